@@ -1,0 +1,33 @@
+// Calendar dates, Julian day, the system clock and the time argument of the series.
+#pragma once
+
+#include "definitions.h"
+
+// Julian day (UT) of a calendar date and time: Julian calendar before 15 October 1582,
+// Gregorian from then on. An hour of 24 reaches the next day; impossible dates go through.
+// Reads:  Annee, Mois, Jour, Heure, Minute, Seconde.
+// Writes: JourJulien; overwrites TravailDouble1, TravailEntier1, TravailEntier2, TravailSimple1.
+void CalculeJourJulien(Définitions& d);
+
+// Calendar date and time of a Julian day, seconds rounded (halves to even) and never 60.
+// Reads:  JourJulien (left unchanged).
+// Writes: Annee, Mois, Jour, Heure (whole), Minute, Seconde;
+//         overwrites TravailDouble1 to 3, TravailSimple1 to 6.
+void CalculeDateCalendrier(Définitions& d);
+
+// Current date and time in UTC from the program clock, milliseconds dropped.
+// Writes: Annee, Mois, Jour, Heure (whole), Minute, Seconde.
+void LitHeureSysteme(Définitions& d);
+
+// Time argument of the series: Julian centuries from JD 2415020, shifted by Delta T.
+// Reads:  JourJulien, DeltaT (minutes).   Writes: SiecleJulien.
+void CalculeSiecleJulien(Définitions& d);
+
+// Date and time texts of JourJulien in French ("Lundi, 5 janvier 2009",
+// "09heures 05min 07sec U.T.C."). The date fields are left as they were.
+// Reads:  JourJulien.   Writes: DateTexte, JourTexte, HeureTexte; overwrites scratch variables.
+void FormateDateHeure(Définitions& d);
+
+// Day and month names, for the other texts of the program.
+const char* NomJourSemaine(int w);  // 0 = Dimanche
+const char* NomMois(int m);         // 1 = janvier

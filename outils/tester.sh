@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in Debug with AddressSanitizer and UBSan, and runs every
+# test headlessly.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+"$racine/outils/paquets.sh"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S "$racine" -B "$racine/build/tests" -DCMAKE_BUILD_TYPE=Debug -DVELTARIS_TESTS=ON -DVELTARIS_SANITIZE=ON >/dev/null
+cmake --build "$racine/build/tests" -j"$(nproc)"
+cd "$racine/build/tests"
+ctest --output-on-failure -j"$(nproc)" --timeout 900

@@ -1,0 +1,160 @@
+// Calendar dates, Julian days, the clock and the date texts.
+#include <erfa.h>
+
+#include "calendrier.h"
+#include "bloc.h"
+#include "horloge.h"
+
+namespace {
+void Date(Définitions& d, int a, int m, int j, float h = 0, int mi = 0, int s = 0) {
+  d.Annee = static_cast<int16_t>(a);
+  d.Mois = static_cast<int16_t>(m);
+  d.Jour = static_cast<int16_t>(j);
+  d.Heure = h;
+  d.Minute = mi;
+  d.Seconde = s;
+}
+}  // namespace
+
+using Calendrier = BlocNeuf;
+
+TEST_F(Calendrier, JourJulienDeDates) {
+  struct Cas { int a, m, j; float h; int mi, s; double jj; const char* quoi; };
+  const Cas cas[] = {
+      {1582, 10, 4, 0, 0, 0, 2299159.5, "last Julian day"},
+      {1582, 10, 15, 0, 0, 0, 2299160.5, "first Gregorian day"},
+      {2000, 1, 1, 12, 0, 0, 2451545.0, "J2000"},
+      {1899, 12, 31, 12, 0, 0, 2415020.0, "1900 January 0.5"},
+      {2009, 2, 31, 0, 0, 0, 2454893.5, "31 February is 3 March"},
+      {2009, 13, 1, 0, 0, 0, 2455197.5, "month 13 is January of the next year"},
+      {1900, 3, 1, 0, 0, 0, 2415079.5, "1900 is not a leap year"},
+      {1500, 3, 1, 0, 0, 0, 2268992.5, "1500 is a Julian leap year"},
+      {-1000, 7, 12, 12, 0, 0, 1356001.0, "a year before 1 (Meeus)"},
+  };
+  for (const auto& c : cas) {
+    Date(d, c.a, c.m, c.j, c.h, c.mi, c.s);
+    CalculeJourJulien(d);
+    EXPECT_DOUBLE_EQ(d.JourJulien, c.jj) << c.quoi;
+  }
+  // 28 February and 29 February 1500 are consecutive (Julian leap year), then 1 March.
+  Date(d, 1500, 2, 29);
+  CalculeJourJulien(d);
+  EXPECT_DOUBLE_EQ(d.JourJulien, 2268991.5);
+  Date(d, 1900, 2, 28);
+  CalculeJourJulien(d);
+  EXPECT_DOUBLE_EQ(d.JourJulien, 2415078.5);
+}
+
+TEST_F(Calendrier, HeureVingtQuatreDonneLeLendemain) {
+  Date(d, 2010, 7, 31, 24);
+  CalculeJourJulien(d);
+  const double jj = d.JourJulien;
+  Date(d, 2010, 8, 1, 0);
+  CalculeJourJulien(d);
+  EXPECT_DOUBLE_EQ(jj, d.JourJulien);
+}
+
+TEST_F(Calendrier, DateDeJourJulien) {
+  struct Cas { double jj; int a, m, j, h, mi, s; const char* quoi; };
+  const Cas cas[] = {
+      {2299160.5, 1582, 10, 15, 0, 0, 0, "first Gregorian day"},
+      {2299159.5, 1582, 10, 4, 0, 0, 0, "last Julian day"},
+      {2451545.0, 2000, 1, 1, 12, 0, 0, "J2000"},
+      {2454832.5 - 0.3 / 86400, 2009, 1, 1, 0, 0, 0, "23:59:59.7 goes to the next day"},
+      {2455378.5 + (12 * 3600 + 34 * 60 + 59.6) / 86400, 2010, 7, 1, 12, 35, 0,
+       "12:34:59.6 goes to 12:35:00"},
+      {2455378.5 + (9 * 3600 + 5 * 60 + 7) / 86400.0, 2010, 7, 1, 9, 5, 7, "whole seconds exact"},
+  };
+  for (const auto& c : cas) {
+    d.JourJulien = c.jj;
+    CalculeDateCalendrier(d);
+    EXPECT_EQ(d.JourJulien, c.jj) << c.quoi << ": JourJulien left unchanged";
+    EXPECT_EQ(d.Annee, c.a) << c.quoi;
+    EXPECT_EQ(d.Mois, c.m) << c.quoi;
+    EXPECT_EQ(d.Jour, c.j) << c.quoi;
+    EXPECT_EQ(d.Heure, static_cast<float>(c.h)) << c.quoi;
+    EXPECT_EQ(d.Minute, c.mi) << c.quoi;
+    EXPECT_EQ(d.Seconde, c.s) << c.quoi;
+  }
+}
+
+// Gregorian dates 1900-2100 against ERFA, both ways, at 0 h and at a whole second of the day.
+TEST_F(Calendrier, AllerRetourContreErfa) {
+  int controles = 0;
+  for (double jj0 = 2415020.5; jj0 < 2488070.5; jj0 += 37.0) {
+    int ey, em, ed;
+    double fraction;
+    ASSERT_EQ(eraJd2cal(jj0, 0.0, &ey, &em, &ed, &fraction), 0);
+    double djm0, djm;
+    ASSERT_EQ(eraCal2jd(ey, em, ed, &djm0, &djm), 0);
+    Date(d, ey, em, ed, 17, 23, 41);
+    CalculeJourJulien(d);
+    EXPECT_NEAR(d.JourJulien, djm0 + djm + (17 * 3600 + 23 * 60 + 41) / 86400.0, 1e-8) << jj0;
+    CalculeDateCalendrier(d);
+    EXPECT_EQ(d.Annee, ey);
+    EXPECT_EQ(d.Mois, em);
+    EXPECT_EQ(d.Jour, ed);
+    EXPECT_EQ(d.Heure, 17.0f);
+    EXPECT_EQ(d.Minute, 23);
+    EXPECT_EQ(d.Seconde, 41) << jj0;
+    ++controles;
+  }
+  EXPECT_GT(controles, 1900);
+}
+
+TEST_F(Calendrier, SiecleJulienAvecDeltaT) {
+  d.JourJulien = 2451545.0;
+  d.DeltaT = 0;
+  CalculeSiecleJulien(d);
+  EXPECT_DOUBLE_EQ(d.SiecleJulien, (2451545.0 - 2415020.0) / 36525.0);
+  d.DeltaT = 1.0;  // one minute
+  CalculeSiecleJulien(d);
+  EXPECT_DOUBLE_EQ(d.SiecleJulien, (2451545.0 - 2415020.0) / 36525.0 + 1.0 / 52596000.0);
+}
+
+TEST_F(Calendrier, HorlogeFixeeEnUTC) {
+  plateforme::FixeHeureSysteme(HeureUTC{2026, 12, 12, 0, 0, 59, 999});
+  LitHeureSysteme(d);
+  plateforme::FixeHeureSysteme(std::nullopt);
+  EXPECT_EQ(d.Annee, 2026);
+  EXPECT_EQ(d.Mois, 12);
+  EXPECT_EQ(d.Jour, 12);
+  EXPECT_EQ(d.Heure, 0.0f);
+  EXPECT_EQ(d.Minute, 0);
+  EXPECT_EQ(d.Seconde, 59);  // milliseconds dropped
+}
+
+TEST_F(Calendrier, TextesDeDateEtHeure) {
+  struct Cas { int a, m, j, h, mi; double s; const char* date; const char* jour; const char* heure; };
+  const Cas cas[] = {
+      {2009, 1, 5, 9, 5, 7, "Lundi, 5 janvier 2009", "Lundi    5", "09heures 05min 07sec U.T.C."},
+      {2000, 1, 1, 18, 0, 0, "Samedi, 1 janvier 2000", "Samedi   1", "18heures 00min 00sec U.T.C."},
+      {2008, 12, 31, 23, 59, 59.7, "Jeudi, 1 janvier 2009", "Jeudi    1",
+       "00heures 00min 00sec U.T.C."},
+      {2010, 7, 14, 23, 30, 0, "Mercredi, 14 juillet 2010", "Mercredi 14",
+       "23heures 30min 00sec U.T.C."},  // the day changes at 0 h, not at noon
+      {2010, 8, 15, 0, 0, 0, "Dimanche, 15 août 2010", "Dimanche 15",
+       "00heures 00min 00sec U.T.C."},
+  };
+  for (const auto& c : cas) {
+    Date(d, c.a, c.m, c.j);
+    CalculeJourJulien(d);
+    d.JourJulien += (c.h * 3600 + c.mi * 60 + c.s) / 86400.0;
+    Date(d, 1111, 11, 11, 11, 11, 11);
+    FormateDateHeure(d);
+    EXPECT_EQ(d.DateTexte, c.date);
+    EXPECT_EQ(d.JourTexte, c.jour);
+    EXPECT_EQ(d.HeureTexte, c.heure);
+    EXPECT_EQ(d.Annee, 1111) << "date fields untouched";
+    EXPECT_EQ(d.Seconde, 11);
+  }
+  // Years before 1: year 0 reads 1, year -1 reads 2.
+  Date(d, 0, 6, 1);
+  CalculeJourJulien(d);
+  FormateDateHeure(d);
+  EXPECT_EQ(d.DateTexte.substr(d.DateTexte.size() - 7), " juin 1");
+  Date(d, -1, 6, 1);
+  CalculeJourJulien(d);
+  FormateDateHeure(d);
+  EXPECT_EQ(d.DateTexte.substr(d.DateTexte.size() - 7), " juin 2");
+}
