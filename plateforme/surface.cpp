@@ -227,7 +227,7 @@ void Surface::PaintPicture(const std::filesystem::path& fichier, double x, doubl
                            double largeur, double hauteur) {
   const QString nom = QString::fromStdString(fichier.string());
   QImage image(nom);
-  if (image.isNull()) throw ErreurFichier("Image introuvable ou illisible : " + fichier.string());
+  if (image.isNull()) throw ErreurImage("Image introuvable ou illisible : " + fichier.string());
   Trace t = TraceDeBase(Trace::Genre::Image);
   t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;
   t.image = image;

@@ -50,7 +50,7 @@ enum StyleRemplissage : int {
 };
 
 // A picture or another file the drawing needs could not be read.
-class ErreurFichier : public std::runtime_error {
+class ErreurImage : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -142,7 +142,7 @@ class Surface {
   void Circle(double x, double y, double rayon) { Circle(x, y, rayon, ForeColor); }
   // The picture stretched to largeur x hauteur with its top-left at x, y.
   void PaintPicture(const QImage& image, double x, double y, double largeur, double hauteur);
-  // The same from a file; a missing or unreadable file throws ErreurFichier.
+  // The same from a file; a missing or unreadable file throws ErreurImage.
   void PaintPicture(const std::filesystem::path& fichier, double x, double y, double largeur,
                     double hauteur);
 

@@ -104,7 +104,7 @@ TEST(SurfaceEnregistreuse, LignesBoitesCerclesEtImages) {
 TEST(SurfaceEnregistreuse, ImageManquanteEstUneErreur) {
   SurfaceEnregistreuse s;
   EXPECT_THROW(s.PaintPicture(std::filesystem::path("/nulle/part/Sextant.bmp"), 0, 0, 10, 10),
-               ErreurFichier);
+               ErreurImage);
   EXPECT_TRUE(s.traces.empty());
 }
 
