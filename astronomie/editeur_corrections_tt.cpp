@@ -48,14 +48,6 @@ CompteRenduEditionTT Ecrit(const Observations& r) {
   return {};
 }
 
-// Julian day of a stored date, as the editor reckons it (no rounding to the day).
-double JourJulienDeLaDate(double anneeDecimale) {
-  return (anneeDecimale - 1900.0) / 100.0 * 36525.0 + 2415020.0;
-}
-
-// The observations for a change of one of them: a missing file is an error.
-plateforme::Resultat<Observations> ObservationsExistantes() { return LitCorrectionsTT(); }
-
 }  // namespace
 
 bool ValeurTAIMoinsUTCValide(const std::string& texte, float& valeur) {
@@ -81,14 +73,7 @@ CompteRenduEditionTT AjouteObservationTT(Définitions& d, int annee, int mois,
     return ErreurDeFichier(lu.Erreur());
   }
 
-  d.Annee = static_cast<int16_t>(annee);
-  d.Mois = static_cast<int16_t>(mois);
-  d.Jour = 1;
-  d.Heure = 0;
-  d.Minute = 0;
-  d.Seconde = 0;
-  CalculeJourJulien(d);
-  d.JourJulienMemorise = d.JourJulien;
+  d.JourJulienMemorise = JourJulienPremierDuMois(d, annee, mois);
 
   for (const auto& o : r)
     if (std::fabs(JourJulienDeLaDate(o.AnneeDecimale) - d.JourJulienMemorise) < 1.0)
@@ -112,7 +97,7 @@ CompteRenduEditionTT CorrigeObservationTT(Définitions& d, int numero, const std
   d.SaisieValidee = ValeurTAIMoinsUTCValide(texteValeur, v) ? VRAI : FAUX;
   if (d.SaisieValidee != VRAI) return ValeurNonEntiere();
 
-  auto lu = ObservationsExistantes();
+  auto lu = LitCorrectionsTT();
   if (!lu) return ErreurDeFichier(lu.Erreur());
   Observations& r = lu.Valeur();
   if (numero < 1 || static_cast<std::size_t>(numero) > r.size()) return ObservationAbsente();
@@ -120,8 +105,8 @@ CompteRenduEditionTT CorrigeObservationTT(Définitions& d, int numero, const std
   return Ecrit(r);
 }
 
-CompteRenduEditionTT SupprimeObservationTT(Définitions&, int numero) {
-  auto lu = ObservationsExistantes();
+CompteRenduEditionTT SupprimeObservationTT(int numero) {
+  auto lu = LitCorrectionsTT();
   if (!lu) return ErreurDeFichier(lu.Erreur());
   Observations& r = lu.Valeur();
   if (numero < 1 || static_cast<std::size_t>(numero) > r.size()) return ObservationAbsente();

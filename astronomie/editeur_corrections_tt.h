@@ -45,7 +45,7 @@ CompteRenduEditionTT AjouteObservationTT(Définitions& d, int annee, int mois,
 CompteRenduEditionTT CorrigeObservationTT(Définitions& d, int numero, const std::string& texteValeur);
 
 // Removes observation `numero` (from 1). Removing the only one leaves an empty file.
-CompteRenduEditionTT SupprimeObservationTT(Définitions& d, int numero);
+CompteRenduEditionTT SupprimeObservationTT(int numero);
 
 // Texts of the editor's windows.
 

@@ -147,14 +147,14 @@ TEST_F(EditeurCorrectionsTT, CorrectionGardeLaDate) {
 
 TEST_F(EditeurCorrectionsTT, Suppression) {
   Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, {k1erJuillet2009, 34}});
-  ASSERT_TRUE(SupprimeObservationTT(d, 2).Reussi());
+  ASSERT_TRUE(SupprimeObservationTT(2).Reussi());
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJuillet2009, 34}}));
-  EXPECT_EQ(SupprimeObservationTT(d, 3).issue, IssueEditionTT::ObservationAbsente);
-  ASSERT_TRUE(SupprimeObservationTT(d, 2).Reussi());
-  ASSERT_TRUE(SupprimeObservationTT(d, 1).Reussi());
+  EXPECT_EQ(SupprimeObservationTT(3).issue, IssueEditionTT::ObservationAbsente);
+  ASSERT_TRUE(SupprimeObservationTT(2).Reussi());
+  ASSERT_TRUE(SupprimeObservationTT(1).Reussi());
   EXPECT_TRUE(fs::exists(programme / "CorrectionsTT.dat"));
   EXPECT_EQ(Octets(), "") << "deleting the only observation leaves an empty file";
-  EXPECT_EQ(SupprimeObservationTT(d, 1).issue, IssueEditionTT::ObservationAbsente);
+  EXPECT_EQ(SupprimeObservationTT(1).issue, IssueEditionTT::ObservationAbsente);
 }
 
 TEST_F(EditeurCorrectionsTT, EchecDEcritureGardeLAncienFichier) {
@@ -163,7 +163,7 @@ TEST_F(EditeurCorrectionsTT, EchecDEcritureGardeLAncienFichier) {
   PanneAvantRenommage();
   const CompteRenduEditionTT comptes[] = {AjouteObservationTT(d, 2009, 7, "34"),
                                           CorrigeObservationTT(d, 1, "31"),
-                                          SupprimeObservationTT(d, 1)};
+                                          SupprimeObservationTT(1)};
   for (const auto& r : comptes) {
     EXPECT_EQ(r.issue, IssueEditionTT::ErreurFichier);
     EXPECT_FALSE(r.titre.empty());
@@ -175,7 +175,7 @@ TEST_F(EditeurCorrectionsTT, EchecDEcritureGardeLAncienFichier) {
 }
 
 TEST_F(EditeurCorrectionsTT, FichierAbsentPourCorrigerOuSupprimer) {
-  for (const auto& r : {CorrigeObservationTT(d, 1, "34"), SupprimeObservationTT(d, 1)}) {
+  for (const auto& r : {CorrigeObservationTT(d, 1, "34"), SupprimeObservationTT(1)}) {
     EXPECT_EQ(r.issue, IssueEditionTT::ErreurFichier);
     EXPECT_NE(r.message.find("introuvable"), std::string::npos) << r.message;
   }
