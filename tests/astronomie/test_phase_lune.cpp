@@ -2,6 +2,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "bloc.h"
@@ -54,6 +55,11 @@ TEST_F(PhaseLune, AgesEtPhasesPublies) {
     EXPECT_EQ(d.Mois, c.m);
     EXPECT_EQ(d.Jour, c.j);
     EXPECT_EQ(d.JourJulien, jj);
+    // T and k are those of the last phase computed: the first one not yet passed, or the last
+    // quarter.
+    const float k = d.TravailSimple1;
+    EXPECT_EQ(k - std::floor(k), std::min(c.phase + 0.25f, 0.75f));
+    EXPECT_DOUBLE_EQ(d.SiecleJulien, k / 1236.85);
   }
 }
 
