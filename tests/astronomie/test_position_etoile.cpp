@@ -149,7 +149,7 @@ TEST_F(PositionEtoile, PrecisionContreErfa) {
     if (fs::exists(p)) csv = p;
   }
   if (csv.empty()) GTEST_SKIP() << "etoiles-navigation.csv not beside the sources";
-  // J2000 places by HIP... the file keeps no HIP number: match by J2000 place instead.
+  // The file keeps no catalogue number: each record is matched to the nearest J2000 place.
   std::ifstream flux(csv);
   std::string ligne;
   std::getline(flux, ligne);
