@@ -6,7 +6,7 @@
 //   "Etoiles par constellation.dat"  every star grouped by constellation, then 0
 // and refuses to write them when the validator finds a fault.
 //
-//   genere_etoiles fichier.csv [dossier]   (default: "donnees/Images et fichiers Pack 1")
+//   genere_etoiles outils/sources/etoiles-navigation.csv [dossier]   (default: "donnees/Images et fichiers Pack 1")
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

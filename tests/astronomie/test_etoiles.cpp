@@ -203,12 +203,9 @@ TEST(EtoilesInstallees, LeValidateurLesAccepte) {
 }
 
 TEST(EtoilesInstallees, LeGenerateurLesRefaitALIdentique) {
-  fs::path csv;
-  for (const char* relatif : {"../shared/data", "../../shared/data"}) {
-    const fs::path p = fs::path(VELTARIS_SOURCES) / relatif / "etoiles-navigation.csv";
-    if (fs::exists(p)) csv = p;
-  }
-  if (csv.empty()) GTEST_SKIP() << "etoiles-navigation.csv not beside the sources";
+  // The source table is kept with the generators.
+  const fs::path csv = fs::path(VELTARIS_SOURCES) / "outils" / "sources" / "etoiles-navigation.csv";
+  ASSERT_TRUE(fs::exists(csv)) << csv;
   DossierTemporaire dossier;
   const fs::path generateur = fs::path(VELTARIS_DONNEES_TEST).parent_path() / "genere_etoiles";
   ASSERT_TRUE(fs::exists(generateur)) << generateur;

@@ -143,12 +143,9 @@ TEST_F(PositionEtoile, QuatreEtoilesContreErfa) {
 // Every star of the file over 600 instants of 1900-2100, against ERFA from the J2000 places of
 // the table the file was built from (without parallax: the file has none).
 TEST_F(PositionEtoile, PrecisionContreErfa) {
-  fs::path csv;
-  for (const char* relatif : {"../shared/data", "../../shared/data"}) {
-    const fs::path p = fs::path(VELTARIS_SOURCES) / relatif / "etoiles-navigation.csv";
-    if (fs::exists(p)) csv = p;
-  }
-  if (csv.empty()) GTEST_SKIP() << "etoiles-navigation.csv not beside the sources";
+  // The source table is kept with the generators.
+  const fs::path csv = fs::path(VELTARIS_SOURCES) / "outils" / "sources" / "etoiles-navigation.csv";
+  ASSERT_TRUE(fs::exists(csv)) << csv;
   // The file keeps no catalogue number: each record is matched to the nearest J2000 place.
   std::ifstream flux(csv);
   std::string ligne;
