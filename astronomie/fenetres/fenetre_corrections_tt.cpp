@@ -86,9 +86,17 @@ QLabel* FenetreCorrectionsTT::Etiquette(QWidget* parent, const char* nom, const 
   e->setWordWrap(genre != Genre::Valeur);
   e->setAlignment((centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                   (genre == Genre::Valeur ? Qt::AlignVCenter : Qt::AlignTop));
+  // Plain and highlighted labels have the background of the window (colour 1): they let it
+  // show through, also inside a frame that the style shades.
   switch (genre) {
-    case Genre::Simple: Colore(e, CouleurFond, CouleurTexte); break;
-    case Genre::EnValeur: Colore(e, CouleurFond, CouleurLegende); break;
+    case Genre::Simple:
+      Colore(e, CouleurFond, CouleurTexte);
+      e->setAutoFillBackground(false);
+      break;
+    case Genre::EnValeur:
+      Colore(e, CouleurFond, CouleurLegende);
+      e->setAutoFillBackground(false);
+      break;
     case Genre::Valeur:
       Colore(e, CouleurChamp, CouleurTexte);
       e->setFrameStyle(QFrame::Box | QFrame::Plain);
