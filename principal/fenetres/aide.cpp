@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "carte_aide.h"
+#include "enregistrements.h"
 
 namespace {
 QString g_fichierAide;
@@ -25,7 +26,9 @@ QString FichierAideApplication() {
 }
 
 QString FichierAideDuProgramme() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Aide/contextes.txt"));
+  const auto chemin = plateforme::JointCheminAncien(plateforme::DossierProgramme(),
+                                                    "\\Aide\\contextes.txt");
+  return QString::fromStdString(chemin.string());
 }
 
 void FixeContexteAide(QObject* objet, int contexte) {

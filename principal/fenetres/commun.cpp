@@ -18,9 +18,14 @@ void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte) {
   w->setAutoFillBackground(true);
 }
 
-QString DossierProgramme() { return QCoreApplication::applicationDirPath(); }
-
 Crochets& LesCrochets() {
   static Crochets c;
   return c;
+}
+
+QString TexteAffiche(const std::string& texte) {
+  QString t = QString::fromStdString(texte);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
 }

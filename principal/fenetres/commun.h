@@ -22,9 +22,6 @@ QColor CouleurInterface(const Définitions& d, int role);
 // Background and text colour of a widget (and of the children that inherit its palette).
 void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte);
 
-// The folder of the program and its data files.
-QString DossierProgramme();
-
 // Work that other parts of the program provide. Each starts as a step that does nothing, and the
 // program's start fills it in once the part exists.
 struct Crochets {
@@ -40,3 +37,7 @@ struct Crochets {
   std::function<void(Définitions&, QWidget* fenetreGuide)> ImprimeGuide;
 };
 Crochets& LesCrochets();
+
+// A text of the old line-break conventions (CR LF, lone CR) as Qt shows it: each CR LF, and
+// each remaining CR or LF, is one line break.
+QString TexteAffiche(const std::string& texte);
