@@ -42,9 +42,11 @@ std::optional<int> ContexteAideDe(const QObject* objet) {
   return v.toInt();
 }
 
-std::optional<int> ContexteAideActif() {
+std::optional<int> ContexteAideActif(QWidget* depuis) {
   // A highlighted menu item first.
-  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) menu = qobject_cast<QMenu*>(depuis);
+  if (menu) {
     if (QAction* a = menu->activeAction()) {
       if (auto c = ContexteAideDe(a)) return c;
       if (a->menu())
@@ -52,7 +54,7 @@ std::optional<int> ContexteAideActif() {
     }
     if (auto c = ContexteAideDe(menu->menuAction())) return c;
   }
-  QWidget* w = QApplication::focusWidget();
+  QWidget* w = depuis ? depuis : QApplication::focusWidget();
   if (auto* barre = qobject_cast<QMenuBar*>(w))
     if (QAction* a = barre->activeAction())
       if (auto c = ContexteAideDe(a)) return c;
@@ -148,7 +150,8 @@ bool FiltreToucheF1::eventFilter(QObject* objet, QEvent* evenement) {
     if (auto* w = qobject_cast<QWidget*>(objet); w && FenetreAide::Ouverte() &&
         w->window() == FenetreAide::Ouverte())
       return true;
-    FenetreAide::Montre(FichierAideApplication(), ContexteAideActif());
+    FenetreAide::Montre(FichierAideApplication(),
+                        ContexteAideActif(qobject_cast<QWidget*>(objet)));
     return true;
   }
   return QObject::eventFilter(objet, evenement);

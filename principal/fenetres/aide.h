@@ -29,9 +29,10 @@ QString FichierAideDuProgramme();
 // The help context of a window or of a menu item (a dynamic property of the object).
 void FixeContexteAide(QObject* objet, int contexte);
 std::optional<int> ContexteAideDe(const QObject* objet);
-// The context F1 opens: the highlighted menu item's if it has one, else the nearest window or
-// control (from the focus up) that has one.
-std::optional<int> ContexteAideActif();
+// The context F1 opens: the highlighted menu item's if it has one (else its menu's), else the
+// nearest window or control that has one, from `depuis` (the widget that got the key; the
+// focus when none) up to its window.
+std::optional<int> ContexteAideActif(QWidget* depuis = nullptr);
 
 // The viewer: one top-level window at most, not modal, closed by the program at shut-down.
 class FenetreAide : public QWidget {

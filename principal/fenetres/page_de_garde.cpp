@@ -81,6 +81,7 @@ PageDeGarde::PageDeGarde(Définitions& d, QWidget* proprietaire)
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer2->setTimerType(Qt::PreciseTimer);
   Timer3->setTimerType(Qt::PreciseTimer);
+  Timer4->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &PageDeGarde::TickTimer1);
   connect(Timer2, &QTimer::timeout, this, &PageDeGarde::TickTimer2);
   connect(Timer3, &QTimer::timeout, this, &PageDeGarde::TickTimer3);
