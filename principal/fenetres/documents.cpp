@@ -4,6 +4,7 @@
 
 #include "mentions.h"
 #include "mode_emploi.h"
+#include "tableau_secondes_intercalaires.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
   return {
       {QStringLiteral("Mentions"), Fabrique<Mentions>()},
       {QStringLiteral("Mode_Emploi"), Fabrique<Mode_Emploi>()},
+      // The modal entry makes the owner its parent.
+      {QStringLiteral("TableauSecondesIntercalaires"),
+       [](Définitions& d, QWidget*) -> std::unique_ptr<QDialog> {
+         return std::make_unique<TableauSecondesIntercalaires>(d);
+       }},
   };
 }
 

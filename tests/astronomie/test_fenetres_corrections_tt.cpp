@@ -30,6 +30,7 @@
 #include "dossier_temporaire.h"
 #include "effectue_correction_secondes_intercalaire.h"
 #include "horloge.h"
+#include "principal_fenetre.h"
 #include "supprime_correction_secondes_intercalaire.h"
 #include "tableau_secondes_intercalaires.h"
 
@@ -475,6 +476,36 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureReelGardeLeFichier) {
     EXPECT_EQ(FichiersDuDossier(), 1u) << panne.quoi;
   }
   if (essayees == 0) GTEST_SKIP() << "no real write failure can be made here";
+}
+
+// The road of a user: the main window's "&Secondes intercalaires", the question when the file is
+// up to date, then the list, where an observation is added.
+TEST_F(FenetresCorrectionsTT, DepuisLeMenuPrincipal) {
+  Fichier({{k1erJanvier2009, 34}});
+  Principal p(d);
+  d.CorrectionsTTAJour = VRAI;
+  QStringList lignes;
+  Scenario s;
+  s.Repond(plateforme::Reponse::Oui)
+      .Remplit([&](QWidget& f) {
+        auto& t = Comme<TableauSecondesIntercalaires>(f);
+        EXPECT_EQ(t.parentWidget(), &p) << "owned by the main window";
+        t.Command1->click();
+        lignes = Lignes(t.List1);
+        Touche(t.List1, Qt::Key_Escape);
+      })
+      .Remplit([&](QWidget& f) {
+        auto& a = Comme<AjouteDateSecondeIntercalaire>(f);
+        EXPECT_EQ(a.parentWidget(), p.findChild<TableauSecondesIntercalaires*>());
+        a.Command1->click();  // July 2009, 34: what it proposes on 15 August 2009
+      });
+  p.Commande(QStringLiteral("PaletteTemps"));
+  EXPECT_EQ(s.Restantes(), 0u) << s.Manque();
+  EXPECT_EQ(BoitesDemandees(s), QStringList({"VOTRE PROGRAMME EST A JOUR !"}));
+  EXPECT_EQ(lignes, QStringList({"Jeudi, 1 janvier 2009.............34 secondes",
+                                 "Mercredi, 1 juillet 2009..........34 secondes"}));
+  EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2009, 34}, {k1erJuillet2009, 34}}));
+  EXPECT_EQ(d.CorrectionsTTAJour, VRAI) << "the editor leaves the start-up check alone";
 }
 
 TEST_F(FenetresCorrectionsTT, DeltaTSuitLaNouvelleObservation) {
