@@ -508,6 +508,56 @@ TEST_F(FenetresCorrectionsTT, DepuisLeMenuPrincipal) {
   EXPECT_EQ(d.CorrectionsTTAJour, VRAI) << "the editor leaves the start-up check alone";
 }
 
+// A file that cannot be read is said in French, not shown as a silent empty list; the first
+// observation added begins it.
+TEST_F(FenetresCorrectionsTT, FichierAbsent) {
+  int lignes = -1;
+  bool modifier = true;
+  QStringList apres;
+  Scenario s;
+  s.Remplit([&](QWidget& f) {
+     auto& t = Comme<TableauSecondesIntercalaires>(f);
+     lignes = t.List1->count();
+     modifier = t.Command2->isEnabled();
+     t.Command1->click();
+     apres = Lignes(t.List1);
+     t.Command4->click();
+   })
+      .RepondOK()
+      .Remplit([&](QWidget& f) {
+        auto& a = Comme<AjouteDateSecondeIntercalaire>(f);
+        EXPECT_EQ(a.Text1->text(), "0") << "no observation to propose a value from";
+        a.Text1->setText("34");
+        a.Command1->click();
+      });
+  OuvreEditeurCorrectionsTT(nullptr, d);
+  EXPECT_EQ(lignes, 0);
+  EXPECT_FALSE(modifier);
+  ASSERT_EQ(BoitesDemandees(s), QStringList({"Erreur de lecture de T.A.I. - U.T.C.!"}));
+  EXPECT_TRUE(s.Demandes()[1].message.texte.contains("introuvable"))
+      << s.Demandes()[1].message.texte.toStdString();
+  EXPECT_EQ(apres, QStringList({"Mercredi, 1 juillet 2009..........34 secondes"}));
+  EXPECT_EQ(Octets(), OctetsDe({{k1erJuillet2009, 34}}));
+}
+
+// The observation chosen in the list is gone from the file when a dialog opens: the dialog says
+// so and closes by itself, writing nothing.
+TEST_F(FenetresCorrectionsTT, ObservationDisparue) {
+  Fichier({{k1erJanvier2009, 34}});
+  const std::string avant = Octets();
+  d.EnregistrementSelectionne = 2;
+  for (auto fabrique : std::initializer_list<std::function<QWidget*()>>{
+           [&] { return new CorrigeCorrectionSecondesIntercalaire(d); },
+           [&] { return new EffectueCorrectionSecondesIntercalaire(d); },
+           [&] { return new SupprimeCorrectionSecondesIntercalaire(d); }}) {
+    Scenario s;
+    s.LaisseFaire().RepondOK();
+    EXPECT_NO_THROW(plateforme::OuvreModal(fabrique(), nullptr));
+    EXPECT_EQ(BoitesDemandees(s), QStringList({"Erreur dans la sélection de l'observation!"}));
+    EXPECT_EQ(Octets(), avant);
+  }
+}
+
 TEST_F(FenetresCorrectionsTT, DeltaTSuitLaNouvelleObservation) {
   Fichier({{k1erJanvier2009, 34}});
   Scenario s;
