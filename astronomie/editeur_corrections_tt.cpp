@@ -35,8 +35,8 @@ CompteRenduEditionTT ErreurDeFichier(const plateforme::ErreurFichier& e) {
 }
 
 CompteRenduEditionTT ObservationAbsente() {
-  return Refus(IssueEditionTT::ObservationAbsente, "Erreur dans la sélection de l'observation!",
-               "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier!");
+  return Refus(IssueEditionTT::ObservationAbsente, kTitreObservationAbsente,
+               kTexteObservationAbsente);
 }
 
 CompteRenduEditionTT ValeurNonEntiere() {

@@ -74,10 +74,13 @@ struct PropositionAjoutTT {
 };
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d);
 
-// The two message boxes of the editor.
+// The message boxes of the editor.
 inline constexpr const char* kTitreDateDejaEnregistree = "Erreur dans la sélection de la date!";
 inline constexpr const char* kTexteDateDejaEnregistree =
     "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date!";
 inline constexpr const char* kTitreValeurNonEntiere = "Erreur dans la définition de T.A.I. - U.T.C.!";
 inline constexpr const char* kTexteValeurNonEntiere =
     "     Le nombre de secondes intercalaires doit être un nombre entier!";
+inline constexpr const char* kTitreObservationAbsente = "Erreur dans la sélection de l'observation!";
+inline constexpr const char* kTexteObservationAbsente =
+    "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier!";

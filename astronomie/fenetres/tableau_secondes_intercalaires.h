@@ -1,0 +1,39 @@
+// The list of the leap-second observations: one line per record of "\CorrectionsTT.dat", read
+// again on every activation, and the commands that add, correct and delete one.
+#pragma once
+
+#include "fenetre_corrections_tt.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+class TableauSecondesIntercalaires : public FenetreCorrectionsTT {
+ public:
+  explicit TableauSecondesIntercalaires(Définitions& d);
+
+  // The tooltips, then the list rebuilt from the file: the last line selected, "&Modifier" and
+  // "&Supprimer" enabled only when there is a line.
+  void Activation() override;
+
+  QGroupBox* Frame1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QListWidget* List1;
+  QPushButton* Command1;  // &Ajouter
+  QPushButton* Command2;  // &Modifier
+  QPushButton* Command3;  // &Supprimer
+  QPushButton* Command4;  // &Retour
+
+ private:
+  void Ajouter();
+  void Modifier();
+  void Supprimer();
+  // Sets EnregistrementSelectionne to the selected line (from 1); false when none is selected.
+  bool RetientSelection();
+};
+
+// The main window's "&Secondes intercalaires": the list, modal, owned by `proprietaire`.
+void OuvreEditeurCorrectionsTT(QWidget* proprietaire, Définitions& d);
