@@ -105,6 +105,11 @@ Scenario& Scenario::Repond(Reponse r) {
   return *this;
 }
 
+Scenario& Scenario::RepondAvec(std::function<Reponse(const Message&)> f) {
+  reponses_.emplace_back(Calcul(std::move(f)));
+  return *this;
+}
+
 Scenario& Scenario::Remplit(std::function<void(QWidget&)> action) {
   reponses_.emplace_back(Action(std::move(action)));
   return *this;
@@ -130,10 +135,12 @@ Scenario::Reponse_ Scenario::Suivante(const Demande& demande) {
   Reponse_ r = std::move(reponses_.front());
   reponses_.pop_front();
   const bool attendue =
-      (demande.genre == Demande::Genre::Message && std::holds_alternative<Reponse>(r)) ||
+      (demande.genre == Demande::Genre::Message &&
+       (std::holds_alternative<Reponse>(r) || std::holds_alternative<Calcul>(r))) ||
       (demande.genre == Demande::Genre::Modal && std::holds_alternative<Action>(r)) ||
       (demande.genre == Demande::Genre::Fichier && std::holds_alternative<QString>(r));
   if (!attendue) echec("la réponse prévue ne convient pas");
+  if (auto* calcul = std::get_if<Calcul>(&r)) r = (*calcul)(demande.message);
   if (demande.genre == Demande::Genre::Message &&
       !ReponsePossible(demande.message.boutons, std::get<Reponse>(r)))
     echec("la boîte n'a pas ce bouton");

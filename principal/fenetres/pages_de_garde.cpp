@@ -97,6 +97,8 @@ void ImprimePageDeGardeImage(Définitions& d, QWidget* fenetre) {
   CadreImpression(d, fenetre, PageDeGarde(), [&d](SurfaceImprimante& s) {
     // A blank, opaque, at the printer's position begins the page.
     s.RepereDuPapier();
+    s.CurrentX = s.ZoneImprimable().left();
+    s.CurrentY = s.ZoneImprimable().top();
     s.FontTransparent = false;
     s.PrintSuite(QStringLiteral(" "));
     // The sextant, 4:3, centred in the printable area, in paper twips.
