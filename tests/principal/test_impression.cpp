@@ -415,6 +415,7 @@ TEST_F(Impression, PageDeGardeImage) {
   // The opening blank, opaque, at the printer's position.
   EXPECT_EQ(f[0].texte, " ");
   EXPECT_FALSE(f[0].texteTransparent);
+  EXPECT_FALSE(f[0].police.souligne);
   EXPECT_EQ(f[0].x1, 0);
   EXPECT_EQ(f[0].y1, 0);
   // The sextant: 80 % of the printable width, 4:3, centred, in paper twips.
