@@ -292,11 +292,16 @@ int OuvreModal(QWidget* fenetre, QWidget* proprietaire) {
     auto resultat = std::make_shared<int>(0);
     if (auto* dialogue = qobject_cast<QDialog*>(fenetre))
       QObject::connect(dialogue, &QDialog::finished, [resultat](int r) { *resultat = r; });
-    fenetre->show();
-    if (auto* a = dynamic_cast<Activable*>(fenetre)) a->Activation();
-    QCoreApplication::processEvents();
-    if (f && f->isVisible()) std::get<Scenario::Action>(r)(*f);
-    QCoreApplication::processEvents();
+    try {
+      fenetre->show();
+      if (auto* a = dynamic_cast<Activable*>(fenetre)) a->Activation();
+      QCoreApplication::processEvents();
+      if (f && f->isVisible()) std::get<Scenario::Action>(r)(*f);
+      QCoreApplication::processEvents();
+    } catch (...) {
+      delete f.data();
+      throw;
+    }
     if (f && f->isVisible()) {
       delete f.data();
       const std::string m = "la fenêtre « " + d.fenetre.toStdString() +
