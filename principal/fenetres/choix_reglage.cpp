@@ -180,8 +180,10 @@ void ChoixReglage::Construit() {
 
   connect(valider_, &QPushButton::clicked, this, [this] { Valider(); });
   connect(renoncer_, &QPushButton::clicked, this, [this] { Renoncer(); });
-  connect(liste_, &QListWidget::currentRowChanged, this, [this](int rang) {
-    if (rang >= 0) ClicListe(rang);
+  // Only a selected row counts: the list makes its first row current, unselected, when it
+  // gets the focus.
+  connect(liste_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (RangSelectionne() >= 0) ClicListe(RangSelectionne());
   });
   connect(liste_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ClicListe(liste_->row(item)); });
@@ -264,6 +266,11 @@ void ChoixReglage::SelectionneRang(int rang) {
   ActualiseValider();
 }
 
+int ChoixReglage::RangSelectionne() const {
+  const auto lignes = liste_->selectedItems();
+  return lignes.isEmpty() ? -1 : liste_->row(lignes.first());
+}
+
 void ChoixReglage::ClicListe(int rang) {
   if (rang < 0 || rang >= liste_->count()) return;
   switch (genre_) {
@@ -285,8 +292,8 @@ void ChoixReglage::ClicListe(int rang) {
 
 void ChoixReglage::AfficheSelection() {
   QString t;
-  if (liste_->currentRow() >= 0)
-    t = liste_->currentItem()->text().trimmed();
+  if (const int rang = RangSelectionne(); rang >= 0)
+    t = liste_->item(rang)->text().trimmed();
   else if (genre_ == Genre::Imprimante)
     t = AucuneImprimante;
   valeurEnCours_->setText(t);
@@ -295,7 +302,7 @@ void ChoixReglage::AfficheSelection() {
 
 void ChoixReglage::ActualiseValider() {
   switch (genre_) {
-    case Genre::Imprimante: valider_->setEnabled(liste_->currentRow() >= 0); break;
+    case Genre::Imprimante: valider_->setEnabled(RangSelectionne() >= 0); break;
     // A code without a row has no page size: it is never tried.
     case Genre::Format: valider_->setEnabled(RangFormatPapier(choisi_).has_value()); break;
     case Genre::Qualite: valider_->setEnabled(true); break;
@@ -366,9 +373,9 @@ void ChoixReglage::Valider() {
       if (const auto rang = RangFormatPapier(d_.CodeFormatPapier)) {
         choisi_ = d_.CodeFormatPapier;
         SelectionneRang(*rang);
-      } else if (liste_->currentRow() >= 0) {
+      } else if (RangSelectionne() >= 0) {
         // No format yet (first run): the list keeps its row, and the choice follows it.
-        choisi_ = TableFormatsPapier[liste_->currentRow()].code;
+        choisi_ = TableFormatsPapier[RangSelectionne()].code;
       }
       AfficheSelection();
     } else {

@@ -39,6 +39,7 @@ class ChoixReglage : public QDialog, public plateforme::Activable {
   void Charge();
   void SelectionneRang(int rang);     // selects a row (or none) and runs the click handling
   void ClicListe(int rang);
+  int RangSelectionne() const;        // -1: none
   void AfficheSelection();             // both value labels show the selected row
   void ActualiseValider();
   void Valider();                     // Command1

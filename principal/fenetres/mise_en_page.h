@@ -8,6 +8,7 @@
 #include <array>
 
 #include "definitions.h"
+#include "dialogues.h"
 #include "reglages_impression.h"
 
 class QLineEdit;
