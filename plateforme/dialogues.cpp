@@ -173,7 +173,11 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     icone->setAlignment(Qt::AlignTop);
     haut->addWidget(icone);
   }
-  auto* texte = new QLabel(message.texte, this);
+  // The old boxes broke a line at a carriage return alone as well as at CR LF.
+  QString affiche = message.texte;
+  affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  auto* texte = new QLabel(affiche, this);
   texte->setObjectName(QStringLiteral("Texte"));
   texte->setTextFormat(Qt::PlainText);
   texte->setWordWrap(true);

@@ -109,6 +109,8 @@ MiseEnPage::MiseEnPage(Définitions& d, bool premiereConfiguration)
   appliquer_ = bouton("Command1", 480, QStringLiteral("&Appliquer"),
                       QStringLiteral("Enregistrer les modifications"));
   retour_ = bouton("Command2", 3360, QStringLiteral("&Retour"), QStringLiteral("Retour au programme"));
+  // The frames overlap by a few twips: the margin boxes stay whole above the buttons' frame.
+  cadre1->raise();
   connect(appliquer_, &QPushButton::clicked, this, [this] { Appliquer(); });
   connect(retour_, &QPushButton::clicked, this, [this] { Retour(); });
 

@@ -377,6 +377,15 @@ TEST_F(Reglages, ImprimanteRefuseeChoisirAutreOuRenoncer) {
   EXPECT_EQ(Fichier().size(), 0u);
 }
 
+TEST_F(Reglages, LaBoiteDeRefusVaALaLigneAChaqueRetourChariot) {
+  Message m;
+  m.texte = QString::fromStdString(TexteMessageParametreRefuse({"A", "B"}));
+  m.boutons = Boutons::OKAnnuler;
+  FenetreMessage boite(m);
+  EXPECT_EQ(Texte(boite, "Texte"),
+            "                                LE PROGRAMME A DÉTECTÉ UNE ERREUR.\n \n \nA\n \nB");
+}
+
 TEST_F(Reglages, FormatRefuseNeDonneJamaisUnCodeSansLigne) {
   // First run: CodeFormatPapier is still 0. After OK in the refusal box the choice stays on the
   // refused row (never code 0); the user then picks A4.
