@@ -4,42 +4,12 @@
 
 #include "runtime.h"
 
-const std::array<LigneFormatPapier, 19> TableFormatsPapier = {{
-    {"Lettre US (21,59 x 27,94 cm)", 1, 12474, 15876},
-    {"Petite lettre US (21,59 x 27,94 cm)", 2, 12474, 15876},
-    {"Tabloïd US (27,94 x 43,18 cm)", 3, 15876, 24381},
-    {"Ledger US (43,18 x 27,94 cm)", 4, 24381, 15876},
-    {"Légal US (21,59 x 35,56 cm)", 5, 12474, 20412},
-    {"Statement US (13,97 x 21,59 cm)", 6, 7938, 12474},
-    // The label's 19 x 25 cm, not the nominal Executive size.
-    {"Executive US (19,05 x 25,04 cm)", 7, 10773, 14175},
-    {"A3 (29,7 x 42 cm)", 8, 17010, 23814},
-    {"A4 (21 x 29,7 cm)", 9, 11907, 17010},
-    {"A5 (14,8 x 21 cm)", 11, 8505, 11907},
-    {"B4 (25 x 35,3 cm)", 12, 14175, 19845},
-    {"B5 (17,65 x 25 cm)", 13, 10206, 14175},
-    {"Folio US (21,59 x 33,02 cm)", 14, 12474, 18711},
-    // 21,5 and 27,5 round up to 22 and 28.
-    {"Quarto US (21,5 x 27,5 cm)", 15, 12474, 15876},
-    {"25,4 x 35,56 cm", 16, 14175, 20412},
-    {"27,94 x 43,18 cm", 17, 15876, 24381},
-    {"Note US (21,59 x 27,94 cm)", 18, 12474, 15876},
-    {"Fanfold US (37,78 x 27,94 cm)", 39, 21546, 15876},
-    {"Fanfold German (21,59 x 30,48 cm)", 40, 12474, 17010},
-}};
-
 const std::array<LigneQualiteImpression, 4> TableQualitesImpression = {{
     {"Haute résolution", -4},
     {"Résolution moyenne", -3},
     {"Basse résolution", -2},
     {"Résolution brouillon", -1},
 }};
-
-std::optional<int> RangFormatPapier(int16_t code) {
-  for (size_t i = 0; i < TableFormatsPapier.size(); ++i)
-    if (TableFormatsPapier[i].code == code) return static_cast<int>(i);
-  return std::nullopt;
-}
 
 std::optional<int> RangQualiteImpression(int16_t code) {
   for (size_t i = 0; i < TableQualitesImpression.size(); ++i)
@@ -184,6 +154,5 @@ void RegleMargesConfiguration(Définitions& d) {
 }
 
 bool FormatEtPageValides(const Définitions& d) {
-  const auto rang = RangFormatPapier(d.CodeFormatPapier);
-  return rang && d.LargeurPage > 0 && d.HauteurPage > 0;
+  return LigneFormatPapier(d.CodeFormatPapier) >= 0 && d.LargeurPage > 0 && d.HauteurPage > 0;
 }

@@ -12,19 +12,10 @@
 #include <vector>
 
 #include "definitions.h"
+#include "formats_papier_table.h"
 
 // ---------------------------------------------------------------------------------------------
-// Paper formats: one row a list row. The code is the printer's paper-size code; the size is the
-// label's, each side rounded to the nearest whole centimetre, times 567 twips.
-struct LigneFormatPapier {
-  const char* libelle;
-  int16_t code;
-  int32_t largeur;  // twips
-  int32_t hauteur;  // twips
-};
-extern const std::array<LigneFormatPapier, 19> TableFormatsPapier;
-// The row of a code, or nothing when no row has it.
-std::optional<int> RangFormatPapier(int16_t code);
+// Paper formats: TableFormatsPapier and LigneFormatPapier (formats_papier_table.h).
 // The A4 row, proposed when the printer's own size has no row.
 inline constexpr int RangFormatA4 = 8;
 

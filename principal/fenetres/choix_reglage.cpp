@@ -211,11 +211,11 @@ void ChoixReglage::Charge() {
       break;
     }
     case Genre::Format:
-      for (const auto& l : TableFormatsPapier) liste_->addItem(U(l.libelle));
+      for (const auto& l : TableFormatsPapier()) liste_->addItem(U(l.libelle));
       // The first-run dialog proposes the printer's own size at its activation.
       if (!initial_) {
         choisi_ = d_.CodeFormatPapier;
-        SelectionneRang(RangFormatPapier(choisi_).value_or(-1));
+        SelectionneRang(LigneFormatPapier(choisi_));
         AfficheSelection();
       }
       break;
@@ -246,7 +246,8 @@ void ChoixReglage::Activation() {
       code = plateforme::ImprimanteCourante().FormatPapier();
     } catch (const std::exception&) {
     }
-    SelectionneRang(RangFormatPapier(code).value_or(RangFormatA4));
+    const int rang = LigneFormatPapier(code);
+    SelectionneRang(rang >= 0 ? rang : RangFormatA4);
     AfficheSelection();
   }
   update();
@@ -279,8 +280,8 @@ void ChoixReglage::ClicListe(int rang) {
       valeurChoisie_->setText(plateforme::NomImprimante(rang));
       break;
     case Genre::Format:
-      choisi_ = TableFormatsPapier[rang].code;
-      valeurChoisie_->setText(U(TableFormatsPapier[rang].libelle));
+      choisi_ = TableFormatsPapier()[rang].code;
+      valeurChoisie_->setText(U(TableFormatsPapier()[rang].libelle));
       break;
     case Genre::Qualite:
       choisi_ = TableQualitesImpression[rang].code;
@@ -304,7 +305,7 @@ void ChoixReglage::ActualiseValider() {
   switch (genre_) {
     case Genre::Imprimante: valider_->setEnabled(RangSelectionne() >= 0); break;
     // A code without a row has no page size: it is never tried.
-    case Genre::Format: valider_->setEnabled(RangFormatPapier(choisi_).has_value()); break;
+    case Genre::Format: valider_->setEnabled(LigneFormatPapier(choisi_) >= 0); break;
     case Genre::Qualite: valider_->setEnabled(true); break;
   }
 }
@@ -314,7 +315,7 @@ bool ChoixReglage::Essaie(int16_t valeur) {
     switch (genre_) {
       case Genre::Imprimante: plateforme::ChoisitImprimante(valeur); break;
       case Genre::Format:
-        if (!RangFormatPapier(valeur)) return false;
+        if (LigneFormatPapier(valeur) < 0) return false;
         plateforme::ImprimanteCourante().FixeFormatPapier(valeur);
         break;
       case Genre::Qualite: plateforme::ImprimanteCourante().FixeQualite(valeur); break;
@@ -350,7 +351,7 @@ void ChoixReglage::Valider() {
     switch (genre_) {
       case Genre::Imprimante: d_.NumeroImprimante = choisi_; break;
       case Genre::Format: {
-        const LigneFormatPapier& l = TableFormatsPapier[*RangFormatPapier(choisi_)];
+        const FormatFeuille& l = TableFormatsPapier()[LigneFormatPapier(choisi_)];
         d_.CodeFormatPapier = choisi_;
         d_.HauteurPage = l.hauteur;
         d_.LargeurPage = l.largeur;
@@ -370,12 +371,12 @@ void ChoixReglage::Valider() {
   if (Refus(false) == plateforme::Reponse::OK) {
     // Choose again: the dialog stays open.
     if (genre_ == Genre::Format) {
-      if (const auto rang = RangFormatPapier(d_.CodeFormatPapier)) {
+      if (const int rang = LigneFormatPapier(d_.CodeFormatPapier); rang >= 0) {
         choisi_ = d_.CodeFormatPapier;
-        SelectionneRang(*rang);
+        SelectionneRang(rang);
       } else if (RangSelectionne() >= 0) {
         // No format yet (first run): the list keeps its row, and the choice follows it.
-        choisi_ = TableFormatsPapier[RangSelectionne()].code;
+        choisi_ = TableFormatsPapier()[RangSelectionne()].code;
       }
       AfficheSelection();
     } else {
@@ -403,7 +404,7 @@ void ChoixReglage::Renoncer() {
   switch (genre_) {
     case Genre::Imprimante: remis = Essaie(d_.NumeroImprimante); break;
     case Genre::Format:
-      if (RangFormatPapier(d_.CodeFormatPapier)) remis = Essaie(d_.CodeFormatPapier);
+      if (LigneFormatPapier(d_.CodeFormatPapier) >= 0) remis = Essaie(d_.CodeFormatPapier);
       break;
     case Genre::Qualite: remis = Essaie(d_.CodeQualiteImpression); break;
   }

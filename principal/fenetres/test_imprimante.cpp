@@ -130,8 +130,8 @@ void TestImprimante::Activation() {
 void TestImprimante::Repeint() { update(); }
 
 void TestImprimante::ActualiseFormatPapier() {
-  const auto rang = RangFormatPapier(d_.CodeFormatPapier);
-  format_->setText(rang ? QString::fromUtf8(TableFormatsPapier[*rang].libelle) : QString());
+  const int rang = LigneFormatPapier(d_.CodeFormatPapier);
+  format_->setText(rang >= 0 ? QString::fromUtf8(TableFormatsPapier()[rang].libelle) : QString());
 }
 
 void TestImprimante::ActualiseMiseEnPage() {

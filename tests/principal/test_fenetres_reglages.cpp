@@ -24,6 +24,7 @@
 #include "parametres_impression.h"
 #include "recto_verso.h"
 #include "reglages_impression.h"
+#include "scenario_verifie.h"
 #include "test_imprimante.h"
 
 using namespace plateforme;
@@ -150,7 +151,7 @@ class Reglages : public BlocNeuf {
 // Start-up check and first-run configuration
 
 TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin) {
-  Scenario s;
+  ScenarioVerifie s;
   s.RepondOK();  // the question
   s.Remplit([&](QWidget& w) {
     // No printer stored: the first one is proposed and made current.
@@ -217,8 +218,8 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
   ASSERT_TRUE(r);
   EXPECT_EQ(r->NumeroImprimante, 1);
   EXPECT_EQ(r->CodeFormatPapier, 40);
-  EXPECT_EQ(r->LargeurPage, 12474);
-  EXPECT_EQ(r->HauteurPage, 17010);
+  EXPECT_EQ(r->LargeurPage, 12240);  // the sheet's 8.5 x 12 in
+  EXPECT_EQ(r->HauteurPage, 17280);
   EXPECT_EQ(r->CodeQualiteImpression, -3);
   EXPECT_EQ(r->RectoVerso, VRAI);
   EXPECT_EQ(r->MargeGauche, 567.0f);
@@ -231,7 +232,7 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
 
 TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
   // -5 typed in the first run: the box reads it as 0, so no negative margin reaches the record.
-  Scenario s;
+  ScenarioVerifie s;
   s.RepondOK();
   s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
   s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
@@ -261,7 +262,7 @@ TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
 TEST_F(Reglages, SansImprimanteRienNEstDemande) {
   Installe(0);
   {
-    Scenario s;
+    ScenarioVerifie s;
     ContrôleImprimante(d, &proprietaire);
     EXPECT_TRUE(s.Demandes().empty());
     EXPECT_EQ(d.ImprimanteConfiguree, FAUX);
@@ -270,7 +271,7 @@ TEST_F(Reglages, SansImprimanteRienNEstDemande) {
   ConfigureA4();
   d.ImprimanteConfiguree = FAUX;
   {
-    Scenario s;
+    ScenarioVerifie s;
     ContrôleImprimante(d, &proprietaire);
     EXPECT_TRUE(s.Demandes().empty());
     EXPECT_EQ(d.ImprimanteConfiguree, FAUX);
@@ -283,7 +284,7 @@ TEST_F(Reglages, ParametresStockesAppliquesSansRienDemander) {
   Vide();
   imprimantes[0]->FixeQualite(-1);
   imprimantes[0]->FixeFormatPapier(8);
-  Scenario s;
+  ScenarioVerifie s;
   ContrôleImprimante(d, &proprietaire);
   EXPECT_TRUE(s.Demandes().empty());
   EXPECT_EQ(d.ImprimanteConfiguree, VRAI);
@@ -305,7 +306,7 @@ TEST_F(Reglages, ParametresStockesRefusesDemandentUneNouvelleConfiguration) {
     c.abime(d);
     ASSERT_FALSE(EnregistreParametresImpression(d));
     Vide();
-    Scenario s;
+    ScenarioVerifie s;
     s.RepondAnnuler();
     ContrôleImprimante(d, &proprietaire);
     EXPECT_EQ(FenetresOuvertes(s), std::vector<QString>{"boîte AVERTISSEMENT IMPORTANT"})
@@ -329,7 +330,7 @@ TEST_F(Reglages, RenoncerArreteLaConfiguration) {
   for (const Cas& c : cas) {
     EXPECT_FALSE(EnregistreParametresImpression(d));  // something to empty
     Vide();
-    Scenario s;
+    ScenarioVerifie s;
     s.RepondOK();
     for (int i = 0; i < c.etape; ++i) s.Remplit([](QWidget& w) { Clique(w, "Command1"); });
     s.Remplit(c.renonce);
@@ -345,7 +346,7 @@ TEST_F(Reglages, RenoncerArreteLaConfiguration) {
 // Refusals
 
 TEST_F(Reglages, ImprimanteRefuseeChoisirAutreOuRenoncer) {
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     ChoisitLigne(w, 1);
     Installe(1);  // the second printer is unplugged while the dialog is open
@@ -390,7 +391,7 @@ TEST_F(Reglages, FormatRefuseNeDonneJamaisUnCodeSansLigne) {
   // First run: CodeFormatPapier is still 0. After OK in the refusal box the choice stays on the
   // refused row (never code 0); the user then picks A4.
   imprimantes[0]->formatsRefuses = {40};
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     ChoisitLigne(w, 18);
     Clique(w, "Command1");
@@ -418,14 +419,14 @@ TEST_F(Reglages, FormatRefuseNeDonneJamaisUnCodeSansLigne) {
   EXPECT_EQ(imprimantes[0]->codesRecus, (std::vector<int16_t>{40, 40, 9}));
   EXPECT_EQ(d.ImprimanteConfiguree, VRAI);
   EXPECT_EQ(d.CodeFormatPapier, 9);
-  EXPECT_EQ(d.LargeurPage, 11907);
-  EXPECT_EQ(d.HauteurPage, 17010);
+  EXPECT_EQ(d.LargeurPage, 11906);
+  EXPECT_EQ(d.HauteurPage, 16838);
 }
 
 TEST_F(Reglages, FormatRefuseAnnulerRenonceAImprimer) {
   imprimantes[0]->formatsRefuses = {8};
   EXPECT_FALSE(EnregistreParametresImpression(d));
-  Scenario s;
+  ScenarioVerifie s;
   s.RepondOK();
   s.Remplit([](QWidget& w) { Clique(w, "Command1"); });
   s.Remplit([](QWidget& w) {
@@ -446,7 +447,7 @@ TEST_F(Reglages, FormatsEtQualitesProposes) {
   // offered draft.
   imprimantes[0]->FixeFormatPapier(10);
   imprimantes[0]->FixeQualite(600);
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(Texte(w, "Label3"), "A4 (21 x 29,7 cm)");
     Touche(Trouve(w, "List1"), Qt::Key_Return);
@@ -468,7 +469,7 @@ TEST_F(Reglages, SelectionSansImprimante) {
   Installe(0);
   EXPECT_FALSE(EnregistreParametresImpression(d));
   d.NumeroImprimante = -1;
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(Trouve<QListWidget>(w, "List1")->count(), 0);
     EXPECT_EQ(Texte(w, "Label2"), "--------------");
@@ -487,7 +488,7 @@ TEST_F(Reglages, SelectionSansImprimante) {
 
 TEST_F(Reglages, DialoguesDuMenuAppliquentEtEcrivent) {
   ConfigureA4();
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(Texte(w, "Label2"), "Imprimante 1");
     ChoisitLigne(w, 1);
@@ -524,8 +525,8 @@ TEST_F(Reglages, DialoguesDuMenuAppliquentEtEcrivent) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->NumeroImprimante, 1);
   EXPECT_EQ(r->CodeFormatPapier, 8);
-  EXPECT_EQ(r->LargeurPage, 17010);
-  EXPECT_EQ(r->HauteurPage, 23814);
+  EXPECT_EQ(r->LargeurPage, 16838);  // 297 x 420 mm
+  EXPECT_EQ(r->HauteurPage, 23811);
   EXPECT_EQ(r->CodeQualiteImpression, -2);
   EXPECT_EQ(r->RectoVerso, VRAI);
 }
@@ -533,7 +534,7 @@ TEST_F(Reglages, DialoguesDuMenuAppliquentEtEcrivent) {
 TEST_F(Reglages, RetourRedonneLaValeurStockee) {
   ConfigureA4();
   const std::string avant = Fichier();
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     ChoisitLigne(w, 1);
     Clique(w, "Command2");
@@ -570,7 +571,7 @@ TEST_F(Reglages, QualiteRefuseeDansLeDialogueDuMenu) {
   ConfigureA4();
   const std::string avant = Fichier();
   imprimantes[0]->qualitesRefusees = {-2};
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     ChoisitLigne(w, 2);
     Clique(w, "Command1");
@@ -597,7 +598,7 @@ TEST_F(Reglages, QualiteRefuseeDansLeDialogueDuMenu) {
 TEST_F(Reglages, FormatStockeSansLigneNeSePropose) {
   ConfigureA4(false);
   d.CodeFormatPapier = 10;
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     EXPECT_TRUE(Trouve<QListWidget>(w, "List1")->selectedItems().isEmpty());
     EXPECT_EQ(Texte(w, "Label4"), "");
@@ -621,7 +622,7 @@ TEST_F(Reglages, CasesDesMarges) {
   struct Cas { const char* saisie; const char* texte; };
   const Cas cas[] = {{"7", "07 mm"},    {"12.6", "13 mm"}, {"75", "50 mm"}, {"12,5", "12 mm"},
                      {"12.5", "13 mm"}, {"", "00 mm"},     {"-5", "00 mm"}};
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     auto& m = static_cast<MiseEnPage&>(w);
     EXPECT_EQ(w.windowTitle(), " Définition des marges, en-têtes, et pieds de page.");
@@ -659,7 +660,7 @@ TEST_F(Reglages, CasesDesMarges) {
 TEST_F(Reglages, MargesRetourNeStockeRien) {
   ConfigureA4();
   const std::string avant = Fichier();
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     Saisit(w, "Text1", "0");
     Clique(w, "Command2");
@@ -735,7 +736,7 @@ TEST_F(Reglages, PanneauDeTestMontreChaqueReglageEtOuvreChaqueDialogue) {
     ++pagesTest;
     EXPECT_EQ(panneau->objectName(), "TestImprimante");
   });
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     auto& p = static_cast<TestImprimante&>(w);
     EXPECT_EQ(w.windowTitle(), " Test d'impression");
@@ -751,7 +752,8 @@ TEST_F(Reglages, PanneauDeTestMontreChaqueReglageEtOuvreChaqueDialogue) {
 
     CliqueSouris(w, "FormatPage");
     EXPECT_EQ(Texte(w, "FormatPage"), "Ledger US (43,18 x 27,94 cm)");
-    EXPECT_EQ(p.Apercu().echelle, static_cast<float>(0.8 * 5535 / 24381));
+    // Ledger, 17 x 11 in (24480 x 15840 twips): the width limits.
+    EXPECT_EQ(p.Apercu().echelle, static_cast<float>(0.8 * 5535 / 24480));
     CliqueSouris(w, "ControleNumeroImprimante");
     EXPECT_EQ(Texte(w, "ControleNumeroImprimante"), "Imprimante 2");
     Touche(Trouve(w, "Qualite"), Qt::Key_Space);
@@ -804,7 +806,7 @@ TEST_F(Reglages, PanneauDeTestMontreChaqueReglageEtOuvreChaqueDialogue) {
 }
 
 TEST_F(Reglages, PanneauDeTestSansImprimanteConfigureeSeFerme) {
-  Scenario s;
+  ScenarioVerifie s;
   bool rempli = false;
   s.Remplit([&](QWidget&) { rempli = true; });
   OuvreMenuTestImpression(d, &proprietaire);
@@ -815,7 +817,7 @@ TEST_F(Reglages, PanneauDeTestSansImprimanteConfigureeSeFerme) {
 TEST_F(Reglages, LeCadreDImpressionOuvreNosFenetres) {
   ConfigureA4();
   InstalleReglagesImpression();
-  Scenario s;
+  ScenarioVerifie s;
   s.Remplit([](QWidget& w) {
     EXPECT_EQ(w.objectName(), "MiseEnPage");
     Clique(w, "Command2");
