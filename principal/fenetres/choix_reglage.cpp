@@ -148,7 +148,7 @@ void ChoixReglage::Construit() {
     Colore(c, fond, Couleur(d_, CouleurBordure));
     QLabel* l = Legende(c, nomLegende, U(legende));
     Place(l, 120, 100, r.largeur - 240, 255);
-    Colore(l, fond, Couleur(d_, CouleurLegende));
+    Colore(l, fond, Couleur(d_, CouleurLegende), false);
     auto* v = new QLabel(c);
     v->setObjectName(U(nomValeur));
     Place(v, 120, 360, r.largeur - 240, 255);

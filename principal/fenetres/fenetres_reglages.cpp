@@ -37,14 +37,14 @@ int32_t CouleurSurface(const Définitions& d, int role) {
   return plateforme::RGB(RougeDe(c), VertDe(c), BleuDe(c));
 }
 
-void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
+void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit) {
   QPalette p = w->palette();
   for (auto r : {QPalette::Window, QPalette::Button, QPalette::Base})
     p.setColor(r, fond);
   for (auto r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
     p.setColor(r, texte);
   w->setPalette(p);
-  w->setAutoFillBackground(true);
+  w->setAutoFillBackground(remplit);
 }
 
 void FixeContexteAide(QWidget* w, int contexte) {

@@ -24,7 +24,8 @@ void Place(QWidget* w, double x, double y, double largeur, double hauteur);
 void FixeFenetre(QWidget* w, const QString& titre, double largeur, double hauteur);
 
 QColor Couleur(const Définitions& d, int role);
-void Colore(QWidget* w, const QColor& fond, const QColor& texte);
+// `remplit`: the widget paints its background (a label on a frame lets the frame show).
+void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit = true);
 // The old runtime's colour value (red + 256 green + 65536 blue) of a colour-table entry, for
 // drawing on a surface.
 int32_t CouleurSurface(const Définitions& d, int role);

@@ -83,7 +83,7 @@ MiseEnPage::MiseEnPage(Définitions& d, bool premiereConfiguration)
     l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     Place(l, 120 + 1440 * i, 120, 1215, 255);
     l->setAlignment(Qt::AlignCenter);
-    Colore(l, fond, texte);
+    Colore(l, fond, texte, false);
     Bulle(d_, l, QString::fromUtf8(bulles[i]));
     auto* t = new QLineEdit(cadre1);
     t->setObjectName(QStringLiteral("Text%1").arg(i + 1));

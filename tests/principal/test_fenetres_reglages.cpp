@@ -567,6 +567,29 @@ TEST_F(Reglages, RetourRedonneLaValeurStockee) {
   EXPECT_EQ(Fichier(), avant);
 }
 
+TEST_F(Reglages, ImprimanteStockeeAbsenteDeLaListe) {
+  // A printer removed since: no row, nothing to apply until a row is clicked. Enter on
+  // "&Retour" validates, as the old dialog did.
+  ConfigureA4();
+  d.NumeroImprimante = 4;
+  ScenarioVerifie s;
+  s.Remplit([&](QWidget& w) {
+    EXPECT_TRUE(Trouve<QListWidget>(w, "List1")->selectedItems().isEmpty());
+    EXPECT_EQ(Texte(w, "Label2"), "--------------");
+    EXPECT_EQ(Texte(w, "Label4"), "--------------");
+    EXPECT_FALSE(Trouve<QPushButton>(w, "Command1")->isEnabled());
+    ChoisitLigne(w, 1);
+    EXPECT_TRUE(Trouve<QPushButton>(w, "Command1")->isEnabled());
+    Touche(Trouve(w, "Command2"), Qt::Key_Return);
+  });
+  OuvreMenuSelectionImprimante(d, &proprietaire);
+  EXPECT_EQ(d.NumeroImprimante, 1);
+  EXPECT_EQ(PositionImprimanteCourante(), 1);
+  const auto r = Relu();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->NumeroImprimante, 1);
+}
+
 TEST_F(Reglages, QualiteRefuseeDansLeDialogueDuMenu) {
   ConfigureA4();
   const std::string avant = Fichier();
