@@ -33,7 +33,8 @@ Echantillon SigneInitial(const Echantillonneur& E, int16_t& signePrecedent) {
 }
 
 EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement sens,
-                                         bool avecAzimut, int16_t& signePrecedent) {
+                                         bool avecAzimut, int16_t& signePrecedent,
+                                         const Echantillonneur* affinage) {
   EvenementSoleil ev;
   ev.auDessusInitial = SigneInitial(E, signePrecedent).hauteur >= 0;
   const ResultatEtape grossiere = EtapeRecherche(E, 0, 86400, 20, sens, signePrecedent);
@@ -42,9 +43,10 @@ EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement
   if (avecAzimut && ev.trouve) {
     // The azimuth of the 5-second sample that shows the event (of the last one, t, if none).
     ev.secondeDebutAffinage = ev.t - 40;
-    signePrecedent = SigneDe(E(ev.secondeDebutAffinage).hauteur);
+    const Echantillonneur& F = affinage ? *affinage : E;
+    signePrecedent = SigneDe(F(ev.secondeDebutAffinage).hauteur);
     const ResultatEtape fine =
-        EtapeRecherche(E, ev.secondeDebutAffinage, ev.t, 5, sens, signePrecedent);
+        EtapeRecherche(F, ev.secondeDebutAffinage, ev.t, 5, sens, signePrecedent);
     ev.azimutCalcule = true;
     ev.azimut = fine.echantillon.azimut;
   }

@@ -43,7 +43,8 @@ Echantillon SigneInitial(const Echantillonneur& E, int16_t& signePrecedent);
 inline constexpr int kEssaisSigneInitial = 10;
 
 // Sun or twilight event of the day: coarse stage every 20 s from 0 to 86 400; with an azimuth,
-// a refinement every 5 s over the 40 s before the coarse sample.
+// a refinement every 5 s over the 40 s before the coarse sample, whose samples come from
+// `affinage` (the same altitude; it also gives the azimuth).
 struct EvenementSoleil {
   bool trouve = false;
   int32_t t = 0;             // the coarse sample of the event (86 420 when none)
@@ -53,7 +54,8 @@ struct EvenementSoleil {
   int32_t secondeDebutAffinage = 0;
 };
 EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement sens,
-                                         bool avecAzimut, int16_t& signePrecedent);
+                                         bool avecAzimut, int16_t& signePrecedent,
+                                         const Echantillonneur* affinage = nullptr);
 
 // Moon event of the day: coarse stage every 208 s from 0 to 86 320, then every second from 209 s
 // before to 209 s after where it stopped (or after 86 528 when it found nothing).
