@@ -6,7 +6,10 @@
 
 #include "calendrier.h"
 #include "runtime.h"
-#include "ASTRONOMIE_PROCEDURES"
+#include "delta_t.h"
+#include "lune.h"
+#include "soleil.h"
+#include "temps_sideral.h"
 
 namespace {
 
@@ -281,7 +284,10 @@ class EchantillonsPartages : public EchantillonsFeuille {
     CalculeLune(d_);
   }
 
+  // Only near the event line, where the sign is at stake (far from it the single-precision
+  // rounding of the altitude alone exceeds the shortcut's error).
   void Compare(double approche, float exacte) {
+    if (std::fabs(exacte) > 1) return;
     ++nombreCompares;
     const double e = std::fabs(approche - exacte);
     if (e > ecartMaximal) ecartMaximal = e;

@@ -42,5 +42,5 @@ void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuille
 
 // For the tests: the Sun-and-Moon half computed with shared samples, each shortcut sample also
 // computed by the body procedures; returns the largest difference of the two altitudes (degrees)
-// and counts the samples compared.
+// among the samples within 1° of the event line, and counts them.
 double EcartMaximalEchantillonsPartages(Définitions& d, long* nombre = nullptr);

@@ -9,7 +9,10 @@
 #include "recherche_evenements.h"
 #include "runtime.h"
 #include "textes_nombres.h"
-#include "ASTRONOMIE_PROCEDURES"
+#include "delta_t.h"
+#include "lune.h"
+#include "phase_lune.h"
+#include "soleil.h"
 
 namespace {
 
@@ -39,32 +42,9 @@ void Lune(Définitions& d, float heure) {
   CalculeLune(d);
 }
 
-// Declination letters of one body down a table: the first row of each group of hours carries its
-// letter; elsewhere a change of sign marks both this row and the row above.
-class LettresDeclinaison {
- public:
-  void Pose(Définitions& d, bool debutGroupe, double declinaison, int cellule) {
-    const int16_t signe = static_cast<int16_t>(declinaison > 0 ? 1 : (declinaison < 0 ? -1 : 0));
-    if (debutGroupe) {
-      d.CellulesTexte[cellule] = declinaison < 0 ? "S" : "N";
-    } else if (signe * signePrecedent_ < 0) {
-      d.CellulesTexte[cellule] = signe < 0 ? "S" : "N";
-      d.CellulesTexte[cellulePrecedente_] = signePrecedent_ < 0 ? "S" : "N";
-    } else {
-      d.CellulesTexte[cellule] = "";
-    }
-    signePrecedent_ = signe;
-    cellulePrecedente_ = cellule;
-  }
-
- private:
-  int16_t signePrecedent_ = 0;
-  int cellulePrecedente_ = 0;
-};
-
 // Hourly part of row r (1 to 29).
-void LigneHoraire(Définitions& d, int r, LettresDeclinaison& lettresSoleil,
-                  LettresDeclinaison& lettresLune) {
+void LigneHoraire(Définitions& d, int r, LettresHemisphere& lettresSoleil,
+                  LettresHemisphere& lettresLune) {
   if (r % 7 == 0) {
     Champ(d, r, 1) = "   ";
     return;
@@ -76,7 +56,7 @@ void LigneHoraire(Définitions& d, int r, LettresDeclinaison& lettresSoleil,
 
   Soleil(d, heure);
   Champ(d, r, 2) = TexteAngle(d.AngleHoraireGreenwich, ChampDegres::AngleHoraire);
-  lettresSoleil.Pose(d, debutGroupe, d.Declinaison, 24 * r + 4);
+  lettresSoleil.Pose(Champ(d, r, 4), debutGroupe, d.Declinaison);
   Champ(d, r, 5) = TexteAngle(std::fabs(d.Declinaison), ChampDegres::Declinaison);
   Champ(d, r, 6) = TexteMinutes(std::fabs(d.Declinaison), ChampDegres::Declinaison);
 
@@ -93,7 +73,7 @@ void LigneHoraire(Définitions& d, int r, LettresDeclinaison& lettresSoleil,
   const float v = static_cast<float>((delta - 14.3166666667) * 60);
   Champ(d, r, 3) = TexteDixiemes(rt::EnEntier(rt::Arrondi(v * 10)));
 
-  lettresLune.Pose(d, debutGroupe, d.Declinaison, 24 * r + 9);
+  lettresLune.Pose(Champ(d, r, 9), debutGroupe, d.Declinaison);
   Champ(d, r, 10) = TexteAngle(std::fabs(d.Declinaison), ChampDegres::Declinaison);
   Champ(d, r, 11) = TexteMinutes(std::fabs(d.Declinaison), ChampDegres::Declinaison);
 
@@ -235,93 +215,13 @@ void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuille
   d.LatitudeObservateur = 0;
   d.LongitudeObservateur = 0;
 
-  LettresDeclinaison lettresSoleil, lettresLune;
+  LettresHemisphere lettresSoleil, lettresLune;
   for (int r = 1; r <= 33; ++r) {
     if (r <= 29) LigneHoraire(d, r, lettresSoleil, lettresLune);
     LigneLatitude(d, r, echantillons);
     if (suivi.ActualiseProgression) suivi.ActualiseProgression(r);
   }
   PiedsDePage(d);
-}
-
-namespace {
-
-constexpr const char* kPlanetes[4] = {"Vénus", "Mars", "Jupiter", "Saturne"};
-
-void Planete(Définitions& d, int p, float heure) {
-  d.NomPlanete = kPlanetes[p];
-  d.Heure = heure;
-  d.Minute = 0;
-  d.Seconde = 0;
-  CalculeJourJulien(d);
-  CalculePlanete(d);
-}
-
-}  // namespace
-
-void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d) {
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  CalculeDateCalendrier(d);
-  for (int i = 1000; i <= 2000; ++i) d.CellulesTexte[i].clear();
-  d.LongitudeObservateur = 0;
-
-  auto cellule = [&](int q, int k) -> std::string& { return d.CellulesTexte[1000 + 15 * q + k]; };
-  LettresDeclinaison lettres[4];
-  for (int q = 0; q <= 28; ++q) {
-    const int h = q - q / 7;
-    if (q % 7 == 6) {
-      cellule(q, 0) = "   ";
-      continue;
-    }
-    cellule(q, 0) = DeuxChiffres(h);
-    d.Heure = static_cast<float>(h);
-    d.Minute = 0;
-    d.Seconde = 0;
-    CalculeJourJulien(d);
-    CalculeTempsSideral(d);
-    d.TravailSimple1 = static_cast<float>(d.TempsSideralGreenwich);
-    cellule(q, 1) = TexteAngle(d.TravailSimple1, ChampDegres::AngleHoraire);
-    for (int p = 0; p < 4; ++p) {
-      d.NomPlanete = kPlanetes[p];
-      CalculePlanete(d);
-      d.TravailSimple1 = static_cast<float>(d.AngleHoraireGreenwich);
-      cellule(q, 2 + 3 * p) = TexteAngle(d.TravailSimple1, ChampDegres::AngleHoraire);
-      lettres[p].Pose(d, q % 7 == 0, d.Declinaison, 1000 + 15 * q + 3 + 3 * p);
-      d.TravailSimple1 = static_cast<float>(std::fabs(d.Declinaison));
-      cellule(q, 4 + 3 * p) = TexteAngle(d.TravailSimple1, ChampDegres::Declinaison);
-    }
-  }
-
-  // v and d of the day: mean hourly excess of the hour angle's change over 15°, and mean hourly
-  // change of declination.
-  for (int p = 0; p < 4; ++p) {
-    Planete(d, p, 0);
-    d.AngleHoraireReference = static_cast<float>(d.AngleHoraireGreenwich);
-    d.DeclinaisonReference = static_cast<float>(d.Declinaison);
-    Planete(d, p, 24);
-    float delta = static_cast<float>(d.AngleHoraireGreenwich) - d.AngleHoraireReference;
-    if (delta < -180) delta = delta + 360;
-    if (delta > 180) delta = delta - 360;
-    const float v = delta * 60 / 24;
-    const float ecart = std::fabs(d.DeclinaisonReference - static_cast<float>(d.Declinaison));
-    const int64_t d10 = rt::EnEntier(rt::Arrondi(ecart * 600 / 24));
-    const std::string texteD = TexteUneDecimale(d10);
-    const std::string signeV = v >= 0 ? "+" : (p == 0 ? " -" : "-");
-    const std::string texteV = signeV + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(v))));
-    d.CellulesTexte[1451 + 4 * p] = "v=" + texteV + "              d=" + texteD;
-    d.CellulesTexte[1452 + 4 * p] = texteD;
-  }
-
-  for (int p = 0; p < 4; ++p) {
-    Planete(d, p, 12);
-    const float m = d.Magnitude;
-    const std::string signe = m > 0 ? "+" : (m < 0 ? " -" : "  ");
-    d.CellulesTexte[1453 + 4 * p] =
-        signe + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(m))));
-    d.CellulesTexte[1454 + 4 * p] =
-        TexteUneDecimale(rt::EnEntier(rt::Arrondi(d.Parallaxe * 600)));
-  }
 }
 
 void CalculeFeuilleQuotidienne(Définitions& d, const SuiviFeuilleQuotidienne& suivi,

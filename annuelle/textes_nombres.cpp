@@ -93,6 +93,20 @@ std::string DeuxChiffres(int64_t n) {
   return t.size() < 2 ? "0" + t : t;
 }
 
+void LettresHemisphere::Pose(std::string& champ, bool debutGroupe, double declinaison) {
+  const int signe = declinaison > 0 ? 1 : (declinaison < 0 ? -1 : 0);
+  if (debutGroupe) {
+    champ = declinaison < 0 ? "S" : "N";
+  } else if (signe * signePrecedent_ < 0 && champPrecedent_) {
+    champ = signe < 0 ? "S" : "N";
+    *champPrecedent_ = signePrecedent_ < 0 ? "S" : "N";
+  } else {
+    champ.clear();
+  }
+  signePrecedent_ = signe;
+  champPrecedent_ = &champ;
+}
+
 std::string EnMinuscules(const std::string& texte) {
   std::string r = texte;
   for (size_t i = 0; i < r.size(); ++i) {

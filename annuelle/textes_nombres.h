@@ -52,5 +52,18 @@ std::string TexteAzimut(int64_t degres);
 // A whole number on two digits with a leading zero ("07").
 std::string DeuxChiffres(int64_t n);
 
+// Declination letters of one body down an hourly table: the first row of each group of hours
+// carries "N" or "S" (S when negative, N otherwise); on the other rows a change of sign from the
+// row above (a zero is no change) marks this row with its letter and the row above with its
+// own; otherwise the field is empty.
+class LettresHemisphere {
+ public:
+  void Pose(std::string& champ, bool debutGroupe, double declinaison);
+
+ private:
+  int signePrecedent_ = 0;
+  std::string* champPrecedent_ = nullptr;
+};
+
 // Lower case of a UTF-8 text (ASCII and the Latin-1 capitals with accents).
 std::string EnMinuscules(const std::string& texte);

@@ -88,3 +88,19 @@ TEST(TextesNombres, AzimutsEtEtiquettes) {
   EXPECT_EQ(EnMinuscules("Lundi, 5 janvier 2009"), "lundi, 5 janvier 2009");
   EXPECT_EQ(EnMinuscules("ÉTÉ Août"), "été août");
 }
+
+TEST(TextesNombres, LettresHemisphere) {
+  // Hours 0 to 11 of a body crossing the equator northward between hours 2 and 3, southward
+  // between 8 and 9, and northward between 5 and 6 (rows 5 and 6 of separate groups).
+  struct Ligne { bool debutGroupe; double declinaison; const char* attendu; };
+  const Ligne lignes[] = {
+      {true, -0.5, "S"},  {false, -0.3, ""},  {false, -0.1, "S"}, {false, 0.1, "N"},
+      {false, 0.0, ""},   {false, -0.2, ""},  // zero is no change, and then no change from zero
+      {true, 0.1, "N"},   {false, 0.2, ""},   {false, 0.3, "N"},  {false, -0.1, "S"},
+      {false, -0.2, ""},  {false, -0.3, ""},
+  };
+  std::string champs[12];
+  LettresHemisphere lettres;
+  for (int i = 0; i < 12; ++i) lettres.Pose(champs[i], lignes[i].debutGroupe, lignes[i].declinaison);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(champs[i], lignes[i].attendu) << "row " << i;
+}
