@@ -93,3 +93,13 @@ TEST(FeuilleQuotidiennePages, CasRemarquables) {
     }
   }
 }
+
+// At the highest latitudes the moonset at 10° W can come earlier in local time than at
+// Greenwich: the variation is negative and is written with its sign in the column's width.
+// PyEphem (same horizon, 10° W counted 40 min earlier) gives on 1 January 2024 -0.79', -0.56',
+// -0.39', -0.24', -0.12' at 70°, 68°, 66°, 64°, 62° N.
+TEST(FeuilleQuotidiennePages, VariationNegative) {
+  auto page = PageDuJour({2024, 1, 1, "1er janvier 2024"});
+  const char* attendu[6] = {"", " -0,8", " -0,6", " -0,4", " -0,2", " -0,1"};
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(page->CellulesTexte[24 * r + 24], attendu[r]) << r;
+}
