@@ -86,6 +86,7 @@ struct Serie {
 // Geocentric place of one instant and what the horizon needs of it.
 struct Place {
   double gha = 0;  // degrees
+  double sinH = 0, cosH = 0;
   double sinDelta = 0, cosDelta = 0, sinP = 0, demiDiametre = 0;
 };
 
@@ -239,6 +240,8 @@ class EchantillonsPartages : public EchantillonsFeuille {
               float longitude) {
     Place p;
     p.gha = TempsSideral(jj) - alpha - static_cast<double>(longitude) * 180 / kPi;
+    p.sinH = std::sin(p.gha * kRad);
+    p.cosH = std::cos(p.gha * kRad);
     p.sinDelta = std::sin(delta * kRad);
     p.cosDelta = std::cos(delta * kRad);
     p.sinP = std::sin(parallaxe * kRad);
@@ -268,10 +271,7 @@ class EchantillonsPartages : public EchantillonsFeuille {
                  std::fabs(0.2725 * parallaxe), longitude);
   }
 
-  double HauteurTopocentrique(const Place& p) const {
-    const double h = p.gha * kRad;
-    return observateur_.Hauteur(p, std::sin(h), std::cos(h));
-  }
+  double HauteurTopocentrique(const Place& p) const { return observateur_.Hauteur(p, p.sinH, p.cosH); }
 
   void SoleilExact(int32_t t) {
     PoseInstant(d_, 0, t);

@@ -22,7 +22,8 @@
 
 #include "definitions.h"
 
-// What the wait window lends the job: its caption and its progress bar (step k of 33).
+// What the wait window lends the job: its caption and its progress bar (step k of 33, after
+// each row of the Sun-and-Moon table). The window shows the hourglass pointer around the job.
 struct SuiviFeuilleQuotidienne {
   std::function<void(const std::string&)> Legende;
   std::function<void(int)> ActualiseProgression;
