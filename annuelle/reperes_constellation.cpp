@@ -1,49 +1,36 @@
 #include "reperes_constellation.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <vector>
+
+#include "enregistrements.h"
 
 namespace {
 
 constexpr double Pi = 3.14159265358979;
 
-double DoubleLu(const unsigned char* octets) {
-  uint64_t bits = 0;
-  for (int k = 7; k >= 0; --k) bits = (bits << 8) | octets[k];
-  return std::bit_cast<double>(bits);
-}
-
 }  // namespace
 
-std::filesystem::path CheminReperesConstellation(const std::filesystem::path& dossierProgramme) {
-  return dossierProgramme / "Images et fichiers Pack 1" / "Repères Constellation.dat";
-}
-
-bool LitReperesConstellation(Définitions& d, const std::filesystem::path& fichier) {
-  std::vector<unsigned char> octets;
-  std::error_code erreur;
-  if (std::filesystem::is_regular_file(fichier, erreur)) {
-    std::ifstream flux(fichier, std::ios::binary);
-    octets.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
-  }
-  const auto nombre = static_cast<int32_t>(octets.size() / LongueurRepere);
+std::optional<std::string> LitReperesConstellation(Définitions& d,
+                                                   const std::filesystem::path& fichier) {
+  auto lu = plateforme::FichierEnregistrements::Ouvre(fichier, LongueurRepere);
+  const auto nombre = lu ? static_cast<int32_t>(lu->Nombre()) : 0;
   d.NombreReperes = nombre;
   d.AbreviationRepere.Redim(1, nombre);
   d.AscensionDroiteRepere.Redim(1, nombre);
   d.DeclinaisonRepere.Redim(1, nombre);
   d.AscensionDroiteRepereDate.Redim(1, nombre);
   d.DeclinaisonRepereDate.Redim(1, nombre);
+  if (!lu) return lu.Erreur().message;
+  if (nombre == 0)
+    return "Le fichier \"" + fichier.string() + "\" ne contient aucun repère de constellation.";
   for (int32_t i = 1; i <= nombre; ++i) {
-    const unsigned char* r = octets.data() + static_cast<size_t>(i - 1) * LongueurRepere;
-    d.AbreviationRepere[i] = std::string(reinterpret_cast<const char*>(r), 3);
-    d.AscensionDroiteRepere[i] = DoubleLu(r + 3);
-    d.DeclinaisonRepere[i] = DoubleLu(r + 11);
+    auto champs = *lu->Enregistrement(static_cast<size_t>(i));
+    d.AbreviationRepere[i] = champs.Texte(3);
+    d.AscensionDroiteRepere[i] = champs.Double();
+    d.DeclinaisonRepere[i] = champs.Double();
   }
-  return nombre > 0;
+  return std::nullopt;
 }
 
 double SeparationAngulaire(double ad1, double dec1, double ad2, double dec2) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "definitions.h"
 
@@ -11,15 +13,18 @@
 // declination (little-endian doubles, degrees, mean place of the star catalogue's epoch).
 inline constexpr int LongueurRepere = 19;
 
-// The landmark file under the program folder.
-std::filesystem::path CheminReperesConstellation(const std::filesystem::path& dossierProgramme);
+// The landmark file, under the program folder.
+inline constexpr const char* FichierReperesConstellation =
+    "\\Images et fichiers Pack 1\\Repères Constellation.dat";
 
 // Reads the landmark file into AbreviationRepere, AscensionDroiteRepere and DeclinaisonRepere,
 // indexed 1 to NombreReperes in file order, and sizes AscensionDroiteRepereDate and
 // DeclinaisonRepereDate alike (zeros). NombreReperes is the number of whole records; a
-// trailing part-record is left out. A missing file is read as no landmark and is not created.
-// Returns false when there is no landmark (missing file, or no whole record).
-bool LitReperesConstellation(Définitions& d, const std::filesystem::path& fichier);
+// trailing part-record is left out. A missing file is not created.
+// Returns std::nullopt when at least one landmark was read; otherwise (file missing or
+// unreadable, or without one whole record) NombreReperes is 0 and the French text that says so.
+std::optional<std::string> LitReperesConstellation(Définitions& d,
+                                                   const std::filesystem::path& fichier);
 
 // Angle between two directions given by right ascension and declination, degrees. Taken on the
 // sphere: a right ascension of 359.5 and one of 0.5 on the equator are 1 degree apart.

@@ -1,5 +1,5 @@
-// The installed landmark file: its layout, its cover of the planets' band, and that the
-// generator gives it again byte for byte.
+// The installed landmark file: its layout, abbreviations the name table knows, its cover of the
+// planets' band, and that the generator gives it again byte for byte.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,11 +9,17 @@
 #include <set>
 
 #include "bloc.h"
+#include "enregistrements.h"
+#include "noms_etoiles.h"
 #include "reperes_constellation.h"
 
 namespace {
 
 const std::filesystem::path Sources = VELTARIS_SOURCES;
+
+std::filesystem::path Installe() {
+  return plateforme::JointCheminAncien(Sources / "donnees", FichierReperesConstellation);
+}
 
 std::string Octets(const std::filesystem::path& chemin) {
   std::ifstream flux(chemin, std::ios::binary);
@@ -37,10 +43,10 @@ void Equatoriales(double l, double b, double& ad, double& dec) {
 using FichierReperes = BlocNeuf;
 
 TEST_F(FichierReperes, EnregistrementsDe19OctetsEnOrdreDAscensionDroite) {
-  const auto chemin = CheminReperesConstellation(Sources / "donnees");
+  const auto chemin = Installe();
   const auto taille = std::filesystem::file_size(chemin);
   EXPECT_EQ(taille % LongueurRepere, 0u) << "no part-record at the end";
-  ASSERT_TRUE(LitReperesConstellation(d, chemin));
+  ASSERT_EQ(LitReperesConstellation(d, chemin), std::nullopt);
   EXPECT_EQ(static_cast<uintmax_t>(d.NombreReperes) * LongueurRepere, taille);
   // The index of the loops over the landmarks is a 16-bit integer.
   EXPECT_LE(d.NombreReperes, 32767);
@@ -48,6 +54,10 @@ TEST_F(FichierReperes, EnregistrementsDe19OctetsEnOrdreDAscensionDroite) {
     const auto& a = d.AbreviationRepere[i];
     ASSERT_EQ(a.size(), 3u);
     for (char c : a) ASSERT_TRUE(std::isalpha(static_cast<unsigned char>(c))) << "record " << i;
+    // Spelled as the name table spells it: the table turns it into a French name.
+    d.ConstellationEtoile = a;
+    AbreviationEnConstellation(d);
+    ASSERT_NE(d.ConstellationEtoile, a) << "record " << i << ": unknown abbreviation " << a;
     ASSERT_GE(d.AscensionDroiteRepere[i], 0.0) << "record " << i;
     ASSERT_LT(d.AscensionDroiteRepere[i], 360.0) << "record " << i;
     // The band of ecliptic latitude within 11 degrees reaches 34.5 degrees of declination.
@@ -62,7 +72,7 @@ TEST_F(FichierReperes, CouvreLaBandeDesPlanetes) {
   // Every point within 10 degrees of the ecliptic has a landmark within three quarters of a
   // degree (in the middle of a constellation the landmarks lie a degree apart), and the twelve
   // constellations of the zodiac, Ophiuchus and the Whale all have landmarks.
-  ASSERT_TRUE(LitReperesConstellation(d, CheminReperesConstellation(Sources / "donnees")));
+  ASSERT_EQ(LitReperesConstellation(d, Installe()), std::nullopt);
   for (int i = 1; i <= d.NombreReperes; ++i) {
     d.AscensionDroiteRepereDate[i] = d.AscensionDroiteRepere[i];
     d.DeclinaisonRepereDate[i] = d.DeclinaisonRepere[i];
@@ -95,6 +105,6 @@ TEST_F(FichierReperes, LeGenerateurLeRefaitOctetPourOctet) {
   ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
   const std::string refait = Octets(sortie);
   std::filesystem::remove(sortie);
-  EXPECT_TRUE(refait == Octets(CheminReperesConstellation(Sources / "donnees")))
+  EXPECT_TRUE(refait == Octets(Installe()))
       << "the committed file is not what the generator writes";
 }

@@ -4,10 +4,10 @@
 
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <vector>
 
 #include "bloc.h"
+#include "dossier_temporaire.h"
 #include "reperes_constellation.h"
 
 namespace {
@@ -21,23 +21,6 @@ std::string Enregistrement(const std::string& abreviation, double ad, double dec
   }
   return r;
 }
-
-class FichierTemporaire {
- public:
-  explicit FichierTemporaire(const std::string& nom)
-      : chemin_(std::filesystem::temp_directory_path() /
-                ("veltaris-reperes-" + std::to_string(::getpid()) + "-" + nom)) {
-    std::filesystem::remove(chemin_);
-  }
-  ~FichierTemporaire() { std::filesystem::remove(chemin_); }
-  void Ecrit(const std::string& octets) const {
-    std::ofstream(chemin_, std::ios::binary) << octets;
-  }
-  const std::filesystem::path& Chemin() const { return chemin_; }
-
- private:
-  std::filesystem::path chemin_;
-};
 
 // Landmarks placed directly at their apparent places, as the computation leaves them.
 void PoseReperes(Définitions& d, const std::vector<std::tuple<std::string, double, double>>& r) {
@@ -58,11 +41,12 @@ void PoseReperes(Définitions& d, const std::vector<std::tuple<std::string, doub
 using ReperesConstellation = BlocNeuf;
 
 TEST_F(ReperesConstellation, LitLesEnregistrementsEntiersDansLOrdreDuFichier) {
-  FichierTemporaire f("deux.dat");
+  DossierTemporaire dossier;
   // Two records, then five bytes of a record cut short: only whole records count.
-  f.Ecrit(Enregistrement("Psc", 359.75, -0.125) + Enregistrement("CMa", 101.5, -16.71875) +
-          std::string("Tau\x01\x02", 5));
-  ASSERT_TRUE(LitReperesConstellation(d, f.Chemin()));
+  EcritContenu(dossier / "deux.dat", Enregistrement("Psc", 359.75, -0.125) +
+                                         Enregistrement("CMa", 101.5, -16.71875) +
+                                         std::string("Tau\x01\x02", 5));
+  ASSERT_EQ(LitReperesConstellation(d, dossier / "deux.dat"), std::nullopt);
   EXPECT_EQ(d.NombreReperes, 2);
   EXPECT_EQ(d.AbreviationRepere[1], "Psc");
   EXPECT_EQ(d.AscensionDroiteRepere[1], 359.75);
@@ -75,23 +59,28 @@ TEST_F(ReperesConstellation, LitLesEnregistrementsEntiersDansLOrdreDuFichier) {
   EXPECT_EQ(d.DeclinaisonRepereDate.Haut(), 2);
 }
 
-TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntier) {
-  FichierTemporaire absent("absent.dat");
-  EXPECT_FALSE(LitReperesConstellation(d, absent.Chemin()));
-  EXPECT_EQ(d.NombreReperes, 0);
-  EXPECT_FALSE(std::filesystem::exists(absent.Chemin())) << "a read must not create the file";
+TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntierEstSignale) {
+  DossierTemporaire dossier;
+  // A file read before fills the arrays: a failed read must not leave them behind.
+  EcritContenu(dossier / "un.dat", Enregistrement("Leo", 150, 12));
+  ASSERT_EQ(LitReperesConstellation(d, dossier / "un.dat"), std::nullopt);
 
-  FichierTemporaire vide("vide.dat");
-  vide.Ecrit("");
-  EXPECT_FALSE(LitReperesConstellation(d, vide.Chemin()));
+  const auto absent = LitReperesConstellation(d, dossier / "absent.dat");
+  ASSERT_TRUE(absent.has_value());
+  EXPECT_NE(absent->find("introuvable"), std::string::npos) << *absent;
   EXPECT_EQ(d.NombreReperes, 0);
-
-  FichierTemporaire court("court.dat");
-  court.Ecrit(Enregistrement("Leo", 150, 12).substr(0, 18));
-  EXPECT_FALSE(LitReperesConstellation(d, court.Chemin()));
-  EXPECT_EQ(d.NombreReperes, 0);
-  // With no landmark, nothing is ever the nearest.
+  EXPECT_FALSE(std::filesystem::exists(dossier / "absent.dat")) << "a read must not create it";
   EXPECT_EQ(RepereLePlusProche(d, 150, 12), 0);
+
+  for (const std::string& contenu : {std::string(), Enregistrement("Leo", 150, 12).substr(0, 18)}) {
+    EcritContenu(dossier / "court.dat", contenu);
+    const auto message = LitReperesConstellation(d, dossier / "court.dat");
+    ASSERT_TRUE(message.has_value()) << contenu.size() << " bytes";
+    EXPECT_NE(message->find("aucun repère"), std::string::npos) << *message;
+    EXPECT_EQ(d.NombreReperes, 0);
+    // With no landmark, nothing is ever the nearest.
+    EXPECT_EQ(RepereLePlusProche(d, 150, 12), 0);
+  }
 }
 
 TEST_F(ReperesConstellation, SeparationSurLaSphereCommeERFA) {
