@@ -133,6 +133,41 @@ double AngleDeCosinus(double c) {
 
 }  // namespace
 
+ElementsOrbitaux ElementsPlaneteA(int planete, double T, bool perturbes) {
+  const auto c = [planete](int k) { return kElements[planete][k - 1]; };  // c1 to c21
+  const double T2 = std::pow(T, 2), T3 = std::pow(T, 3);
+  ElementsOrbitaux el{};
+  el.L = ReduitTours(c(1) + c(2) * T + c(3) * T2 + c(4) * T3);
+  el.a = c(5);
+  el.e = c(6) + c(7) * T + c(8) * T2 + c(9) * T3;
+  el.i = ReduitTours(c(10) + c(11) * T + c(12) * T2 + c(13) * T3);
+  el.omega = ReduitTours(c(14) + c(15) * T + c(16) * T2 + c(17) * T3);
+  el.noeud = ReduitTours(c(18) + c(19) * T + c(20) * T2 + c(21) * T3);
+  el.M = ReduitTours(el.L - el.omega - el.noeud);
+  // Mars keeps its unperturbed elements, as the almanac's method has it.
+  if (perturbes && (planete == kJupiter || planete == kSaturne)) {
+    const Perturbations p = CalculePerturbations(planete, T);
+    el.L = el.L + p.A1;
+    el.M = el.M + p.A1 - p.B1 / el.e;  // with e before its change
+    el.e = el.e + p.de / 1000000.0;
+    el.a = el.a + p.da / 1000000.0;
+    el.L = ReduitTours(el.L);
+    el.M = ReduitTours(el.M);
+  }
+  return el;
+}
+
+double AnomalieExcentrique(double M, double e) {
+  const double eDegres = e * (180.0 / 3.14159265358979);
+  double E1 = M, E2 = M;
+  for (int n = 0; n < kIterationsKepler; ++n) {
+    E2 = E1 + (M + eDegres * Sin(E1) - E1) / (1.0 - e * Cos(E1));
+    if (std::abs(E2 - E1) < 0.00000000001) break;
+    E1 = E2;
+  }
+  return E2;
+}
+
 bool CalculePlanete(Définitions& d) {
   int planete = -1;
   for (int k = 0; k < 4; ++k)
@@ -147,36 +182,11 @@ bool CalculePlanete(Définitions& d) {
     const double T = T0 - d.TempsLumiere;
     d.ElementsPlanete.Redim(1, 21);
     for (int k = 1; k <= 21; ++k) d.ElementsPlanete[k] = kElements[planete][k - 1];
-    const auto& c = d.ElementsPlanete;
-    const double T2 = std::pow(T, 2), T3 = std::pow(T, 3);
-    double L = ReduitTours(c[1] + c[2] * T + c[3] * T2 + c[4] * T3);
-    double a = c[5];
-    double e = c[6] + c[7] * T + c[8] * T2 + c[9] * T3;
-    const double i = ReduitTours(c[10] + c[11] * T + c[12] * T2 + c[13] * T3);
-    const double omega = ReduitTours(c[14] + c[15] * T + c[16] * T2 + c[17] * T3);
-    const double noeud = ReduitTours(c[18] + c[19] * T + c[20] * T2 + c[21] * T3);
-    double M = ReduitTours(L - omega - noeud);
+    const ElementsOrbitaux el = ElementsPlaneteA(planete, T, true);
+    const double L = el.L, e = el.e, M = el.M, noeud = el.noeud, i = el.i;
+    const double a = el.a;
 
-    // Mars keeps its unperturbed elements, as the almanac's method has it.
-    if (planete == kJupiter || planete == kSaturne) {
-      const Perturbations p = CalculePerturbations(planete, T);
-      L = L + p.A1;
-      M = M + p.A1 - p.B1 / e;
-      e = e + p.de / 1000000.0;
-      a = a + p.da / 1000000.0;
-      L = ReduitTours(L);
-      M = ReduitTours(M);
-    }
-
-    // Kepler's equation in degrees by Newton's method.
-    const double eDegres = e * (180.0 / 3.14159265358979);
-    double E1 = M, E2 = M;
-    for (int n = 0; n < kIterationsKepler; ++n) {
-      E2 = E1 + (M + eDegres * Sin(E1) - E1) / (1.0 - e * Cos(E1));
-      if (std::abs(E2 - E1) < 0.00000000001) break;
-      E1 = E2;
-    }
-    const double E = E2;
+    const double E = AnomalieExcentrique(M, e);
 
     const double nu = Degres(2.0 * std::atan(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(Radians(E / 2.0))));
     r = a * (1.0 - e * Cos(E));

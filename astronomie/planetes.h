@@ -23,3 +23,17 @@ extern const char* const NomsPlanetes[4];
 //         of the day), RhoSinPhi, RhoCosPhi, Depression.
 // Returns false, and changes nothing, when NomPlanete is none of the four names.
 bool CalculePlanete(Définitions& d);
+
+// Orbital elements of planet k (index in NomsPlanetes) at T Julian centuries of dynamical time
+// from 1900 January 0.5, each angle reduced by whole turns (degrees, a in astronomical units);
+// with the perturbations of Jupiter and Saturn when `perturbes`. One pass of CalculePlanete
+// starts from them.
+struct ElementsOrbitaux {
+  double L, a, e, i, omega, noeud, M;
+};
+ElementsOrbitaux ElementsPlaneteA(int planete, double T, bool perturbes);
+
+// Eccentric anomaly E (degrees) of Kepler's equation E - e (180/pi) sin E = M, by Newton's
+// method from E = M until two values differ by less than 1e-11 degree, at most 50 steps (the
+// planets need a handful; the cap ends an iteration that would never settle).
+double AnomalieExcentrique(double M, double e);

@@ -180,9 +180,9 @@ TEST(EtoilesInstallees, PremiereOnziemeEtDerniere) {
               c.constellation);
     EXPECT_EQ(d.CodeEtoile, c.code);
   }
-  // Polaris at the catalogue epoch: the J2000 place (2h31m49.09s +89°15'50.8", the published
-  // Hipparcos value) moved by 6.5 days of precession, a few seconds of arc of declination and,
-  // so near the pole, about 18 seconds of arc... of right ascension per 0.3 s of time.
+  // Polaris at the catalogue epoch: near its published J2000 place (2h31m49.09s +89°15'50.8",
+  // Hipparcos), which 6.5 days of precession move by some 17" of right ascension so near the
+  // pole, and by a fraction of a second of arc in declination.
   d.NumeroEtoile = 11;
   ASSERT_TRUE(LitEtoile(d));
   EXPECT_NEAR(d.AscensionDroite, (2 + 31 / 60.0 + 49.09 / 3600.0) * 15, 0.01);
