@@ -324,7 +324,11 @@ void RetablitImprimantes() {
 // Printer surface
 
 SurfaceImprimante::SurfaceImprimante(Imprimante& imprimante)
-    : imprimante_(imprimante), mesureur_(Mesureur(imprimante.Resolution())) {}
+    : imprimante_(imprimante), mesureur_(Mesureur(imprimante.Resolution())) {
+  const QRectF zone = imprimante.ZoneImprimable();
+  CurrentX = zone.left();
+  CurrentY = zone.top();
+}
 
 SurfaceImprimante::~SurfaceImprimante() {
   if (ouvert_) Annule();

@@ -145,7 +145,8 @@ void RetablitImprimantes();
 
 // The printer surface: one job, one page. Design points go to the paper through the frame's
 // origin and scale; font sizes print at round(nominal x scale), a half to even; pen widths
-// are printer pixels. Until Fin() nothing is sent.
+// are printer pixels. Until Fin() nothing is sent. A new job stands at the top-left of the
+// printable area, in paper twips.
 class SurfaceImprimante : public Surface {
  public:
   explicit SurfaceImprimante(Imprimante& imprimante);
@@ -158,6 +159,8 @@ class SurfaceImprimante : public Surface {
   // Paper twips from here on (the picture of the picture title page).
   void RepereDuPapier() { FixeRepere(0, 0, 1); }
   double Echelle() const { return echelle_; }
+  // The printer's printable area, in paper twips.
+  QRectF ZoneImprimable() const { return imprimante_.ZoneImprimable(); }
 
   // The sheets the drawing covers so far: 1, or more when it ran past the printable area.
   int Page() const;
