@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "carte_aide.h"
+#include "dialogues.h"
 #include "enregistrements.h"
 
 namespace {
@@ -89,6 +90,21 @@ FenetreAide* FenetreAide::Ouverte() { return instance_.data(); }
 FenetreAide* FenetreAide::Montre(const QString& fichierAide, std::optional<int> contexte) {
   if (!instance_) instance_ = new FenetreAide();
   instance_->Affiche(fichierAide, contexte);
+  // Over a modal window or box the viewer must be usable too: it is modal itself while that
+  // window lives, and an ordinary window again once it has gone.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != instance_ && instance_->windowModality() == Qt::NonModal) {
+    instance_->hide();
+    instance_->setWindowModality(Qt::ApplicationModal);
+    QPointer<FenetreAide> aide = instance_;
+    connect(modal, &QObject::destroyed, aide, [aide] {
+      if (!aide) return;
+      const bool visible = aide->isVisible();
+      aide->hide();
+      aide->setWindowModality(Qt::NonModal);
+      if (visible) aide->show();
+    });
+  }
   instance_->show();
   instance_->raise();
   instance_->activateWindow();
@@ -133,6 +149,12 @@ void CHelp::Show(const QString& NewFile, const QString& WindowPane,
   const QString specification = Specification(NewFile, WindowPane);
   const QString fichier = specification.section(QLatin1Char('>'), 0, 0);
   FenetreAide::Montre(fichier, ContextID);
+}
+
+void InstalleAideProgramme() {
+  FiltreToucheF1::Installe();
+  plateforme::InstalleAide(
+      [](const QString& fichier, int contexte) { FenetreAide::Montre(fichier, contexte); });
 }
 
 void FiltreToucheF1::Installe() {

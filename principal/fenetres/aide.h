@@ -69,8 +69,11 @@ class CHelp {
                    std::optional<int> ContextID = std::nullopt);
 };
 
-// Opens the application's help at the context of the active window or menu item when F1 is
-// pressed anywhere. Installed once on the application.
+// The help of the whole program, installed once at start: F1 anywhere opens the application's
+// help at the context of the active window or highlighted menu item, and the Help buttons of
+// the message boxes open our viewer.
+void InstalleAideProgramme();
+
 class FiltreToucheF1 : public QObject {
   Q_OBJECT
  public:

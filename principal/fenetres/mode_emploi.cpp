@@ -73,7 +73,7 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Mode_Emploi::Active() {
+void Mode_Emploi::Activation() {
   const bool bulles = d_.BullesAideActives != FAUX;
   Command1->setToolTip(bulles ? QStringLiteral("Imprimer le mode d'emploi des Veltaris") : QString());
   Command2->setToolTip(bulles ? QStringLiteral("Retour à l'écran principal") : QString());

@@ -68,7 +68,7 @@ TEST_F(BlocNeuf, FenetreDuGuide) {
   Mode_Emploi guide(d, nullptr);
   EXPECT_TRUE(guide.Command1->isEnabled());
   d.BullesAideActives = VRAI;
-  guide.Active();
+  guide.Activation();
   EXPECT_EQ(guide.Command1->toolTip(), QStringLiteral("Imprimer le mode d'emploi des Veltaris"));
   EXPECT_EQ(guide.Command2->toolTip(), QStringLiteral("Retour à l'écran principal"));
   guide.Command1->click();
