@@ -4,8 +4,9 @@
 
 #include "aide.h"
 #include "commun.h"
-#include "dialogues.h"
 #include "fenetre_attente.h"
+#include "impression.h"
+#include "imprime_document.h"
 #include "page_planetes_visibles.h"
 #include "planetes_visibles.h"
 #include "runtime.h"
@@ -96,7 +97,7 @@ void PlanètesVisibles::AfficheBullesAide() {
     (this->*b.membre)->setToolTip(actives ? QString::fromUtf8(b.bulle) : QString());
 }
 
-void PlanètesVisibles::Active() {
+void PlanètesVisibles::Activation() {
   AfficheBullesAide();
   if (d_.PremiereActivation == FAUX) return;
   Command2->setEnabled(d_.ImprimanteConfiguree != FAUX);
@@ -111,14 +112,11 @@ void PlanètesVisibles::Active() {
                             plateforme::PointeurNormal();
                           });
   const std::string message = bilan.Message();
-  if (!message.empty()) {
-    Boite boite;
-    boite.texte = TexteAffiche(message);
-    boite.titre = QStringLiteral("Planètes visibles");
-    boite.icone = QMessageBox::Warning;
-    boite.contexte = ContexteAide;
-    MontreBoite(this, boite);
-  }
+  if (!message.empty())
+    plateforme::BoiteMessage(MessageProgramme(message, QStringLiteral("Planètes visibles"),
+                                              plateforme::Boutons::OK,
+                                              plateforme::Icone::Exclamation, ContexteAide),
+                             this);
   AffichePlanètesVisibles();
 }
 
@@ -132,8 +130,21 @@ void PlanètesVisibles::ChangePage() {
   AffichePlanètesVisibles();
 }
 
+void PlanètesVisibles::ImprimePlanètesVisibles() {
+  PageImprimee page;
+  page.largeur = LargeurPageImpriméePlanetes;
+  page.hauteur = HauteurPageImpriméePlanetes;
+  CadreImpression(d_, this, page, [this](plateforme::SurfaceImprimante& s) {
+    DessinePlanètesVisibles(d_, s, PageImpriméePlanetes, 1);
+  });
+}
+
 void PlanètesVisibles::Imprime() {
-  // The print frame and the document print driver are not part of the program yet.
+  // The title page, then the one page; an abandoned run closes the window.
+  DocumentAImprimer document;
+  document.membre = MembreOrdreImpression("PlanètesVisibles");
+  document.imprimePage = [this](int) { ImprimePlanètesVisibles(); };
+  ImprimeDocument(d_, this, document);
 }
 
 bool PlanètesVisibles::eventFilter(QObject* objet, QEvent* e) {

@@ -7,19 +7,21 @@
 
 #include "boite_image.h"
 #include "definitions.h"
-#include "modal.h"
+#include "dialogues.h"
 
-class PlanètesVisibles : public QDialog, public Activable {
+class PlanètesVisibles : public QDialog, public plateforme::Activable {
  public:
   PlanètesVisibles(Définitions& d, QWidget* proprietaire);
   ~PlanètesVisibles() override;
 
   // Tooltips every time; the first time also the computation behind the wait window
   // AttentePlanète and the first half-year.
-  void Active() override;
+  void Activation() override;
 
   // The screen page: six months from PremierMoisAffiché, from the cells.
   void AffichePlanètesVisibles();
+  // The printed page: the whole year, one job through the print frame.
+  void ImprimePlanètesVisibles();
 
   plateforme::BoiteImage* Picture1 = nullptr;
   QPushButton* Command1 = nullptr;  // "&Retour"

@@ -1,11 +1,14 @@
 // The visible-planets window and its two pages.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "../principal/outils_fenetres.h"
 #include "bloc.h"
 #include "dossier_temporaire.h"
+#include "impression.h"
+#include "imprimantes.h"
 #include "page_planetes_visibles.h"
 #include "planetes_visibles_fenetre.h"
 
@@ -189,6 +192,8 @@ TEST_F(PagePlanetesVisibles, PageImprimeeToutLAnneeSurUnePage) {
 
 namespace {
 
+using namespace plateforme;
+
 class FenetrePlanetesVisibles : public BlocNeuf {
  protected:
   void SetUp() override {
@@ -196,90 +201,135 @@ class FenetrePlanetesVisibles : public BlocNeuf {
     d.Annee = 2010;
     d.BullesAideActives = VRAI;
     d.ImprimanteConfiguree = FAUX;
+    InstalleImprimantes({imprimante});
+    // A4 (its real size), 10 mm margins all round, high quality.
+    d.LargeurPage = 11906;
+    d.HauteurPage = 16838;
+    d.CodeFormatPapier = 9;
+    d.CodeQualiteImpression = -4;
+    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
+    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
   }
-  ReponsesProgrammees reponses;
+  void TearDown() override {
+    InstalleMiseEnPage(nullptr);
+    RetablitImprimantes();
+  }
+  // Opens the window as the main window does; `action` runs once it is up and must close it.
+  QPointer<PlanètesVisibles> Ouvre(Scenario& scenario, std::function<void(PlanètesVisibles&)> action) {
+    QPointer<PlanètesVisibles> fenetre = new PlanètesVisibles(d, nullptr);
+    scenario.Remplit([action](QWidget& f) { action(static_cast<PlanètesVisibles&>(f)); });
+    scenario.LaisseFaire();  // the wait window computes and closes by itself
+    return fenetre;
+  }
+  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
+      std::make_shared<ImprimanteEnregistreuse>();
+  int miseEnPage = 0;
 };
 
 }  // namespace
 
 TEST_F(FenetrePlanetesVisibles, CalculeAuPremierAffichageEtTourneLesPages) {
-  essais::FileReponseModale([](QDialog&) {});  // the wait window closes by itself
+  Scenario scenario;
   bool vu = false;
-  essais::FileReponseModale([&](QDialog& f) {
-    auto& fenetre = static_cast<PlanètesVisibles&>(f);
+  auto fenetre = Ouvre(scenario, [&](PlanètesVisibles& f) {
     vu = true;
-    EXPECT_EQ(fenetre.windowTitle(), " Planètes visibles");
+    EXPECT_EQ(f.windowTitle(), " Planètes visibles");
     EXPECT_EQ(d.CellulesTexte[25], "15 janvier");
     EXPECT_EQ(d.CellulesTexte[300], "15 décembre");
     EXPECT_FALSE(d.CellulesTexte[316].empty());
     EXPECT_EQ(d.PremiereActivation, FAUX);
-    EXPECT_FALSE(fenetre.Command2->isEnabled()) << "no configured printer";
-    EXPECT_EQ(fenetre.Command2->toolTip(), "Imprimer les tables de visibilité des planètes");
-    EXPECT_EQ(fenetre.Command1->toolTip(), "Retour à l'écran principal");
+    EXPECT_FALSE(f.Command2->isEnabled()) << "no configured printer";
+    EXPECT_EQ(f.Command2->toolTip(), "Imprimer les tables de visibilité des planètes");
+    EXPECT_EQ(f.Command1->toolTip(), "Retour à l'écran principal");
     EXPECT_EQ(d.PremierMoisAffiché, 1);
-    const QImage premier = fenetre.Picture1->Image();
-    fenetre.Command4->click();
+    const QImage premier = f.Picture1->Image();
+    f.Command4->click();
     EXPECT_EQ(d.PremierMoisAffiché, 7);
-    EXPECT_NE(fenetre.Picture1->Image(), premier);
-    fenetre.Command4->click();
+    EXPECT_NE(f.Picture1->Image(), premier);
+    f.Command4->click();
     EXPECT_EQ(d.PremierMoisAffiché, 1);
-    EXPECT_EQ(fenetre.Picture1->Image(), premier) << "drawn again from the same cells";
-    fenetre.Command3->click();
+    EXPECT_EQ(f.Picture1->Image(), premier) << "drawn again from the same cells";
+    f.Command3->click();
     EXPECT_EQ(d.PremierMoisAffiché, 7);
     // A later activation does not compute again.
     d.CellulesTexte[25] = "gardé";
-    fenetre.Active();
+    f.Activation();
     EXPECT_EQ(d.CellulesTexte[25], "gardé");
-    Touche(fenetre.Command3, Qt::Key_Escape);
-    EXPECT_FALSE(fenetre.isVisible()) << "Escape on a button is Retour";
-  });
-  {
-    PlanètesVisibles fenetre(d, nullptr);
-    EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");
-    EXPECT_EQ(d.LigneGarde1, "Planètes Visibles");
-    EXPECT_EQ(d.LigneGarde2, "et");
-    EXPECT_EQ(d.LigneGarde3, "constellation proche");
-    OuvreModal(fenetre);
     EXPECT_GT(d.NombreReperes, 1000);
-  }
+    Touche(f.Command3, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible()) << "Escape on a button is Retour";
+  });
+  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");
+  EXPECT_EQ(d.LigneGarde1, "Planètes Visibles");
+  EXPECT_EQ(d.LigneGarde2, "et");
+  EXPECT_EQ(d.LigneGarde3, "constellation proche");
+  OuvreModal(fenetre, nullptr);
   EXPECT_TRUE(vu);
-  EXPECT_EQ(essais::FenetresOuvertes(),
-            (std::vector<QString>{"PlanètesVisibles", "AttentePlanète"}));
-  EXPECT_TRUE(essais::BoitesDemandees().empty());
-  EXPECT_EQ(essais::ReponsesManquantes(), 0);
-  // Closed: the landmark arrays are down to two elements.
+  EXPECT_TRUE(scenario.Manque().empty()) << scenario.Manque();
+  ASSERT_EQ(scenario.Demandes().size(), 2u) << "no message box";
+  EXPECT_EQ(scenario.Demandes()[1].fenetre, "AttentePlanète");
+  EXPECT_TRUE(fenetre.isNull()) << "closed and unloaded";
+  // Unloaded: the landmark arrays are down to two elements.
   EXPECT_EQ(d.AbreviationRepere.Haut(), 2);
   EXPECT_EQ(d.AscensionDroiteRepereDate.Haut(), 2);
   EXPECT_EQ(d.DeclinaisonRepere.Haut(), 2);
 }
 
-TEST_F(FenetrePlanetesVisibles, ImpressionPermiseSelonLImprimanteConfiguree) {
+TEST_F(FenetrePlanetesVisibles, ImprimeLaPageDeTitrePuisLAnneeEtResteOuverte) {
   d.ImprimanteConfiguree = VRAI;
-  essais::FileReponseModale([](QDialog&) {});
-  essais::FileReponseModale([&](QDialog& f) {
-    EXPECT_TRUE(static_cast<PlanètesVisibles&>(f).Command2->isEnabled());
+  Scenario scenario;
+  auto fenetre = Ouvre(scenario, [&](PlanètesVisibles& f) {
+    EXPECT_TRUE(f.Command2->isEnabled());
     // Read at the first activation only.
     d.ImprimanteConfiguree = FAUX;
-    static_cast<PlanètesVisibles&>(f).Active();
-    EXPECT_TRUE(static_cast<PlanètesVisibles&>(f).Command2->isEnabled());
+    f.Activation();
+    EXPECT_TRUE(f.Command2->isEnabled());
+    scenario.LaisseFaire();  // the text title page
+    f.Command2->click();
+    EXPECT_TRUE(f.isVisible()) << "a complete run leaves the window open";
+    f.Command1->click();
   });
-  PlanètesVisibles fenetre(d, nullptr);
-  OuvreModal(fenetre);
-  EXPECT_EQ(essais::ReponsesManquantes(), 0);
+  OuvreModal(fenetre, nullptr);
+  EXPECT_TRUE(scenario.Manque().empty()) << scenario.Manque();
+  ASSERT_EQ(imprimante->travaux.size(), 2u);
+  // The page: the title, then the year's twelve months.
+  const auto textes = imprimante->travaux[1].Textes();
+  ASSERT_FALSE(textes.empty());
+  EXPECT_EQ(textes[0], "2010. - PLANETES VISIBLES");
+  EXPECT_NE(std::find(textes.begin(), textes.end(), "15 janvier"), textes.end());
+  EXPECT_NE(std::find(textes.begin(), textes.end(), "15 décembre"), textes.end());
+  EXPECT_EQ(imprimante->travaux[1].feuilles.size(), 1u) << "the year fits one sheet";
+  EXPECT_EQ(miseEnPage, 0);
+}
+
+TEST_F(FenetrePlanetesVisibles, ImpressionAbandonneeFermeLaFenetre) {
+  d.ImprimanteConfiguree = VRAI;
+  imprimante->travauxAvantPanne = 1;  // the title page prints, the page fails
+  InstalleTestImprimante([](Définitions&, QWidget*) {});
+  Scenario scenario;
+  auto fenetre = Ouvre(scenario, [&](PlanètesVisibles& f) {
+    scenario.LaisseFaire().RepondOK();  // the title page; the printer-error message
+    f.Command2->click();
+  });
+  OuvreModal(fenetre, nullptr);
+  InstalleTestImprimante(nullptr);
+  EXPECT_TRUE(scenario.Manque().empty()) << scenario.Manque();
+  EXPECT_TRUE(fenetre.isNull()) << "an abandoned run closes the window";
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
 }
 
 TEST_F(FenetrePlanetesVisibles, FichierDeReperesAbsentSignale) {
   DossierProgrammeEssai programme;  // a program folder without the landmark file
-  essais::FileReponseModale([](QDialog&) {});
-  essais::FileReponseBoite(QMessageBox::Ok);
-  essais::FileReponseModale([&](QDialog& f) { static_cast<PlanètesVisibles&>(f).Command1->click(); });
-  PlanètesVisibles fenetre(d, nullptr);
-  OuvreModal(fenetre);
-  ASSERT_EQ(essais::BoitesDemandees().size(), 1u);
-  const auto& boite = essais::BoitesDemandees()[0];
-  EXPECT_TRUE(boite.texte.contains("Repères Constellation.dat")) << boite.texte.toStdString();
-  EXPECT_TRUE(boite.texte.contains("introuvable"));
-  EXPECT_TRUE(boite.texte.contains("sans leur constellation"));
-  EXPECT_EQ(boite.contexte, 16);
-  EXPECT_EQ(essais::ReponsesManquantes(), 0);
+  Scenario scenario;
+  auto fenetre = Ouvre(scenario, [&](PlanètesVisibles& f) { f.Command1->click(); });
+  scenario.RepondOK();
+  OuvreModal(fenetre, nullptr);
+  EXPECT_TRUE(scenario.Manque().empty()) << scenario.Manque();
+  ASSERT_EQ(scenario.Demandes().size(), 3u);
+  const Message& m = scenario.Demandes()[2].message;
+  EXPECT_TRUE(m.texte.contains("Repères Constellation.dat")) << m.texte.toStdString();
+  EXPECT_TRUE(m.texte.contains("introuvable"));
+  EXPECT_TRUE(m.texte.contains("sans leur constellation"));
+  EXPECT_EQ(m.contexteAide, 16);
+  EXPECT_EQ(m.icone, Icone::Exclamation);
 }
