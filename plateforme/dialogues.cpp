@@ -173,7 +173,10 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     icone->setAlignment(Qt::AlignTop);
     haut->addWidget(icone);
   }
-  auto* texte = new QLabel(message.texte, this);
+  // The texts keep the old line breaks (carriage return, line feed): one break on screen.
+  QString affiche = message.texte;
+  affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+  auto* texte = new QLabel(affiche, this);
   texte->setObjectName(QStringLiteral("Texte"));
   texte->setTextFormat(Qt::PlainText);
   texte->setWordWrap(true);

@@ -10,6 +10,7 @@
 
 #include "bloc.h"
 #include "dialogues.h"
+#include "scenario_verifie.h"
 #include "dossier_temporaire.h"
 #include "impression.h"
 #include "imprimantes.h"
@@ -80,7 +81,7 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
   d.LigneGarde1 = "Tables d'interpolation";
   d.LigneGarde2 = "Aux passages";
   d.LigneGarde3 = "Levers et couchers";
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   OuvreModal(new ImpressionPageDeGarde(d), &fenetre);
   ASSERT_EQ(d.ImpressionAbandonnee, FAUX);
@@ -141,7 +142,7 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   });
   d.TitreDocument = "Veltaris - Année 2026";
   d.LigneGarde1 = "Partie annuelle";
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   OuvreModal(new ImprimePageDeGarde(d), &fenetre);
   ASSERT_EQ(testImprimante, 0);
@@ -163,4 +164,38 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   EXPECT_TRUE(Cherche(motsGarde, "2026"));
   const QString images = Lance("pdfimages", {"-list", QString::fromStdString(garde.string())});
   EXPECT_TRUE(images.contains(QRegularExpression(R"(\b1600\s+1200\b)"))) << images.toStdString();
+}
+
+TEST_F(ImpressionPDF, DebordementAccepteImprimeDeuxFeuilles) {
+  ScenarioVerifie scenario;
+  scenario.RepondOK();
+  PageImprimee page;
+  CadreImpression(d, &fenetre, page, [](SurfaceImprimante& s) {
+    s.CurrentX = 1000;
+    s.CurrentY = 1000;
+    s.Print("Haut");
+    s.CurrentX = 1000;
+    s.CurrentY = 18500;  // past the foot of the sheet
+    s.Print("Dessous");
+  });
+  ASSERT_EQ(scenario.Demandes().size(), 1u);
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+  const auto fichier = dossier / "Impressions" / "Impression 0001.pdf";
+  const QString nom = QString::fromStdString(fichier.string());
+  EXPECT_TRUE(Lance("pdfinfo", {nom}).contains(QRegularExpression(R"(Pages:\s+2\b)")));
+  EXPECT_TRUE(Lance("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Haut"));
+  EXPECT_FALSE(Lance("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Dessous"));
+  EXPECT_TRUE(Lance("pdftotext", {"-f", "2", "-l", "2", nom, "-"}).contains("Dessous"));
+}
+
+TEST_F(ImpressionPDF, DebordementAnnuleNEcritAucunFichier) {
+  ScenarioVerifie scenario;
+  scenario.RepondAnnuler();
+  PageImprimee page;
+  CadreImpression(d, &fenetre, page, [](SurfaceImprimante& s) {
+    s.CurrentY = 18500;
+    s.Print("Dessous");
+  });
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(std::filesystem::exists(dossier / "Impressions" / "Impression 0001.pdf"));
 }
