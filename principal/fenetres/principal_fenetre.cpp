@@ -18,6 +18,7 @@
 #include "documents.h"
 #include "enregistrements.h"
 #include "page_de_garde.h"
+#include "pages_de_garde.h"
 #include "textes.h"
 
 namespace {
@@ -289,12 +290,7 @@ void Principal::ConstruitMenus() {
     actions_[nom] = action;
     ordre_ << nom;
   }
-  // The title-page commands need the printing of the title pages, the printer check its
-  // configuration dialogs.
-  actions_[QStringLiteral("GardeAnnuelle")]->setEnabled(
-      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
-  actions_[QStringLiteral("GardeStationnée")]->setEnabled(
-      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
+  // The printer check needs its configuration dialogs.
   actions_[QStringLiteral("Réimpressionant")]->setEnabled(
       static_cast<bool>(LesCrochets().ControleImprimante));
 }
@@ -402,7 +398,6 @@ void Principal::CommandeQuotidiennes() {
 }
 
 void Principal::CommandePageDeGarde(bool annuelle) {
-  if (!LesCrochets().ImprimePageDeGarde) return;
   d_.ContexteAideCourant = annuelle ? 100 : 101;
   const auto question = MessageProgramme(
       "    Voulez-vous imprimer une page de garde?", QStringLiteral("Impression de la page de garde."),
@@ -419,7 +414,7 @@ void Principal::CommandePageDeGarde(bool annuelle) {
   }
   d_.LigneGarde2.clear();
   d_.LigneGarde3.clear();
-  LesCrochets().ImprimePageDeGarde(d_, this);
+  plateforme::OuvreModal(new ImprimePageDeGarde(d_, this), this);
   if (annuelle) repaint();
 }
 

@@ -47,7 +47,8 @@ TEST(Aide, CarteLueEtLignesAbimeesIgnorees) {
 }
 
 TEST(Aide, UnSujetPourChaqueContexte) {
-  const std::filesystem::path carteChemin = FichierAideDuProgramme().toStdString();
+  const std::filesystem::path carteChemin = CarteDeLAide(FichierAideDuProgramme()).toStdString();
+  EXPECT_EQ(carteChemin.filename(), "contextes.txt");
   const auto carte = aide::LitCarteAide(carteChemin.string());
   for (int c : kContextes) {
     const std::string sujet = aide::SujetDuContexte(carte, c);
