@@ -108,3 +108,13 @@ TEST_F(FichierReperes, LeGenerateurLeRefaitOctetPourOctet) {
   EXPECT_TRUE(refait == Octets(Installe()))
       << "the committed file is not what the generator writes";
 }
+
+TEST_F(FichierReperes, LeRepereLePlusProcheNommeLaConstellationDesFrontieresIAU) {
+  // The generator's check on 20,000 random points of the band: the nearest landmark names the
+  // constellation that PyEphem's IAU boundaries give, but within 0.2 degree of a boundary,
+  // where it may name the constellation across it (the script fails otherwise).
+  const std::string commande = "/usr/bin/python3 '" +
+                               (Sources / "outils" / "reperes_constellation.py").string() +
+                               "' --verifie 20000 '" + Installe().string() + "'";
+  EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+}
