@@ -10,6 +10,7 @@
 
 #include "aide.h"
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "commun.h"
 #include "dossier_temporaire.h"
 #include "enregistrements.h"
@@ -95,7 +96,7 @@ class ImpressionGuide : public BlocNeuf {
   std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
       std::make_shared<plateforme::ImprimanteEnregistreuse>();
   int testImprimante = 0;
-  plateforme::Scenario scenario;
+  ScenarioVerifie scenario;
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "aide.h"
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "choix_annee.h"
 #include "commun.h"
 #include "documents.h"
@@ -58,7 +59,7 @@ class FenetrePrincipale : public BlocNeuf {
     if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  plateforme::Scenario scenario_;
+  ScenarioVerifie scenario_;
 };
 
 void ClicValider(QWidget& f) { static_cast<ChoixAnnée&>(f).Command1->click(); }
