@@ -234,9 +234,9 @@ TEST_F(FenetrePrincipale, AProposEtNoticeDuGuide) {
   EXPECT_TRUE(n.boutonAide);
   EXPECT_EQ(n.boutons, plateforme::Boutons::OKAnnuler);
   const QString dossier = QString::fromStdString(plateforme::DossierProgramme().string());
-  EXPECT_TRUE(n.texte.contains(QStringLiteral("\n    ") + dossier + QStringLiteral("\\Mode d'emploi.rtf\n")));
+  EXPECT_TRUE(n.texte.contains(QStringLiteral("\n    ") + dossier + QStringLiteral("/Mode d'emploi.rtf\n")));
   EXPECT_TRUE(n.texte.endsWith(QStringLiteral("\n    ") + dossier +
-                               QStringLiteral("\\Mode d'emploi sous Word.doc")));
+                               QStringLiteral("/Mode d'emploi sous Word.doc")));
   bool guideVu = false;
   scenario_.RepondOK().Remplit([&](QWidget& f) {
     guideVu = static_cast<Mode_Emploi&>(f).RichTextBox1->toPlainText().contains(
