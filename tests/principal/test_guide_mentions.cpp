@@ -110,7 +110,7 @@ TEST_F(ImpressionGuide, PageDeGardePuisLeGuideEntier) {
   EXPECT_NE(std::find(titre.begin(), titre.end(), QStringLiteral("Mode d'emploi des")), titre.end());
   // The guide: one job of several sheets, holding the whole text in order.
   const auto& travail = imprimante->travaux[1];
-  EXPECT_GE(travail.feuilles.size(), 2u);
+  EXPECT_GE(travail.feuilles.size(), 3u);  // a few pages
   QString tout;
   for (const QString& t : travail.Textes()) tout += t + QLatin1Char(' ');
   EXPECT_TRUE(tout.contains(QStringLiteral("Mode d'emploi des éphémérides")));
