@@ -4,6 +4,7 @@
 
 #include "mentions.h"
 #include "mode_emploi.h"
+#include "planetes_visibles_fenetre.h"
 #include "tableau_secondes_intercalaires.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
        [](Définitions& d, QWidget*) -> std::unique_ptr<QDialog> {
          return std::make_unique<TableauSecondesIntercalaires>(d);
        }},
+      {QStringLiteral("PlanètesVisibles"), Fabrique<PlanètesVisibles>()},
   };
 }
 

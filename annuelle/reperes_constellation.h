@@ -1,0 +1,37 @@
+// Constellation landmarks of the visible-planets table: the landmark file, and the landmark
+// nearest to a planet.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "definitions.h"
+
+// Length of one landmark record: abbreviation (3 ASCII characters), right ascension and
+// declination (little-endian doubles, degrees, mean place of the star catalogue's epoch).
+inline constexpr int LongueurRepere = 19;
+
+// The landmark file, under the program folder.
+inline constexpr const char* FichierReperesConstellation =
+    "\\Images et fichiers Pack 1\\Repères Constellation.dat";
+
+// Reads the landmark file into AbreviationRepere, AscensionDroiteRepere and DeclinaisonRepere,
+// indexed 1 to NombreReperes in file order, and sizes AscensionDroiteRepereDate and
+// DeclinaisonRepereDate alike (zeros). NombreReperes is the number of whole records; a
+// trailing part-record is left out. A missing file is not created.
+// Returns std::nullopt when at least one landmark was read; otherwise (file missing or
+// unreadable, or without one whole record) NombreReperes is 0 and the French text that says so.
+std::optional<std::string> LitReperesConstellation(Définitions& d,
+                                                   const std::filesystem::path& fichier);
+
+// Angle between two directions given by right ascension and declination, degrees. Taken on the
+// sphere: a right ascension of 359.5 and one of 0.5 on the equator are 1 degree apart.
+double SeparationAngulaire(double ad1, double dec1, double ad2, double dec2);
+
+// The landmark nearest to the direction (ad, dec), degrees, among the apparent places
+// AscensionDroiteRepereDate, DeclinaisonRepereDate of landmarks 1 to NombreReperes: the
+// earlier record on a tie, and only a landmark less than 90 degrees away.
+// Returns its index, or 0 when there is none.
+int32_t RepereLePlusProche(const Définitions& d, double ad, double dec);

@@ -1,0 +1,120 @@
+// The installed landmark file: its layout, abbreviations the name table knows, its cover of the
+// planets' band, and that the generator gives it again byte for byte.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "bloc.h"
+#include "enregistrements.h"
+#include "noms_etoiles.h"
+#include "reperes_constellation.h"
+
+namespace {
+
+const std::filesystem::path Sources = VELTARIS_SOURCES;
+
+std::filesystem::path Installe() {
+  return plateforme::JointCheminAncien(Sources / "donnees", FichierReperesConstellation);
+}
+
+std::string Octets(const std::filesystem::path& chemin) {
+  std::ifstream flux(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+}
+
+// Equatorial place (degrees) of a point of ecliptic longitude l and latitude b (degrees), for
+// the obliquity of 2000.
+void Equatoriales(double l, double b, double& ad, double& dec) {
+  const double r = 3.14159265358979 / 180, e = 23.4392911 * r;
+  const double x = std::cos(b * r) * std::cos(l * r);
+  const double y = std::cos(b * r) * std::sin(l * r) * std::cos(e) - std::sin(b * r) * std::sin(e);
+  const double z = std::cos(b * r) * std::sin(l * r) * std::sin(e) + std::sin(b * r) * std::cos(e);
+  ad = std::atan2(y, x) / r;
+  if (ad < 0) ad += 360;
+  dec = std::asin(z) / r;
+}
+
+}  // namespace
+
+using FichierReperes = BlocNeuf;
+
+TEST_F(FichierReperes, EnregistrementsDe19OctetsEnOrdreDAscensionDroite) {
+  const auto chemin = Installe();
+  const auto taille = std::filesystem::file_size(chemin);
+  EXPECT_EQ(taille % LongueurRepere, 0u) << "no part-record at the end";
+  ASSERT_EQ(LitReperesConstellation(d, chemin), std::nullopt);
+  EXPECT_EQ(static_cast<uintmax_t>(d.NombreReperes) * LongueurRepere, taille);
+  // The index of the loops over the landmarks is a 16-bit integer.
+  EXPECT_LE(d.NombreReperes, 32767);
+  for (int i = 1; i <= d.NombreReperes; ++i) {
+    const auto& a = d.AbreviationRepere[i];
+    ASSERT_EQ(a.size(), 3u);
+    for (char c : a) ASSERT_TRUE(std::isalpha(static_cast<unsigned char>(c))) << "record " << i;
+    // Spelled as the name table spells it: the table turns it into a French name.
+    d.ConstellationEtoile = a;
+    AbreviationEnConstellation(d);
+    ASSERT_NE(d.ConstellationEtoile, a) << "record " << i << ": unknown abbreviation " << a;
+    ASSERT_GE(d.AscensionDroiteRepere[i], 0.0) << "record " << i;
+    ASSERT_LT(d.AscensionDroiteRepere[i], 360.0) << "record " << i;
+    // The band of ecliptic latitude within 11 degrees reaches 34.5 degrees of declination.
+    ASSERT_LE(std::fabs(d.DeclinaisonRepere[i]), 35.0) << "record " << i;
+    if (i > 1) {
+      ASSERT_LE(d.AscensionDroiteRepere[i - 1], d.AscensionDroiteRepere[i]) << "record " << i;
+    }
+  }
+}
+
+TEST_F(FichierReperes, CouvreLaBandeDesPlanetes) {
+  // Every point within 10 degrees of the ecliptic has a landmark within three quarters of a
+  // degree (in the middle of a constellation the landmarks lie a degree apart), and the twelve
+  // constellations of the zodiac, Ophiuchus and the Whale all have landmarks.
+  ASSERT_EQ(LitReperesConstellation(d, Installe()), std::nullopt);
+  for (int i = 1; i <= d.NombreReperes; ++i) {
+    d.AscensionDroiteRepereDate[i] = d.AscensionDroiteRepere[i];
+    d.DeclinaisonRepereDate[i] = d.DeclinaisonRepere[i];
+  }
+  std::set<std::string> presentes;
+  for (int i = 1; i <= d.NombreReperes; ++i) presentes.insert(d.AbreviationRepere[i]);
+  for (const char* a : {"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir", "Lib", "Sco", "Oph", "Sgr",
+                        "Cap", "Aqr", "Psc", "Cet"})
+    EXPECT_TRUE(presentes.count(a)) << a;
+  double pire = 0;
+  for (double l = 0.3; l < 360; l += 3.7) {
+    for (double b = -10; b <= 10; b += 2.5) {
+      double ad, dec;
+      Equatoriales(l, b, ad, dec);
+      const int32_t i = RepereLePlusProche(d, ad, dec);
+      ASSERT_GT(i, 0);
+      pire = std::max(pire, SeparationAngulaire(ad, dec, d.AscensionDroiteRepereDate[i],
+                                                d.DeclinaisonRepereDate[i]));
+    }
+  }
+  EXPECT_LT(pire, 0.75);
+}
+
+TEST_F(FichierReperes, LeGenerateurLeRefaitOctetPourOctet) {
+  const auto sortie = std::filesystem::temp_directory_path() /
+                      ("veltaris-reperes-" + std::to_string(::getpid()) + ".dat");
+  const std::string commande = "/usr/bin/python3 '" +
+                               (Sources / "outils" / "reperes_constellation.py").string() +
+                               "' '" + sortie.string() + "' > /dev/null";
+  ASSERT_EQ(std::system(commande.c_str()), 0) << commande;
+  const std::string refait = Octets(sortie);
+  std::filesystem::remove(sortie);
+  EXPECT_TRUE(refait == Octets(Installe()))
+      << "the committed file is not what the generator writes";
+}
+
+TEST_F(FichierReperes, LeRepereLePlusProcheNommeLaConstellationDesFrontieresIAU) {
+  // The generator's check on 20,000 random points of the band: the nearest landmark names the
+  // constellation that PyEphem's IAU boundaries give, but within 0.2 degree of a boundary,
+  // where it may name the constellation across it (the script fails otherwise).
+  const std::string commande = "/usr/bin/python3 '" +
+                               (Sources / "outils" / "reperes_constellation.py").string() +
+                               "' --verifie 20000 '" + Installe().string() + "'";
+  EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+}

@@ -1,0 +1,94 @@
+// The road of a user: "Planètes &Visibles" from the main window's menu, the year chosen, the
+// table computed and printed on the PDF printer, and the page read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "bloc.h"
+#include "choix_annee.h"
+#include "dialogues.h"
+#include "dossier_temporaire.h"
+#include "impression.h"
+#include "imprimantes.h"
+#include "planetes_visibles_fenetre.h"
+#include "principal_fenetre.h"
+
+using namespace plateforme;
+
+namespace {
+
+QStringList LignesPDF(const std::filesystem::path& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+  if (!p.waitForFinished(30000)) return {};
+  QStringList lignes;
+  for (QString l : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+    l = l.simplified();
+    if (!l.isEmpty()) lignes << l;
+  }
+  return lignes;
+}
+
+}  // namespace
+
+TEST_F(BlocNeuf, PlanetesVisiblesDuMenuAuPapier) {
+  DossierTemporaire dossier;
+  auto pdf = std::make_shared<ImprimantePDF>(dossier / "Impressions");
+  InstalleImprimantes({pdf});
+  InitialiseCouleurs(d);
+  d.ImprimanteConfiguree = VRAI;
+  d.LargeurPage = 11906;
+  d.HauteurPage = 16838;
+  d.CodeFormatPapier = 9;
+  d.CodeQualiteImpression = -4;
+  d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
+  {
+    Principal principal(d);
+    Scenario scenario;
+    scenario.Remplit([](QWidget& f) {
+      static_cast<ChoixAnnée&>(f).HScroll4->setValue(2010);
+      static_cast<ChoixAnnée&>(f).Command1->click();
+    });
+    scenario.Remplit([&](QWidget& f) {
+      auto& fenetre = static_cast<PlanètesVisibles&>(f);
+      scenario.LaisseFaire();  // the text title page
+      fenetre.Command2->click();
+      fenetre.Command1->click();
+    });
+    scenario.LaisseFaire();  // AttentePlanète
+    principal.Commande(QStringLiteral("Planètes_visibles"));
+    EXPECT_EQ(scenario.Manque(), "");
+    EXPECT_EQ(scenario.Restantes(), 0u);
+  }
+  RetablitImprimantes();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Two jobs: the title page, then the year.
+  std::vector<std::filesystem::path> fichiers;
+  for (const auto& f : std::filesystem::directory_iterator(dossier / "Impressions"))
+    fichiers.push_back(f.path());
+  std::sort(fichiers.begin(), fichiers.end());
+  ASSERT_EQ(fichiers.size(), 2u);
+  EXPECT_TRUE(LignesPDF(fichiers[0]).contains("Veltaris - Année 2010"));
+  const QStringList page = LignesPDF(fichiers[1]);
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_EQ(page[0], "2010. - PLANETES VISIBLES");
+  EXPECT_TRUE(page.contains("18 heures 22 heures 2 heures 6 heures"));
+  // January 2010, row by row across the four instants. PyEphem (tests/annuelle/donnees) has
+  // Venus in Sagittarius at +3.5 degrees at 18 h and below the horizon after; Mars in Cancer,
+  // below at 18 h and up from 22 h; Jupiter in Aquarius, up at 18 h only; Saturn in Virgo,
+  // up at 2 h and 6 h.
+  const qsizetype janvier = page.indexOf("15 janvier");
+  ASSERT_GE(janvier, 0);
+  ASSERT_LT(janvier + 4, page.size());
+  EXPECT_EQ(page[janvier + 1],
+            "Vénus: Sagittaire Vénus: non visible Vénus: non visible Vénus: non visible");
+  EXPECT_EQ(page[janvier + 2], "Mars: non visible Mars: Cancer Mars: Cancer Mars: Cancer");
+  EXPECT_EQ(page[janvier + 3],
+            "Jupiter: Verseau Jupiter: non visible Jupiter: non visible Jupiter: non visible");
+  EXPECT_EQ(page[janvier + 4],
+            "Saturne: non visible Saturne: non visible Saturne: Vierge Saturne: Vierge");
+  EXPECT_TRUE(page.contains("15 décembre"));
+}

@@ -1,0 +1,133 @@
+// The landmark file and the nearest landmark.
+#include <erfa.h>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <vector>
+
+#include "bloc.h"
+#include "dossier_temporaire.h"
+#include "reperes_constellation.h"
+
+namespace {
+
+// A record written byte by byte, little-endian, as the file holds it.
+std::string Enregistrement(const std::string& abreviation, double ad, double dec) {
+  std::string r = abreviation.substr(0, 3);
+  for (double v : {ad, dec}) {
+    const auto bits = std::bit_cast<uint64_t>(v);
+    for (int k = 0; k < 8; ++k) r += static_cast<char>((bits >> (8 * k)) & 0xFF);
+  }
+  return r;
+}
+
+// Landmarks placed directly at their apparent places, as the computation leaves them.
+void PoseReperes(Définitions& d, const std::vector<std::tuple<std::string, double, double>>& r) {
+  const auto n = static_cast<int>(r.size());
+  d.NombreReperes = n;
+  d.AbreviationRepere.Redim(1, n);
+  d.AscensionDroiteRepereDate.Redim(1, n);
+  d.DeclinaisonRepereDate.Redim(1, n);
+  for (int i = 1; i <= n; ++i) {
+    d.AbreviationRepere[i] = std::get<0>(r[i - 1]);
+    d.AscensionDroiteRepereDate[i] = std::get<1>(r[i - 1]);
+    d.DeclinaisonRepereDate[i] = std::get<2>(r[i - 1]);
+  }
+}
+
+}  // namespace
+
+using ReperesConstellation = BlocNeuf;
+
+TEST_F(ReperesConstellation, LitLesEnregistrementsEntiersDansLOrdreDuFichier) {
+  DossierTemporaire dossier;
+  // Two records, then five bytes of a record cut short: only whole records count.
+  EcritContenu(dossier / "deux.dat", Enregistrement("Psc", 359.75, -0.125) +
+                                         Enregistrement("CMa", 101.5, -16.71875) +
+                                         std::string("Tau\x01\x02", 5));
+  ASSERT_EQ(LitReperesConstellation(d, dossier / "deux.dat"), std::nullopt);
+  EXPECT_EQ(d.NombreReperes, 2);
+  EXPECT_EQ(d.AbreviationRepere[1], "Psc");
+  EXPECT_EQ(d.AscensionDroiteRepere[1], 359.75);
+  EXPECT_EQ(d.DeclinaisonRepere[1], -0.125);
+  EXPECT_EQ(d.AbreviationRepere[2], "CMa");
+  EXPECT_EQ(d.AscensionDroiteRepere[2], 101.5);
+  EXPECT_EQ(d.DeclinaisonRepere[2], -16.71875);
+  EXPECT_EQ(d.AscensionDroiteRepereDate.Bas(), 1);
+  EXPECT_EQ(d.AscensionDroiteRepereDate.Haut(), 2);
+  EXPECT_EQ(d.DeclinaisonRepereDate.Haut(), 2);
+}
+
+TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntierEstSignale) {
+  DossierTemporaire dossier;
+  // A file read before fills the arrays: a failed read must not leave them behind.
+  EcritContenu(dossier / "un.dat", Enregistrement("Leo", 150, 12));
+  ASSERT_EQ(LitReperesConstellation(d, dossier / "un.dat"), std::nullopt);
+
+  const auto absent = LitReperesConstellation(d, dossier / "absent.dat");
+  ASSERT_TRUE(absent.has_value());
+  EXPECT_NE(absent->find("introuvable"), std::string::npos) << *absent;
+  EXPECT_EQ(d.NombreReperes, 0);
+  EXPECT_FALSE(std::filesystem::exists(dossier / "absent.dat")) << "a read must not create it";
+  EXPECT_EQ(RepereLePlusProche(d, 150, 12), 0);
+
+  for (const std::string& contenu : {std::string(), Enregistrement("Leo", 150, 12).substr(0, 18)}) {
+    EcritContenu(dossier / "court.dat", contenu);
+    const auto message = LitReperesConstellation(d, dossier / "court.dat");
+    ASSERT_TRUE(message.has_value()) << contenu.size() << " bytes";
+    EXPECT_NE(message->find("aucun repère"), std::string::npos) << *message;
+    EXPECT_EQ(d.NombreReperes, 0);
+    // With no landmark, nothing is ever the nearest.
+    EXPECT_EQ(RepereLePlusProche(d, 150, 12), 0);
+  }
+}
+
+TEST_F(ReperesConstellation, SeparationSurLaSphereCommeERFA) {
+  struct Cas {
+    double ad1, dec1, ad2, dec2;
+    const char* quoi;
+  } cas[] = {
+      {359.5, 0, 0.5, 0, "across 0 h of right ascension on the equator"},
+      {0.5, 20, 359.5, 20, "across 0 h at 20 degrees north"},
+      {10, -23.4, 10.0001, -23.4, "a tenth of a thousandth of a degree"},
+      {100, 5, 280, -5, "opposite directions"},
+      {45, 89.9, 225, 89.9, "across the pole"},
+      {200.123, -17.5, 197.9, -15.25, "a few degrees"},
+  };
+  const double r = 3.14159265358979 / 180;
+  for (const auto& c : cas) {
+    const double erfa = eraSeps(c.ad1 * r, c.dec1 * r, c.ad2 * r, c.dec2 * r) / r;
+    EXPECT_NEAR(SeparationAngulaire(c.ad1, c.dec1, c.ad2, c.dec2), erfa, 1e-9) << c.quoi;
+  }
+}
+
+TEST_F(ReperesConstellation, LePlusProcheSeMesureAtraversZeroHeure) {
+  // A planet at 359.5 degrees: the landmark at 0.5 is 1 degree away, the one at 358 is 1.5
+  // away. A plain difference of right ascensions would call the first 359 degrees away.
+  PoseReperes(d, {{"Psc", 358.0, 0}, {"Cet", 0.5, 0}});
+  EXPECT_EQ(RepereLePlusProche(d, 359.5, 0), 2);
+  // And the other way round.
+  PoseReperes(d, {{"Cet", 1.8, 10}, {"Psc", 359.0, 10}});
+  EXPECT_EQ(RepereLePlusProche(d, 0.2, 10), 2);
+}
+
+TEST_F(ReperesConstellation, EgaliteLePremierDuFichierEtAuDelaDe90AucunRepere) {
+  // Two landmarks 2 degrees either side of the planet: the earlier record wins.
+  PoseReperes(d, {{"Leo", 152, 10}, {"Vir", 148, 10}, {"Cnc", 150, 25}});
+  EXPECT_EQ(RepereLePlusProche(d, 150, 10), 1);
+  PoseReperes(d, {{"Vir", 148, 10}, {"Leo", 152, 10}});
+  EXPECT_EQ(RepereLePlusProche(d, 150, 10), 1);
+  // A landmark 90 degrees away or more is never chosen.
+  PoseReperes(d, {{"Ori", 80, 0}, {"Sgr", 270, 0}});
+  EXPECT_EQ(RepereLePlusProche(d, 175, 0), 0);
+  EXPECT_EQ(RepereLePlusProche(d, 169, 0), 1);
+}
+
+TEST_F(ReperesConstellation, TableauxReduitsApresFermeture) {
+  // The window frees the arrays by shrinking them to two elements, NombreReperes unchanged.
+  PoseReperes(d, {{"Leo", 152, 10}, {"Vir", 180, 0}, {"Lib", 225, -15}, {"Sco", 245, -25}});
+  d.AscensionDroiteRepereDate.RedimConserve(2);
+  d.DeclinaisonRepereDate.RedimConserve(2);
+  EXPECT_EQ(RepereLePlusProche(d, 245, -25), 2);
+}
