@@ -1,0 +1,418 @@
+#include "enregistrements.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace plateforme {
+
+// ---------------------------------------------------------------------------------------------
+// Windows-1252.
+
+namespace {
+
+// Characters of bytes 0x80 to 0x9F; the others are their own code points. The five undefined
+// bytes keep their own number (a C1 control character) so that nothing is lost.
+constexpr std::array<char32_t, 32> kWindows1252_80_9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80 to 87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88 to 8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90 to 97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98 to 9F
+};
+
+void AjouteUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Next character of a UTF-8 text from position i (advanced); std::nullopt for an invalid
+// sequence (one byte is then consumed).
+std::optional<char32_t> LitUtf8(std::string_view s, std::size_t& i) {
+  const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c0 = octet(i);
+  std::size_t longueur;
+  char32_t c;
+  char32_t minimum;
+  if (c0 < 0x80) {
+    ++i;
+    return c0;
+  } else if ((c0 & 0xE0) == 0xC0) {
+    longueur = 2, c = c0 & 0x1F, minimum = 0x80;
+  } else if ((c0 & 0xF0) == 0xE0) {
+    longueur = 3, c = c0 & 0x0F, minimum = 0x800;
+  } else if ((c0 & 0xF8) == 0xF0) {
+    longueur = 4, c = c0 & 0x07, minimum = 0x10000;
+  } else {
+    ++i;
+    return std::nullopt;
+  }
+  if (i + longueur > s.size()) {
+    ++i;
+    return std::nullopt;
+  }
+  for (std::size_t k = 1; k < longueur; ++k) {
+    const unsigned char ck = octet(i + k);
+    if ((ck & 0xC0) != 0x80) {
+      ++i;
+      return std::nullopt;
+    }
+    c = (c << 6) | (ck & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return std::nullopt;
+  }
+  i += longueur;
+  return c;
+}
+
+std::optional<std::uint8_t> OctetWindows1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<std::uint8_t>(c);
+  for (std::size_t k = 0; k < kWindows1252_80_9F.size(); ++k)
+    if (kWindows1252_80_9F[k] == c) return static_cast<std::uint8_t>(0x80 + k);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Utf8DepuisWindows1252(std::string_view octets) {
+  std::string s;
+  s.reserve(octets.size());
+  for (const char o : octets) {
+    const auto b = static_cast<unsigned char>(o);
+    AjouteUtf8(s, (b >= 0x80 && b <= 0x9F) ? kWindows1252_80_9F[b - 0x80] : char32_t{b});
+  }
+  return s;
+}
+
+std::string Windows1252DepuisUtf8(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto c = LitUtf8(texte, i);
+    const auto o = c ? OctetWindows1252(*c) : std::nullopt;
+    s += o ? static_cast<char>(*o) : '?';
+  }
+  return s;
+}
+
+bool RepresentableEnWindows1252(std::string_view texte) {
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto c = LitUtf8(texte, i);
+    if (!c || !OctetWindows1252(*c)) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields.
+
+std::span<const std::uint8_t> LecteurChamps::Prend(std::size_t n) {
+  if (n > octets_.size() || position_ > octets_.size() - n)
+    throw std::out_of_range("lecture de " + std::to_string(n) + " octets à la position " +
+                            std::to_string(position_) + " d'un enregistrement de " +
+                            std::to_string(octets_.size()));
+  const auto champ = octets_.subspan(position_, n);
+  position_ += n;
+  return champ;
+}
+
+void LecteurChamps::Place(std::size_t position) {
+  if (position > octets_.size())
+    throw std::out_of_range("position " + std::to_string(position) + " hors de l'enregistrement");
+  position_ = position;
+}
+
+namespace {
+template <typename U>
+U LitPetitBoutiste(std::span<const std::uint8_t> o) {
+  U v = 0;
+  for (std::size_t k = 0; k < sizeof(U); ++k) v |= static_cast<U>(o[k]) << (8 * k);
+  return v;
+}
+template <typename U>
+void EcritPetitBoutiste(Octets& o, U v) {
+  for (std::size_t k = 0; k < sizeof(U); ++k) o.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+}  // namespace
+
+std::int16_t LecteurChamps::Entier16() {
+  return std::bit_cast<std::int16_t>(LitPetitBoutiste<std::uint16_t>(Prend(2)));
+}
+std::int32_t LecteurChamps::Entier32() {
+  return std::bit_cast<std::int32_t>(LitPetitBoutiste<std::uint32_t>(Prend(4)));
+}
+float LecteurChamps::Simple() { return std::bit_cast<float>(LitPetitBoutiste<std::uint32_t>(Prend(4))); }
+double LecteurChamps::Double() {
+  return std::bit_cast<double>(LitPetitBoutiste<std::uint64_t>(Prend(8)));
+}
+std::string LecteurChamps::Texte(std::size_t longueur) {
+  const auto o = Prend(longueur);
+  return Utf8DepuisWindows1252(std::string_view(reinterpret_cast<const char*>(o.data()), o.size()));
+}
+
+void EcrivainChamps::Entier16(std::int16_t v) {
+  EcritPetitBoutiste(octets_, std::bit_cast<std::uint16_t>(v));
+}
+void EcrivainChamps::Entier32(std::int32_t v) {
+  EcritPetitBoutiste(octets_, std::bit_cast<std::uint32_t>(v));
+}
+void EcrivainChamps::Simple(float v) { EcritPetitBoutiste(octets_, std::bit_cast<std::uint32_t>(v)); }
+void EcrivainChamps::Double(double v) {
+  EcritPetitBoutiste(octets_, std::bit_cast<std::uint64_t>(v));
+}
+void EcrivainChamps::Texte(std::string_view texte, std::size_t longueur) {
+  std::string o = Windows1252DepuisUtf8(texte);
+  o.resize(longueur, ' ');
+  for (const char c : o) octets_.push_back(static_cast<std::uint8_t>(c));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors.
+
+namespace {
+
+std::string Raison(int numero) {
+  switch (numero) {
+    case ENOENT: return "dossier introuvable";
+    case EACCES:
+    case EPERM: return "accès refusé";
+    case EROFS: return "support en lecture seule";
+    case ENOSPC:
+    case EDQUOT: return "disque plein";
+    case EISDIR: return "un dossier porte ce nom";
+    case ENOTDIR: return "chemin invalide";
+    case EIO: return "erreur de lecture ou d'écriture du support";
+    case ECANCELED: return "écriture interrompue";
+    default: return "erreur système " + std::to_string(numero);
+  }
+}
+
+ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int numero) {
+  std::string message;
+  const std::string nom = "\"" + chemin.string() + "\"";
+  switch (nature) {
+    case ErreurFichier::Nature::Absent:
+      message = "Le fichier " + nom + " est introuvable.";
+      break;
+    case ErreurFichier::Nature::Lecture:
+      message = "Le fichier " + nom + " ne peut pas être lu (" + Raison(numero) + ").";
+      break;
+    case ErreurFichier::Nature::Ecriture:
+      message = "Le fichier " + nom + " n'a pas pu être enregistré (" + Raison(numero) +
+                "). L'ancien fichier est conservé.";
+      break;
+  }
+  return ErreurFichier{nature, chemin, message};
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descripteur {
+  int fd = -1;
+  ~Descripteur() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Libere() {
+    const int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Reading.
+
+Resultat<Octets> LitFichier(const fs::path& chemin) {
+  Descripteur f{::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0)
+    return Erreur(errno == ENOENT ? ErreurFichier::Nature::Absent : ErreurFichier::Nature::Lecture,
+                  chemin, errno);
+  struct stat etat {};
+  if (::fstat(f.fd, &etat) != 0) return Erreur(ErreurFichier::Nature::Lecture, chemin, errno);
+  if (S_ISDIR(etat.st_mode)) return Erreur(ErreurFichier::Nature::Lecture, chemin, EISDIR);
+  Octets octets;
+  std::array<std::uint8_t, 65536> tampon;
+  for (;;) {
+    const ssize_t n = ::read(f.fd, tampon.data(), tampon.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Erreur(ErreurFichier::Nature::Lecture, chemin, errno);
+    }
+    if (n == 0) break;
+    octets.insert(octets.end(), tampon.begin(), tampon.begin() + n);
+  }
+  return octets;
+}
+
+FichierEnregistrements::FichierEnregistrements(Octets octets, std::size_t taille)
+    : octets_(std::move(octets)), taille_(taille), nombre_(taille ? octets_.size() / taille : 0) {}
+
+Resultat<FichierEnregistrements> FichierEnregistrements::Ouvre(const fs::path& chemin,
+                                                               std::size_t taille) {
+  auto octets = LitFichier(chemin);
+  if (!octets) return octets.Erreur();
+  return FichierEnregistrements(std::move(octets.Valeur()), taille);
+}
+
+std::optional<LecteurChamps> FichierEnregistrements::Enregistrement(std::size_t n) const {
+  if (n < 1 || n > nombre_) return std::nullopt;
+  return LecteurChamps(std::span<const std::uint8_t>(octets_).subspan((n - 1) * taille_, taille_));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing.
+
+namespace {
+std::function<bool(const fs::path&)>& ControleAvantRenommage() {
+  static std::function<bool(const fs::path&)> controle;
+  return controle;
+}
+}  // namespace
+
+void FixeControleAvantRenommage(std::function<bool(const fs::path&)> controle) {
+  ControleAvantRenommage() = std::move(controle);
+}
+
+std::optional<ErreurFichier> EcritFichierEntier(const fs::path& chemin,
+                                                std::span<const std::uint8_t> octets) {
+  const auto echec = [&](int numero) { return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero); };
+  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+  std::string modele = (dossier / ("." + chemin.filename().string() + ".XXXXXX")).string();
+  Descripteur f{::mkostemp(modele.data(), O_CLOEXEC)};
+  if (f.fd < 0) return echec(errno);
+  const fs::path temporaire = modele;
+  const auto abandonne = [&](int numero) {
+    ::close(f.Libere());
+    ::unlink(temporaire.c_str());
+    return echec(numero);
+  };
+
+  // The new file takes the permissions of the one it replaces (mkstemp gives 0600).
+  struct stat ancien {};
+  const mode_t mode = ::stat(chemin.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : 0644;
+  if (::fchmod(f.fd, mode) != 0) return abandonne(errno);
+
+  std::size_t ecrits = 0;
+  while (ecrits < octets.size()) {
+    const ssize_t n = ::write(f.fd, octets.data() + ecrits, octets.size() - ecrits);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return abandonne(errno);
+    }
+    ecrits += static_cast<std::size_t>(n);
+  }
+  if (::fsync(f.fd) != 0) return abandonne(errno);
+  if (::close(f.Libere()) != 0) {
+    const int numero = errno;
+    ::unlink(temporaire.c_str());
+    return echec(numero);
+  }
+  if (ControleAvantRenommage() && !ControleAvantRenommage()(temporaire)) {
+    ::unlink(temporaire.c_str());
+    return echec(ECANCELED);
+  }
+  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    const int numero = errno;
+    ::unlink(temporaire.c_str());
+    return echec(numero);
+  }
+  // The rename itself reaches the disk with the folder.
+  Descripteur d{::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd >= 0) ::fsync(d.fd);
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folders.
+
+namespace {
+std::optional<fs::path>& DossierProgrammeFixe() {
+  static std::optional<fs::path> dossier;
+  return dossier;
+}
+std::optional<bool>& InscriptibleFixe() {
+  static std::optional<bool> inscriptible;
+  return inscriptible;
+}
+}  // namespace
+
+fs::path DossierProgramme() {
+  if (DossierProgrammeFixe()) return *DossierProgrammeFixe();
+  std::error_code erreur;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", erreur);
+  return erreur ? fs::current_path() : exe.parent_path();
+}
+
+void FixeDossierProgramme(std::optional<fs::path> dossier) { DossierProgrammeFixe() = std::move(dossier); }
+
+fs::path DossierDonneesUtilisateur() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "Veltaris";
+  const char* maison = std::getenv("HOME");
+  return fs::path(maison && *maison ? maison : "/tmp") / ".local" / "share" / "Veltaris";
+}
+
+bool DossierProgrammeInscriptible() {
+  if (InscriptibleFixe()) return *InscriptibleFixe();
+  return ::access(DossierProgramme().c_str(), W_OK) == 0;
+}
+
+void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible) {
+  InscriptibleFixe() = inscriptible;
+}
+
+fs::path JointCheminAncien(const fs::path& dossier, std::string_view cheminAncien) {
+  fs::path chemin = dossier;
+  std::size_t debut = 0;
+  while (debut <= cheminAncien.size()) {
+    std::size_t fin = cheminAncien.find('\\', debut);
+    if (fin == std::string_view::npos) fin = cheminAncien.size();
+    if (fin > debut) chemin /= fs::path(std::string(cheminAncien.substr(debut, fin - debut)));
+    debut = fin + 1;
+  }
+  return chemin;
+}
+
+fs::path CheminInstalle(std::string_view cheminAncien) {
+  return JointCheminAncien(DossierProgramme(), cheminAncien);
+}
+
+fs::path CheminModifiable(std::string_view cheminAncien) {
+  const fs::path installe = CheminInstalle(cheminAncien);
+  if (DossierProgrammeInscriptible()) return installe;
+  const fs::path utilisateur = JointCheminAncien(DossierDonneesUtilisateur(), cheminAncien);
+  std::error_code erreur;
+  if (!fs::exists(utilisateur, erreur) && fs::exists(installe, erreur)) {
+    // The user's copy starts as the installed one. When this fails, the read that follows
+    // reports the file missing and the write reports its own error.
+    fs::create_directories(utilisateur.parent_path(), erreur);
+    if (const auto octets = LitFichier(installe))
+      (void)EcritFichierEntier(utilisateur, *octets);
+  }
+  return utilisateur;
+}
+
+}  // namespace plateforme

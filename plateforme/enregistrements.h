@@ -1,0 +1,177 @@
+// Data files of the program: fixed-length little-endian records, Windows-1252 texts, whole-file
+// writes that never leave a file half written, and the folders the files live in.
+// Pure C++ (no Qt): the astronomy procedures read records through it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace plateforme {
+
+using Octets = std::vector<std::uint8_t>;
+
+// ---------------------------------------------------------------------------------------------
+// Windows-1252 texts (the files' texts) and UTF-8 (the program's texts).
+
+// Every byte has a character: the five bytes that Windows-1252 leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) give the control characters of the same number, so any file round-trips.
+std::string Utf8DepuisWindows1252(std::string_view octets);
+
+// A character that Windows-1252 cannot hold, or a byte that is not valid UTF-8, becomes "?".
+std::string Windows1252DepuisUtf8(std::string_view texte);
+
+// True when every character of the text has a Windows-1252 byte (and the text is valid UTF-8).
+bool RepresentableEnWindows1252(std::string_view texte);
+
+// ---------------------------------------------------------------------------------------------
+// Fields of a record, little-endian, read and written one by one (never a struct copied whole).
+
+// Reads fields in order from a byte buffer. Reading past its end is a program error:
+// std::out_of_range.
+class LecteurChamps {
+ public:
+  explicit LecteurChamps(std::span<const std::uint8_t> octets) : octets_(octets) {}
+
+  std::int16_t Entier16();
+  std::int32_t Entier32();
+  float Simple();
+  double Double();
+  // A fixed-length Windows-1252 text, in UTF-8, kept as read (blanks and all).
+  std::string Texte(std::size_t longueur);
+
+  std::size_t Position() const { return position_; }
+  void Place(std::size_t position);
+  std::size_t Taille() const { return octets_.size(); }
+
+ private:
+  std::span<const std::uint8_t> Prend(std::size_t n);
+  std::span<const std::uint8_t> octets_;
+  std::size_t position_ = 0;
+};
+
+// Appends fields in order to a byte buffer.
+class EcrivainChamps {
+ public:
+  void Entier16(std::int16_t v);
+  void Entier32(std::int32_t v);
+  void Simple(float v);
+  void Double(double v);
+  // A fixed-length text: converted to Windows-1252, cut to the length, padded with blanks.
+  void Texte(std::string_view texte, std::size_t longueur);
+
+  const Octets& Resultat() const { return octets_; }
+  Octets&& Prend() { return std::move(octets_); }
+
+ private:
+  Octets octets_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Errors of the file operations, with a French text to show the user.
+
+struct ErreurFichier {
+  enum class Nature { Absent, Lecture, Ecriture };
+  Nature nature;
+  std::filesystem::path chemin;
+  std::string message;  // French, ready for a message box
+};
+
+// A value or the error that prevented it.
+template <typename T>
+class Resultat {
+ public:
+  Resultat(T valeur) : contenu_(std::move(valeur)) {}
+  Resultat(ErreurFichier erreur) : contenu_(std::move(erreur)) {}
+
+  bool Reussi() const { return std::holds_alternative<T>(contenu_); }
+  explicit operator bool() const { return Reussi(); }
+  const T& Valeur() const { return std::get<T>(contenu_); }
+  T& Valeur() { return std::get<T>(contenu_); }
+  const T& operator*() const { return Valeur(); }
+  const T* operator->() const { return &Valeur(); }
+  const ErreurFichier& Erreur() const { return std::get<ErreurFichier>(contenu_); }
+
+ private:
+  std::variant<T, ErreurFichier> contenu_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading.
+
+// The whole file. A missing file is an error of nature Absent; it is never created.
+Resultat<Octets> LitFichier(const std::filesystem::path& chemin);
+
+// A file of fixed-length records, read whole at once (the files are small). The number of
+// records is the length divided by the record size, rounded down: a trailing partial record
+// is ignored.
+class FichierEnregistrements {
+ public:
+  static Resultat<FichierEnregistrements> Ouvre(const std::filesystem::path& chemin,
+                                                std::size_t taille);
+  // A buffer already read (tests, files rebuilt in memory).
+  FichierEnregistrements(Octets octets, std::size_t taille);
+
+  std::size_t Nombre() const { return nombre_; }
+  std::size_t TailleEnregistrement() const { return taille_; }
+  // Record n, counted from 1; std::nullopt when there is no such record.
+  std::optional<LecteurChamps> Enregistrement(std::size_t n) const;
+
+ private:
+  Octets octets_;
+  std::size_t taille_;
+  std::size_t nombre_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Writing.
+
+// Writes the file whole: into a temporary file beside it, flushed to the disk, then renamed
+// over it. On any failure the old file is left as it was, the temporary file is removed and
+// the error is returned; std::nullopt means written.
+[[nodiscard]] std::optional<ErreurFichier> EcritFichierEntier(const std::filesystem::path& chemin,
+                                                              std::span<const std::uint8_t> octets);
+
+// Tests: a function called with the temporary file once it is written and flushed, just before
+// the rename; returning false makes the write fail there (a crash or a full disk).
+// nullptr removes it.
+void FixeControleAvantRenommage(std::function<bool(const std::filesystem::path&)> controle);
+
+// ---------------------------------------------------------------------------------------------
+// Folders.
+
+// The program folder: the folder of the executable, where the build copies the data tree.
+std::filesystem::path DossierProgramme();
+// Tests: another program folder, or std::nullopt for the executable's folder again.
+void FixeDossierProgramme(std::optional<std::filesystem::path> dossier);
+
+// The user's data folder: $XDG_DATA_HOME/Veltaris, or ~/.local/share/Veltaris.
+std::filesystem::path DossierDonneesUtilisateur();
+
+// True when the program can create files in the program folder.
+bool DossierProgrammeInscriptible();
+// Tests: force the answer (an installed, read-only copy), or std::nullopt to ask the system.
+void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible);
+
+// Joins a path of the old form ("\Images et fichiers Pack 1\Etoiles.dat": components split on
+// backslashes) to a folder. Names keep their accents and blanks.
+std::filesystem::path JointCheminAncien(const std::filesystem::path& dossier,
+                                        std::string_view cheminAncien);
+
+// An installed file that the program only reads: in the program folder.
+std::filesystem::path CheminInstalle(std::string_view cheminAncien);
+
+// A file that the program writes (print settings, exercise record, leap-second observations):
+// in the program folder when it is writable; otherwise in the user's data folder, where the
+// installed copy is first copied when the user has none yet.
+std::filesystem::path CheminModifiable(std::string_view cheminAncien);
+
+}  // namespace plateforme

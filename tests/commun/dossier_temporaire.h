@@ -1,0 +1,65 @@
+// A fresh folder for one test, removed with its contents at the end; and a program folder
+// pointed at it for the duration.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "enregistrements.h"
+
+class DossierTemporaire {
+ public:
+  DossierTemporaire() {
+    std::string modele = (std::filesystem::temp_directory_path() / "veltaris-essai-XXXXXX").string();
+    if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
+    chemin_ = modele;
+  }
+  ~DossierTemporaire() {
+    std::error_code e;
+    std::filesystem::permissions(chemin_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, e);
+    std::filesystem::remove_all(chemin_, e);
+  }
+  DossierTemporaire(const DossierTemporaire&) = delete;
+  DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+  const std::filesystem::path& Chemin() const { return chemin_; }
+  std::filesystem::path operator/(const std::string& nom) const { return chemin_ / nom; }
+
+ private:
+  std::filesystem::path chemin_;
+};
+
+// The program folder is a fresh folder (writable) for the life of this object.
+class DossierProgrammeEssai {
+ public:
+  DossierProgrammeEssai() {
+    plateforme::FixeDossierProgramme(dossier_.Chemin());
+    plateforme::FixeDossierProgrammeInscriptible(true);
+  }
+  ~DossierProgrammeEssai() {
+    plateforme::FixeDossierProgramme(std::nullopt);
+    plateforme::FixeDossierProgrammeInscriptible(std::nullopt);
+  }
+  const std::filesystem::path& Chemin() const { return dossier_.Chemin(); }
+  std::filesystem::path operator/(const std::string& nom) const { return dossier_ / nom; }
+
+ private:
+  DossierTemporaire dossier_;
+};
+
+// Bytes of a file, or an empty string when it cannot be read.
+inline std::string ContenuFichier(const std::filesystem::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline void EcritContenu(const std::filesystem::path& chemin, const std::string& octets) {
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+}

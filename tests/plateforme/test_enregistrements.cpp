@@ -1,0 +1,301 @@
+// Data files: Windows-1252 texts, little-endian fields, record files, whole-file writes and the
+// folders of the program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "dossier_temporaire.h"
+#include "enregistrements.h"
+
+namespace fs = std::filesystem;
+using namespace plateforme;
+
+namespace {
+
+Octets OctetsDe(const std::string& s) { return Octets(s.begin(), s.end()); }
+std::string TexteDe(const Octets& o) { return std::string(o.begin(), o.end()); }
+
+// Names of the files of a folder.
+std::vector<std::string> NomsDans(const fs::path& dossier) {
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+}  // namespace
+
+TEST(Windows1252, CaracteresDesFichiers) {
+  struct Cas { std::string octets, utf8; const char* quoi; };
+  const Cas cas[] = {
+      {"\xE9", "é", "Latin-1 part: é is 0xE9"},
+      {"\x9C", "œ", "0x9C is œ, not a control character"},
+      {"\x80", "€", "0x80 is the euro sign"},
+      {"\x8C", "Œ", "capital OE"},
+      {"\x92", "’", "right single quotation mark"},
+      {"\xB0", "°", "degree sign"},
+      {"Etoiles par nom.dat", "Etoiles par nom.dat", "ASCII kept"},
+      {"Rep\xE8res \xE0 l'\x9C" "il", "Repères à l'œil", "mixed text"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Utf8DepuisWindows1252(c.octets), c.utf8) << c.quoi;
+    EXPECT_EQ(Windows1252DepuisUtf8(c.utf8), c.octets) << c.quoi;
+    EXPECT_TRUE(RepresentableEnWindows1252(c.utf8)) << c.quoi;
+  }
+}
+
+TEST(Windows1252, ToutOctetFaitLeTourComplet) {
+  std::string tous;
+  for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
+  EXPECT_EQ(Windows1252DepuisUtf8(Utf8DepuisWindows1252(tous)), tous);
+  // The undefined bytes keep their own number.
+  EXPECT_EQ(Utf8DepuisWindows1252("\x81"), "\xC2\x81");
+}
+
+TEST(Windows1252, CaracteresSansOctetDeviennentPointInterrogation) {
+  EXPECT_EQ(Windows1252DepuisUtf8("α Centauri"), "? Centauri");
+  EXPECT_FALSE(RepresentableEnWindows1252("α"));
+  EXPECT_EQ(Windows1252DepuisUtf8("a\xC3"), "a?") << "cut UTF-8 sequence";
+  EXPECT_EQ(Windows1252DepuisUtf8("\xC0\xAF"), "??") << "overlong form of '/'";
+  EXPECT_EQ(Windows1252DepuisUtf8("\xED\xA0\x80"), "???") << "surrogate";
+  EXPECT_FALSE(RepresentableEnWindows1252("\xC3"));
+}
+
+// One record by hand: int16 -2, int16 12345, int32 -123456, single -0.15625,
+// double 2009.4962158203125, text "Vénus" on 8 bytes.
+const std::string kFixture = std::string("\xFE\xFF" "\x39\x30" "\xC0\x1D\xFE\xFF" "\x00\x00\x20\xBE", 12) +
+                             std::string("\x00\x00\x00\x20\xFC\x65\x9F\x40", 8) + "V\xE9nus   ";
+
+TEST(Champs, LectureDUnEnregistrementFaitMain) {
+  const Octets o = OctetsDe(kFixture);
+  LecteurChamps l(o);
+  EXPECT_EQ(l.Entier16(), -2);
+  EXPECT_EQ(l.Entier16(), 12345);
+  EXPECT_EQ(l.Entier32(), -123456);
+  EXPECT_EQ(l.Simple(), -0.15625f);
+  EXPECT_EQ(l.Double(), 2009.4962158203125);
+  EXPECT_EQ(l.Texte(8), "Vénus   ") << "text kept as read, blanks included";
+  EXPECT_EQ(l.Position(), o.size());
+  EXPECT_THROW(l.Entier16(), std::out_of_range) << "past the end of the record";
+  l.Place(4);
+  EXPECT_EQ(l.Entier32(), -123456);
+}
+
+TEST(Champs, EcritureRedonneLesMemesOctets) {
+  EcrivainChamps e;
+  e.Entier16(-2);
+  e.Entier16(12345);
+  e.Entier32(-123456);
+  e.Simple(-0.15625f);
+  e.Double(2009.4962158203125);
+  e.Texte("Vénus", 8);
+  EXPECT_EQ(TexteDe(e.Resultat()), kFixture);
+}
+
+TEST(Champs, TexteDeLongueurFixe) {
+  struct Cas { std::string texte; size_t longueur; std::string octets; const char* quoi; };
+  const Cas cas[] = {
+      {"œ€", 3, "\x9C\x80 ", "accented text padded with a blank"},
+      {"Ophiuchus", 4, "Ophi", "cut to the length"},
+      {"", 2, "  ", "empty text is blanks"},
+      {"Hydre mâle", 10, "Hydre m\xE2le", "exact length"},
+  };
+  for (const auto& c : cas) {
+    EcrivainChamps e;
+    e.Texte(c.texte, c.longueur);
+    EXPECT_EQ(TexteDe(e.Resultat()), c.octets) << c.quoi;
+  }
+}
+
+TEST(FichierEnregistrementsEssai, EnregistrementPartielIgnore) {
+  DossierTemporaire dossier;
+  // Two whole records of 4 bytes and two bytes of a third.
+  EcritContenu(dossier / "r.dat", std::string("\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00", 10));
+  auto f = FichierEnregistrements::Ouvre(dossier / "r.dat", 4);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Nombre(), 2u);
+  EXPECT_EQ(f->Enregistrement(1)->Entier32(), 1);
+  EXPECT_EQ(f->Enregistrement(2)->Entier32(), 2);
+  EXPECT_FALSE(f->Enregistrement(3)) << "the partial record is not a record";
+  EXPECT_FALSE(f->Enregistrement(0)) << "records are counted from 1";
+}
+
+TEST(FichierEnregistrementsEssai, FichierVideOuPlusCourtQuUnEnregistrement) {
+  DossierTemporaire dossier;
+  EcritContenu(dossier / "vide.dat", "");
+  EcritContenu(dossier / "court.dat", "abc");
+  for (const char* nom : {"vide.dat", "court.dat"}) {
+    auto f = FichierEnregistrements::Ouvre(dossier / nom, 16);
+    ASSERT_TRUE(f) << nom;
+    EXPECT_EQ(f->Nombre(), 0u) << nom;
+    EXPECT_FALSE(f->Enregistrement(1)) << nom;
+  }
+}
+
+TEST(FichierEnregistrementsEssai, FichierAbsentSignaleEtJamaisCree) {
+  DossierTemporaire dossier;
+  const fs::path chemin = dossier / "CorrectionsTT.dat";
+  auto f = FichierEnregistrements::Ouvre(chemin, 16);
+  ASSERT_FALSE(f);
+  EXPECT_EQ(f.Erreur().nature, ErreurFichier::Nature::Absent);
+  EXPECT_EQ(f.Erreur().chemin, chemin);
+  EXPECT_NE(f.Erreur().message.find("introuvable"), std::string::npos) << f.Erreur().message;
+  EXPECT_FALSE(fs::exists(chemin)) << "a read never creates the file";
+
+  fs::create_directory(dossier / "dossier.dat");
+  auto g = LitFichier(dossier / "dossier.dat");
+  ASSERT_FALSE(g);
+  EXPECT_EQ(g.Erreur().nature, ErreurFichier::Nature::Lecture);
+}
+
+class EcritureEntiere : public ::testing::Test {
+ protected:
+  void TearDown() override { FixeControleAvantRenommage(nullptr); }
+  DossierTemporaire dossier;
+};
+
+TEST_F(EcritureEntiere, CreeEtRemplace) {
+  const fs::path chemin = dossier / "Paramètres d'impression.dat";
+  EXPECT_FALSE(EcritFichierEntier(chemin, OctetsDe("ancien")));
+  EXPECT_EQ(ContenuFichier(chemin), "ancien");
+  EXPECT_FALSE(EcritFichierEntier(chemin, OctetsDe("nouveau contenu")));
+  EXPECT_EQ(ContenuFichier(chemin), "nouveau contenu");
+  EXPECT_FALSE(EcritFichierEntier(chemin, Octets{}));
+  EXPECT_EQ(ContenuFichier(chemin), "") << "an empty file is a file of no record";
+  EXPECT_EQ(NomsDans(dossier.Chemin()), std::vector<std::string>{"Paramètres d'impression.dat"})
+      << "no temporary file left beside it";
+}
+
+TEST_F(EcritureEntiere, GardeLesDroitsDuFichierRemplace) {
+  const fs::path chemin = dossier / "Pratique.dat";
+  EcritContenu(chemin, "ancien");
+  ::chmod(chemin.c_str(), 0640);
+  ASSERT_FALSE(EcritFichierEntier(chemin, OctetsDe("nouveau")));
+  struct stat etat {};
+  ASSERT_EQ(::stat(chemin.c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 07777, 0640u);
+}
+
+TEST_F(EcritureEntiere, EchecAvantRenommageGardeLAncienFichier) {
+  const fs::path chemin = dossier / "CorrectionsTT.dat";
+  EcritContenu(chemin, "ancien");
+  fs::path vu;
+  FixeControleAvantRenommage([&](const fs::path& temporaire) {
+    vu = temporaire;
+    // The new contents are whole on the disk before the rename.
+    EXPECT_EQ(ContenuFichier(temporaire), "nouveau");
+    EXPECT_EQ(temporaire.parent_path(), chemin.parent_path()) << "temporary file beside the target";
+    return false;
+  });
+  const auto erreur = EcritFichierEntier(chemin, OctetsDe("nouveau"));
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->nature, ErreurFichier::Nature::Ecriture);
+  EXPECT_NE(erreur->message.find("L'ancien fichier est conservé"), std::string::npos) << erreur->message;
+  EXPECT_FALSE(vu.empty());
+  EXPECT_EQ(ContenuFichier(chemin), "ancien");
+  EXPECT_EQ(NomsDans(dossier.Chemin()), std::vector<std::string>{"CorrectionsTT.dat"});
+}
+
+TEST_F(EcritureEntiere, EchecsDuSysteme) {
+  // The target is a folder that holds a file: the rename fails after the data are written.
+  fs::create_directory(dossier / "Temp.dat");
+  EcritContenu(dossier / "Temp.dat" / "x", "garde");
+  auto erreur = EcritFichierEntier(dossier / "Temp.dat", OctetsDe("nouveau"));
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(ContenuFichier(dossier / "Temp.dat" / "x"), "garde");
+  EXPECT_EQ(NomsDans(dossier.Chemin()), std::vector<std::string>{"Temp.dat"});
+
+  // A folder that does not exist.
+  erreur = EcritFichierEntier(dossier / "absent" / "f.dat", OctetsDe("x"));
+  ASSERT_TRUE(erreur);
+  EXPECT_FALSE(fs::exists(dossier / "absent"));
+}
+
+TEST(Dossiers, CheminsDeLAncienneForme) {
+  struct Cas { const char* ancien; fs::path attendu; };
+  const Cas cas[] = {
+      {"\\Images et fichiers Pack 1\\Etoiles.dat", fs::path("/p") / "Images et fichiers Pack 1" / "Etoiles.dat"},
+      {"\\Images et fichiers Pack 1\\Paramètres d'impression.dat",
+       fs::path("/p") / "Images et fichiers Pack 1" / "Paramètres d'impression.dat"},
+      {"\\CorrectionsTT.dat", fs::path("/p") / "CorrectionsTT.dat"},
+      {"\\Aide\\Veltaris.chm", fs::path("/p") / "Aide" / "Veltaris.chm"},
+      {"Mode d'emploi.rtf", fs::path("/p") / "Mode d'emploi.rtf"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(JointCheminAncien("/p", c.ancien), c.attendu) << c.ancien;
+}
+
+TEST(Dossiers, DossierDuProgrammeEstCeluiDeLExecutable) {
+  FixeDossierProgramme(std::nullopt);
+  const fs::path exe = fs::read_symlink("/proc/self/exe");
+  EXPECT_EQ(DossierProgramme(), exe.parent_path());
+  // The build copies the data tree beside every executable.
+  EXPECT_TRUE(fs::exists(CheminInstalle("\\Vide.dat")));
+  {
+    DossierProgrammeEssai essai;
+    EXPECT_EQ(DossierProgramme(), essai.Chemin());
+  }
+  EXPECT_EQ(DossierProgramme(), exe.parent_path());
+}
+
+class DossierUtilisateur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* x = std::getenv("XDG_DATA_HOME")) ancien_ = x;
+    ::setenv("XDG_DATA_HOME", utilisateur.Chemin().c_str(), 1);
+  }
+  void TearDown() override {
+    if (ancien_) ::setenv("XDG_DATA_HOME", ancien_->c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+  }
+  DossierProgrammeEssai programme;
+  DossierTemporaire utilisateur;
+  std::optional<std::string> ancien_;
+};
+
+TEST_F(DossierUtilisateur, DossierDeDonnees) {
+  EXPECT_EQ(DossierDonneesUtilisateur(), utilisateur.Chemin() / "Veltaris");
+  ::unsetenv("XDG_DATA_HOME");
+  const char* maison = std::getenv("HOME");
+  ASSERT_NE(maison, nullptr);
+  EXPECT_EQ(DossierDonneesUtilisateur(), fs::path(maison) / ".local" / "share" / "Veltaris");
+}
+
+TEST_F(DossierUtilisateur, DossierProgrammeInscriptibleGardeLesFichiers) {
+  EXPECT_EQ(CheminModifiable("\\CorrectionsTT.dat"), programme / "CorrectionsTT.dat");
+  EXPECT_FALSE(fs::exists(utilisateur / "Veltaris"));
+}
+
+TEST_F(DossierUtilisateur, CopieInstalleeLuePuisJamaisEcrasee) {
+  fs::create_directory(programme / "Images et fichiers Pack 1");
+  EcritContenu(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat", "installé");
+  EcritContenu(programme / "CorrectionsTT.dat", "observations installées");
+  FixeDossierProgrammeInscriptible(false);
+
+  const fs::path attendu =
+      utilisateur / "Veltaris" / "Images et fichiers Pack 1" / "Paramètres d'impression.dat";
+  EXPECT_EQ(CheminModifiable("\\Images et fichiers Pack 1\\Paramètres d'impression.dat"), attendu);
+  EXPECT_EQ(ContenuFichier(attendu), "installé") << "seeded from the installed copy";
+
+  // The user's copy, once written, is the one kept.
+  EcritContenu(attendu, "réglé par l'utilisateur");
+  EXPECT_EQ(CheminModifiable("\\Images et fichiers Pack 1\\Paramètres d'impression.dat"), attendu);
+  EXPECT_EQ(ContenuFichier(attendu), "réglé par l'utilisateur");
+  EXPECT_EQ(ContenuFichier(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat"),
+            "installé") << "the installed copy is never written";
+
+  // No installed copy: nothing is created, the read will report the file missing.
+  const fs::path pratique = CheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
+  EXPECT_EQ(pratique, utilisateur / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat");
+  EXPECT_FALSE(fs::exists(pratique));
+}
+
+TEST_F(DossierUtilisateur, InscriptibleSelonLeSysteme) {
+  FixeDossierProgrammeInscriptible(std::nullopt);
+  EXPECT_TRUE(DossierProgrammeInscriptible()) << "a fresh temporary folder";
+  FixeDossierProgramme(programme / "absent");
+  EXPECT_FALSE(DossierProgrammeInscriptible()) << "a folder that does not exist";
+}
