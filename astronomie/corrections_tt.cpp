@@ -1,5 +1,6 @@
 #include "corrections_tt.h"
 
+#include "calendrier.h"
 #include "runtime.h"
 
 float AnneeDecimaleDe(double jourJulien) {
@@ -7,9 +8,23 @@ float AnneeDecimaleDe(double jourJulien) {
   return static_cast<float>(100.0 * t + 1900.0);
 }
 
+double JourJulienDeLaDate(double anneeDecimale) {
+  return (anneeDecimale - 1900.0) / 100.0 * 36525.0 + 2415020.0;
+}
+
 double JourJulienObservation(double anneeDecimale) {
-  const double jj = (anneeDecimale - 1900.0) / 100.0 * 36525.0 + 2415020.0;
-  return rt::Arrondi(jj - 0.5) + 0.5;
+  return rt::Arrondi(JourJulienDeLaDate(anneeDecimale) - 0.5) + 0.5;
+}
+
+double JourJulienPremierDuMois(Définitions& d, int annee, int mois) {
+  d.Annee = static_cast<int16_t>(annee);
+  d.Mois = static_cast<int16_t>(mois);
+  d.Jour = 1;
+  d.Heure = 0;
+  d.Minute = 0;
+  d.Seconde = 0;
+  CalculeJourJulien(d);
+  return d.JourJulien;
 }
 
 std::filesystem::path CheminCorrectionsTT() {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "definitions.h"
 #include "enregistrements.h"
 
 struct EnregistrementCorrectionTT {
@@ -28,9 +29,16 @@ inline constexpr const char* kFichierCorrectionsTT = "\\CorrectionsTT.dat";
 // single precision. 2009 January 1, 0 h is 2009.0007; 2009 July 1, 0 h is 2009.4962.
 float AnneeDecimaleDe(double jourJulien);
 
+// Julian day of a stored date as it stands: (x - 1900) / 100 x 36525 + 2415020.
+double JourJulienDeLaDate(double anneeDecimale);
+
 // Julian day of the 0 h that a stored date stands for. The date in single precision falls up to
 // about an hour off the midnight it dates; the nearest midnight is the day of the observation.
 double JourJulienObservation(double anneeDecimale);
+
+// Julian day of the first of a month at 0 h UT, through the date fields (left at that date).
+// Overwrites the scratch variables of CalculeJourJulien.
+double JourJulienPremierDuMois(Définitions& d, int annee, int mois);
 
 // Where the file is (the folders' rule applied).
 std::filesystem::path CheminCorrectionsTT();

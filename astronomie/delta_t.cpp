@@ -99,12 +99,7 @@ void VerifieCorrectionsTT(Définitions& d) {
   CalculeDateCalendrier(d);
 
   // 1 January or 1 July, 0 h UT, of the current year.
-  d.Seconde = 0;
-  d.Minute = 0;
-  d.Heure = 0;
-  d.Jour = 1;
-  d.Mois = d.Mois < 7 ? 1 : 7;
-  CalculeJourJulien(d);
+  JourJulienPremierDuMois(d, d.Annee, d.Mois < 7 ? 1 : 7);
   d.SiecleJulien = (d.JourJulien - 2415020.0) / 36525.0;
   const float x = static_cast<float>(100.0 * d.SiecleJulien + 1900.0);
   d.AnneeDecimale = static_cast<float>(rt::Int(2 * x) * 0.5);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "calendrier.h"
 #include "corrections_tt.h"
 #include "definitions.h"
 #include "enregistrements.h"
@@ -43,14 +42,8 @@ int main(int argc, char** argv) {
       if (annee == kDerniereAnnee && mois == 7) break;
       for (const Saut& s : kSauts)
         if (s.annee * 12 + s.mois <= annee * 12 + mois) secondes = s.secondes;
-      d.Annee = static_cast<int16_t>(annee);
-      d.Mois = static_cast<int16_t>(mois);
-      d.Jour = 1;
-      d.Heure = 0;
-      d.Minute = 0;
-      d.Seconde = 0;
-      CalculeJourJulien(d);
-      observations.push_back({AnneeDecimaleDe(d.JourJulien), static_cast<double>(secondes)});
+      const double jourJulien = JourJulienPremierDuMois(d, annee, mois);
+      observations.push_back({AnneeDecimaleDe(jourJulien), static_cast<double>(secondes)});
     }
   }
 

@@ -1,0 +1,170 @@
+#include "editeur_corrections_tt.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "calendrier.h"
+#include "runtime.h"
+
+namespace {
+
+using Observations = std::vector<EnregistrementCorrectionTT>;
+
+std::string SansBlancsAutour(const std::string& s) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string::npos) return "";
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+// Characters of a UTF-8 text.
+std::size_t Longueur(const std::string& s) {
+  std::size_t n = 0;
+  for (const char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+CompteRenduEditionTT Refus(IssueEditionTT issue, std::string titre, std::string message) {
+  return {issue, std::move(titre), std::move(message)};
+}
+
+CompteRenduEditionTT ErreurDeFichier(const plateforme::ErreurFichier& e) {
+  return Refus(IssueEditionTT::ErreurFichier, "Erreur d'enregistrement de T.A.I. - U.T.C.!",
+               "     " + e.message);
+}
+
+CompteRenduEditionTT ObservationAbsente() {
+  return Refus(IssueEditionTT::ObservationAbsente, "Erreur dans la sélection de l'observation!",
+               "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier!");
+}
+
+CompteRenduEditionTT ValeurNonEntiere() {
+  return Refus(IssueEditionTT::ValeurNonEntiere, kTitreValeurNonEntiere, kTexteValeurNonEntiere);
+}
+
+CompteRenduEditionTT Ecrit(const Observations& r) {
+  if (const auto erreur = EcritCorrectionsTT(r)) return ErreurDeFichier(*erreur);
+  return {};
+}
+
+}  // namespace
+
+bool ValeurTAIMoinsUTCValide(const std::string& texte, float& valeur) {
+  const float v = static_cast<float>(rt::Val(texte));
+  const std::string saisi = SansBlancsAutour(texte);
+  if (saisi != SansBlancsAutour(rt::Str(v)) || v != std::trunc(v)) return false;
+  // The text of a very large value is an exponent form ("1E+20"): not a count of seconds.
+  if (saisi.find('E') != std::string::npos) return false;
+  valeur = v;
+  return true;
+}
+
+CompteRenduEditionTT AjouteObservationTT(Définitions& d, int annee, int mois,
+                                         const std::string& texteValeur) {
+  if ((mois != 1 && mois != 7) || annee < 1977 || annee > 2100)
+    throw std::invalid_argument("date d'observation hors des listes du dialogue");
+
+  // A missing file is begun by the first observation.
+  Observations r;
+  if (auto lu = LitCorrectionsTT()) {
+    r = std::move(lu.Valeur());
+  } else if (lu.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
+    return ErreurDeFichier(lu.Erreur());
+  }
+
+  d.JourJulienMemorise = JourJulienPremierDuMois(d, annee, mois);
+
+  for (const auto& o : r)
+    if (std::fabs(JourJulienDeLaDate(o.AnneeDecimale) - d.JourJulienMemorise) < 1.0)
+      return Refus(IssueEditionTT::DateDejaEnregistree, kTitreDateDejaEnregistree,
+                   kTexteDateDejaEnregistree);
+
+  float v = 0;
+  d.SaisieValidee = ValeurTAIMoinsUTCValide(texteValeur, v) ? VRAI : FAUX;
+  if (d.SaisieValidee != VRAI) return ValeurNonEntiere();
+
+  d.AnneeDecimale = AnneeDecimaleDe(d.JourJulienMemorise);
+  const EnregistrementCorrectionTT nouvelle{d.AnneeDecimale, static_cast<double>(v)};
+  auto place = r.begin();
+  while (place != r.end() && static_cast<float>(place->AnneeDecimale) < d.AnneeDecimale) ++place;
+  r.insert(place, nouvelle);
+  return Ecrit(r);
+}
+
+CompteRenduEditionTT CorrigeObservationTT(Définitions& d, int numero, const std::string& texteValeur) {
+  float v = 0;
+  d.SaisieValidee = ValeurTAIMoinsUTCValide(texteValeur, v) ? VRAI : FAUX;
+  if (d.SaisieValidee != VRAI) return ValeurNonEntiere();
+
+  auto lu = LitCorrectionsTT();
+  if (!lu) return ErreurDeFichier(lu.Erreur());
+  Observations& r = lu.Valeur();
+  if (numero < 1 || static_cast<std::size_t>(numero) > r.size()) return ObservationAbsente();
+  r[static_cast<std::size_t>(numero) - 1].TAIMoinsUTC = static_cast<double>(v);
+  return Ecrit(r);
+}
+
+CompteRenduEditionTT SupprimeObservationTT(int numero) {
+  auto lu = LitCorrectionsTT();
+  if (!lu) return ErreurDeFichier(lu.Erreur());
+  Observations& r = lu.Valeur();
+  if (numero < 1 || static_cast<std::size_t>(numero) > r.size()) return ObservationAbsente();
+  r.erase(r.begin() + (numero - 1));
+  return Ecrit(r);
+}
+
+std::string TexteDateObservationTT(Définitions& d, double anneeDecimale) {
+  d.JourJulien = JourJulienDeLaDate(anneeDecimale);
+  CalculeDateCalendrier(d);
+  if (d.Mois == 6 || d.Mois == 12) d.JourJulien = d.JourJulien + 1;
+  FormateDateHeure(d);
+  return d.DateTexte;
+}
+
+std::string TexteValeurTT(double taiMoinsUtc) { return SansBlancsAutour(rt::Str(taiMoinsUtc)); }
+
+std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
+  std::string ligne = TexteDateObservationTT(d, observation.AnneeDecimale);
+  for (std::size_t n = Longueur(ligne); n < 34; ++n) ligne += '.';
+  const std::string valeur = TexteValeurTT(observation.TAIMoinsUTC);
+  if (Longueur(valeur) == 1) ligne += '.';
+  return ligne + valeur + " secondes";
+}
+
+std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
+  return "Voulez-vous modifier la correction observée pour le " +
+         TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "?";
+}
+
+std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
+  return "Modification de la correction observée pour le " +
+         TexteDateObservationTT(d, observation.AnneeDecimale) + ".";
+}
+
+std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
+  return "Voulez-vous supprimer du fichier la correction observée pour le " +
+         TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "?";
+}
+
+PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d) {
+  LitHeureSysteme(d);
+  const int annee = d.Annee;
+  const int mois = d.Mois;
+  CalculeJourJulien(d);
+  d.SiecleJulien = (d.JourJulien - 2415020.0) / 36525.0;
+  d.AnneeDecimale = static_cast<float>(100.0 * d.SiecleJulien + 1900.0);
+
+  PropositionAjoutTT p;
+  p.annee = annee < 1978 ? 1977 : (annee > 2100 ? 2100 : annee);
+  p.mois = mois < 7 ? 1 : 7;
+  if (const auto lu = LitCorrectionsTT()) {
+    for (const auto& o : *lu) {
+      if (static_cast<float>(o.AnneeDecimale) > d.AnneeDecimale) break;
+      p.valeur = TexteValeurTT(o.TAIMoinsUTC);
+    }
+  }
+  return p;
+}

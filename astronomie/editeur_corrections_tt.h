@@ -1,0 +1,83 @@
+// What the leap-second editor does to the file "\CorrectionsTT.dat" and the texts it shows,
+// apart from its windows: add, correct and delete an observation. Every change writes the whole
+// new file beside the old one and renames it over it; on any error the old file stays as it was
+// and the report says so.
+#pragma once
+
+#include <string>
+
+#include "corrections_tt.h"
+#include "definitions.h"
+
+enum class IssueEditionTT {
+  Enregistree,          // the file holds the change
+  DateDejaEnregistree,  // an observation already has that date: nothing written
+  ValeurNonEntiere,     // the value is not a whole number: nothing written
+  ObservationAbsente,   // the chosen observation is no longer in the file: nothing written
+  ErreurFichier,        // the file could not be read or written: the old file is kept
+};
+
+// The outcome, with the message box to show when it is not Enregistree (French title and text).
+struct CompteRenduEditionTT {
+  IssueEditionTT issue = IssueEditionTT::Enregistree;
+  std::string titre;
+  std::string message;
+  bool Reussi() const { return issue == IssueEditionTT::Enregistree; }
+};
+
+// The value check of the add and correction dialogs: the text, without its blanks around it,
+// must be the text of a whole number as the program writes it ("34", "-1"; not "034", "34.0",
+// "+34", "1e1", "3,5", "34 s" nor an empty text). The value is left in `valeur` when accepted.
+bool ValeurTAIMoinsUTCValide(const std::string& texte, float& valeur);
+
+// Adds the observation of 1 January (mois 1) or 1 July (mois 7) of `annee` (1977 to 2100) with
+// the value typed in `texteValeur`, in date order. Refused when an observation lies less than a
+// day from that date (checked first) or when the value is not whole.
+// Writes: JourJulienMemorise (Julian day of the new date), SaisieValidee (value check: VRAI when
+//         accepted; left alone when the date is refused), AnneeDecimale (date of the new record);
+//         overwrites the date fields, JourJulien and the scratch variables of the calendar.
+CompteRenduEditionTT AjouteObservationTT(Définitions& d, int annee, int mois,
+                                         const std::string& texteValeur);
+
+// Replaces the value of observation `numero` (from 1, as EnregistrementSelectionne) by the one
+// typed in `texteValeur`; its date is kept.
+// Writes: SaisieValidee (value check).
+CompteRenduEditionTT CorrigeObservationTT(Définitions& d, int numero, const std::string& texteValeur);
+
+// Removes observation `numero` (from 1). Removing the only one leaves an empty file.
+CompteRenduEditionTT SupprimeObservationTT(int numero);
+
+// Texts of the editor's windows.
+
+// The date of an observation, as "Jeudi, 1 janvier 2009": the stored decimal year may fall a few
+// hours before the midnight it dates; a date in June or December is moved one day on.
+// Writes: DateTexte; overwrites the date fields, JourJulien and the scratch variables.
+std::string TexteDateObservationTT(Définitions& d, double anneeDecimale);
+// The value without a leading blank: "34", "-1".
+std::string TexteValeurTT(double taiMoinsUtc);
+// A line of the list: the date, dots up to 34 characters, the value (one more dot before a
+// single character), " secondes". "Jeudi, 1 janvier 2009.............34 secondes".
+std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT& observation);
+// The questions and title of the correction and delete dialogs.
+std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation);
+std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation);
+std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation);
+
+// What the add dialog proposes for the present instant (program clock): the year (1977 when the
+// current year is before 1978), the month (1 before July, else 7) and the value of the last
+// observation dated at or before the present, "0" when there is none.
+// Overwrites the date fields, JourJulien, SiecleJulien, AnneeDecimale and scratch variables.
+struct PropositionAjoutTT {
+  int annee = 1977;
+  int mois = 1;
+  std::string valeur = "0";
+};
+PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d);
+
+// The two message boxes of the editor.
+inline constexpr const char* kTitreDateDejaEnregistree = "Erreur dans la sélection de la date!";
+inline constexpr const char* kTexteDateDejaEnregistree =
+    "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date!";
+inline constexpr const char* kTitreValeurNonEntiere = "Erreur dans la définition de T.A.I. - U.T.C.!";
+inline constexpr const char* kTexteValeurNonEntiere =
+    "     Le nombre de secondes intercalaires doit être un nombre entier!";

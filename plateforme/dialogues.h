@@ -1,0 +1,147 @@
+// Every message box, modal window and file dialog of the program opens here.
+//
+// In the program they are real modal windows. In the tests a Scenario queues the answers before
+// the code acts and keeps what was asked; a box or window that finds no answer throws
+// ReponseManquante, so that a flow missing an answer fails its test instead of waiting forever.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace plateforme {
+
+enum class Boutons { OK, OKAnnuler, OuiNon };
+enum class Icone { Aucune, Critique, Question, Exclamation, Information };
+// The answers keep the old runtime's values.
+enum class Reponse { OK = 1, Annuler = 2, Oui = 6, Non = 7 };
+
+struct Message {
+  QString texte;
+  Boutons boutons = Boutons::OK;
+  Icone icone = Icone::Aucune;
+  QString titre;
+  QString fichierAide;   // the help file the box names
+  int contexteAide = 0;  // where its Help button opens the help
+  bool boutonAide = false;
+};
+
+// Shows the box modally over `proprietaire` (the active window when null) and returns the
+// button pressed. Closing the box counts as "Annuler" (or "Non", or OK for an OK-only box).
+Reponse BoiteMessage(const Message& message, QWidget* proprietaire = nullptr);
+// The same, field by field (as the old MsgBox took them).
+Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const QString& titre,
+                     const QString& fichierAide = {}, int contexteAide = 0,
+                     bool boutonAide = false, QWidget* proprietaire = nullptr);
+
+// The help viewer, registered by the help window's code: opens `fichier` at `contexte`.
+using OuvreurAide = std::function<void(const QString& fichier, int contexte)>;
+void InstalleAide(OuvreurAide ouvreur);
+void OuvreAide(const QString& fichier, int contexte);
+
+// A window whose activation the old runtime ran when it was first shown and each time a modal
+// window it opened closed (never after a message box).
+class Activable {
+ public:
+  virtual ~Activable() = default;
+  virtual void Activation() = 0;
+};
+
+// Runs `fenetre` modally with `proprietaire` as owner, until it is closed. The window becomes a
+// top-level window owned by `proprietaire` and is deleted when it closes (unload). It is
+// activated after its first show when it is Activable, and the owner is activated again when it
+// is Activable. Returns the dialog's result for a QDialog, 0 otherwise.
+int OuvreModal(QWidget* fenetre, QWidget* proprietaire);
+
+// A file to open or to write, or an empty text when the user gave up.
+QString ChoisitFichier(QWidget* proprietaire, const QString& titre, const QString& dossier,
+                       const QString& filtre, bool pourEnregistrer);
+
+// The mouse pointer: hourglass or normal (the old Screen.MousePointer 11 and 0).
+void PointeurSablier();
+void PointeurNormal();
+bool PointeurEstSablier();
+
+// No answer was queued for a box or window (tests only). Deliberately not a std::exception:
+// the program's error traps, which catch std::exception, let it through to the test.
+struct ReponseManquante {
+  std::string quoi;
+};
+
+// What the code asked.
+struct Demande {
+  enum class Genre { Message, Modal, Fichier };
+  Genre genre = Genre::Message;
+  Message message;     // for a message box
+  QString fenetre;     // object name (or class name) of a modal window; title of a file dialog
+};
+
+// The answers of a test, in the order the code will ask for them. While a Scenario lives it
+// answers every box, window and file dialog; without one, a headless (offscreen) run throws
+// ReponseManquante at the first box instead of waiting for a click.
+class Scenario {
+ public:
+  Scenario();
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
+
+  // The next message box is answered with `r`.
+  Scenario& Repond(Reponse r);
+  Scenario& RepondOK() { return Repond(Reponse::OK); }
+  Scenario& RepondAnnuler() { return Repond(Reponse::Annuler); }
+  // The next modal window is shown (and activated when it is Activable), then `action` fills
+  // and validates it; the window must be closed when `action` returns.
+  Scenario& Remplit(std::function<void(QWidget&)> action);
+  // The next modal window runs by itself from its activation and closes itself.
+  Scenario& LaisseFaire();
+  // The next file dialog returns `chemin` (empty: the user gave up).
+  Scenario& Fichier(const QString& chemin);
+
+  const std::vector<Demande>& Demandes() const { return demandes_; }
+  // Answers queued and not used.
+  size_t Restantes() const { return reponses_.size(); }
+  // The first missing or mismatched answer met, empty when none.
+  const std::string& Manque() const { return manque_; }
+
+  // Used by the entries above.
+  static Scenario* Courant();
+  using Action = std::function<void(QWidget&)>;
+  using Reponse_ = std::variant<Reponse, Action, QString>;
+  Reponse_ Suivante(const Demande& demande);
+
+ private:
+  std::deque<Reponse_> reponses_;
+  std::vector<Demande> demandes_;
+  std::string manque_;
+  Scenario* precedent_ = nullptr;
+};
+
+// The message box itself (object name "BoiteMessage"; buttons "OK", "Annuler", "Oui", "Non"
+// and "Aide"). Its Help button opens the help at the box's context and leaves it open.
+class FenetreMessage : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FenetreMessage(const Message& message, QWidget* parent = nullptr);
+  Reponse Resultat() const { return reponse_; }
+  QPushButton* Bouton(const QString& texte) const;
+  // Escape or the close box.
+  void reject() override;
+
+ private:
+  Message message_;
+  Reponse reponse_;
+  std::vector<QPushButton*> boutons_;
+};
+
+}  // namespace plateforme

@@ -1,0 +1,268 @@
+#include "surface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "polices.h"
+
+namespace plateforme {
+
+namespace {
+
+QColor CouleurQt(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QPen PlumeQt(const Trace& t) {
+  if (t.styleTrait == TraitInvisible) return QPen(Qt::NoPen);
+  const int largeur = std::max(1, t.largeurTrait);
+  QPen plume(CouleurQt(t.couleur), largeur);
+  // The dotted and dashed styles apply to lines one pixel wide only.
+  if (largeur == 1) {
+    switch (t.styleTrait) {
+      case TraitTirets: plume.setStyle(Qt::DashLine); break;
+      case TraitPoints: plume.setStyle(Qt::DotLine); break;
+      case TraitTiretPoint: plume.setStyle(Qt::DashDotLine); break;
+      case TraitTiretPointPoint: plume.setStyle(Qt::DashDotDotLine); break;
+      default: break;
+    }
+    plume.setCapStyle(Qt::FlatCap);
+    plume.setJoinStyle(Qt::MiterJoin);
+  } else {
+    plume.setCapStyle(Qt::RoundCap);
+    plume.setJoinStyle(Qt::RoundJoin);
+  }
+  return plume;
+}
+
+QBrush BrosseQt(int style, int32_t couleur) {
+  const QColor c = CouleurQt(couleur);
+  switch (style) {
+    case RemplissagePlein: return QBrush(c);
+    case HachuresHorizontales: return QBrush(c, Qt::HorPattern);
+    case HachuresVerticales: return QBrush(c, Qt::VerPattern);
+    case HachuresMontantes: return QBrush(c, Qt::BDiagPattern);
+    case HachuresDescendantes: return QBrush(c, Qt::FDiagPattern);
+    case HachuresCroisees: return QBrush(c, Qt::CrossPattern);
+    case HachuresDiagonalesCroisees: return QBrush(c, Qt::DiagCrossPattern);
+    default: return QBrush(Qt::NoBrush);
+  }
+}
+
+}  // namespace
+
+QFont PoliceQt(const Police& police) {
+  QFont f(police.nom);
+  f.setPointSizeF(police.taille > 0 ? police.taille : 1);
+  f.setBold(police.gras);
+  f.setItalic(police.italique);
+  f.setUnderline(police.souligne);
+  f.setStrikeOut(police.barre);
+  return f;
+}
+
+QString TexteDessine(const Trace& t) {
+  return t.police.nom.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0
+             ? TexteSymbole(t.texte)
+             : t.texte;
+}
+
+QRectF Trace::Etendue() const {
+  switch (genre) {
+    case Genre::Texte:
+    case Genre::Image: return QRectF(x1, y1, x2, y2).normalized();
+    case Genre::Cercle: return QRectF(x1 - x2, y1 - x2, 2 * x2, 2 * x2).normalized();
+    default: return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+  }
+}
+
+void DessineTrace(QPainter& p, const Trace& t, const Conversion& c) {
+  const double k = c.pixelsParTwip;
+  auto X = [&](double x) { return c.origineX + k * x; };
+  auto Y = [&](double y) { return c.origineY + k * y; };
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  switch (t.genre) {
+    case Trace::Genre::Texte: {
+      const QFont police = PoliceQt(t.police);
+      p.setFont(police);
+      const QFontMetricsF fm(police, p.device());
+      const QString texte = TexteDessine(t);
+      const QPointF coin(X(t.x1), Y(t.y1));
+      if (!t.texteTransparent)
+        p.fillRect(QRectF(coin, QSizeF(fm.horizontalAdvance(texte), fm.height())),
+                   CouleurQt(t.couleurFond));
+      p.setPen(CouleurQt(t.couleur));
+      // Qt places a text by its baseline; the cell's top is the position.
+      p.drawText(QPointF(coin.x(), coin.y() + fm.ascent()), texte);
+      break;
+    }
+    case Trace::Genre::Ligne:
+      p.setPen(PlumeQt(t));
+      p.drawLine(QPointF(X(t.x1), Y(t.y1)), QPointF(X(t.x2), Y(t.y2)));
+      break;
+    case Trace::Genre::Boite:
+    case Trace::Genre::BoitePleine: {
+      const QRectF r(QPointF(X(t.x1), Y(t.y1)), QPointF(X(t.x2), Y(t.y2)));
+      if (t.genre == Trace::Genre::BoitePleine) {
+        p.fillRect(r.normalized(), CouleurQt(t.couleur));
+      } else {
+        p.setPen(PlumeQt(t));
+        p.setBrush(BrosseQt(t.remplissage, t.couleurRemplissage));
+        p.drawRect(r.normalized());
+        p.setBrush(Qt::NoBrush);
+      }
+      break;
+    }
+    case Trace::Genre::Cercle:
+      p.setPen(PlumeQt(t));
+      p.setBrush(BrosseQt(t.remplissage, t.couleurRemplissage));
+      p.drawEllipse(QPointF(X(t.x1), Y(t.y1)), k * t.x2, k * t.x2);
+      p.setBrush(Qt::NoBrush);
+      break;
+    case Trace::Genre::Image:
+      p.drawImage(QRectF(X(t.x1), Y(t.y1), k * t.x2, k * t.y2), t.image);
+      break;
+  }
+}
+
+Police Surface::PoliceCourante() const {
+  return Police{FontName, FontSize, FontBold, FontItalic, FontUnderline, FontStrikethru};
+}
+
+Trace Surface::TraceDeBase(Trace::Genre genre) const {
+  Trace t;
+  t.genre = genre;
+  t.police = PoliceCourante();
+  t.couleur = ForeColor;
+  t.largeurTrait = DrawWidth;
+  t.styleTrait = DrawStyle;
+  t.remplissage = FillStyle;
+  t.couleurRemplissage = FillColor;
+  t.texteTransparent = FontTransparent;
+  t.couleurFond = BackColor;
+  return t;
+}
+
+QSizeF Surface::MesureSur(QPaintDevice* device, const QString& texte, const Police& police) {
+  const QFontMetricsF fm(PoliceQt(police), device);
+  Trace t;
+  t.texte = texte;
+  t.police = police;
+  return QSizeF(fm.horizontalAdvance(TexteDessine(t)), fm.height());
+}
+
+void Surface::Print(const QString& texte) {
+  PrintSuite(texte);
+  CurrentX = 0;
+  CurrentY += TextHeight(texte);
+}
+
+void Surface::PrintSuite(const QString& texte) {
+  Trace t = TraceDeBase(Trace::Genre::Texte);
+  t.texte = texte;
+  const QSizeF taille = Mesure(texte, t.police);
+  t.x1 = CurrentX;
+  t.y1 = CurrentY;
+  t.x2 = taille.width();
+  t.y2 = taille.height();
+  Emet(t);
+  CurrentX += taille.width();
+}
+
+double Surface::TextWidth(const QString& texte) { return Mesure(texte, PoliceCourante()).width(); }
+
+double Surface::TextHeight(const QString& texte) {
+  return Mesure(texte, PoliceCourante()).height();
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
+  Trace t = TraceDeBase(Trace::Genre::Ligne);
+  t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
+  t.couleur = couleur;
+  Emet(t);
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Surface::Box(double x1, double y1, double x2, double y2, int32_t couleur) {
+  Trace t = TraceDeBase(Trace::Genre::Boite);
+  t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
+  t.couleur = couleur;
+  Emet(t);
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Surface::BoxFilled(double x1, double y1, double x2, double y2, int32_t couleur) {
+  Trace t = TraceDeBase(Trace::Genre::BoitePleine);
+  t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
+  t.couleur = couleur;
+  Emet(t);
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void Surface::Circle(double x, double y, double rayon, int32_t couleur) {
+  Trace t = TraceDeBase(Trace::Genre::Cercle);
+  t.x1 = x, t.y1 = y, t.x2 = rayon;
+  t.couleur = couleur;
+  Emet(t);
+  CurrentX = x;
+  CurrentY = y;
+}
+
+void Surface::PaintPicture(const QImage& image, double x, double y, double largeur,
+                           double hauteur) {
+  Trace t = TraceDeBase(Trace::Genre::Image);
+  t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;
+  t.image = image;
+  Emet(t);
+}
+
+void Surface::PaintPicture(const std::filesystem::path& fichier, double x, double y,
+                           double largeur, double hauteur) {
+  const QString nom = QString::fromStdString(fichier.string());
+  QImage image(nom);
+  if (image.isNull()) throw ErreurImage("Image introuvable ou illisible : " + fichier.string());
+  Trace t = TraceDeBase(Trace::Genre::Image);
+  t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;
+  t.image = image;
+  t.texte = nom;
+  Emet(t);
+}
+
+void Surface::Cls() {
+  Efface();
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+SurfaceEnregistreuse::SurfaceEnregistreuse() : mesureur_(1, 1, QImage::Format_RGB32) {
+  // One dot a twip: 1440 dots an inch.
+  const int parMetre = static_cast<int>(std::lround(1440 / 0.0254));
+  mesureur_.setDotsPerMeterX(parMetre);
+  mesureur_.setDotsPerMeterY(parMetre);
+}
+
+QSizeF SurfaceEnregistreuse::Mesure(const QString& texte, const Police& police) {
+  return MesureSur(&mesureur_, texte, police);
+}
+
+std::vector<const Trace*> SurfaceEnregistreuse::Textes() const {
+  std::vector<const Trace*> r;
+  for (const Trace& t : traces)
+    if (t.genre == Trace::Genre::Texte) r.push_back(&t);
+  return r;
+}
+
+const Trace* SurfaceEnregistreuse::Texte(const QString& texte) const {
+  for (const Trace& t : traces)
+    if (t.genre == Trace::Genre::Texte && t.texte == texte) return &t;
+  return nullptr;
+}
+
+}  // namespace plateforme

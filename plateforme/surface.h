@@ -1,0 +1,191 @@
+// Drawing surfaces: what the old picture box and printer object offered, in design twips.
+//
+// A page is designed once in twips and drawn by one routine on any surface: the screen's picture
+// box (15 twips a pixel), a printer page behind the print frame, or the recording surface of the
+// tests. The state (position, font, pens, fill, colours) is held here as plain members, read by
+// each drawing call; every coordinate and size that goes in or comes out is in design twips.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+
+namespace plateforme {
+
+// Colours are the old runtime's long values: red + 256 green + 65536 blue.
+constexpr int32_t RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+inline constexpr int32_t Noir = 0;
+inline constexpr int32_t Blanc = RGB(255, 255, 255);
+
+// Draw styles (DrawStyle).
+enum StyleTrait : int {
+  TraitPlein = 0,
+  TraitTirets = 1,
+  TraitPoints = 2,
+  TraitTiretPoint = 3,
+  TraitTiretPointPoint = 4,
+  TraitInvisible = 5,
+  TraitInterieur = 6,
+};
+
+// Fill styles (FillStyle): solid, transparent, then the hatches.
+enum StyleRemplissage : int {
+  RemplissagePlein = 0,
+  RemplissageTransparent = 1,
+  HachuresHorizontales = 2,
+  HachuresVerticales = 3,
+  HachuresMontantes = 4,
+  HachuresDescendantes = 5,
+  HachuresCroisees = 6,
+  HachuresDiagonalesCroisees = 7,
+};
+
+// A picture or another file the drawing needs could not be read.
+class ErreurImage : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The font of a text as it was drawn.
+struct Police {
+  QString nom = QStringLiteral("MS Sans Serif");
+  double taille = 8;  // points
+  bool gras = false;
+  bool italique = false;
+  bool souligne = false;
+  bool barre = false;
+  bool operator==(const Police&) const = default;
+};
+
+// One drawing call with the whole state it was drawn with.
+struct Trace {
+  enum class Genre { Texte, Ligne, Boite, BoitePleine, Cercle, Image };
+  Genre genre = Genre::Texte;
+  // Texte: top-left of the text cell in x1, y1, and its width and height in x2, y2.
+  // Ligne: from x1, y1 to x2, y2. Boite, BoitePleine: corners x1, y1 and x2, y2.
+  // Cercle: centre x1, y1, radius x2. Image: top-left x1, y1, width x2, height y2.
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  QString texte;  // the text as given (Symbol letters still Latin), or the picture's file
+  Police police;
+  int32_t couleur = Noir;  // text or line colour
+  int largeurTrait = 1;    // DrawWidth, in pixels of the device
+  int styleTrait = TraitPlein;
+  int remplissage = RemplissageTransparent;
+  int32_t couleurRemplissage = Noir;
+  bool texteTransparent = true;
+  int32_t couleurFond = Blanc;  // behind an opaque text
+  QImage image;
+
+  // Extent on the surface, in the surface's twips.
+  QRectF Etendue() const;
+};
+
+// Where design twips land on a device: device pixel = origine + pixelsParTwip x twips.
+struct Conversion {
+  double origineX = 0, origineY = 0;
+  double pixelsParTwip = 1.0 / 15;
+};
+
+// Draws one call on a painter whose device is measured by `c`. Font sizes are points of the
+// device's own resolution; pen widths are device pixels.
+void DessineTrace(QPainter& p, const Trace& t, const Conversion& c);
+
+// The Qt font of a drawn text (names mapped by polices.h).
+QFont PoliceQt(const Police& police);
+// The text as it is drawn: the Symbol font's Latin letters become Greek.
+QString TexteDessine(const Trace& t);
+
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  // State, as the old objects had it.
+  double CurrentX = 0, CurrentY = 0;
+  QString FontName = QStringLiteral("MS Sans Serif");
+  double FontSize = 8;
+  bool FontBold = false, FontItalic = false, FontUnderline = false, FontStrikethru = false;
+  bool FontTransparent = true;  // only the glyphs, not their background
+  int DrawWidth = 1;            // pixels of the device (printer pixels on a printer)
+  int DrawStyle = TraitPlein;
+  int FillStyle = RemplissageTransparent;
+  int32_t FillColor = Noir;
+  int32_t ForeColor = Noir;
+  int32_t BackColor = Blanc;
+
+  // Prints the text with the top-left of its cell at CurrentX, CurrentY; then CurrentX goes back
+  // to 0 and CurrentY down one text height (as a Print without a semicolon).
+  void Print(const QString& texte);
+  // The same, but the position stays on the line, after the text (Print with a semicolon).
+  void PrintSuite(const QString& texte);
+  double TextWidth(const QString& texte);
+  double TextHeight(const QString& texte = QStringLiteral("A"));
+
+  // Line (x1, y1)-(x2, y2), couleur: the position moves to the end.
+  void Line(double x1, double y1, double x2, double y2, int32_t couleur);
+  void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
+  // Line ..., B: the outline in `couleur`, the inside filled as FillStyle and FillColor say.
+  void Box(double x1, double y1, double x2, double y2, int32_t couleur);
+  void Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, ForeColor); }
+  // Line ..., BF: a box filled with `couleur`.
+  void BoxFilled(double x1, double y1, double x2, double y2, int32_t couleur);
+  // Circle (x, y), rayon, couleur: the inside as FillStyle and FillColor say.
+  void Circle(double x, double y, double rayon, int32_t couleur);
+  void Circle(double x, double y, double rayon) { Circle(x, y, rayon, ForeColor); }
+  // The picture stretched to largeur x hauteur with its top-left at x, y.
+  void PaintPicture(const QImage& image, double x, double y, double largeur, double hauteur);
+  // The same from a file; a missing or unreadable file throws ErreurImage.
+  void PaintPicture(const std::filesystem::path& fichier, double x, double y, double largeur,
+                    double hauteur);
+
+  // Clears the surface to BackColor and puts the position at 0, 0.
+  virtual void Cls();
+
+  // True on a printer page (the pages that differ on paper ask it).
+  virtual bool EstImprimante() const { return false; }
+
+ protected:
+  // Receives every drawing call in design twips, with the state filled in.
+  virtual void Emet(const Trace& t) = 0;
+  // Width and height of a text cell in design twips with the current font.
+  virtual QSizeF Mesure(const QString& texte, const Police& police) = 0;
+  virtual void Efface() {}
+
+  Police PoliceCourante() const;
+  Trace TraceDeBase(Trace::Genre genre) const;
+  // Measures a text cell on `device` (whose resolution gives the pixels), in its pixels.
+  static QSizeF MesureSur(QPaintDevice* device, const QString& texte, const Police& police);
+};
+
+// Keeps every call in a list, for the tests. Texts are measured at 1440 dots an inch (one dot a
+// twip) with the nominal font size.
+class SurfaceEnregistreuse : public Surface {
+ public:
+  SurfaceEnregistreuse();
+  std::vector<Trace> traces;
+  bool imprimante = false;  // pretend to be a printer page
+  bool EstImprimante() const override { return imprimante; }
+
+  // The texts drawn, in order.
+  std::vector<const Trace*> Textes() const;
+  // The first text drawn equal to `texte`, or nullptr.
+  const Trace* Texte(const QString& texte) const;
+
+ protected:
+  void Emet(const Trace& t) override { traces.push_back(t); }
+  QSizeF Mesure(const QString& texte, const Police& police) override;
+  void Efface() override { traces.clear(); }
+
+ private:
+  QImage mesureur_;
+};
+
+}  // namespace plateforme

@@ -1,0 +1,185 @@
+// Message boxes and modal windows: scripted answers, what was asked, and a missing answer that
+// fails at once instead of waiting for a click.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogues.h"
+
+using namespace plateforme;
+
+namespace {
+
+Message Question() {
+  return Message{"     Voulez-vous poursuivre?", Boutons::OKAnnuler, Icone::Question,
+                 "Paramètres", "Aide/Veltaris.chm", 9, true};
+}
+
+Message Simple(const QString& texte, Boutons boutons, const QString& titre = "") {
+  return Message{texte, boutons, Icone::Aucune, titre, "", 0, false};
+}
+
+// A small dialog with a field and a validate button, as the set-up dialogs are.
+class DialogueEssai : public QDialog, public Activable {
+ public:
+  explicit DialogueEssai(QString* sortie) : sortie_(sortie) {
+    setObjectName("DialogueEssai");
+    auto* l = new QVBoxLayout(this);
+    champ = new QLineEdit(this);
+    champ->setObjectName("Text1");
+    auto* b = new QPushButton("&Valider", this);
+    b->setObjectName("Command1");
+    l->addWidget(champ);
+    l->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this] {
+      *sortie_ = champ->text();
+      accept();
+    });
+  }
+  void Activation() override { ++activations; }
+  QLineEdit* champ;
+  int activations = 0;
+
+ private:
+  QString* sortie_;
+};
+
+class Proprietaire : public QWidget, public Activable {
+ public:
+  void Activation() override { ++activations; }
+  int activations = 0;
+};
+
+}  // namespace
+
+TEST(Dialogues, ReponsesPreparees) {
+  Scenario scenario;
+  scenario.RepondOK().RepondAnnuler().Repond(Reponse::Non);
+  EXPECT_EQ(BoiteMessage(Question()), Reponse::OK);
+  EXPECT_EQ(BoiteMessage(Question()), Reponse::Annuler);
+  EXPECT_EQ(BoiteMessage("Mettre à jour?", Boutons::OuiNon, Icone::Question, "Mise à jour"), Reponse::Non);
+  EXPECT_EQ(scenario.Restantes(), 0u);
+  EXPECT_TRUE(scenario.Manque().empty());
+
+  // What was asked, as asked.
+  ASSERT_EQ(scenario.Demandes().size(), 3u);
+  const Message& m = scenario.Demandes()[0].message;
+  EXPECT_EQ(m.titre, "Paramètres");
+  EXPECT_EQ(m.texte, "     Voulez-vous poursuivre?");
+  EXPECT_EQ(m.contexteAide, 9);
+  EXPECT_EQ(m.icone, Icone::Question);
+  EXPECT_TRUE(m.boutonAide);
+  EXPECT_EQ(scenario.Demandes()[2].message.boutons, Boutons::OuiNon);
+}
+
+TEST(Dialogues, ReponseManquanteEchoueSansAttendre) {
+  Scenario scenario;
+  scenario.RepondOK();
+  EXPECT_EQ(BoiteMessage(Question()), Reponse::OK);
+  try {
+    BoiteMessage(Simple("Encore?", Boutons::OK, "Deuxième"));
+    FAIL() << "une boîte sans réponse doit échouer";
+  } catch (const ReponseManquante& e) {
+    EXPECT_NE(e.quoi.find("Deuxième"), std::string::npos) << e.quoi;
+  }
+  EXPECT_NE(scenario.Manque().find("Deuxième"), std::string::npos);
+}
+
+TEST(Dialogues, ReponseQueLaBoiteNAPas) {
+  Scenario scenario;
+  scenario.Repond(Reponse::Oui);
+  EXPECT_THROW(BoiteMessage(Simple("Erreur", Boutons::OK)), ReponseManquante);
+  EXPECT_FALSE(scenario.Manque().empty());
+}
+
+TEST(Dialogues, SansScenarioUneBoiteNAttendPasSansEcran) {
+  EXPECT_THROW(BoiteMessage(Question()), ReponseManquante);
+  EXPECT_THROW(OuvreModal(new QDialog, nullptr), ReponseManquante);
+}
+
+TEST(Dialogues, FenetreModaleRempliePuisValidee) {
+  Proprietaire proprietaire;
+  QString sortie;
+  auto* dialogue = new DialogueEssai(&sortie);
+  int activationsVues = -1;
+  Scenario scenario;
+  scenario.Remplit([&](QWidget& f) {
+    auto* d = static_cast<DialogueEssai*>(&f);
+    activationsVues = d->activations;
+    f.findChild<QLineEdit*>("Text1")->setText("15 mm");
+    f.findChild<QPushButton*>("Command1")->click();
+  });
+  EXPECT_EQ(OuvreModal(dialogue, &proprietaire), QDialog::Accepted);
+  EXPECT_EQ(sortie, "15 mm");
+  EXPECT_EQ(activationsVues, 1);  // activated after its first show, before the answer
+  EXPECT_EQ(proprietaire.activations, 1);  // the owner is activated again when it closes
+  ASSERT_EQ(scenario.Demandes().size(), 1u);
+  EXPECT_EQ(scenario.Demandes()[0].genre, Demande::Genre::Modal);
+  EXPECT_EQ(scenario.Demandes()[0].fenetre, "DialogueEssai");
+}
+
+TEST(Dialogues, FenetreResteeOuverteEchoue) {
+  QString sortie;
+  Scenario scenario;
+  scenario.Remplit([](QWidget&) {});  // forgets to validate
+  EXPECT_THROW(OuvreModal(new DialogueEssai(&sortie), nullptr), ReponseManquante);
+}
+
+TEST(Dialogues, FenetreQuiSeFermeSeule) {
+  class Attente : public QWidget, public Activable {
+   public:
+    void Activation() override { close(); }
+  };
+  Scenario scenario;
+  scenario.LaisseFaire();
+  EXPECT_EQ(OuvreModal(new Attente, nullptr), 0);
+  EXPECT_EQ(scenario.Restantes(), 0u);
+}
+
+TEST(Dialogues, ChoixDeFichierPrepare) {
+  Scenario scenario;
+  scenario.Fichier("/tmp/essai.dat").Fichier("");
+  EXPECT_EQ(ChoisitFichier(nullptr, "Ouvrir", "/tmp", "*.dat", false), "/tmp/essai.dat");
+  EXPECT_EQ(ChoisitFichier(nullptr, "Enregistrer", "/tmp", "*.dat", true), "");
+}
+
+TEST(Dialogues, BoutonAideOuvreLAideSansFermerLaBoite) {
+  QString fichierVu;
+  int contexteVu = -1;
+  InstalleAide([&](const QString& f, int c) {
+    fichierVu = f;
+    contexteVu = c;
+  });
+  FenetreMessage boite(Question());
+  boite.show();
+  ASSERT_NE(boite.Bouton("Aide"), nullptr);
+  boite.Bouton("Aide")->click();
+  EXPECT_EQ(fichierVu, "Aide/Veltaris.chm");
+  EXPECT_EQ(contexteVu, 9);
+  EXPECT_TRUE(boite.isVisible());
+  boite.Bouton("OK")->click();
+  EXPECT_FALSE(boite.isVisible());
+  EXPECT_EQ(boite.Resultat(), Reponse::OK);
+  InstalleAide(nullptr);
+
+  // The paper-turn message has no Help button; Escape on an OK/Annuler box is "Annuler".
+  FenetreMessage sansAide(Simple("Retourner", Boutons::OK));
+  EXPECT_EQ(sansAide.Bouton("Aide"), nullptr);
+  FenetreMessage question(Question());
+  question.show();
+  question.reject();
+  EXPECT_EQ(question.Resultat(), Reponse::Annuler);
+}
+
+TEST(Dialogues, Sablier) {
+  PointeurSablier();
+  PointeurSablier();
+  EXPECT_TRUE(PointeurEstSablier());
+  PointeurNormal();
+  EXPECT_FALSE(PointeurEstSablier());
+  PointeurNormal();
+  EXPECT_FALSE(PointeurEstSablier());
+}

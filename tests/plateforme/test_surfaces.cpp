@@ -1,0 +1,192 @@
+// The drawing surfaces: the recording surface keeps every call in design twips, the screen
+// surface really draws (15 twips a pixel, clipped to its box).
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "boite_image.h"
+#include "surface.h"
+
+using namespace plateforme;
+
+namespace {
+using Genre = Trace::Genre;
+}
+
+TEST(SurfaceEnregistreuse, TextesPlacesParLeHautDeLaCellule) {
+  SurfaceEnregistreuse s;
+  s.FontName = "Arial";
+  s.FontSize = 10;
+  s.FontBold = true;
+  s.CurrentX = 1000;
+  s.CurrentY = 2000;
+  s.Print("Soleil");
+
+  ASSERT_EQ(s.traces.size(), 1u);
+  const Trace& t = s.traces[0];
+  EXPECT_EQ(t.genre, Genre::Texte);
+  EXPECT_EQ(t.texte, "Soleil");
+  EXPECT_EQ(t.x1, 1000);
+  EXPECT_EQ(t.y1, 2000);
+  EXPECT_EQ(t.police, (Police{"Arial", 10, true, false, false, false}));
+  EXPECT_TRUE(t.texteTransparent);
+  // Print without a semicolon: back to the left, one text height down.
+  EXPECT_EQ(s.CurrentX, 0);
+  EXPECT_DOUBLE_EQ(s.CurrentY, 2000 + t.y2);
+
+  // With a semicolon the position stays on the line, after the text.
+  s.CurrentX = 500;
+  s.CurrentY = 300;
+  const double largeur = s.TextWidth("Lune ");
+  s.PrintSuite("Lune ");
+  s.PrintSuite("Mars");
+  EXPECT_EQ(s.Texte("Mars")->x1, 500 + largeur);
+  EXPECT_EQ(s.Texte("Mars")->y1, 300);
+  EXPECT_EQ(s.CurrentY, 300);
+}
+
+TEST(SurfaceEnregistreuse, MesuresAuxMetriquesDArial) {
+  // Arial's advance width of "M" is 1706 and its ascent plus descent 1854 + 434, in units of
+  // 2048 an em (Arial's published metrics, which Liberation Sans keeps); 10 points = 200 twips.
+  SurfaceEnregistreuse s;
+  s.FontName = "Arial";
+  s.FontSize = 10;
+  EXPECT_NEAR(s.TextWidth("M"), 200.0 * 1706 / 2048, 1.0);
+  EXPECT_NEAR(s.TextWidth("MMMMMMMMMM"), 2000.0 * 1706 / 2048, 2.0);
+  EXPECT_NEAR(s.TextHeight("M"), 200.0 * (1854 + 434) / 2048, 2.0);
+  // Twice the size, twice the width.
+  s.FontSize = 20;
+  EXPECT_NEAR(s.TextWidth("M"), 400.0 * 1706 / 2048, 1.0);
+}
+
+TEST(SurfaceEnregistreuse, LignesBoitesCerclesEtImages) {
+  SurfaceEnregistreuse s;
+  s.DrawWidth = 3;
+  s.DrawStyle = TraitPoints;
+  s.Line(100, 200, 3000, 200, RGB(255, 0, 0));
+  EXPECT_EQ(s.CurrentX, 3000);  // the position moves to the end of the line
+  EXPECT_EQ(s.CurrentY, 200);
+  s.FillStyle = RemplissagePlein;
+  s.FillColor = RGB(0, 0, 255);
+  s.Box(10, 20, 110, 220);
+  s.BoxFilled(0, 0, 50, 60, Noir);
+  s.Circle(500, 600, 70);
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  s.PaintPicture(image, 1000, 1100, 400, 300);
+
+  ASSERT_EQ(s.traces.size(), 5u);
+  const Trace& ligne = s.traces[0];
+  EXPECT_EQ(ligne.genre, Genre::Ligne);
+  EXPECT_EQ((std::array{ligne.x1, ligne.y1, ligne.x2, ligne.y2}),
+            (std::array<double, 4>{100, 200, 3000, 200}));
+  EXPECT_EQ(ligne.couleur, 255);
+  EXPECT_EQ(ligne.largeurTrait, 3);
+  EXPECT_EQ(ligne.styleTrait, TraitPoints);
+
+  const Trace& boite = s.traces[1];
+  EXPECT_EQ(boite.genre, Genre::Boite);
+  EXPECT_EQ(boite.remplissage, RemplissagePlein);
+  EXPECT_EQ(boite.couleurRemplissage, RGB(0, 0, 255));
+  EXPECT_EQ(boite.Etendue(), QRectF(10, 20, 100, 200));
+  EXPECT_EQ(s.traces[2].genre, Genre::BoitePleine);
+  EXPECT_EQ(s.traces[3].genre, Genre::Cercle);
+  EXPECT_EQ(s.traces[3].Etendue(), QRectF(430, 530, 140, 140));
+  EXPECT_EQ(s.traces[4].genre, Genre::Image);
+  EXPECT_EQ(s.traces[4].Etendue(), QRectF(1000, 1100, 400, 300));
+
+  s.Cls();
+  EXPECT_TRUE(s.traces.empty());
+  EXPECT_EQ(s.CurrentX, 0);
+}
+
+TEST(SurfaceEnregistreuse, ImageManquanteEstUneErreur) {
+  SurfaceEnregistreuse s;
+  EXPECT_THROW(s.PaintPicture(std::filesystem::path("/nulle/part/Sextant.bmp"), 0, 0, 10, 10),
+               ErreurImage);
+  EXPECT_TRUE(s.traces.empty());
+}
+
+TEST(SurfaceEnregistreuse, SymboleGardeLaLettreLatine) {
+  SurfaceEnregistreuse s;
+  s.FontName = "Symbol";
+  s.Print("j");
+  EXPECT_EQ(s.traces[0].texte, "j");
+  EXPECT_EQ(TexteDessine(s.traces[0]), QString::fromUtf8("φ"));
+}
+
+namespace {
+bool Fonce(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// Dark pixels inside [x0, x1) x [y0, y1).
+int Sombres(const QImage& image, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += Fonce(image, x, y);
+  return n;
+}
+}  // namespace
+
+TEST(BoiteImage, DessineAQuinzeTwipsLePixel) {
+  BoiteImage boite;
+  boite.FixeTaille(3000, 1500);
+  ASSERT_EQ(boite.size(), QSize(200, 100));
+  ASSERT_EQ(boite.Image().size(), QSize(200, 100));
+  EXPECT_EQ(Sombres(boite.Image(), 0, 0, 200, 100), 0);
+
+  // A horizontal line at y = 750 twips is row 50, from column 10 to 190.
+  boite.Line(150, 750, 2850, 750, Noir);
+  const QImage& image = boite.Image();
+  EXPECT_TRUE(Fonce(image, 100, 50));
+  EXPECT_TRUE(Fonce(image, 20, 50));
+  EXPECT_FALSE(Fonce(image, 100, 48));
+  EXPECT_FALSE(Fonce(image, 100, 52));
+  EXPECT_FALSE(Fonce(image, 5, 50));
+  EXPECT_FALSE(Fonce(image, 195, 50));
+
+  // A filled box covers its pixels.
+  boite.BoxFilled(300, 150, 600, 450, Noir);
+  EXPECT_EQ(Sombres(boite.Image(), 21, 11, 39, 29), 18 * 18);
+
+  // Cls clears to the background.
+  boite.Cls();
+  EXPECT_EQ(Sombres(boite.Image(), 0, 0, 200, 100), 0);
+}
+
+TEST(BoiteImage, TexteSousSaPositionEtDecoupe) {
+  BoiteImage boite;
+  boite.FixeTaille(3000, 1500);
+  boite.FontName = "Arial";
+  boite.FontSize = 12;
+  boite.CurrentX = 1500;
+  boite.CurrentY = 450;  // row 30
+  const double hauteur = boite.TextHeight("HHH") / TwipsParPixel;
+  boite.Print("HHH");
+  const QImage& image = boite.Image();
+  // The cell's top is the position: the glyphs lie below row 30 and within the cell.
+  EXPECT_EQ(Sombres(image, 0, 0, 200, 30), 0);
+  EXPECT_GT(Sombres(image, 100, 30, 200, 30 + static_cast<int>(hauteur)), 20);
+  EXPECT_EQ(Sombres(image, 0, 30 + static_cast<int>(hauteur) + 1, 200, 100), 0);
+  EXPECT_EQ(Sombres(image, 0, 0, 99, 100), 0);
+
+  // Drawing past the box is clipped, not an error.
+  boite.Line(0, 0, 100000, 100000, Noir);
+  boite.Circle(2900, 1400, 2000);
+  EXPECT_TRUE(Fonce(boite.Image(), 0, 0));
+  EXPECT_TRUE(Fonce(boite.Image(), 99, 99));
+}
+
+TEST(BoiteImage, TexteOpaqueEfaceLeFond) {
+  BoiteImage boite;
+  boite.FixeTaille(1500, 750);
+  boite.BoxFilled(0, 0, 1500, 750, Noir);
+  boite.ForeColor = Blanc;
+  boite.BackColor = RGB(255, 0, 0);
+  boite.FontTransparent = false;
+  boite.CurrentX = 150;
+  boite.CurrentY = 150;
+  boite.Print("i");
+  // The cell is painted in the background colour.
+  EXPECT_EQ(QColor(boite.Image().pixel(11, 11)), QColor(255, 0, 0));
+}
