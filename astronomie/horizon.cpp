@@ -71,8 +71,8 @@ double Hauteur(Définitions& d, double declinaison, double angleHoraire) {
 }
 
 // Azimuth from north through east (degrees, 0 to 360) from a declination and an hour angle; the
-// denominator is left in TravailAzimut. A zero denominator (body in the prime vertical's
-// limit, or at the zenith) takes the quadrant from the sign of sin H.
+// denominator is left in TravailAzimut. A zero denominator (a body due east or west, or at
+// the zenith) takes the quadrant from the sign of sin H.
 double Azimut(Définitions& d, double declinaison, double angleHoraire) {
   const double phi = d.LatitudeObservateur;
   const double dec = Radians(declinaison);

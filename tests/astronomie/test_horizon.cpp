@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "angles.h"
 #include "bloc.h"
 #include "horizon.h"
 #include "temps_sideral.h"
@@ -383,4 +384,17 @@ TEST_F(Horizon, ParallaxeContreGeometrie) {
       }
     }
   }
+}
+
+// Guarded inverse functions: an argument pushed past 1 by rounding, or a zero denominator, gives
+// the limiting angle instead of NaN or a division by zero.
+TEST(AnglesGardes, ArcSinusEtArcTangente) {
+  EXPECT_EQ(astro::ArcSinus(1.0), astro::PI / 2.0);
+  EXPECT_EQ(astro::ArcSinus(1.0 + 1e-15), astro::PI / 2.0);
+  EXPECT_EQ(astro::ArcSinus(-1.0 - 1e-15), -astro::PI / 2.0);
+  EXPECT_NEAR(astro::ArcSinus(0.5), std::asin(0.5), 1e-15);
+  EXPECT_EQ(astro::ArcTangenteQuotient(2.0, 0.0), astro::PI / 2.0);
+  EXPECT_EQ(astro::ArcTangenteQuotient(-2.0, -0.0), -astro::PI / 2.0);
+  EXPECT_EQ(astro::ArcTangenteQuotient(0.0, 0.0), 0.0);
+  EXPECT_NEAR(astro::ArcTangenteQuotient(1.0, 2.0), std::atan(0.5), 1e-15);
 }

@@ -42,8 +42,8 @@ TEST_F(TempsSideral, NutationEtObliquiteContreErfa) {
   }
   std::printf("nutation 1895-2105, largest error: dpsi %.3f\", deps %.3f\", obliquity %.3f\"\n",
               pireDpsi, pireDeps, pireEps);
-  EXPECT_LT(pireDpsi, 0.6);
-  EXPECT_LT(pireDeps, 0.3);
+  EXPECT_LT(pireDpsi, 0.2);
+  EXPECT_LT(pireDeps, 0.08);
   EXPECT_LT(pireEps, 0.1);
 }
 

@@ -1,0 +1,118 @@
+// Age of the Moon and last phase passed.
+#include <erfa.h>
+#include <erfam.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bloc.h"
+#include "calendrier.h"
+#include "phase_lune.h"
+
+namespace {
+void JourDe(Définitions& d, int a, int m, int j) {
+  d.Annee = static_cast<int16_t>(a);
+  d.Mois = static_cast<int16_t>(m);
+  d.Jour = static_cast<int16_t>(j);
+  d.Heure = 0;
+  d.Minute = 0;
+  d.Seconde = 0;
+  CalculeJourJulien(d);
+}
+}  // namespace
+
+using PhaseLune = BlocNeuf;
+
+// 0 h UT of these days, with the age (truncated to a tenth) and the last phase from the new moon,
+// quarter and full moon times of PyEphem (VSOP87 and ELP theories).
+TEST_F(PhaseLune, AgesEtPhasesPublies) {
+  struct Cas { int a, m, j; float age, phase; const char* quoi; };
+  const Cas cas[] = {
+      {2021, 2, 12, 0.2f, 0.0f, "new moon 11 Feb 19:06, the estimate falls a lunation short"},
+      {2021, 2, 11, 28.7f, 0.75f, "the day before that new moon"},
+      {2021, 2, 13, 1.2f, 0.0f, "two days after"},
+      {2024, 4, 9, 0.2f, 0.0f, "new moon 8 Apr 18:21"},
+      {2024, 4, 8, 28.6f, 0.75f, "last quarter to new moon"},
+      {2024, 4, 20, 11.2f, 0.25f, "first quarter to full moon"},
+      {2024, 4, 27, 18.2f, 0.5f, "full moon to last quarter"},
+      {2024, 5, 5, 26.2f, 0.75f, "last quarter to new moon"},
+      {2026, 12, 12, 2.9f, 0.0f, "age 2.96 truncated, not rounded"},
+      {2000, 1, 1, 24.0f, 0.75f, "J2000 day"},
+      {1900, 1, 1, 28.9f, 0.75f, "new moon later that day: one lunation back"},
+      {2099, 12, 31, 19.0f, 0.5f, "end of the range"},
+      {1950, 3, 18, 29.0f, 0.75f, "a long lunation"},
+      {2050, 7, 7, 17.6f, 0.5f, ""},
+  };
+  for (const Cas& c : cas) {
+    JourDe(d, c.a, c.m, c.j);
+    const double jj = d.JourJulien;
+    d.Annee = 0;
+    CalculePhaseLune(d);
+    EXPECT_FLOAT_EQ(d.AgeLune, c.age) << c.a << "-" << c.m << "-" << c.j << " " << c.quoi;
+    EXPECT_EQ(d.Phase, c.phase) << c.a << "-" << c.m << "-" << c.j << " " << c.quoi;
+    // The date fields are left at the date of the day.
+    EXPECT_EQ(d.Annee, c.a);
+    EXPECT_EQ(d.Mois, c.m);
+    EXPECT_EQ(d.Jour, c.j);
+    EXPECT_EQ(d.JourJulien, jj);
+    // T and k are those of the last phase computed: the first one not yet passed, or the last
+    // quarter.
+    const float k = d.TravailSimple1;
+    EXPECT_EQ(k - std::floor(k), std::min(c.phase + 0.25f, 0.75f));
+    EXPECT_DOUBLE_EQ(d.SiecleJulien, k / 1236.85);
+  }
+}
+
+// At the computed instant of a new moon the age is 0 and the phase 0: the new moon counts as
+// passed. The instant is found by halving on the procedure itself.
+TEST_F(PhaseLune, InstantDeLaNouvelleLune) {
+  double avant = 2459256.5, apres = 2459257.5;  // 11 and 12 February 2021, 0 h
+  for (int i = 0; i < 60; ++i) {
+    const double milieu = (avant + apres) / 2.0;
+    d.JourJulien = milieu;
+    CalculePhaseLune(d);
+    (d.Phase == 0.0f ? apres : avant) = milieu;
+  }
+  d.JourJulien = apres;
+  CalculePhaseLune(d);
+  EXPECT_EQ(d.AgeLune, 0.0f);
+  EXPECT_EQ(d.Phase, 0.0f);
+  EXPECT_NEAR(apres, 2459257.2956, 0.002);  // 2021-02-11 19:06 UT (PyEphem 19:05:40 UT)
+  d.JourJulien = avant;
+  CalculePhaseLune(d);
+  EXPECT_EQ(d.Phase, 0.75f);
+  EXPECT_GT(d.AgeLune, 29.0f);
+}
+
+// Every fifth day of 1900-2100 against the elongation of the Moon from ERFA (eraMoon98,
+// eraEpv00, ecliptic of date): the phase is the quarter the elongation is in, away from its
+// limits (0.3 degree, about 35 minutes), and the age is the elongation at 12.19 degrees a day to
+// within a day. No age reaches a lunation.
+TEST_F(PhaseLune, BalayageContreErfa) {
+  int comptes = 0;
+  for (double jj = 2415020.5; jj < 2488069.5; jj += 5.0) {
+    d.JourJulien = jj;
+    CalculePhaseLune(d);
+    const double tt = jj + 60.0 / 86400.0;
+    double pv[2][3], pvh[2][3], pvb[2][3], rm[3][3], lune[3], soleil[3];
+    eraMoon98(tt, 0.0, pv);
+    eraEpv00(tt, 0.0, pvh, pvb);
+    eraEcm06(tt, 0.0, rm);
+    eraRxp(rm, pv[0], lune);
+    for (double& x : pvh[0]) x = -x;
+    eraRxp(rm, pvh[0], soleil);
+    double ll = 0, bl = 0, ls = 0, bs = 0;
+    eraC2s(lune, &ll, &bl);
+    eraC2s(soleil, &ls, &bs);
+    const double elongation = eraAnp(ll - ls) * ERFA_DR2D;
+    ASSERT_GE(d.AgeLune, 0.0f) << jj;
+    ASSERT_LT(d.AgeLune, 29.9f) << jj;
+    const double quart = elongation / 90.0;
+    if (std::fabs(quart - std::nearbyint(quart)) * 90.0 > 0.3) {
+      EXPECT_NEAR(d.AgeLune, elongation / 12.1907, 1.0) << jj;
+      EXPECT_EQ(d.Phase, static_cast<float>(std::floor(quart) / 4.0)) << jj;
+      ++comptes;
+    }
+  }
+  EXPECT_GT(comptes, 14000);
+}

@@ -1,0 +1,178 @@
+// Accuracy of the Sun, the Moon and the sidereal time over 1900-2100 against ERFA:
+// GAST by eraGst06a; the apparent places of date from ERFA's Earth ephemeris (eraEpv00) and
+// lunar theory (eraMoon98), with light time and aberration, rotated to the true equator and
+// equinox of date by eraPnm06a. TT = UT + Delta T, the same Delta T being given to both.
+#include <erfa.h>
+#include <erfam.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "bloc.h"
+#include "lune.h"
+#include "soleil.h"
+
+namespace {
+
+// Delta T (seconds) used for the comparison: published values every ten years (Astronomical
+// Almanac), interpolated, held at 69.2 s after 2020 as the program does with the leap-second
+// file. Any plausible value serves: both sides receive it.
+double DeltaTSecondes(double annee) {
+  static const double valeurs[] = {-2.7, 10.4, 21.2, 24.0, 24.3, 29.1, 33.2,
+                                   40.2, 50.5, 56.9, 63.8, 66.1, 69.2};
+  if (annee >= 2020.0) return 69.2;
+  if (annee <= 1900.0) return valeurs[0];
+  const double x = (annee - 1900.0) / 10.0;
+  const int i = static_cast<int>(x);
+  return valeurs[i] + (x - i) * (valeurs[i + 1] - valeurs[i]);
+}
+
+double Ecart(double a, double b) {  // radians, into (-pi, pi]
+  return eraAnpm(a - b);
+}
+
+struct Place {
+  double ad, dec;  // radians
+};
+
+// Ecliptic longitude and latitude of date (mean equinox, no nutation) of a GCRS direction.
+Place Ecliptique(double p[3], double tt) {
+  double rm[3][3], q[3];
+  eraEcm06(tt, 0.0, rm);
+  eraRxp(rm, p, q);
+  Place r{};
+  eraC2s(q, &r.ad, &r.dec);
+  r.ad = eraAnp(r.ad);
+  return r;
+}
+
+// Geometric ecliptic longitude of date of the Sun, and the Moon's geocentric ecliptic place
+// corrected for light time: what the two series give before the apparent-place corrections.
+Place SoleilGeometrique(double tt) {
+  double pvh[2][3], pvb[2][3], p[3];
+  eraEpv00(tt, 0.0, pvh, pvb);
+  for (int i = 0; i < 3; ++i) p[i] = -pvh[0][i];
+  return Ecliptique(p, tt);
+}
+Place LuneEcliptique(double tt) {
+  double pv[2][3];
+  eraMoon98(tt, 0.0, pv);
+  eraMoon98(tt - eraPm(pv[0]) * ERFA_AULT / ERFA_DAYSEC, 0.0, pv);
+  return Ecliptique(pv[0], tt);
+}
+
+// Apparent geocentric place of date of a direction p (GCRS) at TT.
+Place DeDate(double p[3], double tt) {
+  double rbpn[3][3], q[3];
+  eraPnm06a(tt, 0.0, rbpn);
+  eraRxp(rbpn, p, q);
+  Place r{};
+  eraC2s(q, &r.ad, &r.dec);
+  r.ad = eraAnp(r.ad);
+  return r;
+}
+
+// Sun: heliocentric Earth reversed, back by the light time, with the aberration of the
+// Earth's barycentric velocity.
+Place SoleilErfa(double tt) {
+  double pvh[2][3], pvb[2][3];
+  eraEpv00(tt, 0.0, pvh, pvb);
+  double p[3], vSoleil[3];
+  for (int i = 0; i < 3; ++i) vSoleil[i] = pvb[1][i] - pvh[1][i];
+  const double r = eraPm(pvh[0]);
+  const double tau = r * ERFA_AULT / ERFA_DAYSEC;
+  for (int i = 0; i < 3; ++i) p[i] = -pvh[0][i] - vSoleil[i] * tau;
+  double u[3], v[3], ppr[3];
+  double module = 0;
+  eraPn(p, &module, u);
+  for (int i = 0; i < 3; ++i) v[i] = pvb[1][i] * ERFA_AULT / ERFA_DAYSEC;
+  eraAb(u, v, module, std::sqrt(1.0 - eraPm(v) * eraPm(v)), ppr);
+  return DeDate(ppr, tt);
+}
+
+// Moon: geocentric position at the retarded time, the Earth's displacement over the light
+// time, and the aberration of the Earth's velocity.
+Place LuneErfa(double tt) {
+  double pv[2][3];
+  eraMoon98(tt, 0.0, pv);
+  double tau = eraPm(pv[0]) * ERFA_AULT / ERFA_DAYSEC;
+  eraMoon98(tt - tau, 0.0, pv);
+  tau = eraPm(pv[0]) * ERFA_AULT / ERFA_DAYSEC;
+  eraMoon98(tt - tau, 0.0, pv);
+  double pvh[2][3], pvb[2][3];
+  eraEpv00(tt, 0.0, pvh, pvb);
+  double p[3], u[3], v[3], ppr[3];
+  for (int i = 0; i < 3; ++i) p[i] = pv[0][i] - pvb[1][i] * tau;
+  double module = 0;
+  eraPn(p, &module, u);
+  for (int i = 0; i < 3; ++i) v[i] = pvb[1][i] * ERFA_AULT / ERFA_DAYSEC;
+  eraAb(u, v, eraPm(pvh[0]), std::sqrt(1.0 - eraPm(v) * eraPm(v)), ppr);
+  return DeDate(ppr, tt);
+}
+
+}  // namespace
+
+using Precision = BlocNeuf;
+
+// 600 instants spread over 1900-2100 at all hours of the day. The bounds are those the theory
+// meets and break for a wrong coefficient of any sizeable term. Measured over 30000 instants:
+// GAST 1.6", Sun 15.3" in right ascension (its five periodic terms leave up to 11" in
+// longitude, and the 1900 equinox drifts from today's by up to 3" in 2100) and 5.7" in
+// declination, Moon 32" and 20" (of which about 20" come from the annual aberration that the
+// common finish applies to the Moon as to a star); the series alone: Sun longitude 14.3", Moon
+// longitude 12.7" and latitude 12.8".
+TEST_F(Precision, SoleilLuneTempsSideralContreErfa) {
+  const double debut = 2415020.5, fin = 2488069.5;  // 1900-01-01 .. 2100-01-01
+  const int n = 600;
+  double pireTsg = 0, pireSoleilAd = 0, pireSoleilDec = 0, pireLuneAd = 0, pireLuneDec = 0;
+  double pireLuneAdCos = 0, pireSoleilLongitude = 0, pireLuneLongitude = 0;
+  double pireLuneLatitude = 0;
+  for (int i = 0; i < n; ++i) {
+    const double jj = debut + (fin - debut) * (i + 0.5) / n + 0.137 * (i % 7);
+    const double annee = 1900.0 + (jj - 2415020.5) / 365.25;
+    const double deltaT = DeltaTSecondes(annee);
+    const double tt = jj + deltaT / ERFA_DAYSEC;
+
+    d.JourJulien = jj;
+    d.DeltaT = deltaT / 60.0;
+    CalculeSoleil(d);
+    const double tsg = eraGst06a(jj, 0.0, tt, 0.0);
+    pireTsg = std::max(pireTsg, std::fabs(Ecart(d.TempsSideralGreenwich * ERFA_DD2R, tsg)));
+    const Place soleil = SoleilErfa(tt);
+    pireSoleilAd = std::max(pireSoleilAd, std::fabs(Ecart(d.AscensionDroite * ERFA_DD2R, soleil.ad)));
+    pireSoleilDec = std::max(pireSoleilDec, std::fabs(d.Declinaison * ERFA_DD2R - soleil.dec));
+    pireSoleilLongitude = std::max(
+        pireSoleilLongitude, std::fabs(Ecart(d.LongitudeSoleil * ERFA_DD2R, SoleilGeometrique(tt).ad)));
+
+    CalculeLune(d);
+    const Place lune = LuneErfa(tt);
+    const double ecartAd = std::fabs(Ecart(d.AscensionDroite * ERFA_DD2R, lune.ad));
+    pireLuneAd = std::max(pireLuneAd, ecartAd);
+    pireLuneAdCos = std::max(pireLuneAdCos, ecartAd * std::cos(lune.dec));
+    pireLuneDec = std::max(pireLuneDec, std::fabs(d.Declinaison * ERFA_DD2R - lune.dec));
+    const Place ecliptique = LuneEcliptique(tt);
+    pireLuneLongitude = std::max(
+        pireLuneLongitude, std::fabs(Ecart(d.LongitudeEcliptique * ERFA_DD2R, ecliptique.ad)));
+    pireLuneLatitude = std::max(pireLuneLatitude,
+                                std::fabs(d.LatitudeEcliptique * ERFA_DD2R - ecliptique.dec));
+  }
+  const double s = ERFA_DR2AS;
+  std::printf("Largest errors over %d instants 1900-2100 against ERFA:\n", n);
+  std::printf("  GAST %.2f\"\n", pireTsg * s);
+  std::printf("  Sun  RA %.2f\"  Dec %.2f\"\n", pireSoleilAd * s, pireSoleilDec * s);
+  std::printf("  Moon RA %.2f\" (x cos Dec %.2f\")  Dec %.2f\"\n", pireLuneAd * s,
+              pireLuneAdCos * s, pireLuneDec * s);
+  std::printf("  series alone: Sun longitude %.2f\", Moon longitude %.2f\" latitude %.2f\"\n",
+              pireSoleilLongitude * s, pireLuneLongitude * s, pireLuneLatitude * s);
+  EXPECT_LT(pireTsg * s, 4.0);
+  EXPECT_LT(pireSoleilAd * s, 16.0);
+  EXPECT_LT(pireSoleilDec * s, 10.0);
+  EXPECT_LT(pireLuneAd * s, 75.0);
+  EXPECT_LT(pireLuneDec * s, 30.0);
+  // The series alone, before the apparent-place corrections (finer than the apparent places,
+  // where the 20.49" aberration applied to the Moon dominates).
+  EXPECT_LT(pireSoleilLongitude * s, 15.0);
+  EXPECT_LT(pireLuneLongitude * s, 15.0);
+  EXPECT_LT(pireLuneLatitude * s, 15.0);
+}
