@@ -1,5 +1,7 @@
 #include "dialogues.h"
 
+#include "enregistrements.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -67,6 +69,21 @@ void ActiveProprietaire(QPointer<QWidget> proprietaire) {
 }
 
 }  // namespace
+
+namespace {
+QString& FichierAide() {
+  static QString fichier;
+  return fichier;
+}
+}  // namespace
+
+QString FichierAideProgramme() {
+  if (FichierAide().isEmpty())
+    return QString::fromStdString(CheminInstalle("\\Aide\\Veltaris.chm").string());
+  return FichierAide();
+}
+
+void FixeFichierAideProgramme(const QString& fichier) { FichierAide() = fichier; }
 
 void InstalleAide(OuvreurAide ouvreur) { Aide() = std::move(ouvreur); }
 

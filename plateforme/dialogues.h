@@ -43,6 +43,10 @@ Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const Q
                      const QString& fichierAide = {}, int contexteAide = 0,
                      bool boutonAide = false, QWidget* proprietaire = nullptr);
 
+// The program's help file ("Aide/Veltaris.chm" in the program folder); tests may set another.
+QString FichierAideProgramme();
+void FixeFichierAideProgramme(const QString& fichier);
+
 // The help viewer, registered by the help window's code: opens `fichier` at `contexte`.
 using OuvreurAide = std::function<void(const QString& fichier, int contexte)>;
 void InstalleAide(OuvreurAide ouvreur);
