@@ -40,10 +40,6 @@ constexpr double VerticalesPleines[] = {20, 1460, 2660, 3860, 5560, 6760, 7960, 
 // x of fields 1 to 8 of a row.
 constexpr double XChamps[] = {1650, 2850, 4050, 5065, 5750, 6950, 8150, 9350};
 
-double TaillePolice(const MisePagePassages& m, double n, double echelle) {
-  return m.imprimee ? rt::Arrondi(n * echelle) : n;
-}
-
 void Ecrit(Surface& s, double x, double y, const std::string& texte) {
   s.CurrentX = x;
   s.CurrentY = y;
@@ -52,9 +48,9 @@ void Ecrit(Surface& s, double x, double y, const std::string& texte) {
 
 }  // namespace
 
-void ReinitialisePolicePassages(Surface& s, const MisePagePassages& m, double echelle) {
+void ReinitialisePolicePassages(Surface& s, const MisePagePassages& m) {
   s.FontName = m.imprimee ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
-  s.FontSize = TaillePolice(m, 8, echelle);
+  s.FontSize = 8;
   s.DrawStyle = plateforme::TraitPlein;
   s.DrawWidth = 1;
   s.FillStyle = plateforme::RemplissageTransparent;
@@ -88,12 +84,12 @@ void DessinePagePassages(Surface& s, Définitions& d, int mois, const MisePagePa
                          int32_t couleur, double echelle) {
   const double L = m.L, T = m.T, x0 = m.x0;
   s.ForeColor = couleur;
-  ReinitialisePolicePassages(s, m, echelle);
+  ReinitialisePolicePassages(s, m);
 
   // Title, centred.
   const QString titre = QString::fromStdString(TitreMoisPassages(mois, d.Annee));
   s.FontBold = true;
-  s.FontSize = TaillePolice(m, 10, echelle);
+  s.FontSize = 10;
   const double largeurTitre = s.TextWidth(titre);
   s.CurrentX = m.imprimee ? (m.largeur - largeurTitre) / 2
                           : rt::Arrondi((m.largeur - largeurTitre) / 2);
@@ -102,15 +98,15 @@ void DessinePagePassages(Surface& s, Définitions& d, int mois, const MisePagePa
 
   // Headings.
   for (const TexteEntete& e : Entetes) {
-    ReinitialisePolicePassages(s, m, echelle);
+    ReinitialisePolicePassages(s, m);
     s.FontBold = e.style == Style::Gras;
     Ecrit(s, x0 + (m.imprimee ? e.xPapier : e.xEcran), T + e.lignes * L, e.texte);
   }
-  ReinitialisePolicePassages(s, m, echelle);
+  ReinitialisePolicePassages(s, m);
 
   // Units row.
   s.FontName = QStringLiteral("Arial");
-  s.FontSize = TaillePolice(m, 7, echelle);
+  s.FontSize = 7;
   const double yUnites = T + 7 * L - 150;
   for (int c = 0; c <= 6; ++c) {
     const double x = 1800 + 1200 * c + (c >= 3 ? 500 : 0);
@@ -121,7 +117,7 @@ void DessinePagePassages(Surface& s, Définitions& d, int mois, const MisePagePa
   Ecrit(s, x0 + 5370, yUnites, "m");
 
   // Rows: one empty line after days 5, 10, 15, 20, 25 and 30.
-  ReinitialisePolicePassages(s, m, echelle);
+  ReinitialisePolicePassages(s, m);
   const int jours = JoursDuMoisPassages(d, mois);
   double yDernier = T;
   for (int j = 1; j <= jours; ++j) {

@@ -16,9 +16,9 @@ inline constexpr MisePagePassages PassagesEcran{0, 165, 495, 12000, false};
 inline constexpr MisePagePassages PassagesPapier{-20, 230, 1380, 11810, true};
 
 // Resets the font and pens of a page between groups of texts: "MS Sans Serif" 8 on screen,
-// "Arial" 8 x scale (rounded) on paper; solid pen 1 wide, transparent fill, no bold, italic,
-// underline or strike-through, transparent text.
-void ReinitialisePolicePassages(plateforme::Surface& s, const MisePagePassages& m, double echelle);
+// "Arial" 8 on paper (the printer page prints it at 8 x scale, rounded); solid pen 1 wide,
+// transparent fill, no bold, italic, underline or strike-through, transparent text.
+void ReinitialisePolicePassages(plateforme::Surface& s, const MisePagePassages& m);
 
 // Number of days of the month `mois` of `Annee`, counted as the computation counts them
 // (31 for December, otherwise the day before the 1st of the next month).
@@ -27,6 +27,7 @@ void ReinitialisePolicePassages(plateforme::Surface& s, const MisePagePassages& 
 int JoursDuMoisPassages(Définitions& d, int mois);
 
 // Draws the page of month `mois` from the cells of the passages (computed beforehand).
-// `couleur` is the colour of texts and rules; `echelle` the print scale (1 on screen).
+// `couleur` is the colour of texts and rules; `echelle` the print scale (1 on screen), which
+// sets the width of the printed rules: 3 x scale, rounded, at least 1.
 void DessinePagePassages(plateforme::Surface& s, Définitions& d, int mois,
                          const MisePagePassages& m, int32_t couleur, double echelle);

@@ -10,13 +10,9 @@ using plateforme::Surface;
 
 namespace {
 
-double TaillePolice(const MisePagePhases& m, double n, double echelle) {
-  return m.imprimee ? rt::Arrondi(n * echelle) : n;
-}
-
-void Reinitialise(Surface& s, const MisePagePhases& m, double echelle) {
+void Reinitialise(Surface& s, const MisePagePhases& m) {
   s.FontName = m.imprimee ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
-  s.FontSize = TaillePolice(m, 8, echelle);
+  s.FontSize = 8;
   s.DrawStyle = plateforme::TraitPlein;
   s.DrawWidth = 1;
   s.FillStyle = plateforme::RemplissageTransparent;
@@ -58,12 +54,12 @@ void DessinePagePhases(Surface& s, Définitions& d, const MisePagePhases& m, dou
   const double p = m.p, x0 = m.x0, y0 = m.y0;
   const int32_t texte = Couleur(d, CouleurTexte);
   s.ForeColor = texte;
-  Reinitialise(s, m, echelle);
+  Reinitialise(s, m);
 
   // Title: the chosen year, which the computation left one below Annee.
   const QString titre = QString::fromStdString(TitrePhasesLune(d.Annee - 1));
   s.FontBold = true;
-  s.FontSize = TaillePolice(m, 10, echelle);
+  s.FontSize = 10;
   s.CurrentX = m.imprimee ? (m.largeurTitre - s.TextWidth(titre)) / 2
                           : x0 + 6132 - 73 * titre.size();
   s.CurrentY = 0;
@@ -76,7 +72,7 @@ void DessinePagePhases(Surface& s, Définitions& d, const MisePagePhases& m, dou
                 Couleur(d, CouleurTrame));
 
   // Rules.
-  Reinitialise(s, m, echelle);
+  Reinitialise(s, m);
   s.DrawWidth = m.imprimee ? std::max(1, static_cast<int>(rt::Arrondi(3 * echelle))) : 1;
   s.Line(m.gaucheTrame, hautRangee(1), m.droite, hautRangee(1), texte);
   for (int mois = 1; mois <= 12; ++mois)
@@ -85,7 +81,7 @@ void DessinePagePhases(Surface& s, Définitions& d, const MisePagePhases& m, dou
   s.Line(m.droite, m.hautLignes, m.droite, hautRangee(13), texte);
 
   // Months, phases, pictures.
-  Reinitialise(s, m, echelle);
+  Reinitialise(s, m);
   for (int mois = 1; mois <= 12; ++mois) {
     const double c = y0 + 1.5 * p + 3 * p * (mois - 1);
     s.FontBold = true;

@@ -96,7 +96,7 @@ TEST_F(PagePassages, PapierEtFevrier) {
   EXPECT_EQ(date->x1, 590 - 20);
   EXPECT_EQ(date->y1, 1380 + 3 * 230);
   EXPECT_EQ(date->police.nom, "Arial");
-  EXPECT_EQ(date->police.taille, 10);  // 8 x 1.25
+  EXPECT_EQ(date->police.taille, 8);  // nominal: the printer page scales it
   // With the bottom rule of a 31-day month at 11615 the table fills the design page.
   EXPECT_EQ(Max(Horizontales(s)), 11615);
   for (const Trace& t : s.traces)
