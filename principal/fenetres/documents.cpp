@@ -4,6 +4,7 @@
 
 #include "mentions.h"
 #include "mode_emploi.h"
+#include "phase_de_la_lune.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
   return {
       {QStringLiteral("Mentions"), Fabrique<Mentions>()},
       {QStringLiteral("Mode_Emploi"), Fabrique<Mode_Emploi>()},
+      {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
   };
 }
 
