@@ -1,0 +1,46 @@
+// The star file "Etoiles.dat": one 84-byte record per star, in order of right ascension, the
+// record number being the star number used everywhere (1 is the first). Installed, never written
+// by the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "definitions.h"
+#include "enregistrements.h"
+
+// Where the star file and its two index files lie under the program folder.
+inline constexpr std::string_view CheminFichierEtoiles = "\\Images et fichiers Pack 1\\Etoiles.dat";
+inline constexpr std::string_view CheminEtoilesParNom =
+    "\\Images et fichiers Pack 1\\Etoiles par nom.dat";
+inline constexpr std::string_view CheminEtoilesParConstellation =
+    "\\Images et fichiers Pack 1\\Etoiles par constellation.dat";
+
+inline constexpr std::size_t TailleEnregistrementEtoile = 84;
+
+// One record, little-endian, texts in Windows-1252 padded with blanks (held here in UTF-8).
+struct EnregistrementEtoile {
+  std::string Code;            // 4: Bayer code, "Alp1", "Bet ", "Mu 1", "Pi  "
+  int16_t EntierReserve = 0;   // 2: carried, read by nothing
+  std::string Constellation;   // 25: French name of the constellation
+  double AscensionDroite = 0;  // 8: mean place at the catalogue epoch JD 2451551.5, degrees
+  double Declinaison = 0;      // 8: degrees, north +
+  float Magnitude = 0;         // 4: visual magnitude
+  std::string Nom;             // 25: proper name, blank when none
+  float MouvementPropreAD = 0;   // 4: seconds of arc of right ascension a year (dalpha/dt)
+  float MouvementPropreDec = 0;  // 4: seconds of arc a year
+};
+
+// The 84 bytes of a record, and back. The texts are cut or padded to their widths.
+plateforme::Octets CodeEnregistrementEtoile(const EnregistrementEtoile& e);
+EnregistrementEtoile DecodeEnregistrementEtoile(plateforme::LecteurChamps& lecteur);
+
+// Loads star NumeroEtoile of the installed star file into the star variables.
+// Reads:  NumeroEtoile (1 to NombreEtoiles).
+// Writes: CodeEtoile (4 characters), ConstellationEtoile and NomEtoile (25 characters, trailing
+//         blanks kept), AscensionDroite, Declinaison (mean place, degrees), Magnitude,
+//         MouvementPropreAD, MouvementPropreDec (the singles widened to doubles).
+// Returns false when the file is missing or has no such record: the star variables are then
+// emptied (blank texts, zero place), so that nothing of the previous star is taken for it.
+bool LitEtoile(Définitions& d);

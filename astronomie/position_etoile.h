@@ -1,0 +1,24 @@
+// Apparent place of a star for an instant, from its mean place at the catalogue epoch.
+#pragma once
+
+#include "definitions.h"
+
+// Julian day (UT) of the catalogue epoch of the star file, 2000 January 8.0.
+inline constexpr double EpoqueCatalogueEtoiles = 2451551.5;
+
+// Proper motion from the catalogue epoch, rigorous precession to the date (Meeus's zeta, z and
+// theta, tropical centuries of 36524.2199 days), nutation and aberration, then the observer's
+// horizon without parallax shift.
+// Reads:  AscensionDroite, Declinaison (mean place at the catalogue epoch, degrees, as LitEtoile
+//         leaves it), MouvementPropreAD (seconds of arc of right ascension a year),
+//         MouvementPropreDec (seconds of arc a year), JourJulien (UT), DeltaT (minutes),
+//         Obliquite, NutationLongitude, NutationObliquite, LongitudeSoleil (as the CalculeSoleil
+//         of the same instant left them), LatitudeObservateur, LongitudeObservateur (radians,
+//         west +), HauteurObservateur (m).
+// Writes: AscensionDroite (apparent, 0 to 360), Declinaison (apparent), AngleHoraireGreenwich,
+//         AngleHoraireLocal, HauteurGeocentrique, HauteurObservee (geocentric altitude +
+//         refraction + dip), Azimut, AzimutGeocentrique (degrees); Depression; scratch
+//         TravailDouble1 to TravailDouble4, TravailAzimut, and all that CalculeTempsSideral
+//         writes (SiecleJulien and JourJulien are back to their values on entry).
+// The mean place is consumed: a second call needs LitEtoile again.
+void CalculeEtoile(Définitions& d);
