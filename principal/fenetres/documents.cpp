@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "greenwich.h"
 #include "mentions.h"
 #include "mode_emploi.h"
 #include "phase_de_la_lune.h"
@@ -17,6 +18,7 @@ FabriqueFenetre Fabrique() {
 
 std::map<QString, FabriqueFenetre> TableInitiale() {
   return {
+      {QStringLiteral("Greenwich"), Fabrique<Greenwich>()},
       {QStringLiteral("Mentions"), Fabrique<Mentions>()},
       {QStringLiteral("Mode_Emploi"), Fabrique<Mode_Emploi>()},
       {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
