@@ -144,6 +144,23 @@ TEST_F(AvecImprimante, GreenwichImprimeLAnneeRectoPuisRectoVerso) {
   EXPECT_EQ(Travail("DECEMBRE 2010. - PASSAGES AU MERIDIEN DE GREENWICH"), 13);
 }
 
+TEST_F(AvecImprimante, GreenwichFermeeQuandUnMoisEchoue) {
+  int evaluations = 0;
+  Greenwich w(d, nullptr, CorpsReguliers(&evaluations));
+  w.show();
+  w.Active();
+  imprimante->travauxAvantPanne = 3;  // the title page, January, February; then March fails
+  {
+    Scenario scenario;
+    scenario.LaisseFaire().RepondOK();  // the title page, the printer-error message
+    w.Command2->click();
+    EXPECT_EQ(scenario.Manque(), "");
+  }
+  EXPECT_EQ(imprimante->travaux.size(), 3u);
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(w.isVisible());  // the run is abandoned: the window closes before April
+}
+
 TEST_F(AvecImprimante, PhasesCalculeesAChaqueActivationEtImprimees) {
   d.BullesAideActives = VRAI;
   PhaseDeLaLune w(d, nullptr);
