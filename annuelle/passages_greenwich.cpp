@@ -11,7 +11,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979;
 
-
 int Signe(double x) { return (x > 0) - (x < 0); }
 
 // The value tested at the instant of the time fields: x = A - lambda, radians.

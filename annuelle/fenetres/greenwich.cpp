@@ -46,12 +46,14 @@ Greenwich::Greenwich(Définitions& d, QWidget* proprietaire, CorpsPassages corps
   Picture1->ForeColor = CouleurSurface(d, CouleurTexte);
   Picture1->FixeTaille(12000, 7915);
   Picture1->setEnabled(false);
-  Command2 = Bouton(this, "Command2", QStringLiteral("&Impression"), RectTwips(960, 7960, 1815, 270));
+  Command2 = Bouton(this, "Command2", QStringLiteral("&Impression"),
+                    RectTwips(960, 7960, 1815, 270));
   Command3 = Bouton(this, "Command3", QStringLiteral("Page &Précédente"),
                     RectTwips(3960, 7960, 1695, 270));
   Command4 = Bouton(this, "Command4", QStringLiteral("Page &Suivante"),
                     RectTwips(6720, 7960, 1815, 270));
-  Command1 = Bouton(this, "Command1", QStringLiteral("&Retour"), RectTwips(9600, 7960, 1695, 270));
+  Command1 = Bouton(this, "Command1", QStringLiteral("&Retour"),
+                    RectTwips(9600, 7960, 1695, 270));
   for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
     AppliqueCouleurs(b, fond, CouleurInterface(d, CouleurTexte));
     b->installEventFilter(this);
@@ -132,12 +134,14 @@ void Greenwich::Imprime() {
 }
 
 void Greenwich::PageSuivante() {
-  d_.MoisEcranPassages = static_cast<int16_t>(d_.MoisEcranPassages == 12 ? 1 : d_.MoisEcranPassages + 1);
+  d_.MoisEcranPassages =
+      static_cast<int16_t>(d_.MoisEcranPassages == 12 ? 1 : d_.MoisEcranPassages + 1);
   AffichePassagesGreenwich();
 }
 
 void Greenwich::PagePrecedente() {
-  d_.MoisEcranPassages = static_cast<int16_t>(d_.MoisEcranPassages == 1 ? 12 : d_.MoisEcranPassages - 1);
+  d_.MoisEcranPassages =
+      static_cast<int16_t>(d_.MoisEcranPassages == 1 ? 12 : d_.MoisEcranPassages - 1);
   AffichePassagesGreenwich();
 }
 

@@ -25,7 +25,9 @@ inline double TTmoinsUTC(double jdUtc) {
   return tai + 32.184;
 }
 
-inline double Norme(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+inline double Norme(const double v[3]) {
+  return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
 
 // Geocentric apparent direction (GCRS axes, au) of a body at TT, light time and aberration
 // taken to first order by the positions at the instant the light left.
@@ -117,7 +119,8 @@ inline double LongitudeApparente(Corps c, double tt) {
 // (within a few days), by the secant method.
 inline double InstantPhase(int q, double tt0) {
   auto ecart = [&](double tt) {
-    double e = LongitudeApparente(Corps::Lune, tt) - LongitudeApparente(Corps::Soleil, tt) - 90.0 * q;
+    double e =
+        LongitudeApparente(Corps::Lune, tt) - LongitudeApparente(Corps::Soleil, tt) - 90.0 * q;
     e = std::fmod(e, 360.0);
     if (e > 180) e -= 360;
     if (e < -180) e += 360;
