@@ -105,6 +105,11 @@ Scenario& Scenario::Repond(Reponse r) {
   return *this;
 }
 
+Scenario& Scenario::RepondAvec(std::function<Reponse(const Message&)> f) {
+  reponses_.emplace_back(Calcul(std::move(f)));
+  return *this;
+}
+
 Scenario& Scenario::Remplit(std::function<void(QWidget&)> action) {
   reponses_.emplace_back(Action(std::move(action)));
   return *this;
@@ -130,10 +135,12 @@ Scenario::Reponse_ Scenario::Suivante(const Demande& demande) {
   Reponse_ r = std::move(reponses_.front());
   reponses_.pop_front();
   const bool attendue =
-      (demande.genre == Demande::Genre::Message && std::holds_alternative<Reponse>(r)) ||
+      (demande.genre == Demande::Genre::Message &&
+       (std::holds_alternative<Reponse>(r) || std::holds_alternative<Calcul>(r))) ||
       (demande.genre == Demande::Genre::Modal && std::holds_alternative<Action>(r)) ||
       (demande.genre == Demande::Genre::Fichier && std::holds_alternative<QString>(r));
   if (!attendue) echec("la réponse prévue ne convient pas");
+  if (auto* calcul = std::get_if<Calcul>(&r)) r = (*calcul)(demande.message);
   if (demande.genre == Demande::Genre::Message &&
       !ReponsePossible(demande.message.boutons, std::get<Reponse>(r)))
     echec("la boîte n'a pas ce bouton");
@@ -166,7 +173,10 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     icone->setAlignment(Qt::AlignTop);
     haut->addWidget(icone);
   }
-  auto* texte = new QLabel(message.texte, this);
+  // The texts keep the old line breaks (carriage return, line feed): one break on screen.
+  QString affiche = message.texte;
+  affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+  auto* texte = new QLabel(affiche, this);
   texte->setObjectName(QStringLiteral("Texte"));
   texte->setTextFormat(Qt::PlainText);
   texte->setWordWrap(true);
@@ -285,11 +295,16 @@ int OuvreModal(QWidget* fenetre, QWidget* proprietaire) {
     auto resultat = std::make_shared<int>(0);
     if (auto* dialogue = qobject_cast<QDialog*>(fenetre))
       QObject::connect(dialogue, &QDialog::finished, [resultat](int r) { *resultat = r; });
-    fenetre->show();
-    if (auto* a = dynamic_cast<Activable*>(fenetre)) a->Activation();
-    QCoreApplication::processEvents();
-    if (f && f->isVisible()) std::get<Scenario::Action>(r)(*f);
-    QCoreApplication::processEvents();
+    try {
+      fenetre->show();
+      if (auto* a = dynamic_cast<Activable*>(fenetre)) a->Activation();
+      QCoreApplication::processEvents();
+      if (f && f->isVisible()) std::get<Scenario::Action>(r)(*f);
+      QCoreApplication::processEvents();
+    } catch (...) {
+      delete f.data();
+      throw;
+    }
     if (f && f->isVisible()) {
       delete f.data();
       const std::string m = "la fenêtre « " + d.fenetre.toStdString() +

@@ -97,7 +97,10 @@ void ImprimePageDeGardeImage(Définitions& d, QWidget* fenetre) {
   CadreImpression(d, fenetre, PageDeGarde(), [&d](SurfaceImprimante& s) {
     // A blank, opaque, at the printer's position begins the page.
     s.RepereDuPapier();
+    s.CurrentX = s.ZoneImprimable().left();
+    s.CurrentY = s.ZoneImprimable().top();
     s.FontTransparent = false;
+    s.FontUnderline = false;  // a blank underlined would print a dash in the corner
     s.PrintSuite(QStringLiteral(" "));
     // The sextant, 4:3, centred in the printable area, in paper twips.
     d.CheminImage = CheminInstalle(CheminImageGarde).string();
