@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "calendrier.h"
+#include "corrections_tt.h"
 
 namespace demarrage {
 
@@ -29,7 +30,7 @@ std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {
 
 DerniereObservation LitDerniereObservation() {
   DerniereObservation r;
-  const auto chemin = plateforme::CheminModifiable(kFichierCorrectionsTT);
+  const auto chemin = CheminCorrectionsTT();
   r.chemin = chemin.string();
   std::error_code e;
   if (!std::filesystem::exists(chemin, e)) return r;
@@ -45,13 +46,8 @@ DerniereObservation LitDerniereObservation() {
   return r;
 }
 
-double JourJulienObservation(double anneeDecimale) {
-  const double jj = 2415020 + (anneeDecimale - 1900) / 100 * 36525;
-  return std::nearbyint(jj - 0.5) + 0.5;
-}
-
 std::string DateObservation(Définitions& d, double anneeDecimale) {
-  d.JourJulien = JourJulienObservation(anneeDecimale);
+  d.JourJulien = ::JourJulienObservation(anneeDecimale);
   FormateDateHeure(d);
   return d.DateTexte;
 }

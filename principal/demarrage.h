@@ -13,7 +13,6 @@ namespace demarrage {
 // Old-form paths of the files used here.
 inline constexpr const char* kFichierTemp = "\\Temp.dat";
 inline constexpr const char* kFichierEtoiles = "\\Images et fichiers Pack 1\\Etoiles.dat";
-inline constexpr const char* kFichierCorrectionsTT = "\\CorrectionsTT.dat";
 
 // Empties the scratch file of the leap-second editor, writing it empty directly (it is created
 // when missing; nothing else is). std::nullopt when done.
@@ -31,13 +30,9 @@ struct DerniereObservation {
 };
 DerniereObservation LitDerniereObservation();
 
-// Julian day of the 0 h UT nearest the date of an observation. The date is a decimal year
-// computed in single precision, which can fall some minutes before the 0 h it stands for: the
-// day is the nearest one, never the day before.
-// JourJulien = 2415020 + (x - 1900) / 100 x 36525, then rounded to the nearest 0 h.
-double JourJulienObservation(double anneeDecimale);
-
-// The date text of that day ("Vendredi, 1 janvier 2027"), through FormateDateHeure.
+// The date text of the day an observation stands for: its single-precision date can fall some
+// minutes before that day's 0 h, so the nearest 0 h is taken (JourJulienObservation), never the
+// evening before ("Vendredi, 1 janvier 2027"), through FormateDateHeure.
 // Leaves JourJulien at that day; overwrites the scratch variables FormateDateHeure uses.
 std::string DateObservation(Définitions& d, double anneeDecimale);
 

@@ -1,5 +1,7 @@
 #include "textes.h"
 
+#include <filesystem>
+
 namespace textes {
 
 namespace {
@@ -56,12 +58,14 @@ std::string NoticeModeEmploi(const std::string& dossierProgramme) {
          sep +
          "    Le document qui sera imprimé est un fichier Rich Text Format (.rtf) appelé Mode "
          "d'emploi.rtf. On le trouvera dans le répertoire d'installation du programme :" +
-         sep + "    " + dossierProgramme + "\\Mode d'emploi.rtf" + sep +
+         sep + "    " + (std::filesystem::path(dossierProgramme) / "Mode d'emploi.rtf").string() +
+         sep +
          "    Afin de bénéficier de la souplesse d'un logiciel de traitement de texte "
          "performant, vous pourrez également trouver dans ce même répertoire d'installation un "
          "fichier Word (.doc) appelé Mode d'emploi sous Word.doc, que vous pourrez éditer afin "
          "d'en mieux contrôler la mise en page :" +
-         sep + "    " + dossierProgramme + "\\Mode d'emploi sous Word.doc";
+         sep + "    " +
+         (std::filesystem::path(dossierProgramme) / "Mode d'emploi sous Word.doc").string();
 }
 
 std::string QuestionSecondesAJour() {

@@ -76,11 +76,14 @@ Greenwich::Greenwich(Définitions& d, QWidget* proprietaire, CorpsPassages corps
   d.TitreDocument = "Veltaris - Année " + std::to_string(d.Annee);
 }
 
-void Greenwich::Active() {
+void Greenwich::Activation() {
   AfficheBullesAide();
   if (d_.PremiereActivation == FAUX) return;
   Command2->setEnabled(d_.ImprimanteConfiguree != FAUX);
   repaint();
+  // The wait window activates this window again as it closes: that activation must find the
+  // year already under way, so the flag falls before the wait window opens.
+  d_.PremiereActivation = FAUX;
   FenetreAttente::Execute(d_, this, FenetreAttente::AttenteGreenWich(d_.Annee),
                           [this](FenetreAttente& attente) {
                             plateforme::PointeurSablier();
@@ -89,7 +92,6 @@ void Greenwich::Active() {
                             });
                             plateforme::PointeurNormal();
                           });
-  d_.PremiereActivation = FAUX;
   d_.MoisEcranPassages = 1;
   AffichePassagesGreenwich();
 }

@@ -10,17 +10,15 @@
 #include "boite_image.h"
 #include "definitions.h"
 #include "dialogues.h"
-#include "modal.h"
 #include "passages_greenwich.h"
 
-class Greenwich : public QDialog, public Activable, public plateforme::Activable {
+class Greenwich : public QDialog, public plateforme::Activable {
  public:
   // `corps`: the bodies searched (the astronomy procedures in the program).
   Greenwich(Définitions& d, QWidget* proprietaire, CorpsPassages corps = CorpsDuCiel());
 
   // Every activation sets the tooltips; the first one also computes the year and shows January.
-  void Active() override;
-  void Activation() override { Active(); }
+  void Activation() override;
 
   void AffichePassagesGreenwich();  // the month MoisEcranPassages on Picture1
   void ImprimePassagesGreenwich();  // the month MoisImprimé, one print job

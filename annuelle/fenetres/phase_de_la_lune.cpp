@@ -62,7 +62,7 @@ PhaseDeLaLune::PhaseDeLaLune(Définitions& d, QWidget* proprietaire)
   d.TitreDocument = "Veltaris - Année " + std::to_string(d.Annee);
 }
 
-void PhaseDeLaLune::Active() {
+void PhaseDeLaLune::Activation() {
   const bool bulles = d_.BullesAideActives != FAUX;
   Command2->setToolTip(
       bulles ? QStringLiteral("Imprimer les tables donnant les phases de la Lune") : QString());

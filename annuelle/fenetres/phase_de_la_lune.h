@@ -9,15 +9,13 @@
 #include "boite_image.h"
 #include "definitions.h"
 #include "dialogues.h"
-#include "modal.h"
 
-class PhaseDeLaLune : public QDialog, public Activable, public plateforme::Activable {
+class PhaseDeLaLune : public QDialog, public plateforme::Activable {
  public:
   PhaseDeLaLune(Définitions& d, QWidget* proprietaire);
 
   // Every activation: tooltips, the print button, the phases computed again and drawn.
-  void Active() override;
-  void Activation() override { Active(); }
+  void Activation() override;
 
   void AffichePhasesLune();
   void ImprimePhasesLune();

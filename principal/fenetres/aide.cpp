@@ -12,23 +12,27 @@
 #include <QVBoxLayout>
 
 #include "carte_aide.h"
+#include "dialogues.h"
 #include "enregistrements.h"
 
 namespace {
-QString g_fichierAide;
 constexpr const char* kPropriete = "contexteAide";
 }  // namespace
 
-void FixeFichierAideApplication(const QString& chemin) { g_fichierAide = chemin; }
-
-QString FichierAideApplication() {
-  return g_fichierAide.isEmpty() ? FichierAideDuProgramme() : g_fichierAide;
+void FixeFichierAideApplication(const QString& chemin) {
+  plateforme::FixeFichierAideProgramme(chemin);
 }
+
+QString FichierAideApplication() { return plateforme::FichierAideProgramme(); }
 
 QString FichierAideDuProgramme() {
   const auto chemin = plateforme::JointCheminAncien(plateforme::DossierProgramme(),
-                                                    "\\Aide\\contextes.txt");
+                                                    "\\Aide\\Veltaris.chm");
   return QString::fromStdString(chemin.string());
+}
+
+QString CarteDeLAide(const QString& fichierAide) {
+  return QFileInfo(fichierAide).absoluteDir().filePath(QStringLiteral("contextes.txt"));
 }
 
 void FixeContexteAide(QObject* objet, int contexte) {
@@ -89,6 +93,21 @@ FenetreAide* FenetreAide::Ouverte() { return instance_.data(); }
 FenetreAide* FenetreAide::Montre(const QString& fichierAide, std::optional<int> contexte) {
   if (!instance_) instance_ = new FenetreAide();
   instance_->Affiche(fichierAide, contexte);
+  // Over a modal window or box the viewer must be usable too: it is modal itself while that
+  // window lives, and an ordinary window again once it has gone.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != instance_ && instance_->windowModality() == Qt::NonModal) {
+    instance_->hide();
+    instance_->setWindowModality(Qt::ApplicationModal);
+    QPointer<FenetreAide> aide = instance_;
+    connect(modal, &QObject::destroyed, aide, [aide] {
+      if (!aide) return;
+      const bool visible = aide->isVisible();
+      aide->hide();
+      aide->setWindowModality(Qt::NonModal);
+      if (visible) aide->show();
+    });
+  }
   instance_->show();
   instance_->raise();
   instance_->activateWindow();
@@ -96,7 +115,7 @@ FenetreAide* FenetreAide::Montre(const QString& fichierAide, std::optional<int> 
 }
 
 void FenetreAide::Affiche(const QString& fichierAide, std::optional<int> contexte) {
-  const QFileInfo carteInfo(fichierAide);
+  const QFileInfo carteInfo(CarteDeLAide(fichierAide));
   const QDir dossier = carteInfo.absoluteDir();
   navigateur_->setSearchPaths({dossier.absolutePath()});
   QString sujet;
@@ -133,6 +152,12 @@ void CHelp::Show(const QString& NewFile, const QString& WindowPane,
   const QString specification = Specification(NewFile, WindowPane);
   const QString fichier = specification.section(QLatin1Char('>'), 0, 0);
   FenetreAide::Montre(fichier, ContextID);
+}
+
+void InstalleAideProgramme() {
+  FiltreToucheF1::Installe();
+  plateforme::InstalleAide(
+      [](const QString& fichier, int contexte) { FenetreAide::Montre(fichier, contexte); });
 }
 
 void FiltreToucheF1::Installe() {

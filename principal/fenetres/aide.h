@@ -20,11 +20,14 @@ inline const QString kTitreFenetreAide = QStringLiteral("Aide de l'éditeur d'Ve
 // The window type named by the help commands.
 inline const QString kFenetreTypeAide = QStringLiteral("Fenêtre");
 
-// The application's help file (the map of contexts), set once at start-up.
+// The application's help file, set once at start-up (the platform's help file of the program).
+// A help file names its folder: the viewer reads the map "contextes.txt" and the topics there.
 void FixeFichierAideApplication(const QString& chemin);
 QString FichierAideApplication();
-// The help of the program folder: <folder>/Aide/contextes.txt.
+// The help of the program folder: <folder>/Aide/Veltaris.chm.
 QString FichierAideDuProgramme();
+// The map of contexts of a help file: "contextes.txt" in its folder.
+QString CarteDeLAide(const QString& fichierAide);
 
 // The help context of a window or of a menu item (a dynamic property of the object).
 void FixeContexteAide(QObject* objet, int contexte);
@@ -69,8 +72,11 @@ class CHelp {
                    std::optional<int> ContextID = std::nullopt);
 };
 
-// Opens the application's help at the context of the active window or menu item when F1 is
-// pressed anywhere. Installed once on the application.
+// The help of the whole program, installed once at start: F1 anywhere opens the application's
+// help at the context of the active window or highlighted menu item, and the Help buttons of
+// the message boxes open our viewer.
+void InstalleAideProgramme();
+
 class FiltreToucheF1 : public QObject {
   Q_OBJECT
  public:

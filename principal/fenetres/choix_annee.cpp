@@ -7,6 +7,7 @@
 #include "aide.h"
 #include "calendrier.h"
 #include "commun.h"
+#include "delta_t.h"
 
 namespace {
 QFont PoliceGras(double taille) {
@@ -94,12 +95,11 @@ ChoixAnnée::ChoixAnnée(Définitions& d, QWidget* proprietaire)
 }
 
 bool ChoixAnnée::Demande(Définitions& d, QWidget* proprietaire) {
-  ChoixAnnée dialogue(d, proprietaire);
-  OuvreModal(dialogue);
+  plateforme::OuvreModal(new ChoixAnnée(d, proprietaire), proprietaire);
   return d.SaisieValidee != FAUX;
 }
 
-void ChoixAnnée::Active() {
+void ChoixAnnée::Activation() {
   const bool bulles = d_.BullesAideActives != FAUX;
   Label3->setToolTip(bulles ? QStringLiteral("Année du calcul") : QString());
   Command1->setToolTip(bulles ? QStringLiteral("Valider la sélection") : QString());
@@ -123,7 +123,7 @@ void ChoixAnnée::Valide() {
   d_.Seconde = static_cast<int32_t>(std::nearbyint(d_.SecondeConservee));
   d_.Minute = d_.MinuteConservee;
   d_.Heure = d_.HeureConservee;
-  if (LesCrochets().CalculeDeltaT) LesCrochets().CalculeDeltaT(d_);
+  CalculeDeltaT(d_);
   done(QDialog::Accepted);
 }
 

@@ -12,16 +12,16 @@
 #include <QScrollBar>
 
 #include "definitions.h"
-#include "modal.h"
+#include "dialogues.h"
 
-class ChoixAnnée : public QDialog, public Activable {
+class ChoixAnnée : public QDialog, public plateforme::Activable {
  public:
   ChoixAnnée(Définitions& d, QWidget* proprietaire);
 
   // Opens the dialog modally; returns SaisieValidee as a bool.
   static bool Demande(Définitions& d, QWidget* proprietaire);
 
-  void Active() override;  // tooltips
+  void Activation() override;  // tooltips
 
   QScrollBar* HScroll4 = nullptr;
   QLabel* Label1 = nullptr;

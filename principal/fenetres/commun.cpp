@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPalette>
 
+#include "aide.h"
+
 QColor CouleurInterface(const Définitions& d, int role) {
   const int32_t c = d.CouleursInterface[role];
   return QColor(RougeDe(c), VertDe(c), BleuDe(c));
@@ -28,4 +30,18 @@ QString TexteAffiche(const std::string& texte) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t;
+}
+
+plateforme::Message MessageProgramme(const std::string& texte, const QString& titre,
+                                     plateforme::Boutons boutons, plateforme::Icone icone,
+                                     int contexte, bool boutonAide) {
+  plateforme::Message m;
+  m.texte = TexteAffiche(texte);
+  m.titre = titre;
+  m.boutons = boutons;
+  m.icone = icone;
+  m.fichierAide = FichierAideApplication();
+  m.contexteAide = contexte;
+  m.boutonAide = boutonAide;
+  return m;
 }

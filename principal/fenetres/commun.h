@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "definitions.h"
+#include "dialogues.h"
 
 // Windows are designed in twips, 15 to a screen pixel.
 inline int Pixels(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
@@ -27,16 +28,14 @@ void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte);
 struct Crochets {
   // The start-up printer check and first-run configuration, with its owner.
   std::function<void(Définitions&, QWidget* proprietaire)> ControleImprimante;
-  // The picture title page of the two "&Page de garde" commands (shown modally by the owner).
-  std::function<void(Définitions&, QWidget* proprietaire)> ImprimePageDeGarde;
-  // Delta T of JourJulien, and the start-up check of the leap-second file (they set DeltaT, and
-  // CorrectionsTTAJour).
-  std::function<void(Définitions&)> CalculeDeltaT;
-  std::function<void(Définitions&)> VerifieCorrectionsTT;
-  // Prints the guide: its text title page, then the whole document.
-  std::function<void(Définitions&, QWidget* fenetreGuide)> ImprimeGuide;
 };
 Crochets& LesCrochets();
+
+// A message box of the program: it names the application's help file and, with a Help button,
+// opens it at `contexte`. The text keeps the old line breaks (shown as Qt shows them).
+plateforme::Message MessageProgramme(const std::string& texte, const QString& titre,
+                                     plateforme::Boutons boutons, plateforme::Icone icone,
+                                     int contexte, bool boutonAide = true);
 
 // A text of the old line-break conventions (CR LF, lone CR) as Qt shows it: each CR LF, and
 // each remaining CR or LF, is one line break.

@@ -105,8 +105,8 @@ FenetreAttente::FenetreAttente(Définitions& d, QWidget* proprietaire, Modele mo
 
 void FenetreAttente::Execute(Définitions& d, QWidget* proprietaire, Modele modele,
                              Travail travail) {
-  FenetreAttente fenetre(d, proprietaire, std::move(modele), std::move(travail));
-  OuvreModal(fenetre);
+  plateforme::OuvreModal(new FenetreAttente(d, proprietaire, std::move(modele), std::move(travail)),
+                         proprietaire);
 }
 
 void FenetreAttente::ActualiseProgression(int k) {
@@ -117,7 +117,7 @@ void FenetreAttente::ActualiseProgression(int k) {
   Picture1->repaint();
 }
 
-void FenetreAttente::Active() {
+void FenetreAttente::Activation() {
   // A dialog opened by the job activates this window again when it closes: the job still
   // runs only once.
   if (travailLance_) return;

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "definitions.h"
-#include "modal.h"
+#include "dialogues.h"
 
 // The progress bar: a picture box that takes no input and keeps what was drawn in it.
 class BarreProgression : public QWidget {
@@ -28,7 +28,7 @@ class BarreProgression : public QWidget {
   QColor fond_;
 };
 
-class FenetreAttente : public QDialog, public Activable {
+class FenetreAttente : public QDialog, public plateforme::Activable {
  public:
   struct Modele {
     QString nom;            // object name of the window
@@ -54,14 +54,14 @@ class FenetreAttente : public QDialog, public Activable {
   FenetreAttente(Définitions& d, QWidget* proprietaire, Modele modele, Travail travail);
 
   // Shows a new window of the model modally over `proprietaire` and returns once the job has
-  // run and the window has closed.
+  // run and the window has closed (and is deleted).
   static void Execute(Définitions& d, QWidget* proprietaire, Modele modele, Travail travail);
 
   // Progress step k of N: the bar is filled over k / N of its width and repainted at once.
   void ActualiseProgression(int k);
 
   // Activation: repaint, run the job (the first time only), close.
-  void Active() override;
+  void Activation() override;
 
   bool TravailFait() const { return travailLance_; }
   BarreProgression* Barre() const { return Picture1; }

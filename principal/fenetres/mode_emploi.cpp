@@ -7,6 +7,7 @@
 #include "aide.h"
 #include "commun.h"
 #include "enregistrements.h"
+#include "impression_guide.h"
 #include "rtf.h"
 
 Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
@@ -46,6 +47,7 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   // The guide itself.
   const auto chemin = plateforme::CheminInstalle("\\Mode d'emploi.rtf");
   QTextDocument* document = RichTextBox1->document();
+  document->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));  // the guide's font
   const auto lu = plateforme::LitFichierRtf(QString::fromStdString(chemin.string()), *document);
   anomalies_ = lu.anomalies;
   if (!lu.lu) {
@@ -67,20 +69,18 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   FixeContexteAide(this, 15);
 
   // Printing needs a configured printer and something to print.
-  Command1->setEnabled(d.ImprimanteConfiguree != FAUX && lu.lu &&
-                       static_cast<bool>(LesCrochets().ImprimeGuide));
+  Command1->setEnabled(d.ImprimanteConfiguree != FAUX && lu.lu);
   connect(Command1, &QPushButton::clicked, this, &Mode_Emploi::Imprime);
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Mode_Emploi::Active() {
+void Mode_Emploi::Activation() {
   const bool bulles = d_.BullesAideActives != FAUX;
   Command1->setToolTip(bulles ? QStringLiteral("Imprimer le mode d'emploi des Veltaris") : QString());
   Command2->setToolTip(bulles ? QStringLiteral("Retour à l'écran principal") : QString());
 }
 
 void Mode_Emploi::Imprime() {
-  if (!LesCrochets().ImprimeGuide) return;
   RichTextBox1->moveCursor(QTextCursor::Start);
-  LesCrochets().ImprimeGuide(d_, this);
+  ImprimeModeEmploi(d_, this, *RichTextBox1->document());
 }

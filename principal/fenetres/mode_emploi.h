@@ -6,13 +6,13 @@
 #include <QTextEdit>
 
 #include "definitions.h"
-#include "modal.h"
+#include "dialogues.h"
 
-class Mode_Emploi : public QDialog, public Activable {
+class Mode_Emploi : public QDialog, public plateforme::Activable {
  public:
   Mode_Emploi(Définitions& d, QWidget* proprietaire);
 
-  void Active() override;  // tooltips
+  void Activation() override;  // tooltips
 
   // Problems met while loading the guide (missing file, damaged RTF); empty when all went well.
   const QStringList& Anomalies() const { return anomalies_; }

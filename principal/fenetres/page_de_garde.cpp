@@ -7,6 +7,7 @@
 
 #include "aide.h"
 #include "commun.h"
+#include "delta_t.h"
 #include "demarrage.h"
 #include "ecran_ouverture.h"
 #include "enregistrements.h"
@@ -88,7 +89,7 @@ PageDeGarde::PageDeGarde(Définitions& d, QWidget* proprietaire)
   connect(Timer4, &QTimer::timeout, this, &PageDeGarde::TickTimer4);
 }
 
-void PageDeGarde::Active() {
+void PageDeGarde::Activation() {
   repaint();
   if (animationLancee_ || d_.PageDeGardeTerminee != FAUX) return;
   animationLancee_ = true;
@@ -161,12 +162,11 @@ void PageDeGarde::FinPageDeGarde() {
   // 4. The leap-second file.
   VerifieSecondes();
   // 5. The accuracy warning, then the window closes.
-  Boite avertissement;
-  avertissement.titre = QString::fromUtf8(textes::kTitreAvertissement);
-  avertissement.texte = TexteAffiche(textes::AvertissementPrecision());
-  avertissement.icone = QMessageBox::Information;
-  avertissement.contexte = 4;
-  MontreBoite(this, avertissement);
+  plateforme::BoiteMessage(
+      MessageProgramme(textes::AvertissementPrecision(),
+                       QString::fromUtf8(textes::kTitreAvertissement), plateforme::Boutons::OK,
+                       plateforme::Icone::Information, 4),
+      this);
   done(QDialog::Accepted);
 }
 
@@ -176,12 +176,11 @@ void PageDeGarde::VerifieSecondes() {
     case demarrage::DerniereObservation::Etat::Absent: {
       // Nothing to check against: say so, and go on.
       d_.CorrectionsTTAJour = FAUX;
-      Boite b;
-      b.titre = QString::fromUtf8(textes::kTitreFichierAbsent);
-      b.texte = TexteAffiche(textes::FichierSecondesAbsent(derniere.chemin));
-      b.icone = QMessageBox::Warning;
-      b.contexte = 2000;
-      MontreBoite(this, b);
+      plateforme::BoiteMessage(
+          MessageProgramme(textes::FichierSecondesAbsent(derniere.chemin),
+                           QString::fromUtf8(textes::kTitreFichierAbsent),
+                           plateforme::Boutons::OK, plateforme::Icone::Exclamation, 2000),
+          this);
       return;
     }
     case demarrage::DerniereObservation::Etat::Vide:
@@ -189,10 +188,8 @@ void PageDeGarde::VerifieSecondes() {
       AvertitMiseAJourSecondes();
       return;
     case demarrage::DerniereObservation::Etat::Presente:
-      if (LesCrochets().VerifieCorrectionsTT) {
-        LesCrochets().VerifieCorrectionsTT(d_);
-        if (d_.CorrectionsTTAJour == FAUX) AvertitMiseAJourSecondes();
-      }
+      VerifieCorrectionsTT(d_);
+      if (d_.CorrectionsTTAJour == FAUX) AvertitMiseAJourSecondes();
       return;
   }
 }
@@ -202,12 +199,11 @@ void PageDeGarde::AvertitMiseAJourSecondes() {
   std::optional<std::string> date;
   if (derniere.etat == demarrage::DerniereObservation::Etat::Presente)
     date = demarrage::DateObservation(d_, derniere.anneeDecimale);
-  Boite b;
-  b.titre = QString::fromUtf8(textes::kTitreMiseAJourSecondes);
-  b.texte = TexteAffiche(textes::AvertissementMiseAJourSecondes(date));
-  b.icone = QMessageBox::Information;
-  b.contexte = 2000;
-  MontreBoite(this, b);
+  plateforme::BoiteMessage(
+      MessageProgramme(textes::AvertissementMiseAJourSecondes(date),
+                       QString::fromUtf8(textes::kTitreMiseAJourSecondes), plateforme::Boutons::OK,
+                       plateforme::Icone::Information, 2000),
+      this);
 }
 
 void PageDeGarde::reject() {

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "definitions.h"
-#include "modal.h"
+#include "dialogues.h"
 
 // The picture box of the opening screen: keeps what is drawn in it, and passes on clicks and keys.
 class ImageEcran : public QWidget {
@@ -27,12 +27,12 @@ class ImageEcran : public QWidget {
   std::function<void()> interaction_;
 };
 
-class PageDeGarde : public QDialog, public Activable {
+class PageDeGarde : public QDialog, public plateforme::Activable {
  public:
   PageDeGarde(Définitions& d, QWidget* proprietaire);
 
   // Activation: visible, and the animation starts (once).
-  void Active() override;
+  void Activation() override;
   // End sequence: runs once, whatever calls it again.
   void FinPageDeGarde();
   // The update warning of the leap-second file.

@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 #include "aide.h"
 #include "calendrier.h"
@@ -15,6 +18,7 @@
 #include "documents.h"
 #include "enregistrements.h"
 #include "page_de_garde.h"
+#include "pages_de_garde.h"
 #include "textes.h"
 
 namespace {
@@ -195,7 +199,8 @@ Principal::Principal(Définitions& d) : QMainWindow(nullptr), d_(d) {
   connect(Timer1, &QTimer::timeout, this, &Principal::FinTimer1);
 
   ConstruitMenus();
-  // The client area is the design's; the picture is larger and fills it.
+  // The client area is the design's, widened when the menu titles need more room (they do not
+  // wrap on two lines here); the picture is larger and fills it.
   resize(Pixels(11880), Pixels(7770) + menuBar()->sizeHint().height());
 }
 
@@ -285,12 +290,7 @@ void Principal::ConstruitMenus() {
     actions_[nom] = action;
     ordre_ << nom;
   }
-  // The title-page commands need the printing of the title pages, the printer check its
-  // configuration dialogs.
-  actions_[QStringLiteral("GardeAnnuelle")]->setEnabled(
-      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
-  actions_[QStringLiteral("GardeStationnée")]->setEnabled(
-      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
+  // The printer check needs its configuration dialogs.
   actions_[QStringLiteral("Réimpressionant")]->setEnabled(
       static_cast<bool>(LesCrochets().ControleImprimante));
 }
@@ -312,14 +312,13 @@ void Principal::Demarre() {
   FixeFichierAideApplication(FichierAideDuProgramme());
   // 2. The scratch file of the leap-second editor starts empty.
   if (auto erreur = demarrage::VideFichierTemp()) {
-    Boite b;
-    b.titre = QStringLiteral("Fichier de travail");
-    b.texte = QStringLiteral("     Le fichier de travail « %1 » n'a pas pu être vidé. La mise à "
-                             "jour des secondes intercalaires pourrait échouer.")
-                  .arg(QString::fromStdString(erreur->chemin.string()));
-    b.icone = QMessageBox::Warning;
-    b.contexte = 6;
-    MontreBoite(this, b);
+    plateforme::BoiteMessage(
+        MessageProgramme("     Le fichier de travail « " + erreur->chemin.string() +
+                             " » n'a pas pu être vidé. La mise à jour des secondes "
+                             "intercalaires pourrait échouer.",
+                         QStringLiteral("Fichier de travail"), plateforme::Boutons::OK,
+                         plateforme::Icone::Exclamation, 6),
+        this);
   }
   // 3. Tooltips.
   d_.BullesAideActives = VRAI;
@@ -328,30 +327,26 @@ void Principal::Demarre() {
   AppliqueCouleurs(centralWidget(), CouleurInterface(d_, CouleurFond),
                    CouleurInterface(d_, CouleurTexte));
   // 5. The opening screen and its checks.
-  {
-    PageDeGarde ecran(d_, this);
-    OuvreModal(ecran);
-  }
+  plateforme::OuvreModal(new PageDeGarde(d_, this), this);
   // 6. The instant of the start, default of the exercises.
   LitHeureSysteme(d_);
   CalculeJourJulien(d_);
   d_.DateHeureExercice = d_.JourJulien;
   // 7. The stars.
   if (demarrage::CompteEtoiles(d_)) {
-    Boite b;
-    b.titre = QString::fromUtf8(textes::kTitreFichierAbsent);
-    b.texte = TexteAffiche(textes::FichierEtoilesAbsent(
-        plateforme::CheminInstalle(demarrage::kFichierEtoiles).string()));
-    b.icone = QMessageBox::Warning;
-    b.contexte = 6;
-    MontreBoite(this, b);
+    plateforme::BoiteMessage(
+        MessageProgramme(textes::FichierEtoilesAbsent(
+                             plateforme::CheminInstalle(demarrage::kFichierEtoiles).string()),
+                         QString::fromUtf8(textes::kTitreFichierAbsent), plateforme::Boutons::OK,
+                         plateforme::Icone::Exclamation, 6),
+        this);
   }
   // 8. On screen.
   show();
-  Active();
+  Activation();
 }
 
-void Principal::Active() {
+void Principal::Activation() {
   repaint();
   FixeContexteAide(this, 6);
   d_.ModeSolution = FAUX;
@@ -360,23 +355,26 @@ void Principal::Active() {
   actions_[QStringLiteral("Réimpressionant")]->setVisible(!configuree);
   actions_[QStringLiteral("GardeAnnuelle")]->setVisible(configuree);
   actions_[QStringLiteral("GardeStationnée")]->setVisible(configuree);
+  // Every title of the bar in view.
+  int largeur = 0;
+  const QFontMetrics mesure(menuBar()->font());
+  for (QAction* a : menuBar()->actions())
+    if (a->isVisible())
+      largeur += mesure.horizontalAdvance(QString(a->text()).remove(QLatin1Char('&'))) + 20;
+  if (width() < largeur) resize(largeur, height());
 }
 
 void Principal::OuvreFenetre(const QString& nom) {
   FabriqueFenetre fabrique = FabriqueDe(nom);
   if (!fabrique) return;
-  {
-    std::unique_ptr<QDialog> fenetre = fabrique(d_, this);
-    OuvreModal(*fenetre);
-  }
-  Active();
+  // The window is the modal entry's from here: deleted when it closes, and this window is
+  // activated again then.
+  plateforme::OuvreModal(fabrique(d_, this).release(), this);
 }
 
 void Principal::CommandeAnnee(int contexte, bool repeindre, const QString& document) {
   d_.ContexteAideCourant = static_cast<int16_t>(contexte);
-  const bool valide = ChoixAnnée::Demande(d_, this);
-  Active();
-  if (!valide) return;
+  if (!ChoixAnnée::Demande(d_, this)) return;
   if (repeindre) repaint();
   OuvreFenetre(document);
 }
@@ -400,20 +398,12 @@ void Principal::CommandeQuotidiennes() {
 }
 
 void Principal::CommandePageDeGarde(bool annuelle) {
-  if (!LesCrochets().ImprimePageDeGarde) return;
   d_.ContexteAideCourant = annuelle ? 100 : 101;
-  Boite question;
-  question.texte = QStringLiteral("    Voulez-vous imprimer une page de garde?");
-  question.titre = QStringLiteral("Impression de la page de garde.");
-  question.icone = QMessageBox::Question;
-  question.boutons = QMessageBox::Ok | QMessageBox::Cancel;
-  question.contexte = d_.ContexteAideCourant;
-  if (MontreBoite(this, question) != QMessageBox::Ok) return;
-  if (annuelle) {
-    const bool valide = ChoixAnnée::Demande(d_, this);
-    Active();
-    if (!valide) return;
-  }
+  const auto question = MessageProgramme(
+      "    Voulez-vous imprimer une page de garde?", QStringLiteral("Impression de la page de garde."),
+      plateforme::Boutons::OKAnnuler, plateforme::Icone::Question, d_.ContexteAideCourant);
+  if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::OK) return;
+  if (annuelle && !ChoixAnnée::Demande(d_, this)) return;
   repaint();
   if (annuelle) {
     d_.LigneGarde1 = "Partie annuelle";
@@ -424,50 +414,51 @@ void Principal::CommandePageDeGarde(bool annuelle) {
   }
   d_.LigneGarde2.clear();
   d_.LigneGarde3.clear();
-  LesCrochets().ImprimePageDeGarde(d_, this);
-  Active();
+  plateforme::OuvreModal(new ImprimePageDeGarde(d_, this), this);
   if (annuelle) repaint();
 }
 
 void Principal::CommandeModeEmploi() {
-  Boite notice;
-  notice.titre = QString::fromUtf8(textes::kTitreNoticeModeEmploi);
-  notice.texte = TexteAffiche(textes::NoticeModeEmploi(plateforme::DossierProgramme().string()));
-  notice.icone = QMessageBox::Information;
-  notice.boutons = QMessageBox::Ok | QMessageBox::Cancel;
-  notice.contexte = 15;
-  if (MontreBoite(this, notice) != QMessageBox::Ok) return;
+  const auto notice = MessageProgramme(
+      textes::NoticeModeEmploi(plateforme::DossierProgramme().string()),
+      QString::fromUtf8(textes::kTitreNoticeModeEmploi), plateforme::Boutons::OKAnnuler,
+      plateforme::Icone::Information, 15);
+  if (plateforme::BoiteMessage(notice, this) != plateforme::Reponse::OK) return;
   OuvreFenetre(QStringLiteral("Mode_Emploi"));
 }
 
 void Principal::CommandeSecondesIntercalaires() {
   if (d_.CorrectionsTTAJour == VRAI) {
-    Boite question;
-    question.texte = TexteAffiche(textes::QuestionSecondesAJour());
-    question.titre = QString::fromUtf8(textes::kTitreSecondesAJour);
-    question.icone = QMessageBox::Question;
-    question.boutons = QMessageBox::Yes | QMessageBox::No;
-    question.contexte = 2000;
-    if (MontreBoite(this, question) != QMessageBox::Yes) return;
+    const auto question = MessageProgramme(
+        textes::QuestionSecondesAJour(), QString::fromUtf8(textes::kTitreSecondesAJour),
+        plateforme::Boutons::OuiNon, plateforme::Icone::Question, 2000);
+    if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::Oui) return;
   }
   OuvreFenetre(QStringLiteral("TableauSecondesIntercalaires"));
 }
 
 void Principal::CommandeAPropos() {
-  Boite b;
-  b.texte = QString::fromUtf8(textes::kTexteAPropos);
-  b.titre = QString::fromUtf8(textes::kTitreAPropos);
-  b.icone = QMessageBox::Information;
-  b.boutons = QMessageBox::Ok;
-  b.boutonAide = false;
-  b.contexte = 0;
-  MontreBoite(this, b);
+  plateforme::BoiteMessage(MessageProgramme(textes::kTexteAPropos,
+                                            QString::fromUtf8(textes::kTitreAPropos),
+                                            plateforme::Boutons::OK,
+                                            plateforme::Icone::Information, 0, false),
+                           this);
 }
 
 void Principal::CommandeControleImprimante() {
   if (!LesCrochets().ControleImprimante) return;
   LesCrochets().ControleImprimante(d_, this);
-  Active();
+  Activation();
+}
+
+void Principal::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  // The picture keeps its proportions and always covers the client area.
+  const QSize zone = centralWidget()->size();
+  const double largeur = Pixels(12000), hauteur = Pixels(8730);
+  const double facteur = std::max({1.0, zone.width() / largeur, zone.height() / hauteur});
+  Image1->setGeometry(0, 0, static_cast<int>(largeur * facteur + 0.5),
+                      static_cast<int>(hauteur * facteur + 0.5));
 }
 
 void Principal::closeEvent(QCloseEvent* e) {

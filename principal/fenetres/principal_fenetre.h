@@ -10,12 +10,12 @@
 #include <functional>
 
 #include "definitions.h"
-#include "modal.h"
+#include "dialogues.h"
 
 class QAction;
 class QMenu;
 
-class Principal : public QMainWindow, public Activable {
+class Principal : public QMainWindow, public plateforme::Activable {
  public:
   explicit Principal(Définitions& d);
 
@@ -25,7 +25,7 @@ class Principal : public QMainWindow, public Activable {
   void Demarre();
 
   // Activation: after the first show and after each modal window opened from here.
-  void Active() override;
+  void Activation() override;
 
   // A menu item by its name ("Méridien", "Droite_Soleil" …), or nullptr.
   QAction* Action(const QString& nom) const;
@@ -44,6 +44,7 @@ class Principal : public QMainWindow, public Activable {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void ConstruitMenus();

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   // The program ends from the main window's shut-down, not when its last window closes (the
   // help viewer may still be open then).
   app.setQuitOnLastWindowClosed(false);
-  FiltreToucheF1::Installe();
+  InstalleAideProgramme();
   auto d = std::make_unique<Définitions>();
   Principal principal(*d);
   principal.Demarre();

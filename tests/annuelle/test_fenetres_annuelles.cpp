@@ -39,6 +39,16 @@ CorpsPassages CorpsReguliers(int* evaluations) {
           regulier(9.4, 15.01)};
 }
 
+// The first activation of the passages window: the year computed in the wait window.
+void PremiereActivation(Greenwich& w) {
+  Scenario scenario;
+  scenario.LaisseFaire();
+  w.Activation();
+  EXPECT_EQ(scenario.Manque(), "");
+  ASSERT_EQ(scenario.Demandes().size(), 1u);
+  EXPECT_EQ(scenario.Demandes()[0].fenetre, "AttenteGreenWich");
+}
+
 // A4 with margins of 10 mm on the tests' printer.
 class AvecImprimante : public BlocNeuf {
  protected:
@@ -78,8 +88,11 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   EXPECT_EQ(d.LigneGarde3, "");
 
   w.show();
-  w.Active();  // the first activation computes the year in the wait window
+  PremiereActivation(w);
   EXPECT_GT(evaluations, 365 * 8 * 25);
+  // Once only, although the wait window activates this window again as it closes: a search
+  // makes at most 147 evaluations (149 for the Moon's second one).
+  EXPECT_LE(evaluations, 365 * (7 * 147 + 149));
   EXPECT_EQ(d.PremiereActivation, FAUX);
   EXPECT_EQ(d.MoisEcranPassages, 1);
   EXPECT_FALSE(w.Command2->isEnabled());  // no printer configured
@@ -87,7 +100,7 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 0)], "Vendredi 1");
 
   const int apresCalcul = evaluations;
-  w.Active();  // later activations only set the tooltips
+  w.Activation();  // later activations only set the tooltips
   EXPECT_EQ(evaluations, apresCalcul);
 
   w.Command3->click();  // January -> December
@@ -107,7 +120,7 @@ TEST_F(AvecImprimante, GreenwichImprimeLAnneeRectoPuisRectoVerso) {
   int evaluations = 0;
   Greenwich w(d, nullptr, CorpsReguliers(&evaluations));
   w.show();
-  w.Active();
+  PremiereActivation(w);
   ASSERT_TRUE(w.Command2->isEnabled());
   w.Command4->click();
   w.Command4->click();  // March on screen
@@ -148,7 +161,7 @@ TEST_F(AvecImprimante, GreenwichFermeeQuandUnMoisEchoue) {
   int evaluations = 0;
   Greenwich w(d, nullptr, CorpsReguliers(&evaluations));
   w.show();
-  w.Active();
+  PremiereActivation(w);
   imprimante->travauxAvantPanne = 3;  // the title page, January, February; then March fails
   {
     Scenario scenario;
@@ -169,7 +182,7 @@ TEST_F(AvecImprimante, PhasesCalculeesAChaqueActivationEtImprimees) {
   EXPECT_EQ(d.LigneGarde1, "Phases de la Lune");
   EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");
   w.show();
-  w.Active();
+  w.Activation();
   EXPECT_EQ(d.Annee, 2011);  // the computation leaves the year after
   EXPECT_TRUE(w.Command2->isEnabled());
   EXPECT_EQ(w.Command2->toolTip(), "Imprimer les tables donnant les phases de la Lune");
@@ -177,7 +190,7 @@ TEST_F(AvecImprimante, PhasesCalculeesAChaqueActivationEtImprimees) {
 
   // The cells are computed again on every activation.
   d.CellulesTexte[7] = "effacé";
-  w.Active();
+  w.Activation();
   EXPECT_NE(d.CellulesTexte[7], "effacé");
 
   {
@@ -196,7 +209,7 @@ TEST_F(AvecImprimante, PhasesCalculeesAChaqueActivationEtImprimees) {
   EXPECT_TRUE(w.isVisible());
 
   d.ImprimanteConfiguree = FAUX;
-  w.Active();
+  w.Activation();
   EXPECT_FALSE(w.Command2->isEnabled());
   Touche(w.Command1, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());

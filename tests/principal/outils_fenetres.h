@@ -13,20 +13,7 @@
 
 #include <functional>
 
-#include "modal.h"
-
-// For the life of the object, boxes and modal windows take queued answers.
-class ReponsesProgrammees {
- public:
-  ReponsesProgrammees() {
-    essais::ActiveReponsesProgrammees(true);
-    essais::Reinitialise();
-  }
-  ~ReponsesProgrammees() {
-    essais::Reinitialise();
-    essais::ActiveReponsesProgrammees(false);
-  }
-};
+#include "dialogues.h"
 
 // Runs the event loop until `condition` holds or `ms` have passed; returns the condition.
 inline bool AttendsQue(const std::function<bool()>& condition, int ms = 5000) {
@@ -57,9 +44,22 @@ inline void Touche(QWidget* w, int touche) {
   QApplication::sendEvent(w, &relache);
 }
 
-// Titles of the boxes asked so far.
-inline std::vector<QString> TitresBoites() {
+// Titles of the boxes asked so far, and names of the modal windows opened, in order.
+inline std::vector<QString> TitresBoites(const plateforme::Scenario& s) {
   std::vector<QString> t;
-  for (const Boite& b : essais::BoitesDemandees()) t.push_back(b.titre);
+  for (const auto& d : s.Demandes())
+    if (d.genre == plateforme::Demande::Genre::Message) t.push_back(d.message.titre);
+  return t;
+}
+inline std::vector<QString> FenetresOuvertes(const plateforme::Scenario& s) {
+  std::vector<QString> t;
+  for (const auto& d : s.Demandes())
+    if (d.genre == plateforme::Demande::Genre::Modal) t.push_back(d.fenetre);
+  return t;
+}
+inline std::vector<plateforme::Message> Boites(const plateforme::Scenario& s) {
+  std::vector<plateforme::Message> t;
+  for (const auto& d : s.Demandes())
+    if (d.genre == plateforme::Demande::Genre::Message) t.push_back(d.message);
   return t;
 }

@@ -18,11 +18,6 @@ class HeureFixe {
 
 TEST_F(BlocNeuf, ChoixAnneeChargementEtValidation) {
   HeureFixe heure({2026, 12, 12, 13, 45, 10, 500});
-  int appelsDeltaT = 0;
-  LesCrochets().CalculeDeltaT = [&](Définitions& b) {
-    ++appelsDeltaT;
-    b.DeltaT = 1.25;
-  };
   d.ContexteAideCourant = 19;
   d.SaisieValidee = VRAI;
   ChoixAnnée dialogue(d, nullptr);
@@ -43,14 +38,13 @@ TEST_F(BlocNeuf, ChoixAnneeChargementEtValidation) {
   dialogue.Command1->click();
   EXPECT_EQ(d.SaisieValidee, VRAI);
   EXPECT_DOUBLE_EQ(d.JourJulien, 2488049.5);  // 12 December 2099, 0 h UT (python3-ephem)
-  EXPECT_EQ(appelsDeltaT, 1);
-  EXPECT_DOUBLE_EQ(d.DeltaT, 1.25);
+  // Delta T of that day: the installed leap-second file gives 37 s from 2017 on.
+  EXPECT_DOUBLE_EQ(d.DeltaT, (37 + 32.184) / 60);
   // The time of day is that of the loading.
   EXPECT_FLOAT_EQ(d.Heure, 13);
   EXPECT_EQ(d.Minute, 45);
   EXPECT_EQ(d.Seconde, 10);
   EXPECT_EQ(dialogue.result(), QDialog::Accepted);
-  LesCrochets().CalculeDeltaT = nullptr;
 }
 
 TEST_F(BlocNeuf, ChoixAnnee29FevrierAnneeCommune) {
@@ -88,11 +82,11 @@ TEST_F(BlocNeuf, ChoixAnneeEchapEtEntree) {
 TEST_F(BlocNeuf, ChoixAnneeBulles) {
   ChoixAnnée dialogue(d, nullptr);
   d.BullesAideActives = VRAI;
-  dialogue.Active();
+  dialogue.Activation();
   EXPECT_EQ(dialogue.Command1->toolTip(), QStringLiteral("Valider la sélection"));
   EXPECT_EQ(dialogue.Command2->toolTip(), QStringLiteral("Annuler la procédure en cours"));
   EXPECT_EQ(dialogue.Label3->toolTip(), QStringLiteral("Année du calcul"));
   d.BullesAideActives = FAUX;
-  dialogue.Active();
+  dialogue.Activation();
   EXPECT_TRUE(dialogue.Command1->toolTip().isEmpty());
 }

@@ -2,9 +2,13 @@
 // window closes itself.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <cmath>
 
 #include "bloc.h"
+#include "scenario_verifie.h"
+#include "commun.h"
 #include "fenetre_attente.h"
 #include "outils_fenetres.h"
 
@@ -15,36 +19,35 @@ QColor CouleurA(const BarreProgression* barre, int x) {
 }  // namespace
 
 TEST_F(BlocNeuf, AttenteTravailUneSeuleFoisPuisFermeture) {
-  ReponsesProgrammees reponses;
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire();
   InitialiseCouleurs(d);
   int executions = 0;
   bool visiblePendant = false;
-  FenetreAttente fenetre(d, nullptr, FenetreAttente::AttenteGreenWich(2027),
-                         [&](FenetreAttente& f) {
-                           ++executions;
-                           visiblePendant = f.isVisible();
-                           // A dialog of the job closing activates the window again.
-                           f.Active();
-                         });
-  EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("2027. Passages au méridien de Greenwich"));
-  OuvreModal(fenetre);
+  QString legende;
+  auto* fenetre = new FenetreAttente(d, nullptr, FenetreAttente::AttenteGreenWich(2027),
+                                     [&](FenetreAttente& f) {
+                                       ++executions;
+                                       visiblePendant = f.isVisible();
+                                       legende = f.windowTitle();
+                                       // A dialog of the job closing activates the window again.
+                                       f.Activation();
+                                     });
+  QPointer<FenetreAttente> garde(fenetre);
+  plateforme::OuvreModal(fenetre, nullptr);
   EXPECT_EQ(executions, 1);
   EXPECT_TRUE(visiblePendant);
-  EXPECT_FALSE(fenetre.isVisible());
-  EXPECT_EQ(fenetre.result(), QDialog::Accepted);
-  fenetre.Active();  // and once more afterwards
-  EXPECT_EQ(executions, 1);
+  EXPECT_EQ(legende, QStringLiteral("2027. Passages au méridien de Greenwich"));
+  EXPECT_TRUE(garde.isNull());  // closed and unloaded
+  EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"AttenteGreenWich"}));
 }
 
 TEST_F(BlocNeuf, AttenteBarreDeProgression) {
-  ReponsesProgrammees reponses;
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire();
   InitialiseCouleurs(d);
-  const QColor fond = QColor::fromRgb(RougeDe(d.CouleursInterface[CouleurFondProgression]),
-                                      VertDe(d.CouleursInterface[CouleurFondProgression]),
-                                      BleuDe(d.CouleursInterface[CouleurFondProgression]));
-  const QColor barre = QColor::fromRgb(RougeDe(d.CouleursInterface[CouleurProgression]),
-                                       VertDe(d.CouleursInterface[CouleurProgression]),
-                                       BleuDe(d.CouleursInterface[CouleurProgression]));
+  const QColor fond = CouleurInterface(d, CouleurFondProgression);
+  const QColor barre = CouleurInterface(d, CouleurProgression);
   std::vector<std::pair<QColor, QColor>> releves;  // (just inside, just outside) the bar
   FenetreAttente::Execute(d, nullptr, FenetreAttente::AttenteGreenWich(2027),
                           [&](FenetreAttente& f) {
@@ -72,16 +75,14 @@ TEST_F(BlocNeuf, AttenteBarreDeProgression) {
 }
 
 TEST_F(BlocNeuf, AttenteSansBarreNiEtapes) {
-  ReponsesProgrammees reponses;
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire();
   InitialiseCouleurs(d);
   bool fait = false;
   FenetreAttente::Execute(d, nullptr, FenetreAttente::AttenteEtoiles(1999), [&](FenetreAttente& f) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Catalogue d'étoiles 1999"));
     f.ActualiseProgression(5);  // draws nothing: no steps for this job
-    EXPECT_EQ(QColor(f.Barre()->Image().pixel(0, 0)).rgb(),
-              QColor::fromRgb(RougeDe(d.CouleursInterface[CouleurFondProgression]),
-                              VertDe(d.CouleursInterface[CouleurFondProgression]),
-                              BleuDe(d.CouleursInterface[CouleurFondProgression])).rgb());
+    EXPECT_EQ(QColor(f.Barre()->Image().pixel(0, 0)), CouleurInterface(d, CouleurFondProgression));
     fait = true;
   });
   EXPECT_TRUE(fait);

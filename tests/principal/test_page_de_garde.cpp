@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "commun.h"
 #include "dossier_temporaire.h"
 #include "horloge.h"
@@ -33,134 +35,153 @@ int PixelsDuNom(PageDeGarde& ecran) {
 class EcranOuvertureFenetre : public BlocNeuf {
  protected:
   void SetUp() override { InitialiseCouleurs(d); }
-  void TearDown() override { LesCrochets() = Crochets{}; }
-  ReponsesProgrammees reponses_;
+  void TearDown() override {
+    LesCrochets() = Crochets{};
+    plateforme::FixeHeureSysteme(std::nullopt);
+  }
+  // Last observation: 1 January 2027, whose single-precision date falls before 0 h.
+  void FichierAu1erJanvier2027() {
+    EcritContenu(dossier_ / "CorrectionsTT.dat",
+                 Enregistrement(2016.9993, 36) + Enregistrement(2026.999267578125, 37));
+  }
+  ScenarioVerifie scenario_;
   DossierProgrammeEssai dossier_;
 };
 
 }  // namespace
 
 TEST_F(EcranOuvertureFenetre, ClicPendantLaFrappeEtFinUneSeuleFois) {
-  EcritContenu(dossier_ / "CorrectionsTT.dat", Enregistrement(2026.999267578125, 37));
-  int controles = 0, verifications = 0;
-  LesCrochets().ControleImprimante = [&](Définitions&, QWidget*) { ++controles; };
-  LesCrochets().VerifieCorrectionsTT = [&](Définitions& b) {
-    ++verifications;
-    b.CorrectionsTTAJour = VRAI;
+  FichierAu1erJanvier2027();
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 3, 1, 12, 0, 0, 0});  // file up to date
+  int controles = 0;
+  LesCrochets().ControleImprimante = [&](Définitions&, QWidget* p) {
+    ++controles;
+    EXPECT_EQ(p->objectName(), QStringLiteral("PageDeGarde"));
   };
-  PageDeGarde ecran(d, nullptr);
+  auto* ecran = new PageDeGarde(d, nullptr);
+  QPointer<PageDeGarde> garde(ecran);
   EXPECT_EQ(d.PageDeGardeTerminee, FAUX);
-  essais::FileReponseModale([&](QDialog&) {
+  int avant = 0;
+  scenario_.Remplit([&](QWidget&) {
     // Two letters typed, then a click.
-    ASSERT_TRUE(AttendsQue([&] { return ecran.Etape() >= 2; }, 3000));
-    const int avant = PixelsDuNom(ecran);
-    EXPECT_GT(avant, 0);
-    Clique(ecran.Picture1);
-    EXPECT_EQ(d.PageDeGardeTerminee, VRAI);
-    EXPECT_GT(PixelsDuNom(ecran), avant);  // the whole name at once
-    // A late click, key, or tick does nothing more.
-    Clique(ecran.Picture1);
-    Touche(ecran.Picture1, Qt::Key_A);
-    ecran.FinPageDeGarde();
-    ecran.Active();
-    AttendsQue([] { return false; }, 150);
+    ASSERT_TRUE(AttendsQue([&] { return ecran->Etape() >= 2; }, 3000));
+    avant = PixelsDuNom(*ecran);
+    Clique(ecran->Picture1);
   });
-  essais::FileReponseBoite(QMessageBox::Ok);
-  OuvreModal(ecran);
+  scenario_.RepondOK();
+  plateforme::OuvreModal(ecran, nullptr);
+  EXPECT_GT(avant, 0);
+  EXPECT_EQ(d.PageDeGardeTerminee, VRAI);
   EXPECT_EQ(controles, 1);
-  EXPECT_EQ(verifications, 1);
+  EXPECT_EQ(d.CorrectionsTTAJour, VRAI);
   // Up to date: the accuracy warning alone.
-  ASSERT_EQ(essais::BoitesDemandees().size(), 1u);
-  const Boite& b = essais::BoitesDemandees()[0];
+  ASSERT_EQ(Boites(scenario_).size(), 1u);
+  const plateforme::Message b = Boites(scenario_)[0];
   EXPECT_EQ(b.titre, QStringLiteral("AVERTISSEMENT IMPORTANT"));
-  EXPECT_EQ(b.contexte, 4);
+  EXPECT_EQ(b.contexteAide, 4);
   EXPECT_TRUE(b.boutonAide);
-  EXPECT_EQ(b.boutons, QMessageBox::Ok);
-  EXPECT_EQ(b.icone, QMessageBox::Information);
-  EXPECT_FALSE(ecran.isVisible());
-  EXPECT_FALSE(ecran.Timer1->isActive() || ecran.Timer2->isActive() || ecran.Timer3->isActive() ||
-               ecran.Timer4->isActive());
+  EXPECT_EQ(b.boutons, plateforme::Boutons::OK);
+  EXPECT_EQ(b.icone, plateforme::Icone::Information);
+  EXPECT_TRUE(garde.isNull());
+}
+
+TEST_F(EcranOuvertureFenetre, FinNeSeRejoueJamais) {
+  FichierAu1erJanvier2027();
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 3, 1, 12, 0, 0, 0});
+  int controles = 0;
+  LesCrochets().ControleImprimante = [&](Définitions&, QWidget*) { ++controles; };
+  PageDeGarde ecran(d, nullptr);
+  ecran.show();
+  ecran.Activation();
+  scenario_.RepondOK();
+  Clique(ecran.Picture1);
+  const int plein = PixelsDuNom(ecran);
+  EXPECT_GT(plein, 0);  // the whole name at once
+  // A late click, key, tick or activation does nothing more (no answer is queued for it).
+  Clique(ecran.Picture1);
+  Touche(ecran.Picture1, Qt::Key_A);
+  ecran.FinPageDeGarde();
+  ecran.Activation();
+  AttendsQue([] { return false; }, 150);
+  EXPECT_EQ(controles, 1);
+  EXPECT_EQ(Boites(scenario_).size(), 1u);
+  EXPECT_EQ(scenario_.Manque(), "");
+  EXPECT_FALSE(ecran.Timer1->isActive() || ecran.Timer2->isActive() ||
+               ecran.Timer3->isActive() || ecran.Timer4->isActive());
 }
 
 TEST_F(EcranOuvertureFenetre, AnimationCompleteSansInteraction) {
-  EcritContenu(dossier_ / "CorrectionsTT.dat", Enregistrement(2026.999267578125, 37));
-  PageDeGarde ecran(d, nullptr);
+  FichierAu1erJanvier2027();
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 3, 1, 12, 0, 0, 0});
+  auto* ecran = new PageDeGarde(d, nullptr);
   QElapsedTimer chrono;
-  qint64 finFrappe = -1, finPause = -1;
-  essais::FileReponseModale([&](QDialog&) {
+  qint64 finFrappe = -1, finPause = -1, fin = -1;
+  int etapeFrappe = 0, etapePause = 0;
+  scenario_.Remplit([&](QWidget&) {
     chrono.start();
-    ASSERT_TRUE(AttendsQue([&] { return ecran.Timer3->isActive(); }, 3000));
+    ASSERT_TRUE(AttendsQue([&] { return ecran->Timer3->isActive(); }, 3000));
     finFrappe = chrono.elapsed();
-    EXPECT_EQ(ecran.Etape(), 30);
-    ASSERT_TRUE(AttendsQue([&] { return ecran.Timer4->isActive(); }, 6000));
+    etapeFrappe = ecran->Etape();
+    ASSERT_TRUE(AttendsQue([&] { return ecran->Timer4->isActive(); }, 6000));
     finPause = chrono.elapsed();
-    EXPECT_EQ(ecran.Etape(), 100);
+    etapePause = ecran->Etape();
     ASSERT_TRUE(AttendsQue([&] { return d.PageDeGardeTerminee == VRAI; }, 6000));
-    // Eight letters at 50 ms, 70 ticks of 30 ms, then 2 s (timers never fire early).
-    EXPECT_GE(finFrappe, 8 * 50 - 20);
-    EXPECT_GE(finPause - finFrappe, 70 * 30 - 100);
-    EXPECT_GE(chrono.elapsed() - finPause, 2000 - 50);
+    fin = chrono.elapsed();
   });
-  essais::FileReponseBoite(QMessageBox::Ok);
-  OuvreModal(ecran);
-  EXPECT_EQ(TitresBoites(), (std::vector<QString>{"AVERTISSEMENT IMPORTANT"}));
+  scenario_.RepondOK();
+  plateforme::OuvreModal(ecran, nullptr);
+  EXPECT_EQ(etapeFrappe, 30);
+  EXPECT_EQ(etapePause, 100);
+  // Eight letters at 50 ms, 70 ticks of 30 ms, then 2 s (timers never fire early).
+  EXPECT_GE(finFrappe, 8 * 50 - 20);
+  EXPECT_GE(finPause - finFrappe, 70 * 30 - 100);
+  EXPECT_GE(fin - finPause, 2000 - 50);
+  EXPECT_EQ(TitresBoites(scenario_), (std::vector<QString>{"AVERTISSEMENT IMPORTANT"}));
 }
 
 TEST_F(EcranOuvertureFenetre, AvertissementMiseAJourNommeLeJour) {
-  // Last observation: 1 January 2027, whose single-precision date falls before 0 h.
-  EcritContenu(dossier_ / "CorrectionsTT.dat",
-               Enregistrement(2016.9993, 37) + Enregistrement(2026.999267578125, 37));
+  FichierAu1erJanvier2027();
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 8, 2, 9, 0, 0, 0});  // 1 July 2027 is missing
   std::vector<std::string> ordre;
   LesCrochets().ControleImprimante = [&](Définitions&, QWidget*) { ordre.push_back("imprimante"); };
-  LesCrochets().VerifieCorrectionsTT = [&](Définitions& b) {
-    ordre.push_back("verification");
-    b.CorrectionsTTAJour = FAUX;
-  };
-  PageDeGarde ecran(d, nullptr);
-  essais::FileReponseModale([&](QDialog&) { Touche(ecran.Picture1, Qt::Key_Space); });
-  essais::FileReponseBoite(QMessageBox::Ok);
-  essais::FileReponseBoite(QMessageBox::Ok);
-  OuvreModal(ecran);
-  EXPECT_EQ(ordre, (std::vector<std::string>{"imprimante", "verification"}));
-  ASSERT_EQ(TitresBoites(), (std::vector<QString>{"ATTENTION MISE A JOUR RECOMMANDEE !",
-                                                 "AVERTISSEMENT IMPORTANT"}));
-  const Boite& m = essais::BoitesDemandees()[0];
+  auto* ecran = new PageDeGarde(d, nullptr);
+  scenario_.Remplit([&](QWidget&) { Touche(ecran->Picture1, Qt::Key_Space); });
+  scenario_.RepondOK().RepondOK();
+  plateforme::OuvreModal(ecran, nullptr);
+  EXPECT_EQ(ordre, (std::vector<std::string>{"imprimante"}));
+  EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
+  ASSERT_EQ(TitresBoites(scenario_), (std::vector<QString>{"ATTENTION MISE A JOUR RECOMMANDEE !",
+                                                          "AVERTISSEMENT IMPORTANT"}));
+  const plateforme::Message m = Boites(scenario_)[0];
   EXPECT_TRUE(m.texte.contains(
       QStringLiteral("La dernière mise à jour de ce fichier date du Vendredi, 1 janvier 2027.")))
       << m.texte.toStdString();
-  EXPECT_EQ(m.contexte, 2000);
+  EXPECT_EQ(m.contexteAide, 2000);
   EXPECT_TRUE(m.boutonAide);
+  EXPECT_EQ(m.icone, plateforme::Icone::Information);
 }
 
-TEST_F(EcranOuvertureFenetre, FichierSecondesVideOuAbsent) {
-  {
-    EcritContenu(dossier_ / "CorrectionsTT.dat", "");
-    int verifications = 0;
-    LesCrochets().VerifieCorrectionsTT = [&](Définitions&) { ++verifications; };
-    d.CorrectionsTTAJour = VRAI;
-    PageDeGarde ecran(d, nullptr);
-    essais::FileReponseModale([&](QDialog&) { ecran.FinPageDeGarde(); });
-    essais::FileReponseBoite(QMessageBox::Ok);
-    essais::FileReponseBoite(QMessageBox::Ok);
-    OuvreModal(ecran);
-    EXPECT_EQ(verifications, 0);  // no record to read
-    EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
-    ASSERT_EQ(TitresBoites(), (std::vector<QString>{"ATTENTION MISE A JOUR RECOMMANDEE !",
-                                                   "AVERTISSEMENT IMPORTANT"}));
-    EXPECT_FALSE(essais::BoitesDemandees()[0].texte.contains(QStringLiteral("date du")));
-    EXPECT_TRUE(essais::BoitesDemandees()[0].texte.contains(QStringLiteral("aucune observation")));
-  }
-  essais::Reinitialise();
-  {
-    std::filesystem::remove(dossier_ / "CorrectionsTT.dat");
-    PageDeGarde ecran(d, nullptr);
-    essais::FileReponseModale([&](QDialog&) { ecran.FinPageDeGarde(); });
-    essais::FileReponseBoite(QMessageBox::Ok);
-    essais::FileReponseBoite(QMessageBox::Ok);
-    OuvreModal(ecran);
-    EXPECT_EQ(TitresBoites(),
-              (std::vector<QString>{"Fichier introuvable", "AVERTISSEMENT IMPORTANT"}));
-    EXPECT_FALSE(std::filesystem::exists(dossier_ / "CorrectionsTT.dat"));
-    EXPECT_EQ(essais::ReponsesManquantes(), 0);
-  }
+TEST_F(EcranOuvertureFenetre, FichierSecondesVide) {
+  EcritContenu(dossier_ / "CorrectionsTT.dat", "");
+  d.CorrectionsTTAJour = VRAI;
+  auto* ecran = new PageDeGarde(d, nullptr);
+  scenario_.Remplit([&](QWidget&) { ecran->FinPageDeGarde(); }).RepondOK().RepondOK();
+  plateforme::OuvreModal(ecran, nullptr);
+  EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
+  ASSERT_EQ(TitresBoites(scenario_), (std::vector<QString>{"ATTENTION MISE A JOUR RECOMMANDEE !",
+                                                          "AVERTISSEMENT IMPORTANT"}));
+  EXPECT_FALSE(Boites(scenario_)[0].texte.contains(QStringLiteral("date du")));
+  EXPECT_TRUE(Boites(scenario_)[0].texte.contains(QStringLiteral("aucune observation")));
+}
+
+TEST_F(EcranOuvertureFenetre, FichierSecondesAbsent) {
+  auto* ecran = new PageDeGarde(d, nullptr);
+  scenario_.Remplit([&](QWidget&) { ecran->FinPageDeGarde(); }).RepondOK().RepondOK();
+  plateforme::OuvreModal(ecran, nullptr);
+  EXPECT_EQ(TitresBoites(scenario_),
+            (std::vector<QString>{"Fichier introuvable", "AVERTISSEMENT IMPORTANT"}));
+  EXPECT_TRUE(Boites(scenario_)[0].texte.contains(QStringLiteral("CorrectionsTT.dat")));
+  EXPECT_FALSE(std::filesystem::exists(dossier_ / "CorrectionsTT.dat"));
+  EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
+  EXPECT_EQ(scenario_.Manque(), "");
 }

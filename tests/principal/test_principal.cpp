@@ -9,12 +9,15 @@
 
 #include "aide.h"
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "choix_annee.h"
 #include "commun.h"
 #include "documents.h"
 #include "dossier_temporaire.h"
 #include "horloge.h"
 #include "outils_fenetres.h"
+#include "mentions.h"
+#include "mode_emploi.h"
 #include "principal_fenetre.h"
 
 namespace fs = std::filesystem;
@@ -56,11 +59,12 @@ class FenetrePrincipale : public BlocNeuf {
     if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  ReponsesProgrammees reponses_;
+  ScenarioVerifie scenario_;
 };
 
-void ClicValider(QDialog& f) { static_cast<ChoixAnnée&>(f).Command1->click(); }
-void ClicRetour(QDialog& f) { static_cast<ChoixAnnée&>(f).Command2->click(); }
+void ClicValider(QWidget& f) { static_cast<ChoixAnnée&>(f).Command1->click(); }
+void ClicRetour(QWidget& f) { static_cast<ChoixAnnée&>(f).Command2->click(); }
+void Ferme(QWidget& f) { f.close(); }
 
 }  // namespace
 
@@ -97,11 +101,10 @@ TEST_F(FenetrePrincipale, MenusEtAides) {
 }
 
 TEST_F(FenetrePrincipale, ActivationSelonImprimante) {
-  LesCrochets().ImprimePageDeGarde = [](Définitions&, QWidget*) {};
   Principal p(d);
   d.ModeSolution = VRAI;
   d.ImprimanteConfiguree = FAUX;
-  p.Active();
+  p.Activation();
   EXPECT_EQ(ContexteAideDe(&p), 6);
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_TRUE(p.Action(QStringLiteral("Réimpressionant"))->isVisible());
@@ -109,7 +112,7 @@ TEST_F(FenetrePrincipale, ActivationSelonImprimante) {
   EXPECT_FALSE(p.Action(QStringLiteral("GardeAnnuelle"))->isVisible());
   EXPECT_FALSE(p.Action(QStringLiteral("GardeStationnée"))->isVisible());
   d.ImprimanteConfiguree = VRAI;
-  p.Active();
+  p.Activation();
   EXPECT_FALSE(p.Action(QStringLiteral("Réimpressionant"))->isVisible());
   EXPECT_TRUE(p.Action(QStringLiteral("Imprimante"))->isVisible());
   EXPECT_TRUE(p.Action(QStringLiteral("GardeAnnuelle"))->isVisible());
@@ -121,23 +124,24 @@ TEST_F(FenetrePrincipale, CommandesAnnee) {
   FixeFabrique(QStringLiteral("Polaire"), Temoin(QStringLiteral("Polaire")));
   Principal p(d);
   // Validated: the document opens and reads the year.
-  essais::FileReponseModale([](QDialog& f) {
+  scenario_.Remplit([](QWidget& f) {
     static_cast<ChoixAnnée&>(f).HScroll4->setValue(2031);
     ClicValider(f);
   });
+  scenario_.Remplit(Ferme);
   p.Commande(QStringLiteral("Méridien"));
   ASSERT_EQ(Ouvertures().size(), 1u);
   EXPECT_EQ(Ouvertures()[0].nom, QStringLiteral("Greenwich"));
   EXPECT_EQ(Ouvertures()[0].contexte, 12);
   EXPECT_EQ(Ouvertures()[0].annee, 2031);
   // Not validated: nothing opens.
-  essais::FileReponseModale(ClicRetour);
+  scenario_.Remplit(ClicRetour);
   p.Commande(QStringLiteral("Polaris"));
   EXPECT_EQ(Ouvertures().size(), 1u);
   EXPECT_EQ(d.ContexteAideCourant, 20);
-  EXPECT_EQ(essais::FenetresOuvertes(),
+  EXPECT_EQ(FenetresOuvertes(scenario_),
             (std::vector<QString>{"ChoixAnnée", "Greenwich", "ChoixAnnée"}));
-  EXPECT_EQ(essais::ReponsesManquantes(), 1);  // the Greenwich stand-in had nothing queued
+  EXPECT_EQ(scenario_.Manque(), "");
 }
 
 TEST_F(FenetrePrincipale, CommandesExercice) {
@@ -149,6 +153,7 @@ TEST_F(FenetrePrincipale, CommandesExercice) {
   FixeFabrique(QStringLiteral("Orthodromie"), Temoin(QStringLiteral("Orthodromie")));
   Principal p(d);
   d.SaisieValidee = VRAI;
+  scenario_.Remplit(Ferme).Remplit(Ferme).Remplit(Ferme);
   p.Commande(QStringLiteral("Droite_Soleil"));
   ASSERT_EQ(Ouvertures().size(), 2u);
   EXPECT_EQ(Ouvertures()[0].nom, QStringLiteral("EntreeSoleil"));
@@ -172,6 +177,7 @@ TEST_F(FenetrePrincipale, QuotidiennesSelonCalendrier) {
   FixeFabrique(QStringLiteral("Ephémérides_quotidiennes"),
                Temoin(QStringLiteral("Ephémérides_quotidiennes")));
   Principal p(d);
+  scenario_.Remplit(Ferme).Remplit(Ferme);
   p.Commande(QStringLiteral("Quotidiennes"));
   ASSERT_EQ(Ouvertures().size(), 2u);
   EXPECT_EQ(Ouvertures()[1].nom, QStringLiteral("Ephémérides_quotidiennes"));
@@ -183,60 +189,69 @@ TEST_F(FenetrePrincipale, SecondesIntercalaires) {
                Temoin(QStringLiteral("TableauSecondesIntercalaires")));
   Principal p(d);
   d.CorrectionsTTAJour = VRAI;
-  essais::FileReponseBoite(QMessageBox::No);
+  scenario_.Repond(plateforme::Reponse::Non);
   p.Commande(QStringLiteral("PaletteTemps"));
   EXPECT_TRUE(Ouvertures().empty());
-  ASSERT_EQ(essais::BoitesDemandees().size(), 1u);
-  const Boite& q = essais::BoitesDemandees()[0];
+  ASSERT_EQ(Boites(scenario_).size(), 1u);
+  const plateforme::Message q = Boites(scenario_)[0];
   EXPECT_EQ(q.titre, QStringLiteral("VOTRE PROGRAMME EST A JOUR !"));
-  EXPECT_EQ(q.boutons, QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(q.icone, QMessageBox::Question);
+  EXPECT_EQ(q.boutons, plateforme::Boutons::OuiNon);
+  EXPECT_EQ(q.icone, plateforme::Icone::Question);
   EXPECT_TRUE(q.boutonAide);
-  EXPECT_EQ(q.contexte, 2000);
-  essais::FileReponseBoite(QMessageBox::Yes);
+  EXPECT_EQ(q.contexteAide, 2000);
+  EXPECT_EQ(q.fichierAide, FichierAideApplication());
+  scenario_.Repond(plateforme::Reponse::Oui).Remplit(Ferme);
   p.Commande(QStringLiteral("PaletteTemps"));
   EXPECT_EQ(Ouvertures().size(), 1u);
   // Not up to date: straight to the list.
   d.CorrectionsTTAJour = FAUX;
+  scenario_.Remplit(Ferme);
   p.Commande(QStringLiteral("PaletteTemps"));
   EXPECT_EQ(Ouvertures().size(), 2u);
-  EXPECT_EQ(essais::BoitesDemandees().size(), 2u);
+  EXPECT_EQ(Boites(scenario_).size(), 2u);
 }
 
 TEST_F(FenetrePrincipale, AProposEtNoticeDuGuide) {
   Principal p(d);
-  essais::FileReponseBoite(QMessageBox::Ok);
+  scenario_.RepondOK();
   p.Commande(QStringLiteral("Version_Copy"));
-  ASSERT_EQ(essais::BoitesDemandees().size(), 1u);
-  const Boite& a = essais::BoitesDemandees()[0];
+  ASSERT_EQ(Boites(scenario_).size(), 1u);
+  const plateforme::Message a = Boites(scenario_)[0];
   EXPECT_EQ(a.texte, QStringLiteral("Veltaris, version 5.00"));
   EXPECT_EQ(a.titre, QStringLiteral("A propos de Veltaris"));
-  EXPECT_EQ(a.icone, QMessageBox::Information);
-  EXPECT_EQ(a.boutons, QMessageBox::Ok);
+  EXPECT_EQ(a.icone, plateforme::Icone::Information);
+  EXPECT_EQ(a.boutons, plateforme::Boutons::OK);
   EXPECT_FALSE(a.boutonAide);
-  EXPECT_EQ(a.contexte, 0);
+  EXPECT_EQ(a.contexteAide, 0);
 
   // The notice: "Annuler" opens nothing, OK opens the guide.
-  essais::FileReponseBoite(QMessageBox::Cancel);
+  scenario_.RepondAnnuler();
   p.Commande(QStringLiteral("Emploi"));
-  EXPECT_TRUE(essais::FenetresOuvertes().empty());
-  const Boite& n = essais::BoitesDemandees()[1];
+  EXPECT_TRUE(FenetresOuvertes(scenario_).empty());
+  const plateforme::Message n = Boites(scenario_)[1];
   EXPECT_EQ(n.titre, QStringLiteral("Veltaris 5.00"));
-  EXPECT_EQ(n.contexte, 15);
-  EXPECT_EQ(n.boutons, QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(n.contexteAide, 15);
+  EXPECT_TRUE(n.boutonAide);
+  EXPECT_EQ(n.boutons, plateforme::Boutons::OKAnnuler);
   const QString dossier = QString::fromStdString(plateforme::DossierProgramme().string());
-  EXPECT_TRUE(n.texte.contains(QStringLiteral("\n    ") + dossier + QStringLiteral("\\Mode d'emploi.rtf\n")));
+  EXPECT_TRUE(n.texte.contains(QStringLiteral("\n    ") + dossier + QStringLiteral("/Mode d'emploi.rtf\n")));
   EXPECT_TRUE(n.texte.endsWith(QStringLiteral("\n    ") + dossier +
-                               QStringLiteral("\\Mode d'emploi sous Word.doc")));
-  essais::FileReponseBoite(QMessageBox::Ok);
-  essais::FileReponseModale([](QDialog&) {});
+                               QStringLiteral("/Mode d'emploi sous Word.doc")));
+  bool guideVu = false;
+  scenario_.RepondOK().Remplit([&](QWidget& f) {
+    guideVu = static_cast<Mode_Emploi&>(f).RichTextBox1->toPlainText().contains(
+        QStringLiteral("Dieumegard"));
+    static_cast<Mode_Emploi&>(f).Command2->click();
+  });
   p.Commande(QStringLiteral("Emploi"));
-  EXPECT_EQ(essais::FenetresOuvertes(), (std::vector<QString>{"Mode_Emploi"}));
+  EXPECT_EQ(FenetresOuvertes(scenario_), (std::vector<QString>{"Mode_Emploi"}));
+  EXPECT_TRUE(guideVu);
 
-  essais::FileReponseModale([](QDialog&) {});
+  scenario_.Remplit([](QWidget& f) { static_cast<Mentions&>(f).Command1->click(); });
   p.Commande(QStringLiteral("Lois"));
-  EXPECT_EQ(essais::FenetresOuvertes().back(), QStringLiteral("Mentions"));
-  EXPECT_EQ(essais::ReponsesManquantes(), 0);
+  EXPECT_EQ(FenetresOuvertes(scenario_).back(), QStringLiteral("Mentions"));
+  EXPECT_EQ(scenario_.Manque(), "");
+  EXPECT_EQ(scenario_.Restantes(), 0u);
 }
 
 TEST_F(FenetrePrincipale, AideEtDidacticiel) {
@@ -290,22 +305,23 @@ TEST_F(FenetrePrincipale, DemarrageComplet) {
   };
   Principal p(d);
   p.FinProgramme = [] {};
-  essais::FileReponseModale([](QDialog& ecran) {
+  scenario_.Remplit([](QWidget& ecran) {
     Clique(ecran.findChild<QWidget*>(QStringLiteral("Picture1")));
   });
-  essais::FileReponseBoite(QMessageBox::Ok);  // leap-second file missing
-  essais::FileReponseBoite(QMessageBox::Ok);  // accuracy warning
-  essais::FileReponseBoite(QMessageBox::Ok);  // star file missing
+  scenario_.RepondOK();  // leap-second file missing
+  scenario_.RepondOK();  // accuracy warning
+  scenario_.RepondOK();  // star file missing
   p.Demarre();
   plateforme::FixeHeureSysteme(std::nullopt);
 
   EXPECT_EQ(ordre, (std::vector<std::string>{"imprimante:PageDeGarde"}));
-  EXPECT_EQ(essais::FenetresOuvertes(), (std::vector<QString>{"PageDeGarde"}));
-  EXPECT_EQ(TitresBoites(), (std::vector<QString>{"Fichier introuvable", "AVERTISSEMENT IMPORTANT",
-                                                 "Fichier introuvable"}));
-  EXPECT_TRUE(essais::BoitesDemandees()[0].texte.contains(QStringLiteral("secondes intercalaires")));
-  EXPECT_TRUE(essais::BoitesDemandees()[2].texte.contains(QStringLiteral("Etoiles.dat")));
-  EXPECT_EQ(essais::ReponsesManquantes(), 0);
+  EXPECT_EQ(FenetresOuvertes(scenario_), (std::vector<QString>{"PageDeGarde"}));
+  EXPECT_EQ(TitresBoites(scenario_), (std::vector<QString>{"Fichier introuvable",
+                                                          "AVERTISSEMENT IMPORTANT",
+                                                          "Fichier introuvable"}));
+  EXPECT_TRUE(Boites(scenario_)[0].texte.contains(QStringLiteral("secondes intercalaires")));
+  EXPECT_TRUE(Boites(scenario_)[2].texte.contains(QStringLiteral("Etoiles.dat")));
+  EXPECT_EQ(scenario_.Manque(), "");
   EXPECT_EQ(fs::file_size(dossier / "Temp.dat"), 0u);
   EXPECT_FALSE(fs::exists(dossier / "Images et fichiers Pack 1" / "Etoiles.dat"));
   EXPECT_FALSE(fs::exists(dossier / "CorrectionsTT.dat"));
@@ -316,5 +332,5 @@ TEST_F(FenetrePrincipale, DemarrageComplet) {
   EXPECT_TRUE(p.isVisible());
   EXPECT_EQ(ContexteAideDe(&p), 6);
   EXPECT_EQ(FichierAideApplication(),
-            QString::fromStdString((dossier.Chemin() / "Aide" / "contextes.txt").string()));
+            QString::fromStdString((dossier.Chemin() / "Aide" / "Veltaris.chm").string()));
 }
