@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "greenwich.h"
 #include "mentions.h"
 #include "mode_emploi.h"
+#include "phase_de_la_lune.h"
 #include "planetes_visibles_fenetre.h"
 #include "tableau_secondes_intercalaires.h"
 
@@ -18,6 +20,7 @@ FabriqueFenetre Fabrique() {
 
 std::map<QString, FabriqueFenetre> TableInitiale() {
   return {
+      {QStringLiteral("Greenwich"), Fabrique<Greenwich>()},
       {QStringLiteral("Mentions"), Fabrique<Mentions>()},
       {QStringLiteral("Mode_Emploi"), Fabrique<Mode_Emploi>()},
       // The modal entry makes the owner its parent.
@@ -26,6 +29,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
          return std::make_unique<TableauSecondesIntercalaires>(d);
        }},
       {QStringLiteral("PlanètesVisibles"), Fabrique<PlanètesVisibles>()},
+      {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
   };
 }
 

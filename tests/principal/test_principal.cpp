@@ -89,8 +89,8 @@ TEST_F(FenetrePrincipale, MenusEtAides) {
   EXPECT_EQ(ContexteAideDe(p.Action(QStringLiteral("Fin"))), std::nullopt);
   EXPECT_EQ(ContexteAideDe(p.Action(QStringLiteral("PaletteTemps"))), 2001);
   // Windows that are not there yet: their items stay in the menu, disabled.
-  EXPECT_FALSE(p.Action(QStringLiteral("Méridien"))->isEnabled());
   EXPECT_FALSE(p.Action(QStringLiteral("Droite_Soleil"))->isEnabled());
+  EXPECT_TRUE(p.Action(QStringLiteral("Méridien"))->isEnabled());  // the passages window is there
   EXPECT_TRUE(p.Action(QStringLiteral("Lois"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Emploi"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Version_Copy"))->isEnabled());

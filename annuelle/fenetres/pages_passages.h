@@ -1,0 +1,33 @@
+// The month page of the meridian passages at Greenwich, on screen and on paper: one design in
+// twips that the two pages share but for their origin, line height and table top.
+#pragma once
+
+#include "definitions.h"
+#include "surface.h"
+
+struct MisePagePassages {
+  double x0;        // left origin, added to every x of the table
+  double L;         // line height
+  double T;         // table top
+  double largeur;   // width the title is centred on
+  bool imprimee;    // "Arial" and printed rules instead of the screen's fonts
+};
+inline constexpr MisePagePassages PassagesEcran{0, 165, 495, 12000, false};
+inline constexpr MisePagePassages PassagesPapier{-20, 230, 1380, 11810, true};
+
+// Resets the font and pens of a page between groups of texts: "MS Sans Serif" 8 on screen,
+// "Arial" 8 on paper (the printer page prints it at 8 x scale, rounded); solid pen 1 wide,
+// transparent fill, no bold, italic, underline or strike-through, transparent text.
+void ReinitialisePolicePassages(plateforme::Surface& s, const MisePagePassages& m);
+
+// Number of days of the month `mois` of `Annee`, counted as the computation counts them
+// (31 for December, otherwise the day before the 1st of the next month).
+// Writes: MoisAffiche, NombreJoursMois, Jour, Mois (back to `mois`), JourJulien, the time
+// fields and the calendar's scratch variables.
+int JoursDuMoisPassages(Définitions& d, int mois);
+
+// Draws the page of month `mois` from the cells of the passages (computed beforehand).
+// `couleur` is the colour of texts and rules; `echelle` the print scale (1 on screen), which
+// sets the width of the printed rules: 3 x scale, rounded, at least 1.
+void DessinePagePassages(plateforme::Surface& s, Définitions& d, int mois,
+                         const MisePagePassages& m, int32_t couleur, double echelle);

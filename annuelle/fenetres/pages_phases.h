@@ -1,0 +1,38 @@
+// The Moon-phase page, on screen and on paper: twelve month rows, each phase with its picture,
+// its label and day, and its time.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "definitions.h"
+#include "surface.h"
+
+struct MisePagePhases {
+  double x0;            // origin of the month column
+  double p;             // line pitch
+  double y0;            // table top, under the title
+  double droite;        // right edge of the bands and of the box
+  double gaucheTrame;   // left edge of the bands and of the box
+  double hautLignes;    // top of the vertical rules
+  double decalageImage; // picture top above the row's middle line, in pitches
+  double largeurTitre;  // width the printed title is centred on (0: screen placement)
+  bool imprimee;
+};
+inline constexpr MisePagePhases PhasesEcran{250, 200, 300, 11670, 150, 400, 0.5, 0, false};
+inline constexpr MisePagePhases PhasesPapier{125, 250, 1375, 11650, 0, 1500, 0.6, 11650, true};
+
+// Code of the picture of a phase label ("N.L." 00, "P.Q." 07, "P.L." 14, "D.Q." 21); an
+// unknown label gives `precedent`.
+std::string CodeImagePhase(const std::string& libelle, const std::string& precedent);
+
+// Picture file of a code: the program folder, "Images et fichiers Pack 1", "Lune" + code +
+// ".bmp".
+std::filesystem::path CheminImagePhase(const std::string& code);
+
+// Draws the page from the cells of the phases (computed beforehand; `Annee` is then the year
+// after the chosen one). On screen a picture that cannot be read is left out; on paper it
+// throws plateforme::ErreurImage, for the print frame's error path.
+// Writes: CheminImage, cell 900 (the picture code while the page is drawn).
+void DessinePagePhases(plateforme::Surface& s, Définitions& d, const MisePagePhases& m,
+                       double echelle);

@@ -1,0 +1,112 @@
+#include "phase_de_la_lune.h"
+
+#include <QKeyEvent>
+
+#include "aide.h"
+#include "commun.h"
+#include "impression.h"
+#include "imprime_document.h"
+#include "pages_phases.h"
+#include "phases_lune.h"
+#include "surface.h"
+
+namespace {
+
+int32_t CouleurSurface(const Définitions& d, int role) {
+  const QColor c = CouleurInterface(d, role);
+  return plateforme::RGB(c.red(), c.green(), c.blue());
+}
+
+}  // namespace
+
+PhaseDeLaLune::PhaseDeLaLune(Définitions& d, QWidget* proprietaire)
+    : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      d_(d) {
+  setObjectName(QStringLiteral("PhaseDeLaLune"));
+  setWindowTitle(QStringLiteral(" Phases de la Lune"));
+  setFixedSize(Pixels(11910), Pixels(8265));
+  FixeContexteAide(this, 17);
+  const QColor fond = CouleurInterface(d, CouleurFond);
+  const QColor texte = CouleurInterface(d, CouleurTexte);
+  AppliqueCouleurs(this, fond, texte);
+
+  Picture1 = new plateforme::BoiteImage(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->move(0, 0);
+  Picture1->BackColor = CouleurSurface(d, CouleurPage);
+  Picture1->ForeColor = CouleurSurface(d, CouleurTexte);
+  Picture1->FixeTaille(12000, 7915);
+  Picture1->setEnabled(false);
+
+  Command2 = new QPushButton(QStringLiteral("&Impression"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->setGeometry(RectTwips(2880, 7975, 1695, 255));
+  Command1 = new QPushButton(QStringLiteral("&Retour"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setGeometry(RectTwips(7080, 7975, 1695, 255));
+  for (QPushButton* b : {Command1, Command2}) {
+    b->setAutoDefault(false);
+    AppliqueCouleurs(b, fond, texte);
+    b->installEventFilter(this);
+  }
+  connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+  connect(Command2, &QPushButton::clicked, this, &PhaseDeLaLune::Imprime);
+
+  d.LongitudeObservateur = 0;
+  d.LatitudeObservateur = 0;
+  d.AnnéePhases = d.Annee;
+  d.LigneGarde1 = "Phases de la Lune";
+  d.LigneGarde2.clear();
+  d.LigneGarde3.clear();
+  d.TitreDocument = "Veltaris - Année " + std::to_string(d.Annee);
+}
+
+void PhaseDeLaLune::Activation() {
+  const bool bulles = d_.BullesAideActives != FAUX;
+  Command2->setToolTip(
+      bulles ? QStringLiteral("Imprimer les tables donnant les phases de la Lune") : QString());
+  Command1->setToolTip(bulles ? QStringLiteral("Retour à l'écran principal") : QString());
+  Command2->setEnabled(d_.ImprimanteConfiguree != FAUX);
+  repaint();
+  plateforme::PointeurSablier();
+  CalculePhasesLune(d_);
+  plateforme::PointeurNormal();
+  AffichePhasesLune();
+}
+
+void PhaseDeLaLune::AffichePhasesLune() {
+  plateforme::PointeurSablier();
+  Picture1->FillColor = Picture1->ForeColor;
+  Picture1->Cls();
+  DessinePagePhases(*Picture1, d_, PhasesEcran, 1);
+  Picture1->update();
+  plateforme::PointeurNormal();
+}
+
+void PhaseDeLaLune::ImprimePhasesLune() {
+  PageImprimee page;
+  page.largeur = 11650;
+  page.hauteur = 10500;
+  CadreImpression(d_, this, page, [this](plateforme::SurfaceImprimante& s) {
+    DessinePagePhases(s, d_, PhasesPapier, d_.EchelleImpression);
+  });
+}
+
+void PhaseDeLaLune::Imprime() {
+  DocumentAImprimer document;
+  document.membre = MembreOrdreImpression("PhaseDeLaLune");
+  document.nombrePages = 1;
+  document.imprimePage = [this](int) { ImprimePhasesLune(); };
+  ImprimeDocument(d_, this, document);
+}
+
+bool PhaseDeLaLune::eventFilter(QObject* objet, QEvent* evenement) {
+  // Escape on either button acts as "&Retour"; no other key is handled.
+  if (evenement->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
+    close();
+    return true;
+  }
+  return QDialog::eventFilter(objet, evenement);
+}

@@ -1,0 +1,166 @@
+#include "passages_greenwich.h"
+
+#include <cmath>
+
+#include "calendrier.h"
+#include "delta_t.h"
+#include "runtime.h"
+#include "textes_nombres.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+
+int Signe(double x) { return (x > 0) - (x < 0); }
+
+// The value tested at the instant of the time fields: x = A - lambda, radians.
+double AngleTeste(Définitions& d, const AngleHoraireCorps& corps) {
+  CalculeJourJulien(d);
+  return corps(d) * Pi / 180.0 - d.LongitudeObservateur;
+}
+
+// One step of a search: true when the sine changes sign with a positive cosine (the upper
+// passage); otherwise the sine is kept for the next step.
+bool PasQualifie(Définitions& d, const AngleHoraireCorps& corps) {
+  const double x = AngleTeste(d, corps);
+  const double s = std::sin(x);
+  if (Signe(s) != Signe(d.SinusAngleHorairePrecedent) && std::cos(x) > 0) return true;
+  d.SinusAngleHorairePrecedent = s;
+  return false;
+}
+
+void ChercheEtInscrit(Définitions& d, const AngleHoraireCorps& corps, int m, int j, int k) {
+  d.CellulesTexte[CellulePassage(m, j, k)] =
+      CherchePassage(d, corps, 24)
+          ? TextePassage(static_cast<int>(d.Heure), d.Minute, d.Seconde)
+          : PassageAbsent;
+}
+
+}  // namespace
+
+std::string TextePassage(int heures, int minutes, int secondes) {
+  return DeuxChiffres(heures) + "   " + DeuxChiffres(minutes) + "   " + DeuxChiffres(secondes);
+}
+
+std::string TexteVariationLune(int v) {
+  std::string t = rt::TexteEntier(v);
+  if (v < 10) t = " " + t;
+  if (v < 100) t = " " + t;
+  std::string champ = t.substr(0, 2) + "," + t.substr(t.size() - 1);
+  if (v < 10) champ = " " + champ;
+  if (v < 100) champ = " " + champ;
+  return champ;
+}
+
+std::string TitreMoisPassages(int mois, int annee) {
+  static const char* const noms[] = {"JANVIER", "FEVRIER", "MARS",      "AVRIL",
+                                     "MAI",     "JUIN",    "JUILLET",   "AOUT",
+                                     "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DECEMBRE"};
+  const std::string nom = mois >= 1 && mois <= 12 ? noms[mois - 1] : "";
+  return nom + " " + rt::TexteEntier(annee) + ". - PASSAGES AU MERIDIEN DE GREENWICH";
+}
+
+bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLimite) {
+  d.Heure = 0;
+  d.Minute = 0;
+  d.Seconde = 0;
+  d.SinusAngleHorairePrecedent = std::sin(AngleTeste(d, corps));
+
+  int h = 1;
+  for (; h <= heureLimite; ++h) {
+    d.Heure = static_cast<float>(h);
+    if (PasQualifie(d, corps)) break;
+  }
+  d.Heure = static_cast<float>(h - 1);
+  const bool heureTrouvee = h <= heureLimite;
+
+  int m = 0;
+  if (heureTrouvee) {
+    for (; m <= 60; ++m) {
+      d.Minute = m;
+      if (PasQualifie(d, corps)) break;
+    }
+  }
+  d.Minute = m - 1;
+  int s = 0;
+  if (heureTrouvee && m <= 60) {
+    for (; s <= 60; ++s) {
+      d.Seconde = s;
+      if (PasQualifie(d, corps)) break;
+    }
+  }
+  d.Seconde = s - 1;
+
+  // A passage is a time of the searched span, every field in its range.
+  const bool trouve = heureTrouvee && d.Minute >= 0 && d.Minute <= 59 && d.Seconde >= 0 &&
+                      d.Seconde <= 59;
+  if (!trouve) {
+    d.Heure = 0;
+    d.Minute = 0;
+    d.Seconde = 0;
+  }
+  return trouve;
+}
+
+void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
+                              const std::function<void(int)>& progression) {
+  static const char* const planetes[] = {"Vénus", "Mars", "Jupiter", "Saturne"};
+  for (int i = 0; i <= 4000; ++i) d.CellulesTexte[i].clear();
+  d.LongitudeObservateur = 0;
+  d.LatitudeObservateur = 0;
+  d.Heure = 0;
+  d.Minute = 0;
+  d.Seconde = 0;
+
+  for (int m = 1; m <= 12; ++m) {
+    // Days of the month: the day before the 1st of the next month.
+    d.MoisAffiche = static_cast<int16_t>(m);
+    if (m == 12) {
+      d.NombreJoursMois = 31;
+    } else {
+      d.Jour = 1;
+      d.Mois = static_cast<int16_t>(m + 1);
+      CalculeJourJulien(d);
+      d.JourJulien = d.JourJulien - 1;
+      CalculeDateCalendrier(d);
+      d.NombreJoursMois = d.Jour;
+    }
+    d.Mois = static_cast<int16_t>(m);
+
+    for (int j = 1; j <= d.NombreJoursMois; ++j) {
+      d.Jour = static_cast<int16_t>(j);
+      CalculeJourJulien(d);
+      CalculeDeltaT(d);  // one Delta T serves every search of the day
+      FormateDateHeure(d);
+      d.CellulesTexte[CellulePassage(m, j, 0)] = d.JourTexte;
+
+      ChercheEtInscrit(d, corps.pointVernal, m, j, 1);
+      ChercheEtInscrit(d, corps.soleil, m, j, 2);
+
+      // The Moon, then again 10 degrees West for its variation of passage time.
+      if (CherchePassage(d, corps.lune, 24)) {
+        d.CellulesTexte[CellulePassage(m, j, 3)] =
+            TextePassage(static_cast<int>(d.Heure), d.Minute, d.Seconde);
+        const int tG = 3600 * static_cast<int>(d.Heure) + 60 * d.Minute + d.Seconde;
+        d.LongitudeObservateur = static_cast<float>(10 * 3.14159265358979 / 180);
+        if (CherchePassage(d, corps.lune, 26)) {
+          const int t10 = d.Seconde + 60 * (d.Minute + 60 * static_cast<int>(d.Heure));
+          const int v = static_cast<int>(rt::Arrondi((t10 - tG - 2400) / 6.0));
+          d.CellulesTexte[CellulePassage(m, j, 4)] = TexteVariationLune(v);
+        } else {
+          d.CellulesTexte[CellulePassage(m, j, 4)] = VariationAbsente;
+        }
+      } else {
+        d.CellulesTexte[CellulePassage(m, j, 3)] = PassageAbsent;
+        d.CellulesTexte[CellulePassage(m, j, 4)] = VariationAbsente;
+      }
+
+      d.LongitudeObservateur = 0;
+      for (int p = 0; p < 4; ++p) {
+        d.NomPlanete = planetes[p];
+        ChercheEtInscrit(d, corps.planete, m, j, 5 + p);
+      }
+    }
+    if (progression) progression(d.Mois);
+  }
+}

@@ -1,0 +1,169 @@
+#include "phases_lune.h"
+
+#include <cmath>
+
+#include "calendrier.h"
+#include "delta_t.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+
+double SinDeg(double a) { return std::sin(a * Pi / 180.0); }
+double CosDeg(double a) { return std::cos(a * Pi / 180.0); }
+
+// An angle in degrees brought into 0 to 360.
+double Reduit360(double a) { return a - 360.0 * std::floor(a / 360.0); }
+
+// Periodic terms of the correction W (days): one row a term, the argument as multiples of
+// M (Sun's mean anomaly), M' (Moon's mean anomaly) and F (Moon's argument of latitude), the
+// coefficient for the new and full moons and for the quarters. The sin M term, whose
+// coefficient depends on T, is added apart.
+struct TermePhase {
+  int m, mp, f;
+  double syzygie, quadrature;
+};
+constexpr TermePhase TermesPhase[] = {
+    {2, 0, 0, 0.0021, 0.0021},    {0, 1, 0, -0.4068, -0.6280},  {0, 2, 0, 0.0161, 0.0089},
+    {0, 3, 0, -0.0004, -0.0004},  {0, 0, 2, 0.0104, 0.0079},    {1, 1, 0, -0.0051, -0.0119},
+    {1, -1, 0, -0.0074, -0.0047}, {1, 0, 2, 0.0004, 0.0003},    {-1, 0, 2, -0.0004, -0.0004},
+    {0, 1, 2, -0.0006, -0.0006},  {0, -1, 2, 0.0010, 0.0021},   {1, 2, 0, 0.0005, 0.0003},
+    {1, -2, 0, 0.0, 0.0004},      {2, 1, 0, 0.0, -0.0003},
+};
+
+void EffaceCellulesMois(Définitions& d, int mois) {
+  for (int n = 1; n <= 5; ++n) {
+    d.CellulesTexte[6 * mois + n].clear();
+    d.CellulesTexte[6 * mois + n + 72].clear();
+  }
+}
+
+std::string DeuxPositions(int n) { return (n < 10 ? "  " : "") + rt::TexteEntier(n); }
+
+}  // namespace
+
+GenrePhase GenreDePhase(float k) {
+  const float phi = k - rt::Int(k);
+  if (phi == 0.25f) return GenrePhase::PremierQuartier;
+  if (phi == 0.5f) return GenrePhase::PleineLune;
+  if (phi == 0.75f) return GenrePhase::DernierQuartier;
+  return GenrePhase::NouvelleLune;
+}
+
+const char* LibellePhase(GenrePhase g) {
+  switch (g) {
+    case GenrePhase::NouvelleLune: return "N.L.";
+    case GenrePhase::PremierQuartier: return "P.Q.";
+    case GenrePhase::PleineLune: return "P.L.";
+    case GenrePhase::DernierQuartier: return "D.Q.";
+  }
+  return "";
+}
+
+double JourJulienPhaseTT(Définitions& d, float k) {
+  const double kk = k;
+  d.SiecleJulien = kk / 1236.85;
+  const double t = d.SiecleJulien, t2 = t * t, t3 = t2 * t;
+  const double jde = 2415020.75933 + 29.53058868 * kk + 0.0001178 * t2 - 0.000000155 * t3 +
+                     0.00033 * SinDeg(166.56 + 132.87 * t - 0.009173 * t2);
+  const double m = Reduit360(359.2242 + 29.10535608 * kk - 0.0000333 * t2 - 0.00000347 * t3);
+  const double mp = Reduit360(306.0253 + 385.81691806 * kk + 0.0107306 * t2 + 0.00001236 * t3);
+  const double f = Reduit360(21.2964 + 390.67050646 * kk - 0.0016528 * t2 - 0.00000239 * t3);
+
+  const GenrePhase g = GenreDePhase(k);
+  const bool syzygie = g == GenrePhase::NouvelleLune || g == GenrePhase::PleineLune;
+  double w = syzygie ? (0.1734 - 0.000393 * t) * SinDeg(m) : (0.1721 - 0.0004 * t) * SinDeg(m);
+  for (const TermePhase& terme : TermesPhase) {
+    const double c = syzygie ? terme.syzygie : terme.quadrature;
+    if (c != 0.0) w += c * SinDeg(terme.m * m + terme.mp * mp + terme.f * f);
+  }
+  if (g == GenrePhase::PremierQuartier) w += 0.0028 - 0.0004 * CosDeg(m) + 0.0003 * CosDeg(mp);
+  if (g == GenrePhase::DernierQuartier) w += -0.0028 + 0.0004 * CosDeg(m) - 0.0003 * CosDeg(mp);
+  return jde + w;
+}
+
+void CalculeInstantPhase(Définitions& d, float k) {
+  // The series give dynamical time; the lists are in UT.
+  d.JourJulien = JourJulienPhaseTT(d, k);
+  CalculeDeltaT(d);
+  d.JourJulien = d.JourJulien - d.DeltaT / 1440.0;
+}
+
+std::string TexteHeurePhase(int heures, int minutes) {
+  return DeuxPositions(heures) + " h " + DeuxPositions(minutes) + " min.";
+}
+
+std::string TitrePhasesLune(int annee) {
+  return rt::TexteEntier(annee) + ". - PHASES DE LA LUNE";
+}
+
+const char* NomMoisPhases(int mois) {
+  static const char* const noms[] = {"Janvier", "Février", "Mars",      "Avril",
+                                     "Mai",     "Juin",    "Juillet",   "Aout",
+                                     "Septembre", "Octobre", "Novembre", "Décembre"};
+  return mois >= 1 && mois <= 12 ? noms[mois - 1] : "";
+}
+
+bool InscritPhase(Définitions& d, GenrePhase g) {
+  // Round to the minute before the month is chosen, so that a phase in the last half-minute
+  // of a month is filed under the month it is printed with.
+  CalculeDateCalendrier(d);
+  int minutes = static_cast<int>(rt::Arrondi(d.Minute + d.Seconde / 60.0));
+  if (minutes == 60) {
+    d.Heure = d.Heure + 1;
+    d.Minute = 0;
+    d.Seconde = 0;
+    minutes = 0;
+    CalculeJourJulien(d);
+    CalculeDateCalendrier(d);
+  }
+  if (d.Annee > d.AnnéePhases) return false;
+
+  if (d.Mois == d.MoisAffiche) {
+    d.TravailEntier5 = static_cast<int16_t>(d.TravailEntier5 + 1);
+  } else {
+    d.TravailEntier5 = 1;
+    d.MoisAffiche = d.Mois;
+    // December is listed first for the year before; its list starts afresh.
+    EffaceCellulesMois(d, d.Mois);
+  }
+  const int n = d.TravailEntier5;
+  if (n > 5) return true;  // never more than five phases in a month
+  FormateDateHeure(d);
+  d.CellulesTexte[6 * d.Mois + n] = std::string(LibellePhase(g)) + " " + d.JourTexte;
+  d.CellulesTexte[6 * d.Mois + n + 72] = TexteHeurePhase(static_cast<int>(d.Heure), minutes);
+  return true;
+}
+
+void CalculePhasesLune(Définitions& d) {
+  for (int i = 0; i <= 4000; ++i) d.CellulesTexte[i].clear();
+
+  // From 1 December of the year before, the new moon nearest to the date; when it falls in
+  // November (or, by the same test, in the chosen year) look again twenty days later.
+  d.Annee = static_cast<int16_t>(d.AnnéePhases - 1);
+  d.Mois = 12;
+  d.Jour = 1;
+  d.Heure = 0;
+  d.Minute = 0;
+  d.Seconde = 0;
+  for (;;) {
+    const float e = static_cast<float>(
+        (d.Annee + (d.Mois - 1) / 12.0 + (d.Jour - 1) / 365.25 - 1900.0) * 12.3685);
+    d.NumeroLunaison = rt::Arrondi(e);
+    CalculeInstantPhase(d, d.NumeroLunaison);
+    CalculeDateCalendrier(d);
+    if (d.Mois != 11 && d.Annee != d.AnnéePhases) break;
+    d.JourJulien = d.JourJulien + 20;
+    CalculeDateCalendrier(d);
+  }
+  d.MoisAffiche = 1;
+  d.TravailEntier5 = 0;
+
+  for (;;) {
+    d.NumeroLunaison = d.NumeroLunaison + 0.25f;
+    CalculeInstantPhase(d, d.NumeroLunaison);
+    if (!InscritPhase(d, GenreDePhase(d.NumeroLunaison))) break;
+  }
+  // The year after is reached: Annee is AnnéePhases + 1, as the page titles expect.
+}

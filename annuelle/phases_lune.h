@@ -1,0 +1,54 @@
+// Principal phases of the Moon for one year: new moons, quarters and full moons, month by
+// month, with their day and their time in UT to the minute.
+#pragma once
+
+#include <string>
+
+#include "definitions.h"
+
+// Kinds of phase by the fraction of the lunation number.
+enum class GenrePhase { NouvelleLune, PremierQuartier, PleineLune, DernierQuartier };
+
+// The kind of phase of lunation number k: its fraction k - Int(k) is 0, 0.25, 0.5 or 0.75
+// (for k = -0.75 the fraction is 0.25, a first quarter).
+GenrePhase GenreDePhase(float k);
+
+// Label of a phase in the lists: "N.L.", "P.Q.", "P.L.", "D.Q.".
+const char* LibellePhase(GenrePhase g);
+
+// Instant of the phase of lunation number k by the mean-phase series with periodic terms
+// (Meeus, Astronomical Formulae for Calculators), counted from the new moon of 1900 January 0.
+// The result is a Julian day in dynamical time (TT), not yet in UT.
+// Writes: SiecleJulien (k / 1236.85).
+double JourJulienPhaseTT(Définitions& d, float k);
+
+// Same instant in UT: Delta T of the instant is taken off.
+// Writes: JourJulien, SiecleJulien, DeltaT (and what CalculeDeltaT overwrites).
+void CalculeInstantPhase(Définitions& d, float k);
+
+// Time text of a phase: hours, " h ", minutes, " min.", each number without leading zero and
+// with two blanks in front below 10 ("  5 h 32 min.", "14 h   7 min.").
+std::string TexteHeurePhase(int heures, int minutes);
+
+// Title of the page: the year, then ". - PHASES DE LA LUNE" ("2010. - PHASES DE LA LUNE").
+std::string TitrePhasesLune(int annee);
+
+// Month name of a row of the page, "Janvier" to "Décembre" ("Aout" without its accent).
+const char* NomMoisPhases(int mois);
+
+// Files the phase whose UT instant is in JourJulien: the instant is first rounded to the
+// nearest minute (halves of a minute to the even minute), then its month and rank n are chosen
+// and its label cell 6 Mois + n and time cell 6 Mois + n + 72 are written.
+// Returns false, writing nothing, when the rounded instant lies after the year AnnéePhases.
+// Reads:  JourJulien, AnnéePhases, MoisAffiche, TravailEntier5 (n of the last phase filed).
+// Writes: Annee, Mois, Jour, Heure, Minute, Seconde, JourJulien (when the minute carries),
+//         MoisAffiche, TravailEntier5, JourTexte, the two cells.
+bool InscritPhase(Définitions& d, GenrePhase g);
+
+// The phases of the year AnnéePhases, from the first new moon of December of the year before,
+// into the cells 6 m + n (label and day) and 6 m + n + 72 (time), month m 1 to 12, n 1 to 5.
+// Cells 0 to 4000 are emptied first. Leaves Annee at AnnéePhases + 1.
+// Reads:  AnnéePhases.
+// Writes: the cells, Annee, Mois, Jour, Heure, Minute, Seconde, JourJulien, SiecleJulien,
+//         DeltaT, NumeroLunaison, MoisAffiche, TravailEntier5, JourTexte, scratch variables.
+void CalculePhasesLune(Définitions& d);

@@ -1,0 +1,178 @@
+// The month page of the passages and the Moon-phase page drawn on the recording surface:
+// places of the texts and rules, screen and paper, from the cells of their computations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bloc.h"
+#include "pages_passages.h"
+#include "pages_phases.h"
+#include "passages_greenwich.h"
+#include "phases_lune.h"
+#include "surface.h"
+
+using plateforme::SurfaceEnregistreuse;
+using plateforme::Trace;
+
+namespace {
+
+class PagePassages : public BlocNeuf {
+ protected:
+  void SetUp() override {
+    d.Annee = 2010;
+    // Cells as the computation leaves them, for July and February.
+    for (int j = 1; j <= 31; ++j) {
+      d.CellulesTexte[CellulePassage(7, j, 0)] =
+          (j < 10 ? "Jeudi    " : "Jeudi   ") + std::to_string(j);
+      for (int k = 1; k <= 8; ++k)
+        d.CellulesTexte[CellulePassage(7, j, k)] = TextePassage(k, j, 9);
+    }
+    d.CellulesTexte[CellulePassage(7, 4, 3)] = PassageAbsent;
+    d.CellulesTexte[CellulePassage(7, 4, 4)] = VariationAbsente;
+  }
+  // The horizontal rules drawn, by their y.
+  static std::vector<double> Horizontales(const SurfaceEnregistreuse& s) {
+    std::vector<double> y;
+    for (const Trace& t : s.traces)
+      if (t.genre == Trace::Genre::Ligne && t.y1 == t.y2) y.push_back(t.y1);
+    return y;
+  }
+  static double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+};
+
+TEST_F(PagePassages, EcranJuillet) {
+  SurfaceEnregistreuse s;
+  DessinePagePassages(s, d, 7, PassagesEcran, 0, 1);
+  const Trace* titre = s.Texte("JUILLET 2010. - PASSAGES AU MERIDIEN DE GREENWICH");
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->y1, 0);
+  EXPECT_TRUE(titre->police.gras);
+  EXPECT_EQ(titre->police.taille, 10);
+  EXPECT_NEAR(titre->x1 + titre->x2 / 2, 6000, 1);  // centred on the 12000 twips of the box
+
+  struct Place {
+    const char* texte;
+    double x, y;
+  };
+  // T = 495, L = 165; day j at T + (6 + j + (j - 1) \ 5) L.
+  const Place places[] = {
+      {"Lune", 4500, 495},
+      {"Date", 530, 495 + 3 * 165},
+      {"Point Vernal", 1545, 990},
+      {"Heure du", 4135, 825},
+      {"10°.G", 5080, 1155},
+      {"01   01   09", 1650, 495 + 7 * 165},          // day 1, Aries
+      {"08   06   09", 9350, 495 + (6 + 6 + 1) * 165}, // day 6, Saturn, after the empty line
+      {"         -", 4050, 495 + 10 * 165},           // day 4: no Moon passage
+      {"    -", 5065, 495 + 10 * 165},
+  };
+  for (const Place& p : places) {
+    const Trace* t = s.Texte(QString::fromUtf8(p.texte));
+    ASSERT_NE(t, nullptr) << p.texte;
+    EXPECT_EQ(t->x1, p.x) << p.texte;
+    EXPECT_EQ(t->y1, p.y) << p.texte;
+    EXPECT_EQ(t->police.nom, "MS Sans Serif") << p.texte;
+  }
+  // Day numbers apart from the names, in bold; a day below 10 has a blank before its digit.
+  const Trace* jour = s.Texte(" 1");
+  ASSERT_NE(jour, nullptr);
+  EXPECT_EQ(jour->x1, 1100);
+  EXPECT_TRUE(jour->police.gras);
+  const Trace* unite = s.Texte("s");
+  ASSERT_NE(unite, nullptr);
+  EXPECT_EQ(unite->police.nom, "Arial");
+  EXPECT_EQ(unite->police.taille, 7);
+  EXPECT_EQ(unite->x1, 1800 + 630);
+  // A 31-day month ends its bottom rule at 7837.5, inside the 7915 of the picture.
+  EXPECT_EQ(Max(Horizontales(s)), 7837.5);
+}
+
+TEST_F(PagePassages, PapierEtFevrier) {
+  SurfaceEnregistreuse s;
+  s.imprimante = true;
+  DessinePagePassages(s, d, 7, PassagesPapier, 0, 1.25);
+  const Trace* date = s.Texte("Date");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->x1, 590 - 20);
+  EXPECT_EQ(date->y1, 1380 + 3 * 230);
+  EXPECT_EQ(date->police.nom, "Arial");
+  EXPECT_EQ(date->police.taille, 8);  // nominal: the printer page scales it
+  // With the bottom rule of a 31-day month at 11615 the table fills the design page.
+  EXPECT_EQ(Max(Horizontales(s)), 11615);
+  for (const Trace& t : s.traces)
+    if (t.genre == Trace::Genre::Ligne) {
+      EXPECT_EQ(t.largeurTrait, 4);  // 3 x 1.25 rounded
+    }
+
+  // February of a common year: 28 rows, the bottom 1.5 line under day 28.
+  SurfaceEnregistreuse f;
+  DessinePagePassages(f, d, 2, PassagesEcran, 0, 1);
+  EXPECT_EQ(d.NombreJoursMois, 28);
+  EXPECT_EQ(Max(Horizontales(f)), 495 + (6 + 28 + 5) * 165 + 1.5 * 165);
+}
+
+TEST(PagePhasesCodes, CodeDeLImage) {
+  EXPECT_EQ(CodeImagePhase("N.L. Lundi    4", "21"), "00");
+  EXPECT_EQ(CodeImagePhase("P.Q. Lundi    4", "00"), "07");
+  EXPECT_EQ(CodeImagePhase("P.L. Lundi    4", "00"), "14");
+  EXPECT_EQ(CodeImagePhase("D.Q. Lundi    4", "00"), "21");
+  EXPECT_EQ(CodeImagePhase("????", "14"), "14");  // the code of the phase before
+  EXPECT_EQ(CheminImagePhase("07").filename(), "Lune07.bmp");
+  EXPECT_EQ(CheminImagePhase("07").parent_path().filename(), "Images et fichiers Pack 1");
+}
+
+TEST_F(BlocNeuf, PagePhasesEcranEtPapier) {
+  InitialiseCouleurs(d);
+  d.AnnéePhases = 2014;
+  CalculePhasesLune(d);
+  SurfaceEnregistreuse s;
+  DessinePagePhases(s, d, PhasesEcran, 1);
+  const Trace* titre = s.Texte("2014. - PHASES DE LA LUNE");
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->x1, 250 + 6132 - 73 * 25);
+  EXPECT_EQ(titre->y1, 0);
+
+  int images = 0, bandes = 0;
+  std::vector<double> imagesFevrier;
+  for (const Trace& t : s.traces) {
+    if (t.genre == Trace::Genre::Image) {
+      ++images;
+      EXPECT_EQ(t.x2, 400);
+      if (t.y1 == 300 + 1.5 * 200 + 3 * 200 - 100) imagesFevrier.push_back(t.x1);
+    }
+    if (t.genre == Trace::Genre::BoitePleine) {
+      ++bandes;
+      EXPECT_EQ(t.x1, 150);
+      EXPECT_EQ(t.x2, 11670);
+      EXPECT_EQ(t.couleur, plateforme::RGB(230, 230, 230));
+    }
+  }
+  EXPECT_EQ(bandes, 6);  // January, March, ... November
+  // February 2014 has three phases (pictures at the first three places only); 50 in the year.
+  EXPECT_EQ(imagesFevrier, (std::vector<double>{1500, 3570, 5640}));
+  EXPECT_EQ(images, 50);
+  const Trace* janvier = s.Texte("Janvier");
+  ASSERT_NE(janvier, nullptr);
+  EXPECT_EQ(janvier->x1, 250);
+  EXPECT_EQ(janvier->y1, 500);
+  EXPECT_TRUE(janvier->police.gras);
+  const Trace* premier = s.Texte(QString::fromStdString(d.CellulesTexte[7]));
+  ASSERT_NE(premier, nullptr);
+  EXPECT_EQ(premier->x1, 1500 + 550);
+  EXPECT_FALSE(premier->police.gras);
+
+  SurfaceEnregistreuse papier;
+  papier.imprimante = true;
+  DessinePagePhases(papier, d, PhasesPapier, 1);
+  const Trace* aout = papier.Texte("Aout");
+  ASSERT_NE(aout, nullptr);
+  EXPECT_EQ(aout->x1, 125);
+  EXPECT_EQ(aout->y1, 1375 + 1.5 * 250 + 3 * 250 * 7 - 125);
+  for (const Trace& t : papier.traces) {
+    if (t.genre == Trace::Genre::Image) {
+      EXPECT_EQ(t.x2, 500);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Time of a whole year of meridian passages at Greenwich (eight searches a day, every step a
+// full position computation), and of a year of Moon phases.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "definitions.h"
+#include "passages_greenwich.h"
+#include "phases_lune.h"
+
+namespace {
+
+void BM_PassagesGreenwichAnnee(benchmark::State& etat) {
+  auto d = std::make_unique<Définitions>();
+  for (auto _ : etat) {
+    d->Annee = 2010;
+    d->HauteurObservateur = 0;
+    CalculePassagesGreenwich(*d);
+    benchmark::DoNotOptimize(d->CellulesTexte[3635]);
+  }
+}
+BENCHMARK(BM_PassagesGreenwichAnnee)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PhasesLuneAnnee(benchmark::State& etat) {
+  auto d = std::make_unique<Définitions>();
+  for (auto _ : etat) {
+    d->AnnéePhases = 2010;
+    CalculePhasesLune(*d);
+    benchmark::DoNotOptimize(d->CellulesTexte[149]);
+  }
+}
+BENCHMARK(BM_PhasesLuneAnnee)->Unit(benchmark::kMillisecond);
+
+}  // namespace
