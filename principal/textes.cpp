@@ -76,12 +76,9 @@ std::string QuestionSecondesAJour() {
 std::string MentionsLegales() {
   // The first paragraph follows a line break; the others a blank line.
   const char* paragraphes[] = {
-      "Veltaris calcule, affiche et imprime des éphémérides nautiques, des tables de navigation, "
-      "des canevas et des exercices de calcul du point astronomique.",
-      "Ce logiciel est fourni tel quel, sans garantie d'aucune sorte. Son usage est libre pour "
-      "l'apprentissage et la pratique de la navigation astronomique.",
-      "Toute ressemblance avec un quatrième personnage, réel ou imaginaire, embarqué ou resté à "
-      "quai, serait purement fortuite et ne saurait engager que lui.",
+      "Veltaris : éphémérides, tables de navigation et exercices du point astronomique.",
+      "Ce logiciel est fourni tel quel, sans garantie ; son usage est libre.",
+      "Tout quatrième personnage qui se reconnaîtrait ici est prié de rester à quai.",
       "Si par malheur ce logiciel devait-être à l'origine d'une quelquonque catastrophe "
       "maritime, il est rappelé que la présence à bord des ouvrages officiels, par exemples "
       "ceux édités par le Bureau des Longitudes (on dit IMCCE de nos jours, tout fout le camp) "

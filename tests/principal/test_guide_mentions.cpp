@@ -172,6 +172,8 @@ TEST_F(BlocNeuf, MentionsLegales) {
   EXPECT_TRUE(m.Label1->text().endsWith(
       QStringLiteral("\n\nBonnes navigations, et évitez de vous perdre en route.")));
   m.show();
+  // The whole notice fits its label.
+  EXPECT_LE(m.Label1->heightForWidth(m.Label1->width()), m.Label1->height());
   Touche(m.Command1, Qt::Key_Escape);  // the notice handles no key of its own
   EXPECT_TRUE(m.isVisible());
   m.Command1->click();
