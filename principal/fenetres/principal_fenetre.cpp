@@ -14,6 +14,7 @@
 #include "calendrier.h"
 #include "choix_annee.h"
 #include "commun.h"
+#include "controle_imprimante.h"
 #include "demarrage.h"
 #include "documents.h"
 #include "enregistrements.h"
@@ -133,11 +134,6 @@ constexpr CommandeFenetre kSimples[] = {
     {"Luneprélim", "CanevasLune"},
     {"Canevasfinal", "CanevasAzimutIntercept"},
     {"Orthodrome", "CanevasOrthodromie"},
-    {"TestImpression", "TestImprimante"},
-    {"Sélection", "ContrôleSélectionImprimante"},
-    {"Format", "ContrôleFormatPapier"},
-    {"Qualité", "ContrôleQualitéImpression"},
-    {"ChoixRectoVerso", "PageRectoVerso"},
     {"Lois", "Mentions"},
 };
 
@@ -226,10 +222,13 @@ void Principal::ConstruitMenus() {
   commandes_[QStringLiteral("GardeStationnée")] = [this] { CommandePageDeGarde(false); };
   commandes_[QStringLiteral("Emploi")] = [this] { CommandeModeEmploi(); };
   commandes_[QStringLiteral("Réimpressionant")] = [this] { CommandeControleImprimante(); };
-  commandes_[QStringLiteral("Marges")] = [this] {
-    d_.MiseEnPageDepuisMenu = VRAI;
-    OuvreFenetre(QStringLiteral("MiseEnPage"));
-  };
+  // The printer settings, each applied and written by its own dialog.
+  commandes_[QStringLiteral("TestImpression")] = [this] { OuvreMenuTestImpression(d_, this); };
+  commandes_[QStringLiteral("Sélection")] = [this] { OuvreMenuSelectionImprimante(d_, this); };
+  commandes_[QStringLiteral("Format")] = [this] { OuvreMenuFormatPapier(d_, this); };
+  commandes_[QStringLiteral("Marges")] = [this] { OuvreMenuMarges(d_, this); };
+  commandes_[QStringLiteral("Qualité")] = [this] { OuvreMenuQualiteImpression(d_, this); };
+  commandes_[QStringLiteral("ChoixRectoVerso")] = [this] { OuvreMenuRectoVerso(d_, this); };
   commandes_[QStringLiteral("Cours")] = [] {
     CHelp::Show(FichierAideApplication(), kFenetreTypeAide, 200);
   };
@@ -247,7 +246,6 @@ void Principal::ConstruitMenus() {
   for (const auto& c : kExercices) besoins[Q(c.nom)] = {Q(c.entree), Q(c.exercice)};
   besoins[QStringLiteral("Quotidiennes")] = {QStringLiteral("CalendrierPerpetuel"),
                                             QStringLiteral("Ephémérides_quotidiennes")};
-  besoins[QStringLiteral("Marges")] = {QStringLiteral("MiseEnPage")};
   besoins[QStringLiteral("PaletteTemps")] = {QStringLiteral("TableauSecondesIntercalaires")};
   besoins[QStringLiteral("Emploi")] = {QStringLiteral("Mode_Emploi")};
 

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "aide.h"
+#include "commun.h"
+#include "controle_imprimante.h"
 #include "definitions.h"
 #include "polices.h"
 #include "principal_fenetre.h"
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
   // help viewer may still be open then).
   app.setQuitOnLastWindowClosed(false);
   InstalleAideProgramme();
+  // The printer check of the opening screen and the print frame's set-up dialogs.
+  InstalleReglagesImpression();
+  LesCrochets().ControleImprimante = [](Définitions& d, QWidget* proprietaire) {
+    ContrôleImprimante(d, proprietaire);
+  };
   auto d = std::make_unique<Définitions>();
   Principal principal(*d);
   principal.Demarre();
