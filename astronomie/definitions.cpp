@@ -1,7 +1,7 @@
 #include "definitions.h"
 
 namespace {
-constexpr int32_t Rvb(int r, int v, int b) { return (r << 16) | (v << 8) | b; }
+constexpr int32_t Rvb(int r, int v, int b) { return r + 256 * v + 65536 * b; }
 }
 
 void InitialiseCouleurs(Définitions& d) {

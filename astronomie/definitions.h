@@ -273,10 +273,11 @@ struct Définitions {
   double TravailAzimut = 0;
 };
 
-// Fills the colour table, entries 1 to 11, with the interface colours (RGB packed as 0xRRGGBB).
+// Fills the colour table, entries 1 to 11, with the interface colours, packed as the old runtime's
+// RGB(r, g, b) = r + 256 g + 65536 b, the value the drawing surfaces take.
 void InitialiseCouleurs(Définitions& d);
 
 // The red, green and blue of a colour-table value.
-inline int RougeDe(int32_t c) { return (c >> 16) & 0xFF; }
+inline int RougeDe(int32_t c) { return c & 0xFF; }
 inline int VertDe(int32_t c) { return (c >> 8) & 0xFF; }
-inline int BleuDe(int32_t c) { return c & 0xFF; }
+inline int BleuDe(int32_t c) { return (c >> 16) & 0xFF; }

@@ -265,4 +265,17 @@ const Trace* SurfaceEnregistreuse::Texte(const QString& texte) const {
   return nullptr;
 }
 
+void ReinitialisePolice(Surface& s, bool imprimee) {
+  s.FontName = imprimee ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
+  s.FontSize = 8;
+  s.DrawStyle = TraitPlein;
+  s.DrawWidth = 1;
+  s.FillStyle = RemplissageTransparent;
+  s.FontBold = false;
+  s.FontItalic = false;
+  s.FontStrikethru = false;
+  s.FontTransparent = true;
+  s.FontUnderline = false;
+}
+
 }  // namespace plateforme

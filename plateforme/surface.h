@@ -188,4 +188,9 @@ class SurfaceEnregistreuse : public Surface {
   QImage mesureur_;
 };
 
+// The reset of a page's font and pens before drawing and between groups of texts, the same for
+// every page: size 8, solid pen 1 wide, transparent fill and text, no bold, italic, underline or
+// strike-through; "MS Sans Serif" on screen, "Arial" on paper.
+void ReinitialisePolice(Surface& s, bool imprimee);
+
 }  // namespace plateforme

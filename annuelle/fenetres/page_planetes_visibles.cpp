@@ -14,26 +14,11 @@ constexpr const char* Sous_titre =
 constexpr const char* Entetes[4] = {"18 heures", "22 heures", " 2 heures", " 6 heures"};
 constexpr const char* Libelles[4] = {"Vénus:", "Mars:", "Jupiter:", "Saturne:"};
 
-int32_t Couleur(const Définitions& d, int role) {
-  const int32_t c = d.CouleursInterface[role];
-  return plateforme::RGB(RougeDe(c), VertDe(c), BleuDe(c));
-}
+int32_t Couleur(const Définitions& d, int role) { return d.CouleursInterface[role]; }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The reset of the font and pens before each group of texts; on paper, Arial.
-void ReinitialisePolice(plateforme::Surface& s, bool imprimee) {
-  s.FontName = imprimee ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
-  s.FontSize = 8;
-  s.DrawStyle = plateforme::TraitPlein;
-  s.DrawWidth = 1;
-  s.FillStyle = plateforme::RemplissageTransparent;
-  s.FontBold = false;
-  s.FontItalic = false;
-  s.FontStrikethru = false;
-  s.FontTransparent = true;
-  s.FontUnderline = false;
-}
+using plateforme::ReinitialisePolice;
 
 void Ecrit(plateforme::Surface& s, double x, double y, const QString& texte) {
   s.CurrentX = x;

@@ -49,16 +49,7 @@ void Ecrit(Surface& s, double x, double y, const std::string& texte) {
 }  // namespace
 
 void ReinitialisePolicePassages(Surface& s, const MisePagePassages& m) {
-  s.FontName = m.imprimee ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
-  s.FontSize = 8;
-  s.DrawStyle = plateforme::TraitPlein;
-  s.DrawWidth = 1;
-  s.FillStyle = plateforme::RemplissageTransparent;
-  s.FontBold = false;
-  s.FontItalic = false;
-  s.FontStrikethru = false;
-  s.FontTransparent = true;
-  s.FontUnderline = false;
+  plateforme::ReinitialisePolice(s, m.imprimee);
 }
 
 int JoursDuMoisPassages(Définitions& d, int mois) {

@@ -10,18 +10,7 @@ using plateforme::Surface;
 
 namespace {
 
-void Reinitialise(Surface& s, const MisePagePhases& m) {
-  s.FontName = m.imprimee ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif");
-  s.FontSize = 8;
-  s.DrawStyle = plateforme::TraitPlein;
-  s.DrawWidth = 1;
-  s.FillStyle = plateforme::RemplissageTransparent;
-  s.FontBold = false;
-  s.FontItalic = false;
-  s.FontStrikethru = false;
-  s.FontTransparent = true;
-  s.FontUnderline = false;
-}
+void Reinitialise(Surface& s, const MisePagePhases& m) { plateforme::ReinitialisePolice(s, m.imprimee); }
 
 void Ecrit(Surface& s, double x, double y, const std::string& texte) {
   s.CurrentX = x;
@@ -29,11 +18,7 @@ void Ecrit(Surface& s, double x, double y, const std::string& texte) {
   s.Print(QString::fromStdString(texte));
 }
 
-int32_t Couleur(const Définitions& d, int role) {
-  // The colour table holds 0xRRGGBB; the surfaces take red + 256 green + 65536 blue.
-  const int32_t c = d.CouleursInterface[role];
-  return plateforme::RGB(RougeDe(c), VertDe(c), BleuDe(c));
-}
+int32_t Couleur(const Définitions& d, int role) { return d.CouleursInterface[role]; }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "fenetre_corrections_tt.h"
 
+#include "commun.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
@@ -16,13 +18,9 @@
 
 namespace editeur_tt {
 
-int Pixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
 namespace {
 
-QRect Rect(double x, double y, double l, double h) {
-  return QRect(Pixels(x), Pixels(y), Pixels(l), Pixels(h));
-}
+QRect Rect(double x, double y, double l, double h) { return RectTwips(x, y, l, h); }
 
 // The windows are laid out for 96 dots an inch (15 twips a pixel): their fonts are sized in
 // pixels of that screen, so that a text fits its control whatever the display says.
@@ -33,10 +31,7 @@ QFont PoliceFenetre(const QString& nom, double points, bool gras) {
   return f;
 }
 
-QColor Couleur(const Définitions& d, int role) {
-  const int32_t c = d.CouleursInterface[role];
-  return QColor(RougeDe(c), VertDe(c), BleuDe(c));
-}
+QColor Couleur(const Définitions& d, int role) { return CouleurInterface(d, role); }
 
 }  // namespace
 }  // namespace editeur_tt

@@ -25,9 +25,6 @@ class QPushButton;
 
 namespace editeur_tt {
 
-// Twips of the design to screen pixels.
-int Pixels(double twips);
-
 // Kinds of labels, by their colours: plain (text 2 on 1), highlighted (text 4 on 1), value
 // (text 2 on 5, bordered).
 enum class Genre { Simple, EnValeur, Valeur };

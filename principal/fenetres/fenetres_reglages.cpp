@@ -1,5 +1,7 @@
 #include "fenetres_reglages.h"
 
+#include "commun.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -27,15 +29,9 @@ void FixeFenetre(QWidget* w, const QString& titre, double largeur, double hauteu
   w->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
-QColor Couleur(const Définitions& d, int role) {
-  const int32_t c = d.CouleursInterface[role];
-  return QColor(RougeDe(c), VertDe(c), BleuDe(c));
-}
+QColor Couleur(const Définitions& d, int role) { return CouleurInterface(d, role); }
 
-int32_t CouleurSurface(const Définitions& d, int role) {
-  const int32_t c = d.CouleursInterface[role];
-  return plateforme::RGB(RougeDe(c), VertDe(c), BleuDe(c));
-}
+int32_t CouleurSurface(const Définitions& d, int role) { return d.CouleursInterface[role]; }
 
 void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit) {
   QPalette p = w->palette();
