@@ -13,10 +13,8 @@
 
 namespace reglages {
 
-int Pixels(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
-
 void Place(QWidget* w, double x, double y, double largeur, double hauteur) {
-  w->setGeometry(Pixels(x), Pixels(y), Pixels(largeur), Pixels(hauteur));
+  w->setGeometry(RectTwips(x, y, largeur, hauteur));
 }
 
 void FixeFenetre(QWidget* w, const QString& titre, double largeur, double hauteur) {

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "definitions.h"
+#include "commun.h"
 #include "dialogues.h"
 
 class QLabel;
 
 namespace reglages {
 
-// Windows are designed in twips, 15 to a screen pixel.
-int Pixels(double twips);
 void Place(QWidget* w, double x, double y, double largeur, double hauteur);
 // A fixed-size window of this client area, without minimise and maximise buttons.
 void FixeFenetre(QWidget* w, const QString& titre, double largeur, double hauteur);
