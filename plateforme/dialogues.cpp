@@ -1,5 +1,7 @@
 #include "dialogues.h"
 
+#include "enregistrements.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -68,6 +70,21 @@ void ActiveProprietaire(QPointer<QWidget> proprietaire) {
 
 }  // namespace
 
+namespace {
+QString& FichierAide() {
+  static QString fichier;
+  return fichier;
+}
+}  // namespace
+
+QString FichierAideProgramme() {
+  if (FichierAide().isEmpty())
+    return QString::fromStdString(CheminInstalle("\\Aide\\Veltaris.chm").string());
+  return FichierAide();
+}
+
+void FixeFichierAideProgramme(const QString& fichier) { FichierAide() = fichier; }
+
 void InstalleAide(OuvreurAide ouvreur) { Aide() = std::move(ouvreur); }
 
 void OuvreAide(const QString& fichier, int contexte) {
@@ -85,6 +102,11 @@ Scenario* Scenario::Courant() { return ScenarioCourant(); }
 
 Scenario& Scenario::Repond(Reponse r) {
   reponses_.emplace_back(r);
+  return *this;
+}
+
+Scenario& Scenario::RepondAvec(std::function<Reponse(const Message&)> f) {
+  reponses_.emplace_back(Calcul(std::move(f)));
   return *this;
 }
 
@@ -113,10 +135,12 @@ Scenario::Reponse_ Scenario::Suivante(const Demande& demande) {
   Reponse_ r = std::move(reponses_.front());
   reponses_.pop_front();
   const bool attendue =
-      (demande.genre == Demande::Genre::Message && std::holds_alternative<Reponse>(r)) ||
+      (demande.genre == Demande::Genre::Message &&
+       (std::holds_alternative<Reponse>(r) || std::holds_alternative<Calcul>(r))) ||
       (demande.genre == Demande::Genre::Modal && std::holds_alternative<Action>(r)) ||
       (demande.genre == Demande::Genre::Fichier && std::holds_alternative<QString>(r));
   if (!attendue) echec("la réponse prévue ne convient pas");
+  if (auto* calcul = std::get_if<Calcul>(&r)) r = (*calcul)(demande.message);
   if (demande.genre == Demande::Genre::Message &&
       !ReponsePossible(demande.message.boutons, std::get<Reponse>(r)))
     echec("la boîte n'a pas ce bouton");

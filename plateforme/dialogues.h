@@ -43,6 +43,10 @@ Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const Q
                      const QString& fichierAide = {}, int contexteAide = 0,
                      bool boutonAide = false, QWidget* proprietaire = nullptr);
 
+// The program's help file ("Aide/Veltaris.chm" in the program folder); tests may set another.
+QString FichierAideProgramme();
+void FixeFichierAideProgramme(const QString& fichier);
+
 // The help viewer, registered by the help window's code: opens `fichier` at `contexte`.
 using OuvreurAide = std::function<void(const QString& fichier, int contexte)>;
 void InstalleAide(OuvreurAide ouvreur);
@@ -99,6 +103,9 @@ class Scenario {
   Scenario& Repond(Reponse r);
   Scenario& RepondOK() { return Repond(Reponse::OK); }
   Scenario& RepondAnnuler() { return Repond(Reponse::Annuler); }
+  // The next message box is answered by `f`, called when the box is asked (to look at the
+  // state of things at that moment).
+  Scenario& RepondAvec(std::function<Reponse(const Message&)> f);
   // The next modal window is shown (and activated when it is Activable), then `action` fills
   // and validates it; the window must be closed when `action` returns.
   Scenario& Remplit(std::function<void(QWidget&)> action);
@@ -116,7 +123,8 @@ class Scenario {
   // Used by the entries above.
   static Scenario* Courant();
   using Action = std::function<void(QWidget&)>;
-  using Reponse_ = std::variant<Reponse, Action, QString>;
+  using Calcul = std::function<Reponse(const Message&)>;
+  using Reponse_ = std::variant<Reponse, Action, QString, Calcul>;
   Reponse_ Suivante(const Demande& demande);
 
  private:

@@ -1,0 +1,191 @@
+// Printers: the installed printers (CUPS, as Qt sees them), a PDF printer that writes each job
+// to a numbered file, and a recording printer for the tests; the current printer by position;
+// and the printer surface, one print job of one page.
+//
+// A job is kept until it ends: the drawing is recorded, counted in sheets, and sent to the
+// printer only by Fin(); a cancelled job therefore prints nothing.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "surface.h"
+
+namespace plateforme {
+
+// The printer refused a setting, is not there, or failed to print.
+class ErreurImprimante : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One sheet of a job: the drawing calls in paper twips (from the sheet's top-left corner).
+using Feuille = std::vector<Trace>;
+
+inline constexpr int16_t Portrait = 1;
+inline constexpr int16_t Paysage = 2;
+
+class Imprimante {
+ public:
+  virtual ~Imprimante() = default;
+
+  virtual QString NomPeripherique() const = 0;
+
+  // Paper-size code, orientation (1 portrait, 2 landscape) and print quality (-4 high, -3
+  // medium, -2 low, -1 draft, or dots an inch). Each setter throws ErreurImprimante when the
+  // printer refuses the value; the printer then keeps its former value.
+  int16_t FormatPapier() const { return format_; }
+  int16_t Orientation() const { return orientation_; }
+  int16_t Qualite() const { return qualite_; }
+  virtual void FixeFormatPapier(int16_t code);
+  virtual void FixeOrientation(int16_t orientation);
+  virtual void FixeQualite(int16_t qualite);
+
+  // The sheet in twips as it lies (landscape: the long side across).
+  QSizeF TailleFeuille() const;
+  // The part of the sheet the printer can mark, in twips from the sheet's top-left corner.
+  virtual QRectF ZoneImprimable() const;
+  // Printer pixels an inch (the unit of the pen widths).
+  virtual int Resolution() const { return 600; }
+
+  // Prints one job of `feuilles` sheets with the current settings. Throws ErreurImprimante.
+  virtual void Imprime(const std::vector<Feuille>& feuilles) = 0;
+  // A job was cancelled before anything was sent.
+  virtual void Annule() {}
+
+ protected:
+  int16_t format_ = 9;
+  int16_t orientation_ = Portrait;
+  int16_t qualite_ = -4;
+};
+
+// The PDF printer: each job becomes "Impression 0001.pdf", "Impression 0002.pdf", ... in its
+// folder (by default Documents/Veltaris/Impressions of the user).
+class ImprimantePDF : public Imprimante {
+ public:
+  explicit ImprimantePDF(std::filesystem::path dossier = DossierParDefaut());
+  static std::filesystem::path DossierParDefaut();
+  QString NomPeripherique() const override { return QStringLiteral("Imprimante PDF (Veltaris)"); }
+  void Imprime(const std::vector<Feuille>& feuilles) override;
+  const std::filesystem::path& Dossier() const { return dossier_; }
+  // The file of the last job printed (empty before the first).
+  const std::filesystem::path& DernierFichier() const { return dernier_; }
+
+ private:
+  std::filesystem::path dossier_;
+  std::filesystem::path dernier_;
+};
+
+// A printer installed on the system (CUPS).
+class ImprimanteSysteme : public Imprimante {
+ public:
+  explicit ImprimanteSysteme(QString nom);
+  QString NomPeripherique() const override { return nom_; }
+  void FixeFormatPapier(int16_t code) override;
+  void FixeQualite(int16_t qualite) override;
+  QRectF ZoneImprimable() const override;
+  int Resolution() const override;
+  void Imprime(const std::vector<Feuille>& feuilles) override;
+
+ private:
+  QString nom_;
+};
+
+// The tests' printer: keeps every job, counts the cancellations, refuses and fails on demand.
+class ImprimanteEnregistreuse : public Imprimante {
+ public:
+  explicit ImprimanteEnregistreuse(QString nom = QStringLiteral("Imprimante d'essai"));
+  QString NomPeripherique() const override { return nom_; }
+  void FixeFormatPapier(int16_t code) override;
+  void FixeOrientation(int16_t orientation) override;
+  void FixeQualite(int16_t qualite) override;
+  QRectF ZoneImprimable() const override;
+  void Imprime(const std::vector<Feuille>& feuilles) override;
+  void Annule() override { ++annulations; }
+
+  struct Travail {
+    std::vector<Feuille> feuilles;
+    int16_t format, orientation, qualite;
+    // The texts of the job, sheet after sheet.
+    std::vector<QString> Textes() const;
+  };
+  std::vector<Travail> travaux;
+  int annulations = 0;
+
+  // Failures on demand.
+  std::set<int16_t> formatsRefuses, orientationsRefusees, qualitesRefusees;
+  int travauxAvantPanne = -1;  // jobs printed before every next one fails (-1: never)
+  // Unprintable edges of the sheet, in twips (a real printer cannot mark the paper's rim).
+  double bordGauche = 0, bordHaut = 0, bordDroit = 0, bordBas = 0;
+
+ private:
+  QString nom_;
+};
+
+// The printers by position: those the system has, then the PDF printer.
+int NombreImprimantes();
+QString NomImprimante(int position);
+// Makes the printer at `position` (from 0) the current one; throws ErreurImprimante when there
+// is none there ("Imprimante inconnue").
+void ChoisitImprimante(int position);
+int PositionImprimanteCourante();
+// The current printer; throws ErreurImprimante when there is no printer at all.
+Imprimante& ImprimanteCourante();
+// Tests: these printers in place of the system's (an empty list: no printer at all); the first
+// becomes the current one. RetablitImprimantes() gives the system's list again.
+void InstalleImprimantes(std::vector<std::shared_ptr<Imprimante>> imprimantes);
+void RetablitImprimantes();
+
+// The printer surface: one job, one page. Design points go to the paper through the frame's
+// origin and scale; font sizes print at round(nominal x scale), a half to even; pen widths
+// are printer pixels. Until Fin() nothing is sent. A new job stands at the top-left of the
+// printable area, in paper twips.
+class SurfaceImprimante : public Surface {
+ public:
+  explicit SurfaceImprimante(Imprimante& imprimante);
+  ~SurfaceImprimante() override;  // a job neither ended nor cancelled is cancelled
+  SurfaceImprimante(const SurfaceImprimante&) = delete;
+  SurfaceImprimante& operator=(const SurfaceImprimante&) = delete;
+
+  // A design point x, y prints at origineX + echelle x, origineY + echelle y (paper twips).
+  void FixeRepere(double origineX, double origineY, double echelle);
+  // Paper twips from here on (the picture of the picture title page).
+  void RepereDuPapier() { FixeRepere(0, 0, 1); }
+  double Echelle() const { return echelle_; }
+  // The printer's printable area, in paper twips.
+  QRectF ZoneImprimable() const { return imprimante_.ZoneImprimable(); }
+
+  // The sheets the drawing covers so far: 1, or more when it ran past the printable area.
+  int Page() const;
+  // Sends the job: every sheet it covers. Throws ErreurImprimante.
+  void Fin();
+  // Drops the job: nothing is printed.
+  void Annule();
+  bool Ouvert() const { return ouvert_; }
+
+  bool EstImprimante() const override { return true; }
+  // The font size a nominal size prints at.
+  double TailleImprimee(double nominale) const;
+
+ protected:
+  void Emet(const Trace& t) override;
+  QSizeF Mesure(const QString& texte, const Police& police) override;
+  void Efface() override;
+
+ private:
+  Imprimante& imprimante_;
+  double origineX_ = 0, origineY_ = 0, echelle_ = 1;
+  std::vector<Trace> traces_;
+  QRectF etendue_;
+  bool ouvert_ = true;
+  QImage mesureur_;
+};
+
+}  // namespace plateforme
