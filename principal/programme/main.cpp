@@ -1,18 +1,20 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <memory>
 
+#include "aide.h"
 #include "definitions.h"
 #include "polices.h"
+#include "principal_fenetre.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   plateforme::InstallePolices();
+  // The program ends from the main window's shut-down, not when its last window closes (the
+  // help viewer may still be open then).
+  app.setQuitOnLastWindowClosed(false);
+  InstalleAideProgramme();
   auto d = std::make_unique<Définitions>();
-  InitialiseCouleurs(*d);
-  QMainWindow fenetre;
-  fenetre.setWindowTitle(QStringLiteral("Veltaris"));
-  fenetre.resize(800, 600);
-  fenetre.show();
+  Principal principal(*d);
+  principal.Demarre();
   return app.exec();
 }

@@ -1,0 +1,180 @@
+#include "aide.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "carte_aide.h"
+#include "dialogues.h"
+#include "enregistrements.h"
+
+namespace {
+QString g_fichierAide;
+constexpr const char* kPropriete = "contexteAide";
+}  // namespace
+
+void FixeFichierAideApplication(const QString& chemin) { g_fichierAide = chemin; }
+
+QString FichierAideApplication() {
+  return g_fichierAide.isEmpty() ? FichierAideDuProgramme() : g_fichierAide;
+}
+
+QString FichierAideDuProgramme() {
+  const auto chemin = plateforme::JointCheminAncien(plateforme::DossierProgramme(),
+                                                    "\\Aide\\contextes.txt");
+  return QString::fromStdString(chemin.string());
+}
+
+void FixeContexteAide(QObject* objet, int contexte) {
+  if (objet) objet->setProperty(kPropriete, contexte);
+}
+
+std::optional<int> ContexteAideDe(const QObject* objet) {
+  if (!objet) return std::nullopt;
+  const QVariant v = objet->property(kPropriete);
+  if (!v.isValid()) return std::nullopt;
+  return v.toInt();
+}
+
+std::optional<int> ContexteAideActif(QWidget* depuis) {
+  // A highlighted menu item first.
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) menu = qobject_cast<QMenu*>(depuis);
+  if (menu) {
+    if (QAction* a = menu->activeAction()) {
+      if (auto c = ContexteAideDe(a)) return c;
+      if (a->menu())
+        if (auto c = ContexteAideDe(a->menu()->menuAction())) return c;
+    }
+    if (auto c = ContexteAideDe(menu->menuAction())) return c;
+  }
+  QWidget* w = depuis ? depuis : QApplication::focusWidget();
+  if (auto* barre = qobject_cast<QMenuBar*>(w))
+    if (QAction* a = barre->activeAction())
+      if (auto c = ContexteAideDe(a)) return c;
+  if (!w) w = QApplication::activeModalWidget();
+  if (!w) w = QApplication::activeWindow();
+  for (; w; w = w->parentWidget())
+    if (auto c = ContexteAideDe(w)) return c;
+  return std::nullopt;
+}
+
+QPointer<FenetreAide> FenetreAide::instance_;
+
+FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("FenetreAide"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(kTitreFenetreAide);
+  navigateur_ = new QTextBrowser(this);
+  navigateur_->setObjectName(QStringLiteral("Navigateur"));
+  navigateur_->setOpenLinks(true);
+  navigateur_->setOpenExternalLinks(false);
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->addWidget(navigateur_);
+  resize(640, 560);
+  // Escape and Alt+F4 close the viewer, as any top-level window.
+  auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(echap, &QShortcut::activated, this, &QWidget::close);
+}
+
+FenetreAide* FenetreAide::Ouverte() { return instance_.data(); }
+
+FenetreAide* FenetreAide::Montre(const QString& fichierAide, std::optional<int> contexte) {
+  if (!instance_) instance_ = new FenetreAide();
+  instance_->Affiche(fichierAide, contexte);
+  // Over a modal window or box the viewer must be usable too: it is modal itself while that
+  // window lives, and an ordinary window again once it has gone.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != instance_ && instance_->windowModality() == Qt::NonModal) {
+    instance_->hide();
+    instance_->setWindowModality(Qt::ApplicationModal);
+    QPointer<FenetreAide> aide = instance_;
+    connect(modal, &QObject::destroyed, aide, [aide] {
+      if (!aide) return;
+      const bool visible = aide->isVisible();
+      aide->hide();
+      aide->setWindowModality(Qt::NonModal);
+      if (visible) aide->show();
+    });
+  }
+  instance_->show();
+  instance_->raise();
+  instance_->activateWindow();
+  return instance_.data();
+}
+
+void FenetreAide::Affiche(const QString& fichierAide, std::optional<int> contexte) {
+  const QFileInfo carteInfo(fichierAide);
+  const QDir dossier = carteInfo.absoluteDir();
+  navigateur_->setSearchPaths({dossier.absolutePath()});
+  QString sujet;
+  if (contexte) {
+    const auto carte = aide::LitCarteAide(carteInfo.absoluteFilePath().toStdString());
+    sujet = QString::fromStdString(aide::SujetDuContexte(carte, *contexte));
+  }
+  if (sujet.isEmpty()) {
+    contexte_ = std::nullopt;
+    sujet = QStringLiteral("sommaire.html");
+  } else {
+    contexte_ = contexte;
+  }
+  const QString chemin = dossier.filePath(sujet);
+  if (QFileInfo::exists(chemin)) {
+    navigateur_->setSource(QUrl::fromLocalFile(chemin));
+  } else {
+    navigateur_->setHtml(QStringLiteral(
+        "<h2>Aide indisponible</h2><p>Les pages d'aide du programme sont introuvables "
+        "dans le dossier « %1 ».</p>").arg(dossier.absolutePath().toHtmlEscaped()));
+  }
+}
+
+QUrl FenetreAide::SujetAffiche() const { return navigateur_->source(); }
+
+QString CHelp::Specification(const QString& NewFile, const QString& WindowPane) {
+  if (WindowPane.isEmpty()) return NewFile;
+  return NewFile.trimmed() + QLatin1Char('>') + WindowPane.trimmed();
+}
+
+void CHelp::Show(const QString& NewFile, const QString& WindowPane,
+                 std::optional<int> ContextID) {
+  // Our viewer has one kind of window: the window type only names it.
+  const QString specification = Specification(NewFile, WindowPane);
+  const QString fichier = specification.section(QLatin1Char('>'), 0, 0);
+  FenetreAide::Montre(fichier, ContextID);
+}
+
+void InstalleAideProgramme() {
+  FiltreToucheF1::Installe();
+  plateforme::InstalleAide(
+      [](const QString& fichier, int contexte) { FenetreAide::Montre(fichier, contexte); });
+}
+
+void FiltreToucheF1::Installe() {
+  static FiltreToucheF1* filtre = nullptr;
+  if (filtre) return;
+  filtre = new FiltreToucheF1(qApp);
+  qApp->installEventFilter(filtre);
+}
+
+bool FiltreToucheF1::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_F1 &&
+      !static_cast<QKeyEvent*>(evenement)->isAutoRepeat()) {
+    // The viewer's own F1 does nothing more.
+    if (auto* w = qobject_cast<QWidget*>(objet); w && FenetreAide::Ouverte() &&
+        w->window() == FenetreAide::Ouverte())
+      return true;
+    FenetreAide::Montre(FichierAideApplication(),
+                        ContexteAideActif(qobject_cast<QWidget*>(objet)));
+    return true;
+  }
+  return QObject::eventFilter(objet, evenement);
+}

@@ -1,0 +1,85 @@
+// The program's help: our French topics under Aide/ in the program folder, a map of context ids,
+// and the viewer window that shows them. F1 on a window or on a highlighted menu item and the
+// Help buttons of the message boxes open it at their context.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+#include <string>
+
+class QTextBrowser;
+
+// Caption of the viewer; the shut-down looks for it.
+inline const QString kTitreFenetreAide = QStringLiteral("Aide de l'éditeur d'Veltaris");
+// The window type named by the help commands.
+inline const QString kFenetreTypeAide = QStringLiteral("Fenêtre");
+
+// The application's help file (the map of contexts), set once at start-up.
+void FixeFichierAideApplication(const QString& chemin);
+QString FichierAideApplication();
+// The help of the program folder: <folder>/Aide/contextes.txt.
+QString FichierAideDuProgramme();
+
+// The help context of a window or of a menu item (a dynamic property of the object).
+void FixeContexteAide(QObject* objet, int contexte);
+std::optional<int> ContexteAideDe(const QObject* objet);
+// The context F1 opens: the highlighted menu item's if it has one (else its menu's), else the
+// nearest window or control that has one, from `depuis` (the widget that got the key; the
+// focus when none) up to its window.
+std::optional<int> ContexteAideActif(QWidget* depuis = nullptr);
+
+// The viewer: one top-level window at most, not modal, closed by the program at shut-down.
+class FenetreAide : public QWidget {
+  Q_OBJECT
+ public:
+  // Opens the viewer (or brings it forward) on `fichierAide` at `contexte`, or at the table of
+  // contents without one or when the map has no topic for it.
+  static FenetreAide* Montre(const QString& fichierAide, std::optional<int> contexte);
+  // The open viewer, or nullptr.
+  static FenetreAide* Ouverte();
+
+  // Context shown, nullopt for the contents.
+  std::optional<int> ContexteAffiche() const { return contexte_; }
+  QUrl SujetAffiche() const;
+  QTextBrowser* Navigateur() const { return navigateur_; }
+
+ private:
+  explicit FenetreAide(QWidget* parent = nullptr);
+  void Affiche(const QString& fichierAide, std::optional<int> contexte);
+
+  QTextBrowser* navigateur_ = nullptr;
+  std::optional<int> contexte_;
+  static QPointer<FenetreAide> instance_;
+};
+
+// The small help class of the main window's commands.
+class CHelp {
+ public:
+  // File specification: `NewFile` unchanged when `WindowPane` is empty, otherwise both trimmed
+  // and joined by ">".
+  static QString Specification(const QString& NewFile, const QString& WindowPane);
+  // Opens the viewer at `ContextID`, or at the contents without one.
+  static void Show(const QString& NewFile, const QString& WindowPane,
+                   std::optional<int> ContextID = std::nullopt);
+};
+
+// The help of the whole program, installed once at start: F1 anywhere opens the application's
+// help at the context of the active window or highlighted menu item, and the Help buttons of
+// the message boxes open our viewer.
+void InstalleAideProgramme();
+
+class FiltreToucheF1 : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  static void Installe();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+};

@@ -1,0 +1,47 @@
+#include "commun.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+
+#include "aide.h"
+
+QColor CouleurInterface(const Définitions& d, int role) {
+  const int32_t c = d.CouleursInterface[role];
+  return QColor(RougeDe(c), VertDe(c), BleuDe(c));
+}
+
+void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::Button, fond);
+  p.setColor(QPalette::WindowText, texte);
+  p.setColor(QPalette::ButtonText, texte);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+Crochets& LesCrochets() {
+  static Crochets c;
+  return c;
+}
+
+QString TexteAffiche(const std::string& texte) {
+  QString t = QString::fromStdString(texte);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
+plateforme::Message MessageProgramme(const std::string& texte, const QString& titre,
+                                     plateforme::Boutons boutons, plateforme::Icone icone,
+                                     int contexte, bool boutonAide) {
+  plateforme::Message m;
+  m.texte = TexteAffiche(texte);
+  m.titre = titre;
+  m.boutons = boutons;
+  m.icone = icone;
+  m.fichierAide = FichierAideApplication();
+  m.contexteAide = contexte;
+  m.boutonAide = boutonAide;
+  return m;
+}

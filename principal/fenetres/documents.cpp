@@ -1,0 +1,45 @@
+#include "documents.h"
+
+#include <map>
+
+#include "mentions.h"
+#include "mode_emploi.h"
+
+namespace {
+
+template <typename F>
+FabriqueFenetre Fabrique() {
+  return [](Définitions& d, QWidget* proprietaire) -> std::unique_ptr<QDialog> {
+    return std::make_unique<F>(d, proprietaire);
+  };
+}
+
+std::map<QString, FabriqueFenetre> TableInitiale() {
+  return {
+      {QStringLiteral("Mentions"), Fabrique<Mentions>()},
+      {QStringLiteral("Mode_Emploi"), Fabrique<Mode_Emploi>()},
+  };
+}
+
+std::map<QString, FabriqueFenetre>& Table() {
+  static std::map<QString, FabriqueFenetre> table = TableInitiale();
+  return table;
+}
+
+}  // namespace
+
+FabriqueFenetre FabriqueDe(const QString& nom) {
+  const auto it = Table().find(nom);
+  return it == Table().end() ? nullptr : it->second;
+}
+
+bool FenetreDisponible(const QString& nom) { return FabriqueDe(nom) != nullptr; }
+
+void FixeFabrique(const QString& nom, FabriqueFenetre fabrique) {
+  if (fabrique)
+    Table()[nom] = std::move(fabrique);
+  else
+    Table().erase(nom);
+}
+
+void ReinitialiseFabriques() { Table() = TableInitiale(); }

@@ -1,0 +1,19 @@
+// The legal notice window.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "definitions.h"
+
+class Mentions : public QDialog {
+ public:
+  Mentions(Définitions& d, QWidget* proprietaire);
+
+  QLabel* Label1 = nullptr;
+  QPushButton* Command1 = nullptr;  // "&OK"
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;  // no key of its own: Escape does nothing
+};

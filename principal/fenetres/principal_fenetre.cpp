@@ -1,0 +1,472 @@
+#include "principal_fenetre.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "aide.h"
+#include "calendrier.h"
+#include "choix_annee.h"
+#include "commun.h"
+#include "demarrage.h"
+#include "documents.h"
+#include "enregistrements.h"
+#include "page_de_garde.h"
+#include "textes.h"
+
+namespace {
+
+// The menu bar, in order. A row with no parent is a title of the bar; a row whose parent is a
+// title or a submenu is an item of it. Help: the item's own context (F1 while highlighted),
+// -1 for none.
+struct LigneMenu {
+  const char* nom;
+  const char* parent;
+  const char* legende;
+  int aide;
+  bool visible;
+};
+
+constexpr LigneMenu kMenus[] = {
+    {"Annuelle", nullptr, "Partie &Annuelle", 13, true},
+    {"GardeAnnuelle", "Annuelle", "&Page de garde", 100, true},
+    {"Méridien", "Annuelle", "Passage au Méridien de &Greenwich", 12, true},
+    {"Planètes_visibles", "Annuelle", "Planètes &Visibles", 16, true},
+    {"LunePhase", "Annuelle", "Phases de la &Lune", 17, true},
+    {"Quotidiennes", "Annuelle", "Feuilles &Quotidiennes", 18, true},
+    {"Etoiles", "Annuelle", "&Catalogue d'étoiles", 19, true},
+    {"Polaris", "Annuelle", "Tables de l'&Etoile Polaire", 20, true},
+    {"Permanente", nullptr, "Partie &Permanente", 14, true},
+    {"GardeStationnée", "Permanente", "&Page de garde", 101, true},
+    {"Emploi", "Permanente", "&Mode d'emploi", 15, true},
+    {"Convert", "Permanente",
+     "Conversion des unités de &Temps en longitude et des unités de longitude en temps", 21, true},
+    {"interpol", "Permanente", "Tables d'&Interpolation générales", 22, true},
+    {"Desastres", "Permanente",
+     "Corrections à l'&Heure de passage, levers et couchers pour la lune et les astres errants",
+     23, true},
+    {"Cartes", "Permanente", "&Cartes du Ciel", 24, true},
+    {"Navigation", nullptr, "Tables de &Navigation", 25, true},
+    {"Hauteur", "Navigation", "&Correction des hauteurs observées", 26, true},
+    {"TablesDeDieumegard", "Navigation", "Tables de &Dieumegard", 27, true},
+    {"TablesDeBatailles", "Navigation", "Tables de &Bataille", 28, true},
+    {"Estime", "Navigation", "Tables d'&Estime", 29, true},
+    {"Cosselatte", "Navigation", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", 30, true},
+    {"PapiersProvisoires", nullptr, "&Canevas", 32, true},
+    {"CannevasMercator", "PapiersProvisoires", "Canevas de &Mercator", 31, true},
+    {"CanevasCalcul", "PapiersProvisoires", "&Canevas pour le calcul du point et de la route", 33,
+     true},
+    {"CanevasMeridienne", "CanevasCalcul", "Calcul de la latitude &méridienne.", 34, true},
+    {"SoleilPrelim", "CanevasCalcul", "Droite de hauteur de &Soleil, calculs préliminaires.", 38,
+     true},
+    {"Etoileprélim", "CanevasCalcul", "Droite de hauteur d'&Etoile, calculs préliminaires.", 41,
+     true},
+    {"PolaireCanevas", "CanevasCalcul",
+     "&Azimut de la Polaire et latitude par l'observation de l'Etoile Polaire", 48, true},
+    {"Planeteprelim", "CanevasCalcul", "Droite de hauteur de &Planète, calculs préliminaires.", 44,
+     true},
+    {"Luneprélim", "CanevasCalcul", "Droite de hauteur de &Lune, calculs préliminaires.", 45,
+     true},
+    {"Canevasfinal", "CanevasCalcul", "Droite de hauteur, &Calcul de l'azimut et de l'intercept.",
+     39, true},
+    {"Orthodrome", "CanevasCalcul", "&Route orthodromique", 52, true},
+    {"ExercicesPratiques", nullptr, "&Exercices", 35, true},
+    {"Latitude_méridienne", "ExercicesPratiques", "Latitude &Méridienne", 36, true},
+    {"Droite_Soleil", "ExercicesPratiques", "Droite de hauteur &Soleil", 37, true},
+    {"Droite_Etoile", "ExercicesPratiques", "Droite de hauteur &Etoile", 42, true},
+    {"Latitude_Polaire", "ExercicesPratiques",
+     "&Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire", 47, true},
+    {"Droite_Planète", "ExercicesPratiques", "Droite de hauteur &Planète", 43, true},
+    {"Droite_Lune", "ExercicesPratiques", "Droite de hauteur &Lune", 46, true},
+    {"Ortho", "ExercicesPratiques", "&Calcul de route orthodromique", 51, true},
+    {"Réimpressionant", nullptr, "Contrôle de l'&Imprimante", 971, false},
+    {"Imprimante", nullptr, "Paramètres d'&Impression", 710, false},
+    {"TestImpression", "Imprimante", "&Test d'impression", 711, true},
+    {"Sélection", "Imprimante", "&Sélection de l'imprimante", 712, true},
+    {"Format", "Imprimante", "&Format du papier", 713, true},
+    {"Marges", "Imprimante", "&Marges, en-têtes et pieds de pages", 714, true},
+    {"Qualité", "Imprimante", "&Qualité d'impression", 715, true},
+    {"ChoixRectoVerso", "Imprimante", "Impression &Recto verso", 716, true},
+    {"Cours", nullptr, "&Didacticiel", 53, true},
+    {"PaletteTemps", nullptr, "&Secondes intercalaires", 2001, true},
+    {"Fin", nullptr, "&Quitter", -1, true},
+    {"Auscour", nullptr, "&?", -1, true},
+    {"HelpMe", "Auscour", "&Aide", 4, true},
+    {"Lois", "Auscour", "&Mentions légales", -1, true},
+    {"Version_Copy", "Auscour", "A &propos de...", -1, true},
+};
+
+// Titles of the bar that are commands themselves, with no submenu.
+bool EstCommandeDeBarre(const QString& nom) {
+  return nom == QStringLiteral("Réimpressionant") || nom == QStringLiteral("Cours") ||
+         nom == QStringLiteral("PaletteTemps") || nom == QStringLiteral("Fin");
+}
+
+// Commands that open windows, with the windows they need.
+struct CommandeFenetre {
+  const char* nom;
+  const char* fenetre;
+};
+constexpr CommandeFenetre kSimples[] = {
+    {"Convert", "Conversion"},
+    {"interpol", "Interpolation"},
+    {"Desastres", "Astres"},
+    {"Cartes", "CartesDuCiel"},
+    {"Hauteur", "CorrectionsHauteurs"},
+    {"TablesDeDieumegard", "Dieumegard"},
+    {"TablesDeBatailles", "Bataille"},
+    {"Estime", "TablesDestime"},
+    {"Cosselatte", "FacteurCosLat"},
+    {"CannevasMercator", "Mercator"},
+    {"CanevasMeridienne", "CanevasLatitudeMeridienne"},
+    {"SoleilPrelim", "CanevasSoleil"},
+    {"Etoileprélim", "CanevasEtoile"},
+    {"PolaireCanevas", "CanevasPolaire"},
+    {"Planeteprelim", "CanevasPlanete"},
+    {"Luneprélim", "CanevasLune"},
+    {"Canevasfinal", "CanevasAzimutIntercept"},
+    {"Orthodrome", "CanevasOrthodromie"},
+    {"TestImpression", "TestImprimante"},
+    {"Sélection", "ContrôleSélectionImprimante"},
+    {"Format", "ContrôleFormatPapier"},
+    {"Qualité", "ContrôleQualitéImpression"},
+    {"ChoixRectoVerso", "PageRectoVerso"},
+    {"Lois", "Mentions"},
+};
+
+struct CommandeAnneeLigne {
+  const char* nom;
+  int contexte;
+  bool repeindre;
+  const char* fenetre;
+};
+constexpr CommandeAnneeLigne kAnnees[] = {
+    {"Méridien", 12, true, "Greenwich"},
+    {"Planètes_visibles", 16, false, "PlanètesVisibles"},
+    {"LunePhase", 17, true, "PhaseDeLaLune"},
+    {"Etoiles", 19, true, "CatalogueEtoile"},
+    {"Polaris", 20, false, "Polaire"},
+};
+
+struct CommandeExerciceLigne {
+  const char* nom;
+  int contexte;
+  const char* entree;
+  const char* exercice;
+};
+constexpr CommandeExerciceLigne kExercices[] = {
+    {"Latitude_méridienne", 36, "EntreeMéridienne", "ExoMeridienne"},
+    {"Droite_Soleil", 37, "EntreeSoleil", "ExoSoleil"},
+    {"Droite_Etoile", 42, "EntreeEtoile", "ExoEtoile"},
+    {"Latitude_Polaire", 47, "EntreePolaire", "ExoPolaire"},
+    {"Droite_Planète", 43, "EntreePlanete", "ExoPlanete"},
+    {"Droite_Lune", 46, "EntreeLune", "ExoLune"},
+    {"Ortho", 51, "EntreeOrtho", "Orthodromie"},
+};
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+Principal::Principal(Définitions& d) : QMainWindow(nullptr), d_(d) {
+  setObjectName(QStringLiteral("Principal"));
+  setWindowTitle(QStringLiteral("Veltaris"));
+  FinProgramme = [] { QCoreApplication::quit(); };
+
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("Centre"));
+  setCentralWidget(centre);
+  Image1 = new QLabel(centre);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(RectTwips(0, 0, 12000, 8730));
+  Image1->setScaledContents(true);
+  const auto image = plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Tables anciennes.png");
+  Image1->setPixmap(QPixmap(QString::fromStdString(image.string())));
+  Image1->setToolTip(QStringLiteral(
+      "Page de tables astronomiques imprimées à l'ancienne, à la manière des Tables Rudolphines "
+      "(Johannes Kepler, Ulm, 1627)"));
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(false);
+  connect(Timer1, &QTimer::timeout, this, &Principal::FinTimer1);
+
+  ConstruitMenus();
+  // The client area is the design's; the picture is larger and fills it.
+  resize(Pixels(11880), Pixels(7770) + menuBar()->sizeHint().height());
+}
+
+void Principal::ConstruitMenus() {
+  // The commands.
+  for (const auto& c : kSimples) {
+    const QString fenetre = Q(c.fenetre);
+    commandes_[Q(c.nom)] = [this, fenetre] { OuvreFenetre(fenetre); };
+  }
+  for (const auto& c : kAnnees) {
+    const int contexte = c.contexte;
+    const bool repeindre = c.repeindre;
+    const QString fenetre = Q(c.fenetre);
+    commandes_[Q(c.nom)] = [=, this] { CommandeAnnee(contexte, repeindre, fenetre); };
+  }
+  for (const auto& c : kExercices) {
+    const int contexte = c.contexte;
+    const QString entree = Q(c.entree), exercice = Q(c.exercice);
+    commandes_[Q(c.nom)] = [=, this] { CommandeExercice(contexte, entree, exercice); };
+  }
+  commandes_[QStringLiteral("Quotidiennes")] = [this] { CommandeQuotidiennes(); };
+  commandes_[QStringLiteral("GardeAnnuelle")] = [this] { CommandePageDeGarde(true); };
+  commandes_[QStringLiteral("GardeStationnée")] = [this] { CommandePageDeGarde(false); };
+  commandes_[QStringLiteral("Emploi")] = [this] { CommandeModeEmploi(); };
+  commandes_[QStringLiteral("Réimpressionant")] = [this] { CommandeControleImprimante(); };
+  commandes_[QStringLiteral("Marges")] = [this] {
+    d_.MiseEnPageDepuisMenu = VRAI;
+    OuvreFenetre(QStringLiteral("MiseEnPage"));
+  };
+  commandes_[QStringLiteral("Cours")] = [] {
+    CHelp::Show(FichierAideApplication(), kFenetreTypeAide, 200);
+  };
+  commandes_[QStringLiteral("HelpMe")] = [] {
+    CHelp::Show(FichierAideApplication(), kFenetreTypeAide, 6);
+  };
+  commandes_[QStringLiteral("PaletteTemps")] = [this] { CommandeSecondesIntercalaires(); };
+  commandes_[QStringLiteral("Fin")] = [this] { close(); };
+  commandes_[QStringLiteral("Version_Copy")] = [this] { CommandeAPropos(); };
+
+  // Which windows each command needs: an item whose window is not there yet stays disabled.
+  QMap<QString, QStringList> besoins;
+  for (const auto& c : kSimples) besoins[Q(c.nom)] = {Q(c.fenetre)};
+  for (const auto& c : kAnnees) besoins[Q(c.nom)] = {Q(c.fenetre)};
+  for (const auto& c : kExercices) besoins[Q(c.nom)] = {Q(c.entree), Q(c.exercice)};
+  besoins[QStringLiteral("Quotidiennes")] = {QStringLiteral("CalendrierPerpetuel"),
+                                            QStringLiteral("Ephémérides_quotidiennes")};
+  besoins[QStringLiteral("Marges")] = {QStringLiteral("MiseEnPage")};
+  besoins[QStringLiteral("PaletteTemps")] = {QStringLiteral("TableauSecondesIntercalaires")};
+  besoins[QStringLiteral("Emploi")] = {QStringLiteral("Mode_Emploi")};
+
+  // The bar.
+  for (const LigneMenu& l : kMenus) {
+    const QString nom = Q(l.nom);
+    QAction* action = nullptr;
+    if (l.parent == nullptr) {
+      if (EstCommandeDeBarre(nom)) {
+        action = menuBar()->addAction(Q(l.legende));
+      } else {
+        QMenu* menu = menuBar()->addMenu(Q(l.legende));
+        menu->setObjectName(nom);
+        menus_[nom] = menu;
+        action = menu->menuAction();
+      }
+    } else {
+      QMenu* parent = menus_.value(Q(l.parent));
+      const bool sousMenu = std::any_of(std::begin(kMenus), std::end(kMenus), [&](const LigneMenu& m) {
+        return m.parent && Q(m.parent) == nom;
+      });
+      if (sousMenu) {
+        QMenu* menu = parent->addMenu(Q(l.legende));
+        menu->setObjectName(nom);
+        menus_[nom] = menu;
+        action = menu->menuAction();
+      } else {
+        action = parent->addAction(Q(l.legende));
+      }
+    }
+    action->setObjectName(nom);
+    action->setVisible(l.visible);
+    if (l.aide >= 0) FixeContexteAide(action, l.aide);
+    if (commandes_.contains(nom)) {
+      connect(action, &QAction::triggered, this, [this, nom] { Commande(nom); });
+      bool disponible = true;
+      for (const QString& f : besoins.value(nom)) disponible = disponible && FenetreDisponible(f);
+      action->setEnabled(disponible);
+    }
+    actions_[nom] = action;
+    ordre_ << nom;
+  }
+  // The title-page commands need the printing of the title pages, the printer check its
+  // configuration dialogs.
+  actions_[QStringLiteral("GardeAnnuelle")]->setEnabled(
+      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
+  actions_[QStringLiteral("GardeStationnée")]->setEnabled(
+      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
+  actions_[QStringLiteral("Réimpressionant")]->setEnabled(
+      static_cast<bool>(LesCrochets().ControleImprimante));
+}
+
+QAction* Principal::Action(const QString& nom) const { return actions_.value(nom, nullptr); }
+QMenu* Principal::Menu(const QString& nom) const { return menus_.value(nom, nullptr); }
+QStringList Principal::NomsActions() const { return ordre_; }
+
+void Principal::Commande(const QString& nom) {
+  const auto it = commandes_.find(nom);
+  if (it == commandes_.end()) return;
+  QAction* action = Action(nom);
+  if (action && !action->isEnabled()) return;
+  it.value()();
+}
+
+void Principal::Demarre() {
+  // 1. The help of the program folder.
+  FixeFichierAideApplication(FichierAideDuProgramme());
+  // 2. The scratch file of the leap-second editor starts empty.
+  if (auto erreur = demarrage::VideFichierTemp()) {
+    plateforme::BoiteMessage(
+        MessageProgramme("     Le fichier de travail « " + erreur->chemin.string() +
+                             " » n'a pas pu être vidé. La mise à jour des secondes "
+                             "intercalaires pourrait échouer.",
+                         QStringLiteral("Fichier de travail"), plateforme::Boutons::OK,
+                         plateforme::Icone::Exclamation, 6),
+        this);
+  }
+  // 3. Tooltips.
+  d_.BullesAideActives = VRAI;
+  // 4. Colours.
+  InitialiseCouleurs(d_);
+  AppliqueCouleurs(centralWidget(), CouleurInterface(d_, CouleurFond),
+                   CouleurInterface(d_, CouleurTexte));
+  // 5. The opening screen and its checks.
+  plateforme::OuvreModal(new PageDeGarde(d_, this), this);
+  // 6. The instant of the start, default of the exercises.
+  LitHeureSysteme(d_);
+  CalculeJourJulien(d_);
+  d_.DateHeureExercice = d_.JourJulien;
+  // 7. The stars.
+  if (demarrage::CompteEtoiles(d_)) {
+    plateforme::BoiteMessage(
+        MessageProgramme(textes::FichierEtoilesAbsent(
+                             plateforme::CheminInstalle(demarrage::kFichierEtoiles).string()),
+                         QString::fromUtf8(textes::kTitreFichierAbsent), plateforme::Boutons::OK,
+                         plateforme::Icone::Exclamation, 6),
+        this);
+  }
+  // 8. On screen.
+  show();
+  Activation();
+}
+
+void Principal::Activation() {
+  repaint();
+  FixeContexteAide(this, 6);
+  d_.ModeSolution = FAUX;
+  const bool configuree = d_.ImprimanteConfiguree != FAUX;
+  actions_[QStringLiteral("Imprimante")]->setVisible(configuree);
+  actions_[QStringLiteral("Réimpressionant")]->setVisible(!configuree);
+  actions_[QStringLiteral("GardeAnnuelle")]->setVisible(configuree);
+  actions_[QStringLiteral("GardeStationnée")]->setVisible(configuree);
+}
+
+void Principal::OuvreFenetre(const QString& nom) {
+  FabriqueFenetre fabrique = FabriqueDe(nom);
+  if (!fabrique) return;
+  // The window is the modal entry's from here: deleted when it closes, and this window is
+  // activated again then.
+  plateforme::OuvreModal(fabrique(d_, this).release(), this);
+}
+
+void Principal::CommandeAnnee(int contexte, bool repeindre, const QString& document) {
+  d_.ContexteAideCourant = static_cast<int16_t>(contexte);
+  if (!ChoixAnnée::Demande(d_, this)) return;
+  if (repeindre) repaint();
+  OuvreFenetre(document);
+}
+
+void Principal::CommandeExercice(int contexte, const QString& entree, const QString& exercice) {
+  FixeContexteAide(this, contexte);
+  d_.ContexteAideCourant = static_cast<int16_t>(contexte);
+  d_.SaisieValidee = FAUX;
+  OuvreFenetre(entree);
+  if (d_.SaisieValidee != FAUX) OuvreFenetre(exercice);
+}
+
+void Principal::CommandeQuotidiennes() {
+  d_.CalendrierValide = FAUX;
+  OuvreFenetre(QStringLiteral("CalendrierPerpetuel"));
+  if (d_.CalendrierValide == VRAI) {
+    d_.CalendrierValide = FAUX;
+    repaint();
+    OuvreFenetre(QStringLiteral("Ephémérides_quotidiennes"));
+  }
+}
+
+void Principal::CommandePageDeGarde(bool annuelle) {
+  if (!LesCrochets().ImprimePageDeGarde) return;
+  d_.ContexteAideCourant = annuelle ? 100 : 101;
+  const auto question = MessageProgramme(
+      "    Voulez-vous imprimer une page de garde?", QStringLiteral("Impression de la page de garde."),
+      plateforme::Boutons::OKAnnuler, plateforme::Icone::Question, d_.ContexteAideCourant);
+  if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::OK) return;
+  if (annuelle && !ChoixAnnée::Demande(d_, this)) return;
+  repaint();
+  if (annuelle) {
+    d_.LigneGarde1 = "Partie annuelle";
+    d_.TitreDocument = "Veltaris - Année " + std::to_string(d_.Annee);
+  } else {
+    d_.LigneGarde1 = "Partie permanente";
+    d_.TitreDocument = "Veltaris";
+  }
+  d_.LigneGarde2.clear();
+  d_.LigneGarde3.clear();
+  LesCrochets().ImprimePageDeGarde(d_, this);
+  if (annuelle) repaint();
+}
+
+void Principal::CommandeModeEmploi() {
+  const auto notice = MessageProgramme(
+      textes::NoticeModeEmploi(plateforme::DossierProgramme().string()),
+      QString::fromUtf8(textes::kTitreNoticeModeEmploi), plateforme::Boutons::OKAnnuler,
+      plateforme::Icone::Information, 15);
+  if (plateforme::BoiteMessage(notice, this) != plateforme::Reponse::OK) return;
+  OuvreFenetre(QStringLiteral("Mode_Emploi"));
+}
+
+void Principal::CommandeSecondesIntercalaires() {
+  if (d_.CorrectionsTTAJour == VRAI) {
+    const auto question = MessageProgramme(
+        textes::QuestionSecondesAJour(), QString::fromUtf8(textes::kTitreSecondesAJour),
+        plateforme::Boutons::OuiNon, plateforme::Icone::Question, 2000);
+    if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::Oui) return;
+  }
+  OuvreFenetre(QStringLiteral("TableauSecondesIntercalaires"));
+}
+
+void Principal::CommandeAPropos() {
+  plateforme::BoiteMessage(MessageProgramme(textes::kTexteAPropos,
+                                            QString::fromUtf8(textes::kTitreAPropos),
+                                            plateforme::Boutons::OK,
+                                            plateforme::Icone::Information, 0, false),
+                           this);
+}
+
+void Principal::CommandeControleImprimante() {
+  if (!LesCrochets().ControleImprimante) return;
+  LesCrochets().ControleImprimante(d_, this);
+  Activation();
+}
+
+void Principal::closeEvent(QCloseEvent* e) {
+  if (finDemandee_) {
+    e->accept();
+    return;
+  }
+  // The help viewer is closed first; the program then ends.
+  if (FenetreAide* aide = FenetreAide::Ouverte()) {
+    aide->raise();
+    aide->activateWindow();
+    e->ignore();
+    Timer1->start(1);
+    return;
+  }
+  finDemandee_ = true;
+  e->accept();
+  if (FinProgramme) FinProgramme();
+}
+
+void Principal::FinTimer1() {
+  Timer1->stop();
+  if (FenetreAide* aide = FenetreAide::Ouverte()) aide->close();
+  finDemandee_ = true;
+  close();
+  if (FinProgramme) FinProgramme();
+}

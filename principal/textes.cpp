@@ -1,0 +1,114 @@
+#include "textes.h"
+
+namespace textes {
+
+namespace {
+const std::string kCRLF = "\r\n";
+}
+
+std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere) {
+  const std::string sep = "\r\n\n";
+  const std::string troisieme =
+      dateDerniere
+          ? "     La dernière mise à jour de ce fichier date du " + *dateDerniere + "."
+          : std::string("     Ce fichier ne contient encore aucune observation.");
+  return "     L'ajustement du temps universel coordonné (U.T.C.) au temps atomique international "
+         "(T.A.I.) nécessite une correction par des secondes intercalaires." +
+         sep +
+         "     Cette correction ne peut être calculée, elle est observée de façon continue par "
+         "les astronomes spécialistes de la mesure du temps, au besoin elle est réactualisée "
+         "tous les six mois, au 31 décembre ou au 30 juin." +
+         sep + troisieme + sep +
+         "     Pour une précision optimale du logiciel, veuillez remettre à jour le fichier ou "
+         "sont stockées les données concernant les secondes intercalaires." +
+         sep +
+         "     Cette mise à jour peut être faite en cliquant sur 'Secondes intercalaires' dans "
+         "le menu principal.";
+}
+
+std::string AvertissementPrecision() {
+  const std::string retrait(11, ' ');
+  return std::string(
+             "     Ce programme permet d'éditer des Veltaris avec une précision acceptable pour "
+             "la plupart des besoins usuels de la navigation.") +
+         "\r\n \r\n" +
+         "     Cependant, les résultats obtenus n'ont pas la fiabilité des éphémérides fournies "
+         "par les organismes officiels tels que le Bureau des Longitudes, qu'il est obligatoire "
+         "d'avoir à bord pour une navigation en première catégorie." +
+         "\r \n" +
+         "     Cette imprécision est particulièrement importante pour les calculs des positions "
+         "de Jupiter et Saturne." +
+         "\r \n" + "     L'erreur de calcul de la position des astres est ainsi :" + "\r\n\n" +
+         retrait + "- très inférieure à 1 minute d'arc pour les étoile, le Soleil et Vénus" +
+         kCRLF + retrait + "- de l'ordre de 0,5 minute d'arc pour la Lune et Jupiter" + kCRLF +
+         retrait + "- de l'ordre de la minute d'arc pour Mars et Saturne." + "\r\n\n" +
+         "     Ceci entraîne une incertitude équivalente sur le point.";
+}
+
+std::string NoticeModeEmploi(const std::string& dossierProgramme) {
+  const std::string sep = "\r\r";
+  return std::string(
+             "    Cette section du logiciel est destinée à l'impression d'un mode d'emploi des "
+             "éphémérides à relier avec la partie permanente.") +
+         sep +
+         "    Il ne s'agit donc pas du mode d'emploi du programme auquel on accède en cliquant "
+         "sur la touche F1." +
+         sep +
+         "    Le document qui sera imprimé est un fichier Rich Text Format (.rtf) appelé Mode "
+         "d'emploi.rtf. On le trouvera dans le répertoire d'installation du programme :" +
+         sep + "    " + dossierProgramme + "\\Mode d'emploi.rtf" + sep +
+         "    Afin de bénéficier de la souplesse d'un logiciel de traitement de texte "
+         "performant, vous pourrez également trouver dans ce même répertoire d'installation un "
+         "fichier Word (.doc) appelé Mode d'emploi sous Word.doc, que vous pourrez éditer afin "
+         "d'en mieux contrôler la mise en page :" +
+         sep + "    " + dossierProgramme + "\\Mode d'emploi sous Word.doc";
+}
+
+std::string QuestionSecondesAJour() {
+  return "     Votre fichier de secondes intercalaires est à jour.\r\n\n"
+         "     Voulez-vous quand même modifier ce fichier?";
+}
+
+std::string MentionsLegales() {
+  // The first paragraph follows a line break; the others a blank line.
+  const char* paragraphes[] = {
+      "Veltaris calcule, affiche et imprime des éphémérides nautiques, des tables de navigation, "
+      "des canevas et des exercices de calcul du point astronomique.",
+      "Ce logiciel est fourni tel quel, sans garantie d'aucune sorte. Son usage est libre pour "
+      "l'apprentissage et la pratique de la navigation astronomique.",
+      "Toute ressemblance avec un quatrième personnage, réel ou imaginaire, embarqué ou resté à "
+      "quai, serait purement fortuite et ne saurait engager que lui.",
+      "Si par malheur ce logiciel devait-être à l'origine d'une quelquonque catastrophe "
+      "maritime, il est rappelé que la présence à bord des ouvrages officiels, par exemples "
+      "ceux édités par le Bureau des Longitudes (on dit IMCCE de nos jours, tout fout le camp) "
+      "est en principe obligatoire et que tout capitaine sérieux se doit de contrôler les "
+      "documents embarqués, ce qui me dédouane donc de toute responsabilité.",
+      "D'autre part je ne vois pas pourquoi j'interdirais l'usage de ce programme dans les "
+      "aéronefs, les station pétrolières et autres lieux publics. Vous vous en lasserez de "
+      "toute façon assez vite.",
+      "Bonnes navigations, et évitez de vous perdre en route."};
+  std::string texte = "\r\n";
+  bool premier = true;
+  for (const char* p : paragraphes) {
+    if (!premier) texte += "\r\r\n";
+    texte += p;
+    premier = false;
+  }
+  return texte;
+}
+
+std::string FichierEtoilesAbsent(const std::string& chemin) {
+  return "     Le fichier des étoiles est introuvable :\r\n\n     " + chemin +
+         "\r\n\n     Le programme continue, mais les documents et les exercices qui utilisent "
+         "les étoiles ne pourront pas être calculés. Réinstallez le programme pour retrouver "
+         "ce fichier.";
+}
+
+std::string FichierSecondesAbsent(const std::string& chemin) {
+  return "     Le fichier des secondes intercalaires est introuvable :\r\n\n     " + chemin +
+         "\r\n\n     Le programme continue avec une valeur approchée de l'écart entre le temps "
+         "universel et le temps des éphémérides. Vous pouvez saisir les observations en "
+         "cliquant sur 'Secondes intercalaires' dans le menu principal.";
+}
+
+}  // namespace textes

@@ -1,0 +1,38 @@
+// The texts of the main window's and the opening screen's message boxes, exactly as the program
+// shows them (UTF-8). Paragraphs are joined by the separators each box uses.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace textes {
+
+// "ATTENTION MISE A JOUR RECOMMANDEE !": the update warning of the leap-second file. Without a
+// date (the file holds no observation) the third paragraph says so instead of naming a day.
+std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere);
+inline const char* kTitreMiseAJourSecondes = "ATTENTION MISE A JOUR RECOMMANDEE !";
+
+// "AVERTISSEMENT IMPORTANT": the accuracy warning shown at every start.
+std::string AvertissementPrecision();
+inline const char* kTitreAvertissement = "AVERTISSEMENT IMPORTANT";
+
+// The notice shown before the guide, naming its two files in the program folder.
+std::string NoticeModeEmploi(const std::string& dossierProgramme);
+inline const char* kTitreNoticeModeEmploi = "Veltaris 5.00";
+
+// The question of the leap-second command when the file is up to date.
+std::string QuestionSecondesAJour();
+inline const char* kTitreSecondesAJour = "VOTRE PROGRAMME EST A JOUR !";
+
+inline const char* kTexteAPropos = "Veltaris, version 5.00";
+inline const char* kTitreAPropos = "A propos de Veltaris";
+
+// The legal notice: its six paragraphs, as the label shows them.
+std::string MentionsLegales();
+
+// A missing installed file, named by its path.
+std::string FichierEtoilesAbsent(const std::string& chemin);
+std::string FichierSecondesAbsent(const std::string& chemin);
+inline const char* kTitreFichierAbsent = "Fichier introuvable";
+
+}  // namespace textes

@@ -1,0 +1,74 @@
+// The message texts of the start-up, the main window and the legal notice, character for
+// character.
+#include <gtest/gtest.h>
+
+#include "textes.h"
+
+TEST(Textes, AvertissementPrecisionExact) {
+  const std::string onze(11, ' ');
+  const std::string attendu =
+      "     Ce programme permet d'éditer des Veltaris avec une précision acceptable pour la "
+      "plupart des besoins usuels de la navigation.\r\n \r\n"
+      "     Cependant, les résultats obtenus n'ont pas la fiabilité des éphémérides fournies par "
+      "les organismes officiels tels que le Bureau des Longitudes, qu'il est obligatoire d'avoir "
+      "à bord pour une navigation en première catégorie.\r \n"
+      "     Cette imprécision est particulièrement importante pour les calculs des positions de "
+      "Jupiter et Saturne.\r \n"
+      "     L'erreur de calcul de la position des astres est ainsi :\r\n\n" +
+      onze + "- très inférieure à 1 minute d'arc pour les étoile, le Soleil et Vénus\r\n" + onze +
+      "- de l'ordre de 0,5 minute d'arc pour la Lune et Jupiter\r\n" + onze +
+      "- de l'ordre de la minute d'arc pour Mars et Saturne.\r\n\n"
+      "     Ceci entraîne une incertitude équivalente sur le point.";
+  EXPECT_EQ(textes::AvertissementPrecision(), attendu);
+  EXPECT_STREQ(textes::kTitreAvertissement, "AVERTISSEMENT IMPORTANT");
+}
+
+TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
+  const std::string avec = textes::AvertissementMiseAJourSecondes("Vendredi, 1 janvier 2027");
+  EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du Vendredi, 1 "
+                      "janvier 2027.\r\n\n"),
+            std::string::npos);
+  EXPECT_EQ(avec.rfind("     L'ajustement du temps universel coordonné (U.T.C.)", 0), 0u);
+  EXPECT_TRUE(avec.ends_with("cliquant sur 'Secondes intercalaires' dans le menu principal."));
+  // Five paragraphs, four separators.
+  size_t n = 0;
+  for (size_t p = avec.find("\r\n\n"); p != std::string::npos; p = avec.find("\r\n\n", p + 1)) ++n;
+  EXPECT_EQ(n, 4u);
+
+  const std::string sans = textes::AvertissementMiseAJourSecondes(std::nullopt);
+  EXPECT_EQ(sans.find("date du"), std::string::npos);
+  EXPECT_NE(sans.find("aucune observation"), std::string::npos);
+}
+
+TEST(Textes, NoticeNommeLesDeuxFichiersDuDossier) {
+  const std::string t = textes::NoticeModeEmploi("/opt/veltaris");
+  EXPECT_NE(t.find("\r\r    /opt/veltaris\\Mode d'emploi.rtf\r\r"), std::string::npos);
+  EXPECT_TRUE(t.ends_with("\r\r    /opt/veltaris\\Mode d'emploi sous Word.doc"));
+  EXPECT_EQ(t.rfind("    Cette section du logiciel est destinée", 0), 0u);
+}
+
+TEST(Textes, QuestionSecondesAJour) {
+  EXPECT_EQ(textes::QuestionSecondesAJour(),
+            "     Votre fichier de secondes intercalaires est à jour.\r\n\n"
+            "     Voulez-vous quand même modifier ce fichier?");
+}
+
+TEST(Textes, MentionsSixParagraphes) {
+  const std::string t = textes::MentionsLegales();
+  ASSERT_EQ(t.rfind("\r\n", 0), 0u);  // starts with a line break
+  std::vector<std::string> paragraphes;
+  size_t debut = 2;
+  for (size_t p = t.find("\r\r\n", debut); p != std::string::npos; p = t.find("\r\r\n", debut)) {
+    paragraphes.push_back(t.substr(debut, p - debut));
+    debut = p + 3;
+  }
+  paragraphes.push_back(t.substr(debut));
+  ASSERT_EQ(paragraphes.size(), 6u);
+  EXPECT_EQ(paragraphes[3].rfind("Si par malheur ce logiciel devait-être", 0), 0u);
+  EXPECT_EQ(paragraphes[4],
+            "D'autre part je ne vois pas pourquoi j'interdirais l'usage de ce programme dans les "
+            "aéronefs, les station pétrolières et autres lieux publics. Vous vous en lasserez de "
+            "toute façon assez vite.");
+  EXPECT_EQ(paragraphes[5], "Bonnes navigations, et évitez de vous perdre en route.");
+  for (const auto& p : paragraphes) EXPECT_FALSE(p.empty());
+}
