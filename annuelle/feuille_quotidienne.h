@@ -1,0 +1,58 @@
+// Computation of one daily page into the text cells: the Sun and the Moon (hourly table, rising,
+// setting and twilight for 28 latitudes, footers), then the first point of Aries and the planets.
+// Runs as the job of the wait window AttenteQuotidienne, or on its own (tests, benchmarks).
+// Pure C++: no Qt.
+//
+// Cell map of the Sun-and-Moon half (cells 1 to 1000 are emptied first):
+//   1                date text of the day
+//   24 r + k         row r = 1 to 33, field k = 1 to 24: fields 1 to 13 the hourly table (rows
+//                    1-6, 8-13, 15-20, 22-27 and 29 are hours 0 to 24; rows 7, 14, 21, 28 blank),
+//                    fields 14 to 24 the latitude table (field 20 the label; rows 6, 12, 18, 24
+//                    and 30 blank)
+//   820, 821         Moon and Sun footers
+// Cell map of the first point of Aries and planets (cells 1000 to 2000 are emptied first):
+//   1000 + 15 q + k  row q = 0 to 28 (hours 0 to 24, rows 6, 13, 20, 27 blank), k = 0 hour,
+//                    1 Aries, 2-4 Venus, 5-7 Mars, 8-10 Jupiter, 11-13 Saturn (hour angle,
+//                    declination letter, declination)
+//   1451 to 1466     four footer cells a planet: v and d, d alone, magnitude, parallax
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "definitions.h"
+
+// What the wait window lends the job: its caption and its progress bar (step k of 33, after
+// each row of the Sun-and-Moon table). The window shows the hourglass pointer around the job.
+struct SuiviFeuilleQuotidienne {
+  std::function<void(const std::string&)> Legende;
+  std::function<void(int)> ActualiseProgression;
+};
+inline constexpr int kEtapesFeuilleQuotidienne = 33;
+
+// How the event searches get their samples. Directe computes every sample by the body
+// procedures in the order the searches ask for them. Partagee computes the instants' geocentric
+// places once for all latitudes and falls back on the body procedures wherever a sample lies
+// close enough to the event line for the shortcut to matter: the cells are the same.
+enum class MethodeEchantillons { Directe, Partagee };
+
+// Sun and Moon half. Reads JourJulienAffiche, HauteurObservateur; writes cells 1 to 821, the
+// caption; leaves LatitudeObservateur at 56° S, LongitudeObservateur 0, the date fields as
+// CalculePhaseLune leaves them; overwrites DeltaT, SensEvenement, SignePrecedent,
+// DeclinaisonReference, AngleHoraireReference, SecondeDebutAffinage and every body result.
+void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuotidienne& suivi = {},
+                                         MethodeEchantillons methode = MethodeEchantillons::Partagee);
+
+// First point of Aries and planets half. Reads JourJulienAffiche; writes cells 1000 to 1466;
+// sets LongitudeObservateur to 0; overwrites DeltaT, the date fields, AngleHoraireReference,
+// DeclinaisonReference, TravailSimple1, TravailSimple2 and every body result.
+void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d);
+
+// The wait window's whole job: both halves in turn.
+void CalculeFeuilleQuotidienne(Définitions& d, const SuiviFeuilleQuotidienne& suivi = {},
+                               MethodeEchantillons methode = MethodeEchantillons::Partagee);
+
+// Label of latitude row r (1 to 33), empty on the blank rows, and its latitude (degrees, south
+// negative).
+const char* EtiquetteLatitude(int r);
+int LatitudeDeLigne(int r);

@@ -1,0 +1,75 @@
+#include "recherche_evenements.h"
+
+int16_t SigneDe(float e) { return static_cast<int16_t>(e > 0 ? 1 : (e < 0 ? -1 : 0)); }
+
+bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens) {
+  if (precedent * signe >= 1) return false;
+  return sens == SensEvenement::Montant ? precedent < 0 : precedent > 0;
+}
+
+ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
+                             SensEvenement sens, int16_t& signePrecedent) {
+  ResultatEtape r;
+  int32_t t = debut;
+  for (; t <= fin; t += pas) {
+    r.echantillon = E(t);
+    const int16_t s = SigneDe(r.echantillon.hauteur);
+    if (MontreEvenement(signePrecedent, s, sens)) {
+      r.trouve = true;
+      r.t = t;
+      return r;
+    }
+    signePrecedent = s;
+  }
+  r.t = t;
+  return r;
+}
+
+Echantillon SigneInitial(const Echantillonneur& E, int16_t& signePrecedent) {
+  Echantillon e = E(0);
+  for (int essai = 1; essai <= kEssaisSigneInitial && e.hauteur == 0; ++essai) e = E(-20 * essai);
+  signePrecedent = SigneDe(e.hauteur);
+  return e;
+}
+
+EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement sens,
+                                         bool avecAzimut, int16_t& signePrecedent,
+                                         const Echantillonneur* affinage) {
+  EvenementSoleil ev;
+  ev.auDessusInitial = SigneInitial(E, signePrecedent).hauteur >= 0;
+  const ResultatEtape grossiere = EtapeRecherche(E, 0, 86400, 20, sens, signePrecedent);
+  ev.trouve = grossiere.trouve;
+  ev.t = grossiere.t;
+  if (avecAzimut && ev.trouve) {
+    // The azimuth of the 5-second sample that shows the event (of the last one, t, if none).
+    ev.secondeDebutAffinage = ev.t - 40;
+    const Echantillonneur& F = affinage ? *affinage : E;
+    signePrecedent = SigneDe(F(ev.secondeDebutAffinage).hauteur);
+    const ResultatEtape fine =
+        EtapeRecherche(F, ev.secondeDebutAffinage, ev.t, 5, sens, signePrecedent);
+    ev.azimutCalcule = true;
+    ev.azimut = fine.echantillon.azimut;
+  }
+  return ev;
+}
+
+EvenementLune RechercheEvenementLune(const Echantillonneur& E, SensEvenement sens,
+                                     int16_t& signePrecedent) {
+  EvenementLune ev;
+  ev.auDessusInitial = SigneInitial(E, signePrecedent).hauteur >= 0;
+  const ResultatEtape grossiere = EtapeRecherche(E, 0, 86400, 208, sens, signePrecedent);
+  const ResultatEtape fine =
+      EtapeRecherche(E, grossiere.t - 209, grossiere.t + 209, 1, sens, signePrecedent);
+  ev.trouve = grossiere.trouve || fine.trouve;
+  ev.t = fine.t;
+  return ev;
+}
+
+int32_t VariationEvenementLune(const Echantillonneur& E10, SensEvenement sens,
+                               int32_t tEvenement, int16_t& signePrecedent) {
+  const ResultatEtape grossiere =
+      EtapeRecherche(E10, tEvenement, tEvenement + 3600, 208, sens, signePrecedent);
+  const ResultatEtape fine =
+      EtapeRecherche(E10, grossiere.t - 209, grossiere.t + 209, 1, sens, signePrecedent);
+  return fine.t - tEvenement;
+}

@@ -1,0 +1,75 @@
+// Rising, setting and twilight searches of the daily pages: fixed-step sampling of an event
+// altitude E(t) (zero at the event), t in seconds after 0 h, no root finding. The sample
+// instants are part of the printed result (a Sun time is the minute of the 20-second sample that
+// first shows the event), so the steps below are not to be tuned.
+// Pure C++: no Qt.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+enum class SensEvenement { Montant, Descendant };
+
+// One sample of the event altitude (degrees) with the body's azimuth at the same instant.
+struct Echantillon {
+  float hauteur = 0;
+  double azimut = 0;
+};
+using Echantillonneur = std::function<Echantillon(int32_t t)>;
+
+// -1, 0 or +1.
+int16_t SigneDe(float e);
+
+// A sample shows the event when the sign changes in the search's direction (a zero counts as the
+// crossing): precedent * signe < 1 and precedent < 0 upward, > 0 downward.
+bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens);
+
+// One stage: samples debut, debut + pas, ... while t <= fin. Stops at the first sample that shows
+// the event (`signePrecedent` keeps the sign from before it); otherwise `signePrecedent` follows
+// every sample and `t` is the value after the last one.
+struct ResultatEtape {
+  bool trouve = false;
+  int32_t t = 0;
+  Echantillon echantillon;  // of the sample that shows the event, or of the last sample
+};
+ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
+                             SensEvenement sens, int16_t& signePrecedent);
+
+// Initial sign at 0 h. A value of exactly zero is taken again 20 s earlier, then 20 s earlier
+// still, at most ten times (a body that stayed exactly on the line would otherwise hold the
+// search for ever); a zero left after that is sign 0, which the next sample replaces.
+// Returns the sample that gave the sign.
+Echantillon SigneInitial(const Echantillonneur& E, int16_t& signePrecedent);
+inline constexpr int kEssaisSigneInitial = 10;
+
+// Sun or twilight event of the day: coarse stage every 20 s from 0 to 86 400; with an azimuth,
+// a refinement every 5 s over the 40 s before the coarse sample, whose samples come from
+// `affinage` (the same altitude; it also gives the azimuth).
+struct EvenementSoleil {
+  bool trouve = false;
+  int32_t t = 0;             // the coarse sample of the event (86 420 when none)
+  bool auDessusInitial = false;  // E >= 0 at the initial sample
+  bool azimutCalcule = false;
+  double azimut = 0;
+  int32_t secondeDebutAffinage = 0;
+};
+EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement sens,
+                                         bool avecAzimut, int16_t& signePrecedent,
+                                         const Echantillonneur* affinage = nullptr);
+
+// Moon event of the day: coarse stage every 208 s from 0 to 86 320, then every second from 209 s
+// before to 209 s after where it stopped (or after 86 528 when it found nothing).
+struct EvenementLune {
+  bool trouve = false;
+  int32_t t = 0;  // the second where the fine stage stopped (its last value + 1 when none)
+  bool auDessusInitial = false;
+};
+EvenementLune RechercheEvenementLune(const Echantillonneur& E, SensEvenement sens,
+                                     int16_t& signePrecedent);
+
+// Variation of a Moon event for 10° of longitude: from the Greenwich event's second tEvenement,
+// with `E10` sampling the instant 0 h + 40 min + t at 10° W: coarse every 208 s while
+// t <= tEvenement + 3600, then every second around where it stopped. Returns t'' - tEvenement in
+// seconds (negative when the event at 10° W comes earlier in local time).
+int32_t VariationEvenementLune(const Echantillonneur& E10, SensEvenement sens,
+                               int32_t tEvenement, int16_t& signePrecedent);

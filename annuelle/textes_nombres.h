@@ -1,0 +1,69 @@
+// Number texts of the almanac pages: decimal comma, two blanks for each missing leading digit (a
+// blank is half a digit wide in the page fonts), minutes of arc to a tenth. Never locale-dependent.
+// Pure C++: no Qt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Width of the degrees field of an angle text.
+enum class ChampDegres : int {
+  AngleHoraire = 3,  // 0 to 359: "345  12,3", "  45  07,9", "    5  02,0"
+  Declinaison = 2,   // 0 to 90: "23  26,4", "  5  02,0"
+};
+
+// Degrees and tenths of a minute of an angle x >= 0. Tenths = 600 (x - degrees) rounded, halves
+// to even; a rounding up to 600 tenths carries into the degrees (59,96' is 1° 00,0', never
+// 60,0'), and an hour angle of 360° is 0°.
+struct DegresDixiemes {
+  int64_t degres = 0;
+  int64_t dixiemes = 0;
+};
+DegresDixiemes DecoupeAngle(double x, ChampDegres champ);
+// The same taken in single precision: degrees and tenths worked in float.
+DegresDixiemes DecoupeAngle(float x, ChampDegres champ);
+
+// Angle text: the degrees after two blanks per missing digit, two blanks, the minutes text.
+std::string TexteAngle(double x, ChampDegres champ);
+std::string TexteAngle(float x, ChampDegres champ);
+// The minutes text alone: tenths on three digits with a comma before the last ("07,9").
+std::string TexteMinutes(double x, ChampDegres champ);
+std::string TexteMinutesDixiemes(int64_t dixiemes);
+
+// Time text of an instant t seconds after 0 h: minutes rounded (halves to even), then
+// "  6  05", "18  42", "24  00". Negative instants count as 0 h.
+std::string TexteHeure(double t);
+
+// Tenths text of a whole number n of tenths, in the width of two digits, a comma and one digit:
+// "12,3", "  5,7", "  0,5". A negative value keeps its sign in the same width: " -5,7", "-12,3".
+std::string TexteDixiemes(int64_t n);
+
+// Semi-diameter text of n tenths of a minute: its digits but the last, a comma, the last
+// (163 gives "16,3").
+std::string TexteDeuxChiffres(int64_t n);
+
+// One-decimal text of n tenths (n >= 0): "0,7", "2,5", "1,0" (more digits before the comma for
+// n >= 100).
+std::string TexteUneDecimale(int64_t n);
+
+// Whole degrees of an azimuth, two blanks per missing digit of three: "  95", "123", "    7".
+std::string TexteAzimut(int64_t degres);
+
+// A whole number on two digits with a leading zero ("07").
+std::string DeuxChiffres(int64_t n);
+
+// Declination letters of one body down an hourly table: the first row of each group of hours
+// carries "N" or "S" (S when negative, N otherwise); on the other rows a change of sign from the
+// row above (a zero is no change) marks this row with its letter and the row above with its
+// own; otherwise the field is empty.
+class LettresHemisphere {
+ public:
+  void Pose(std::string& champ, bool debutGroupe, double declinaison);
+
+ private:
+  int signePrecedent_ = 0;
+  std::string* champPrecedent_ = nullptr;
+};
+
+// Lower case of a UTF-8 text (ASCII and the Latin-1 capitals with accents).
+std::string EnMinuscules(const std::string& texte);

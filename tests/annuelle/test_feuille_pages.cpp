@@ -1,0 +1,105 @@
+// Golden daily pages: every cell of three days, character for character. The pages in
+// tests/annuelle/pages/ were checked number by number against PyEphem, an independent
+// ephemeris, and field by field against the layout of each text, by pages/verifie_pages.py:
+// hour angles and declinations within the series' bounds, v, d, HP, semi-diameters, age within
+// 0.15', rising, setting and twilight within 40 s, azimuths within 0.6°, the variation for 10°
+// W within 0.1', the labels of events that do not occur where PyEphem finds none, the phase and
+// the declination letters as PyEphem's declinations give them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "commun_feuille.h"
+
+namespace {
+
+std::map<int, std::string> LitPage(const std::string& chemin) {
+  std::map<int, std::string> cellules;
+  std::ifstream f(chemin);
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    const auto a = ligne.find('|');
+    cellules[std::stoi(ligne.substr(0, a))] = ligne.substr(a + 1, ligne.size() - a - 2);
+  }
+  return cellules;
+}
+
+std::string Nom(const JourDeTest& j) {
+  char t[16];
+  std::snprintf(t, sizeof t, "%04d-%02d-%02d", j.annee, j.mois, j.jour);
+  return t;
+}
+
+}  // namespace
+
+TEST(FeuilleQuotidiennePages, ToutesLesCellules) {
+  for (const auto& j : kJoursDeTest) {
+    const auto attendu = LitPage(std::string(VELTARIS_SOURCES) + "/tests/annuelle/pages/" + Nom(j) + ".txt");
+    ASSERT_GT(attendu.size(), 800u) << j.quoi;
+    auto page = PageDuJour(j);
+    for (int i = 1; i <= 2000; ++i) {
+      const auto it = attendu.find(i);
+      EXPECT_EQ(page->CellulesTexte[i], it == attendu.end() ? "" : it->second) << j.quoi << ", cell " << i;
+    }
+  }
+}
+
+// What the golden pages show of the cases a navigator must be able to trust.
+TEST(FeuilleQuotidiennePages, CasRemarquables) {
+  auto juin = PageDuJour(kJoursDeTest[0]);
+  auto decembre = PageDuJour(kJoursDeTest[1]);
+  auto janvier = PageDuJour(kJoursDeTest[2]);
+  auto c = [](const std::unique_ptr<Définitions>& p, int r, int k) { return p->CellulesTexte[24 * r + k]; };
+  struct Cas { const Définitions* page; int r, k; const char* texte; const char* quoi; };
+  const Cas cas[] = {
+      // Midnight sun at 70° N in June: no rising, no setting, no twilight.
+      {juin.get(), 1, 15, "S.A.H.", "midnight sun: no sunrise"},
+      {juin.get(), 1, 18, "S.A.H.", "midnight sun: no sunset"},
+      {juin.get(), 1, 16, "  -  ", "no azimuth without a rising"},
+      {juin.get(), 1, 14, "A.T.N.", "no morning twilight"},
+      {juin.get(), 1, 19, "C.T.N.", "no evening twilight"},
+      {juin.get(), 5, 14, "A.T.N.", "62° N: the Sun never 6° below"},
+      // Polar night at 70° N in December, with twilight.
+      {decembre.get(), 1, 15, "S.S.H.", "polar night: no sunrise"},
+      {decembre.get(), 1, 18, "S.S.H.", "polar night: no sunset"},
+      {decembre.get(), 1, 17, "  -  ", "no azimuth without a setting"},
+      // The Moon below the horizon all day at 70° N in June (declination 27° S).
+      {juin.get(), 1, 21, " L.S.H.", "Moon below all day: no moonrise"},
+      {juin.get(), 1, 22, "    -   ", "no variation without a moonrise"},
+      {juin.get(), 1, 23, " P.D.C.", "no moonset"},
+      // 3 January 2024: moonrise after midnight at 40°, 35° and 30° N.
+      {janvier.get(), 15, 21, "24  05", "moonrise at 24 h 05 (40° N)"},
+      {janvier.get(), 16, 21, "24  02", "moonrise at 24 h 02 (35° N)"},
+      {janvier.get(), 17, 21, "24  00", "moonrise at 24 h 00 (30° N)"},
+  };
+  for (const auto& k : cas) EXPECT_EQ(k.page->CellulesTexte[24 * k.r + k.k], k.texte) << k.quoi;
+  // And no moonrise at all on that day at twelve latitudes.
+  int sansLever = 0;
+  for (int r = 1; r <= 33; ++r) sansLever += (c(janvier, r, 21) == " L.S.H." || c(janvier, r, 21) == " L.A.H.");
+  EXPECT_EQ(sansLever, 12);
+  // No angle text of the pages shows 60 minutes (the hour-angle and declination fields).
+  auto minutes = [](const std::string& t) { return std::stoi(t.substr(t.size() - 4, 2)); };
+  for (const auto* p : {juin.get(), decembre.get(), janvier.get()}) {
+    for (int r = 1; r <= 29; ++r) {
+      if (r % 7 == 0) continue;
+      for (int k : {2, 5, 6, 7, 8, 10, 11}) EXPECT_LT(minutes(p->CellulesTexte[24 * r + k]), 60) << r;
+    }
+    for (int q = 0; q <= 28; ++q) {
+      if (q % 7 == 6) continue;
+      for (int k : {1, 2, 4, 5, 7, 8, 10, 11, 13})
+        EXPECT_LT(minutes(p->CellulesTexte[1000 + 15 * q + k]), 60) << q;
+    }
+  }
+}
+
+// At the highest latitudes the moonset at 10° W can come earlier in local time than at
+// Greenwich: the variation is negative and is written with its sign in the column's width.
+// PyEphem (same horizon, 10° W counted 40 min earlier) gives on 1 January 2024 -0.79', -0.56',
+// -0.39', -0.24', -0.12' at 70°, 68°, 66°, 64°, 62° N.
+TEST(FeuilleQuotidiennePages, VariationNegative) {
+  auto page = PageDuJour({2024, 1, 1, "1er janvier 2024"});
+  const char* attendu[6] = {"", " -0,8", " -0,6", " -0,4", " -0,2", " -0,1"};
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(page->CellulesTexte[24 * r + 24], attendu[r]) << r;
+}

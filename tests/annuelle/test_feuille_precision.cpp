@@ -1,0 +1,119 @@
+// The daily page against an independent reference (ERFA): hourly hour angles and declinations of
+// every body, and rising, setting and twilight at every latitude with the page's own horizon
+// definitions (upper limb, 34' of refraction; the Moon with its parallax and semi-diameter;
+// twilight at the Sun's centre 6° below).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "commun_feuille.h"
+#include "delta_t.h"
+#include "reference_erfa.h"
+
+namespace {
+
+using reference::Corps;
+
+double EcartAngle(double a, double b) {  // arc-minutes, through 360
+  double e = std::fmod(std::fabs(a - b), 360.0);
+  if (e > 180) e = 360 - e;
+  return 60 * e;
+}
+
+struct Ecarts {
+  double gha = 0, dec = 0;
+};
+
+// The page's hours: row of hour h in the Sun-and-Moon table, and in the planets table.
+int LigneSoleilLune(int h) { return h + h / 6 + 1; }
+int LignePlanetes(int h) { return h + h / 6; }
+
+}  // namespace
+
+TEST(FeuilleQuotidiennePrecision, AnglesHorairesEtDeclinaisons) {
+  // Bounds (arc-minutes): the largest errors of the series against ERFA over 1900-2100 that
+  // the astronomy tests hold them to (right ascension, the larger coordinate: Sun 16", Moon
+  // 75", Venus 66", Mars 420", Jupiter 120", Saturn 240"), plus 4" of sidereal time for the
+  // hour angles and 0.05' for the text's rounding.
+  struct Borne { Corps corps; const char* nom; double borne; };
+  const Borne bornes[] = {
+      {Corps::Soleil, "Soleil", 0.45}, {Corps::Lune, "Lune", 1.4},       {Corps::Venus, "Vénus", 1.25},
+      {Corps::Mars, "Mars", 7.15},     {Corps::Jupiter, "Jupiter", 2.15}, {Corps::Saturne, "Saturne", 4.15},
+  };
+  for (const auto& jour : kJoursDeTest) {
+    auto page = PageDuJour(jour);
+    Définitions& d = *page;
+    d.JourJulien = d.JourJulienAffiche;
+    CalculeDeltaT(d);
+    const double deltaT = d.DeltaT / 1440;
+    Ecarts max[6];
+    double aries = 0;
+    for (int h = 0; h <= 24; ++h) {
+      const reference::Instant t{d.JourJulienAffiche + h / 24.0, d.JourJulienAffiche + h / 24.0 + deltaT};
+      auto cellule = [&](int r, int k) { return d.CellulesTexte[24 * r + k]; };
+      auto planete = [&](int q, int k) { return d.CellulesTexte[1000 + 15 * q + k]; };
+      const int r = LigneSoleilLune(h), q = LignePlanetes(h);
+      aries = std::max(aries, EcartAngle(LitAngle(planete(q, 1)), reference::AngleHorairePointVernal(t)));
+      for (int c = 0; c < 6; ++c) {
+        const auto ref = reference::Equatoriales(bornes[c].corps, t);
+        std::string gha, dec;
+        if (c == 0) { gha = cellule(r, 2); dec = cellule(r, 5); }
+        else if (c == 1) { gha = cellule(r, 7); dec = cellule(r, 10); }
+        else { gha = planete(q, 2 + 3 * (c - 2)); dec = planete(q, 4 + 3 * (c - 2)); }
+        max[c].gha = std::max(max[c].gha, EcartAngle(LitAngle(gha), ref.gha));
+        max[c].dec = std::max(max[c].dec, EcartAngle(LitAngle(dec), std::fabs(ref.dec)));
+      }
+    }
+    EXPECT_LE(aries, 4.0 / 60 + 0.05) << jour.quoi << ": Aries";
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_LE(max[c].gha, bornes[c].borne) << jour.quoi << ": " << bornes[c].nom << " hour angle";
+      EXPECT_LE(max[c].dec, bornes[c].borne) << jour.quoi << ": " << bornes[c].nom << " declination";
+      std::printf("%s %s: GHA %.2f' dec %.2f'\n", jour.quoi, bornes[c].nom, max[c].gha, max[c].dec);
+    }
+    std::printf("%s Aries %.3f'\n", jour.quoi, aries);
+  }
+}
+
+TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepuscules) {
+  struct Evenement { int champ; Corps corps; bool montant; double horizon; bool limbe; double fin; const char* nom; };
+  const Evenement evenements[] = {
+      {15, Corps::Soleil, true, -34.0 / 60, true, 86400, "lever du Soleil"},
+      {18, Corps::Soleil, false, -34.0 / 60, true, 86400, "coucher du Soleil"},
+      {14, Corps::Soleil, true, -6, false, 86400, "début du crépuscule civil"},
+      {19, Corps::Soleil, false, -6, false, 86400, "fin du crépuscule civil"},
+      {21, Corps::Lune, true, -34.0 / 60, true, 86737, "lever de la Lune"},
+      {23, Corps::Lune, false, -34.0 / 60, true, 86737, "coucher de la Lune"},
+  };
+  for (const auto& jour : kJoursDeTest) {
+    auto page = PageDuJour(jour);
+    Définitions& d = *page;
+    d.JourJulien = d.JourJulienAffiche;
+    CalculeDeltaT(d);
+    const double deltaT = d.DeltaT / 1440;
+    int compares = 0;
+    double pire = 0;
+    for (int r = 1; r <= 33; ++r) {
+      if (std::string(EtiquetteLatitude(r)).empty()) continue;
+      const double phi = LatitudeDeLigne(r);
+      for (const auto& ev : evenements) {
+        const auto temps = LitHeure(d.CellulesTexte[24 * r + ev.champ]);
+        if (!temps) continue;
+        auto f = [&](double s) {
+          const double jj = d.JourJulienAffiche + s / 86400;
+          const auto h = reference::HauteurTopocentrique(ev.corps, {jj, jj + deltaT}, phi);
+          return h.centre + (ev.limbe ? h.demiDiametre : 0) - ev.horizon;
+        };
+        const auto ref = reference::PremierPassage(f, ev.fin, ev.montant);
+        if (!ref) continue;
+        ++compares;
+        const double ecart = std::fabs(*temps - *ref);
+        pire = std::max(pire, ecart);
+        EXPECT_LE(ecart, 60.0) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page "
+                               << d.CellulesTexte[24 * r + ev.champ] << ", reference " << *ref << " s";
+      }
+    }
+    std::printf("%s: %d events compared, largest difference %.0f s\n", jour.quoi, compares, pire);
+    EXPECT_GT(compares, 100) << jour.quoi;
+  }
+}

@@ -1,0 +1,112 @@
+// The daily page's computation: its cell map, the wait window's hooks, and the shared samples
+// giving the same cells as the body procedures called sample by sample.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "commun_feuille.h"
+#include "echantillons_feuille.h"
+#include "textes_nombres.h"
+
+TEST(FeuilleQuotidienne, CarteDesCellulesEtSuivi) {
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  for (int i = 0; i <= 2100; ++i) d.CellulesTexte[i] = "ancien";
+  d.JourJulienAffiche = JourJulienDe(2024, 6, 21);
+  std::vector<int> etapes;
+  std::string legende;
+  SuiviFeuilleQuotidienne suivi{[&](const std::string& l) { legende = l; },
+                                [&](int k) { etapes.push_back(k); }};
+  CalculeFeuilleQuotidienne(d, suivi);
+
+  EXPECT_EQ(legende, "Calcul pour le vendredi, 21 juin 2024");
+  ASSERT_EQ(etapes.size(), 33u);
+  for (int k = 1; k <= 33; ++k) EXPECT_EQ(etapes[k - 1], k);
+  EXPECT_EQ(d.CellulesTexte[1], "Vendredi, 21 juin 2024");
+
+  // Cells the maps do not name are emptied, below 1000 and from 1000 to 2000; beyond, untouched.
+  std::vector<bool> nommee(2001, false);
+  nommee[1] = nommee[820] = nommee[821] = true;
+  for (int r = 1; r <= 33; ++r)
+    for (int k = 1; k <= 24; ++k) nommee[24 * r + k] = true;
+  for (int q = 0; q <= 28; ++q)
+    for (int k = 0; k <= 13; ++k) nommee[1000 + 15 * q + k] = true;
+  for (int c = 1451; c <= 1466; ++c) nommee[c] = true;
+  for (int i = 1; i <= 2000; ++i) {
+    if (!nommee[i]) {
+      EXPECT_EQ(d.CellulesTexte[i], "") << "cell " << i;
+    }
+  }
+  EXPECT_EQ(d.CellulesTexte[0], "ancien");
+  EXPECT_EQ(d.CellulesTexte[2001], "ancien");
+
+  // Hour labels and blank hourly rows; latitude labels and blank latitude rows.
+  for (int r = 1; r <= 29; ++r) {
+    if (r % 7 == 0) {
+      EXPECT_EQ(d.CellulesTexte[24 * r + 1], "   ");
+      for (int k = 2; k <= 13; ++k) EXPECT_EQ(d.CellulesTexte[24 * r + k], "") << r << "," << k;
+    } else {
+      const int h = r - r / 7 - 1;
+      EXPECT_EQ(d.CellulesTexte[24 * r + 1], " " + DeuxChiffres(h) + " ");
+    }
+  }
+  const char* etiquettes[34] = {"",     "70 N", "68  ", "66  ", "64  ", "62 N", "", "60 N", "58  ",
+                                "56  ", "54  ", "52 N", "",     "50 N", "45  ", "40  ", "35  ", "30 N",
+                                "",     "20 N", "10 N", " 0    ", "10 S", "20 S", "",  "30 S", "35  ",
+                                "40  ", "45  ", "50 S", "",     "52 S", "54  ", "56 S"};
+  for (int r = 1; r <= 33; ++r) {
+    EXPECT_EQ(d.CellulesTexte[24 * r + 20], etiquettes[r]) << r;
+    if (std::string(etiquettes[r]).empty()) {
+      for (int k = 14; k <= 24; ++k) EXPECT_EQ(d.CellulesTexte[24 * r + k], "") << r << "," << k;
+    }
+  }
+  EXPECT_EQ(LatitudeDeLigne(21), 0);
+  EXPECT_EQ(LatitudeDeLigne(26), -35);
+  EXPECT_EQ(LatitudeDeLigne(14), 45);
+  for (int q = 0; q <= 28; ++q)
+    EXPECT_EQ(d.CellulesTexte[1000 + 15 * q], q % 7 == 6 ? "   " : DeuxChiffres(q - q / 7));
+
+  // What the job leaves in the block.
+  EXPECT_FLOAT_EQ(d.LatitudeObservateur, static_cast<float>(-56 * 3.14159265358979 / 180));
+  EXPECT_EQ(d.LongitudeObservateur, 0.0f);
+}
+
+// The row of hour 24 is 0 h of the next day.
+TEST(FeuilleQuotidienne, HeureVingtQuatreEstZeroHeureDuLendemain) {
+  auto veille = PageDuJour({2024, 12, 20, "veille"});
+  auto jour = PageDuJour({2024, 12, 21, "jour"});
+  for (int k : {2, 4, 5, 7, 9, 10, 13})
+    EXPECT_EQ(veille->CellulesTexte[24 * 29 + k], jour->CellulesTexte[24 * 1 + k]) << k;
+  for (int k = 1; k <= 13; ++k)
+    EXPECT_EQ(veille->CellulesTexte[1000 + 15 * 28 + k], jour->CellulesTexte[1000 + k]) << k;
+}
+
+// The shared samples give the cells that the body procedures give sample by sample, on the three
+// days of the golden pages and on a few more (each day is some 500 000 body computations the
+// long way).
+TEST(FeuilleQuotidienne, EchantillonsPartagesIdentiquesAuCalculDirect) {
+  std::vector<JourDeTest> jours(std::begin(kJoursDeTest), std::end(kJoursDeTest));
+  jours.push_back({2025, 3, 20, "équinoxe"});
+  jours.push_back({2026, 9, 7, "éclipse de Lune"});
+  for (const auto& j : jours) {
+    auto partage = PageDuJour(j, MethodeEchantillons::Partagee);
+    auto direct = PageDuJour(j, MethodeEchantillons::Directe);
+    for (int i = 0; i <= 2000; ++i)
+      EXPECT_EQ(partage->CellulesTexte[i], direct->CellulesTexte[i]) << j.quoi << ", cell " << i;
+    EXPECT_EQ(partage->SignePrecedent, direct->SignePrecedent);
+    EXPECT_EQ(partage->SecondeDebutAffinage, direct->SecondeDebutAffinage);
+  }
+}
+
+// Near the event line the shortcut altitudes stay far inside the margin beyond which a sample
+// is taken from them rather than from the body procedures.
+TEST(FeuilleQuotidienne, EcartDesEchantillonsPartages) {
+  for (const auto& j : kJoursDeTest) {
+    auto bloc = std::make_unique<Définitions>();
+    bloc->JourJulienAffiche = JourJulienDe(j.annee, j.mois, j.jour);
+    long n = 0;
+    const double ecart = EcartMaximalEchantillonsPartages(*bloc, &n);
+    EXPECT_GT(n, 5000) << j.quoi;
+    EXPECT_LT(ecart, kMargeEchantillon / 20) << j.quoi;
+  }
+}

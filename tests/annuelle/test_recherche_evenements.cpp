@@ -1,0 +1,113 @@
+// The fixed-step searches of rising, setting and twilight, on event altitudes made by hand: a
+// straight line through zero at a known second shows which sample each stage stops on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "recherche_evenements.h"
+#include "textes_nombres.h"
+
+namespace {
+// E(t) = pente (t - zero); the azimuth carries the sample's instant, to see which one was read.
+Echantillonneur Droite(double zero, double pente, std::vector<int32_t>* appels = nullptr) {
+  return [=](int32_t t) {
+    if (appels) appels->push_back(t);
+    return Echantillon{static_cast<float>(pente * (t - zero)), static_cast<double>(t)};
+  };
+}
+}  // namespace
+
+TEST(RechercheEvenements, SoleilLeverEtAzimut) {
+  int16_t signe = 0;
+  // Rising at 6 h 00 min 07 s: the 20-second sample 21 620 shows it; its minute is printed.
+  const auto ev = RechercheEvenementSoleil(Droite(21607, 1e-3), SensEvenement::Montant, true, signe);
+  ASSERT_TRUE(ev.trouve);
+  EXPECT_EQ(ev.t, 21620);
+  EXPECT_EQ(TexteHeure(ev.t), "  6  00");
+  EXPECT_FALSE(ev.auDessusInitial);
+  // The azimuth is that of the first 5-second sample from t - 40 that shows it: 21 610.
+  EXPECT_EQ(ev.secondeDebutAffinage, 21580);
+  EXPECT_EQ(ev.azimut, 21610);
+  EXPECT_EQ(signe, -1) << "the sign from before the event is kept";
+}
+
+TEST(RechercheEvenements, SoleilSensEtAbsences) {
+  int16_t signe = 0;
+  // A Sun that sets at 16 h: an upward search finds nothing and says "above at 0 h".
+  auto couchant = Droite(57607, -1e-3);
+  auto lever = RechercheEvenementSoleil(couchant, SensEvenement::Montant, true, signe);
+  EXPECT_FALSE(lever.trouve);
+  EXPECT_EQ(lever.t, 86420);
+  EXPECT_TRUE(lever.auDessusInitial);
+  EXPECT_FALSE(lever.azimutCalcule);
+  auto coucher = RechercheEvenementSoleil(couchant, SensEvenement::Descendant, true, signe);
+  ASSERT_TRUE(coucher.trouve);
+  EXPECT_EQ(coucher.t, 57620);
+  // An event at 23 h 59 min 55 s is seen by the last sample, 86 400, and written 24 00.
+  auto tard = RechercheEvenementSoleil(Droite(86395, 1e-3), SensEvenement::Montant, false, signe);
+  ASSERT_TRUE(tard.trouve);
+  EXPECT_EQ(TexteHeure(tard.t), "24  00");
+  // 10 s after that: not seen at all.
+  EXPECT_FALSE(RechercheEvenementSoleil(Droite(86405, 1e-3), SensEvenement::Montant, false, signe).trouve);
+}
+
+TEST(RechercheEvenements, LuneEtapeFine) {
+  int16_t signe = 0;
+  struct Cas { double zero; bool trouve; int32_t t; const char* heure; const char* quoi; };
+  const Cas cas[] = {
+      {3000.4, true, 3001, "  0  50", "coarse at 3120, fine from 2911 stops at 3001"},
+      {86600, true, 86600, "24  03", "after the last coarse sample 86 320: the fine stage finds it"},
+      {86737, true, 86737, "24  06", "the latest event that can be found, 24 h 05 min 37 s"},
+      {86738, false, 86738, nullptr, "one second later: not found, t is the fine stage's end + 1"},
+      {40 * 60 + 30, true, 2430, "  0  40", "on a half minute: the even minute"},
+  };
+  for (const auto& c : cas) {
+    const auto ev = RechercheEvenementLune(Droite(c.zero, 1e-3), SensEvenement::Montant, signe);
+    EXPECT_EQ(ev.trouve, c.trouve) << c.quoi;
+    EXPECT_EQ(ev.t, c.t) << c.quoi;
+    if (c.heure) {
+      EXPECT_EQ(TexteHeure(ev.t), c.heure) << c.quoi;
+    }
+  }
+}
+
+TEST(RechercheEvenements, SigneInitialBorne) {
+  // A body exactly on the line at and before 0 h: ten retries 20 s apart, then sign 0; no hang.
+  std::vector<int32_t> appels;
+  int16_t signe = 5;
+  auto plat = [&](int32_t t) {
+    appels.push_back(t);
+    return Echantillon{t <= 0 ? 0.0f : 1.0f, 0.0};
+  };
+  SigneInitial(plat, signe);
+  EXPECT_EQ(signe, 0);
+  ASSERT_EQ(appels.size(), 1u + kEssaisSigneInitial);
+  EXPECT_EQ(appels[1], -20);
+  EXPECT_EQ(appels.back(), -200);
+  // Zero at 0 h but below 20 s earlier: the sign is taken there, and the 0 h sample itself then
+  // shows the rising.
+  int16_t s2 = 0;
+  auto montee = [](int32_t t) { return Echantillon{t < 0 ? -1.0f : (t == 0 ? 0.0f : 1.0f), 0.0}; };
+  const auto ev = RechercheEvenementSoleil(montee, SensEvenement::Montant, false, s2);
+  EXPECT_TRUE(ev.trouve);
+  EXPECT_EQ(ev.t, 0);
+}
+
+TEST(RechercheEvenements, VariationDixDegres) {
+  struct Cas { double decalage; int32_t variation; const char* texte; const char* quoi; };
+  const Cas cas[] = {
+      {120, 120, "  2,0", "two minutes later in local time at 10° W"},
+      {-100, -100, " -1,7", "earlier, within the fine stage's reach"},
+      {-500, -209, " -3,5", "earlier than the fine stage reaches: its first sample"},
+      {2000, 2000, "33,3", "a large delay found by the coarse stage"},
+  };
+  for (const auto& c : cas) {
+    const int32_t tEvenement = 30000;
+    int16_t signe = -1;  // as the Greenwich search left it: below before the rising
+    const int32_t v = VariationEvenementLune(Droite(tEvenement + c.decalage, 1e-3),
+                                             SensEvenement::Montant, tEvenement, signe);
+    EXPECT_EQ(v, c.variation) << c.quoi;
+    EXPECT_EQ(TexteDixiemes(static_cast<int64_t>(std::nearbyint(v * 10 / 60.0))), c.texte) << c.quoi;
+  }
+}
