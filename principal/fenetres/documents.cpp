@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "calendrier_perpetuel.h"
+#include "ephemerides_quotidiennes.h"
 #include "mentions.h"
 #include "mode_emploi.h"
 
@@ -16,6 +18,8 @@ FabriqueFenetre Fabrique() {
 
 std::map<QString, FabriqueFenetre> TableInitiale() {
   return {
+      {QStringLiteral("CalendrierPerpetuel"), Fabrique<CalendrierPerpetuel>()},
+      {QStringLiteral("Ephémérides_quotidiennes"), Fabrique<Ephémérides_quotidiennes>()},
       {QStringLiteral("Mentions"), Fabrique<Mentions>()},
       {QStringLiteral("Mode_Emploi"), Fabrique<Mode_Emploi>()},
   };
