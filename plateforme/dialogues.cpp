@@ -173,7 +173,10 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     icone->setAlignment(Qt::AlignTop);
     haut->addWidget(icone);
   }
-  auto* texte = new QLabel(message.texte, this);
+  // The texts keep the old line breaks (carriage return, line feed): one break on screen.
+  QString affiche = message.texte;
+  affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+  auto* texte = new QLabel(affiche, this);
   texte->setObjectName(QStringLiteral("Texte"));
   texte->setTextFormat(Qt::PlainText);
   texte->setWordWrap(true);
@@ -292,11 +295,16 @@ int OuvreModal(QWidget* fenetre, QWidget* proprietaire) {
     auto resultat = std::make_shared<int>(0);
     if (auto* dialogue = qobject_cast<QDialog*>(fenetre))
       QObject::connect(dialogue, &QDialog::finished, [resultat](int r) { *resultat = r; });
-    fenetre->show();
-    if (auto* a = dynamic_cast<Activable*>(fenetre)) a->Activation();
-    QCoreApplication::processEvents();
-    if (f && f->isVisible()) std::get<Scenario::Action>(r)(*f);
-    QCoreApplication::processEvents();
+    try {
+      fenetre->show();
+      if (auto* a = dynamic_cast<Activable*>(fenetre)) a->Activation();
+      QCoreApplication::processEvents();
+      if (f && f->isVisible()) std::get<Scenario::Action>(r)(*f);
+      QCoreApplication::processEvents();
+    } catch (...) {
+      delete f.data();
+      throw;
+    }
     if (f && f->isVisible()) {
       delete f.data();
       const std::string m = "la fenêtre « " + d.fenetre.toStdString() +

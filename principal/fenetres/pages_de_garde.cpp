@@ -100,6 +100,7 @@ void ImprimePageDeGardeImage(Définitions& d, QWidget* fenetre) {
     s.CurrentX = s.ZoneImprimable().left();
     s.CurrentY = s.ZoneImprimable().top();
     s.FontTransparent = false;
+    s.FontUnderline = false;  // a blank underlined would print a dash in the corner
     s.PrintSuite(QStringLiteral(" "));
     // The sextant, 4:3, centred in the printable area, in paper twips.
     d.CheminImage = CheminInstalle(CheminImageGarde).string();

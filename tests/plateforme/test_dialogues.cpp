@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -164,6 +165,10 @@ TEST(Dialogues, BoutonAideOuvreLAideSansFermerLaBoite) {
   EXPECT_FALSE(boite.isVisible());
   EXPECT_EQ(boite.Resultat(), Reponse::OK);
   InstalleAide(nullptr);
+
+  // On screen a carriage return and line feed is one line break.
+  FenetreMessage paragraphes(Simple("     Un.\r\n\n     Deux.", Boutons::OK));
+  EXPECT_EQ(paragraphes.findChild<QLabel*>("Texte")->text(), "     Un.\n\n     Deux.");
 
   // The paper-turn message has no Help button; Escape on an OK/Annuler box is "Annuler".
   FenetreMessage sansAide(Simple("Retourner", Boutons::OK));

@@ -6,6 +6,7 @@
 
 #include "bloc.h"
 #include "dialogues.h"
+#include "scenario_verifie.h"
 #include "dossier_temporaire.h"
 #include "impression.h"
 #include "imprime_document.h"
@@ -82,7 +83,7 @@ class Impression : public BlocNeuf {
 }  // namespace
 
 TEST_F(Impression, UnePageUnTravailAuCadre) {
-  Scenario scenario;
+  ScenarioVerifie scenario;
   PageImprimee page;
   page.taille = 10;
   CadreImpression(d, &fenetre, page, [](SurfaceImprimante& s) {
@@ -114,7 +115,7 @@ TEST_F(Impression, UnePageUnTravailAuCadre) {
 
 TEST_F(Impression, DebordementOKImprimeLesDeuxFeuilles) {
   imprimante->bordBas = 900;  // the printer cannot mark the last 900 twips
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.RepondAvec([](const Message&) {
     EXPECT_FALSE(PointeurEstSablier());  // normal pointer for the question
     return Reponse::OK;
@@ -138,7 +139,7 @@ TEST_F(Impression, DebordementOKImprimeLesDeuxFeuilles) {
 
 TEST_F(Impression, DebordementAnnulerNImprimeRienEtOuvreLesMarges) {
   imprimante->bordBas = 900;
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.RepondAnnuler();
   ImprimePageNumero(1, 17000);
   EXPECT_TRUE(imprimante->travaux.empty());
@@ -177,7 +178,7 @@ TEST_F(Impression, ToutEchecPrendLeCheminDErreur) {
     InstalleImprimantes({imprimante});
     testImprimante = 0;
     c.prepare(*imprimante, d);
-    Scenario scenario;
+    ScenarioVerifie scenario;
     scenario.RepondOK();
     ImprimePageNumero(1);
     EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
@@ -198,7 +199,7 @@ TEST_F(Impression, ToutEchecPrendLeCheminDErreur) {
 
 TEST_F(Impression, PageDeTestNeRouvrePasLePanneau) {
   imprimante->travauxAvantPanne = 0;
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.RepondOK();
   PageImprimee page;
   page.ouvreTestImprimante = false;
@@ -232,7 +233,7 @@ DocumentAImprimer Document(const char* fenetre, std::function<void(int)> page, i
 TEST_F(Impression, RectoSeulUnTravailParPage) {
   d.TitreDocument = "Veltaris - Tables de navigation";
   d.LigneGarde1 = "Tables de Bataille";
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   ImprimeDocument(d, &fenetre, Document("Bataille", [this](int n) { ImprimePageNumero(n); }));
   std::vector<QString> attendu = {"Veltaris - Tables de navigation"};
@@ -247,7 +248,7 @@ TEST_F(Impression, RectoVersoDieumegard) {
   d.RectoVerso = VRAI;
   d.TitreDocument = "Veltaris - Tables de navigation";
   size_t travauxAuMessage = 0;
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondAvec([&](const Message&) {
     travauxAuMessage = imprimante->travaux.size();
     return Reponse::OK;
@@ -279,7 +280,7 @@ TEST_F(Impression, RectoVersoDieumegard) {
 
 TEST_F(Impression, RectoVersoPairesDAbordEtPointAvecLigneVide) {
   d.RectoVerso = VRAI;
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();
   ImprimeDocument(d, &fenetre, Document("Polaire", [this](int n) { ImprimePageNumero(n); }));
   EXPECT_EQ(Travaux(), (std::vector<QString>{"", "Page 2", "Page 4", "Page 1", "Page 3", "."}));
@@ -291,7 +292,7 @@ TEST_F(Impression, RectoVersoPairesDAbordEtPointAvecLigneVide) {
 TEST_F(Impression, PageDeTitreAbandonneeNImprimeRien) {
   imprimante->travauxAvantPanne = 0;
   int pages = 0;
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();  // the title page's window, the printer-error message
   ImprimeDocument(d, &fenetre, Document("Dieumegard", [&](int) { ++pages; }));
   EXPECT_EQ(pages, 0);
@@ -302,7 +303,7 @@ TEST_F(Impression, PageDeTitreAbandonneeNImprimeRien) {
 TEST_F(Impression, AbandonAuSecondPassageFermeSansDernierPoint) {
   d.RectoVerso = VRAI;
   imprimante->travauxAvantPanne = 1 + 15 + 1 + 3;  // page 8 fails
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK().RepondOK();
   ImprimeDocument(d, &fenetre, Document("Dieumegard", [this](int n) { ImprimePageNumero(n); }));
   const auto travaux = Travaux();
@@ -315,7 +316,7 @@ TEST_F(Impression, AbandonAuSecondPassageFermeSansDernierPoint) {
 TEST_F(Impression, AbandonAuPremierPassageSansMessage) {
   d.RectoVerso = VRAI;
   imprimante->travauxAvantPanne = 3;  // page 5
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();
   ImprimeDocument(d, &fenetre, Document("Dieumegard", [this](int n) { ImprimePageNumero(n); }));
   EXPECT_EQ(Travaux().size(), 3u);
@@ -329,7 +330,7 @@ TEST_F(Impression, AbandonAuPremierPassageSansMessage) {
 TEST_F(Impression, FeuillePointEnEchecPrendLeCheminDErreur) {
   d.RectoVerso = VRAI;
   imprimante->travauxAvantPanne = 16;  // the title page and 15 pages print, the dot fails
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK().RepondOK();
   ImprimeDocument(d, &fenetre, Document("Dieumegard", [this](int n) { ImprimePageNumero(n); }));
   EXPECT_EQ(Travaux().size(), 16u);
@@ -342,7 +343,7 @@ TEST_F(Impression, FeuillePointEnEchecPrendLeCheminDErreur) {
 TEST_F(Impression, GreenwichAbandonneApresLeMessage) {
   d.RectoVerso = VRAI;
   imprimante->travauxAvantPanne = 6;  // the title page, months 1 to 9; month 11 fails
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK().RepondOK();
   ImprimeDocument(d, &fenetre, Document("Greenwich", [this](int n) { ImprimePageNumero(n); }));
   EXPECT_EQ(Travaux().size(), 6u);
@@ -356,7 +357,7 @@ TEST_F(Impression, JoursQuotidiensFinDeMessageDonneeParLaFenetre) {
   DocumentAImprimer doc =
       Document("Ephémérides_quotidiennes", [this](int n) { ImprimePageNumero(n); }, 3);
   doc.finMessage = [] { return std::string("des résultats du 3 mars 2026, puis appuyez sur OK"); };
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();
   ImprimeDocument(d, &fenetre, doc);
   EXPECT_EQ(Travaux(), (std::vector<QString>{"", "Page 1", "Page 3", ".", "Page 2", "."}));
@@ -375,7 +376,7 @@ TEST_F(Impression, PageDeGardeTexte) {
   d.LigneGarde1 = "Passages au";
   d.LigneGarde2 = "Méridien de Greenwich";
   d.LigneGarde3 = "";
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   OuvreModal(new ImpressionPageDeGarde(d), &fenetre);
   ASSERT_EQ(imprimante->travaux.size(), 1u);
@@ -406,7 +407,7 @@ TEST_F(Impression, PageDeGardeTexte) {
 TEST_F(Impression, PageDeGardeImage) {
   d.TitreDocument = "Veltaris";
   d.LigneGarde1 = "Partie permanente";
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   OuvreModal(new ImprimePageDeGarde(d), &fenetre);
   ASSERT_EQ(imprimante->travaux.size(), 1u);
@@ -415,6 +416,7 @@ TEST_F(Impression, PageDeGardeImage) {
   // The opening blank, opaque, at the printer's position.
   EXPECT_EQ(f[0].texte, " ");
   EXPECT_FALSE(f[0].texteTransparent);
+  EXPECT_FALSE(f[0].police.souligne);
   EXPECT_EQ(f[0].x1, 0);
   EXPECT_EQ(f[0].y1, 0);
   // The sextant: 80 % of the printable width, 4:3, centred, in paper twips.
@@ -440,7 +442,7 @@ TEST_F(Impression, PageDeGardeImageSurPapierLarge) {
   d.LargeurPage = 24480;
   d.HauteurPage = 15840;
   d.MargeEnTete = d.MargePiedDePage = 3000;
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   OuvreModal(new ImprimePageDeGarde(d), &fenetre);
   ASSERT_EQ(imprimante->travaux.size(), 1u);
@@ -454,7 +456,7 @@ TEST_F(Impression, PageDeGardeImageSurPapierLarge) {
 
 TEST_F(Impression, SextantAbsentPrendLeCheminDErreur) {
   DossierProgrammeEssai ailleurs;  // a program folder without the picture
-  Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();
   OuvreModal(new ImprimePageDeGarde(d), &fenetre);
   EXPECT_TRUE(imprimante->travaux.empty());

@@ -1,0 +1,201 @@
+// Title pages printed for real on the PDF printer, read back with poppler's pdftotext and
+// pdffonts: the lines where the frame puts them, in the fonts that stand for the page's fonts.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <map>
+
+#include "bloc.h"
+#include "dialogues.h"
+#include "scenario_verifie.h"
+#include "dossier_temporaire.h"
+#include "impression.h"
+#include "imprimantes.h"
+#include "pages_de_garde.h"
+
+using namespace plateforme;
+
+namespace {
+
+QString Lance(const QString& programme, const QStringList& arguments) {
+  QProcess p;
+  p.start(programme, arguments);
+  if (!p.waitForFinished(30000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of a page with their boxes, in points, from pdftotext -bbox.
+struct Mot {
+  QString texte;
+  double xMin, yMin, xMax, yMax;
+};
+
+std::vector<Mot> Mots(const std::filesystem::path& pdf) {
+  const QString html = Lance("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+  static const QRegularExpression modele(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<Mot> mots;
+  for (auto it = modele.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    mots.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                    m.captured(3).toDouble(), m.captured(4).toDouble()});
+  }
+  return mots;
+}
+
+const Mot* Cherche(const std::vector<Mot>& mots, const QString& texte) {
+  for (const Mot& m : mots)
+    if (m.texte == texte) return &m;
+  return nullptr;
+}
+
+class ImpressionPDF : public BlocNeuf {
+ protected:
+  void SetUp() override {
+    InstalleImprimantes({pdf});
+    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
+    d.LargeurPage = 11906;
+    d.HauteurPage = 16838;
+    d.CodeFormatPapier = 9;
+    d.CodeQualiteImpression = -4;
+    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
+  }
+  void TearDown() override {
+    InstalleTestImprimante(nullptr);
+    RetablitImprimantes();
+  }
+  DossierTemporaire dossier;
+  std::shared_ptr<ImprimantePDF> pdf = std::make_shared<ImprimantePDF>(dossier / "Impressions");
+  QWidget fenetre;
+  int testImprimante = 0;
+};
+
+}  // namespace
+
+TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
+  // The title page of the corrections of passage, rising and setting times.
+  d.TitreDocument = "Veltaris - Partie permanente";
+  d.LigneGarde1 = "Tables d'interpolation";
+  d.LigneGarde2 = "Aux passages";
+  d.LigneGarde3 = "Levers et couchers";
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire();
+  OuvreModal(new ImpressionPageDeGarde(d), &fenetre);
+  ASSERT_EQ(d.ImpressionAbandonnee, FAUX);
+  ASSERT_EQ(testImprimante, 0);
+  const auto fichier = dossier / "Impressions" / "Impression 0001.pdf";
+  ASSERT_TRUE(std::filesystem::exists(fichier));
+
+  // The sheet is A4.
+  const QString infos = Lance("pdfinfo", {QString::fromStdString(fichier.string())});
+  EXPECT_TRUE(infos.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts)")))
+      << infos.toStdString();
+
+  const auto mots = Mots(fichier);
+  // Left margin 595.3 (a twentieth of the width), scale 7/8: origin x 743.7 - 0.4 twips, and
+  // line tops at OrigineDessinY + 7/8 y, in points (20 twips a point).
+  ASSERT_EQ(d.EchelleImpression, 0.875f);
+  struct Ligne { const char* premierMot; double y; double taille; };
+  const Ligne lignes[] = {{"Veltaris", 4252, 21}, {"Tables", 4902, 42}, {"Aux", 6302, 42},
+                          {"Levers", 7702, 42}};
+  for (const Ligne& l : lignes) {
+    SCOPED_TRACE(l.premierMot);
+    const Mot* m = Cherche(mots, l.premierMot);
+    ASSERT_NE(m, nullptr);
+    const double x = d.OrigineDessinX / 20.0;
+    const double haut = (d.OrigineDessinY + 0.875 * l.y) / 20.0;
+    // The glyphs begin within a tenth of the size of the cell's left edge and top.
+    EXPECT_NEAR(m->xMin, x, 0.1 * l.taille);
+    EXPECT_NEAR(m->yMin, haut, 0.15 * l.taille);
+    // and are about as tall as the font size.
+    EXPECT_NEAR(m->yMax - m->yMin, l.taille, 0.35 * l.taille);
+  }
+  // The lines do not overlap: each begins below the end of the one above.
+  const Mot* l1 = Cherche(mots, "Veltaris");
+  const Mot* l2 = Cherche(mots, "Tables");
+  const Mot* l3 = Cherche(mots, "Aux");
+  const Mot* l4 = Cherche(mots, "Levers");
+  EXPECT_LT(l1->yMax, l2->yMin);
+  EXPECT_LT(l2->yMax, l3->yMin);
+  EXPECT_LT(l3->yMax, l4->yMin);
+  EXPECT_TRUE(Cherche(mots, "passages"));
+  EXPECT_TRUE(Cherche(mots, "couchers"));
+
+  // Comic Sans MS prints in Comic Neue, embedded.
+  const QString polices = Lance("pdffonts", {QString::fromStdString(fichier.string())});
+  EXPECT_TRUE(polices.contains("ComicNeue")) << polices.toStdString();
+  EXPECT_FALSE(polices.contains("DejaVu")) << polices.toStdString();
+}
+
+TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
+  PageImprimee page;
+  CadreImpression(d, &fenetre, page, [](SurfaceImprimante& s) {
+    s.FontName = "Arial";
+    s.FontSize = 12;
+    s.CurrentX = 1000;
+    s.CurrentY = 1000;
+    s.Print("Ascension droite");
+    s.Line(1000, 1400, 10000, 1400);
+  });
+  d.TitreDocument = "Veltaris - Année 2026";
+  d.LigneGarde1 = "Partie annuelle";
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire();
+  OuvreModal(new ImprimePageDeGarde(d), &fenetre);
+  ASSERT_EQ(testImprimante, 0);
+
+  const auto arial = dossier / "Impressions" / "Impression 0001.pdf";
+  const auto garde = dossier / "Impressions" / "Impression 0002.pdf";
+  ASSERT_TRUE(std::filesystem::exists(arial));
+  ASSERT_TRUE(std::filesystem::exists(garde));
+  EXPECT_TRUE(Lance("pdffonts", {QString::fromStdString(arial.string())})
+                  .contains("LiberationSans"));
+  const auto mots = Mots(arial);
+  const Mot* m = Cherche(mots, "Ascension");
+  ASSERT_NE(m, nullptr);
+  EXPECT_NEAR(m->xMin, (d.OrigineDessinX + 0.875 * 1000) / 20, 1.5);
+
+  // The picture title page: its lines, and the sextant as an image of 1600 x 1200.
+  const auto motsGarde = Mots(garde);
+  EXPECT_TRUE(Cherche(motsGarde, "Partie"));
+  EXPECT_TRUE(Cherche(motsGarde, "2026"));
+  const QString images = Lance("pdfimages", {"-list", QString::fromStdString(garde.string())});
+  EXPECT_TRUE(images.contains(QRegularExpression(R"(\b1600\s+1200\b)"))) << images.toStdString();
+}
+
+TEST_F(ImpressionPDF, DebordementAccepteImprimeDeuxFeuilles) {
+  ScenarioVerifie scenario;
+  scenario.RepondOK();
+  PageImprimee page;
+  CadreImpression(d, &fenetre, page, [](SurfaceImprimante& s) {
+    s.CurrentX = 1000;
+    s.CurrentY = 1000;
+    s.Print("Haut");
+    s.CurrentX = 1000;
+    s.CurrentY = 18500;  // past the foot of the sheet
+    s.Print("Dessous");
+  });
+  ASSERT_EQ(scenario.Demandes().size(), 1u);
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+  const auto fichier = dossier / "Impressions" / "Impression 0001.pdf";
+  const QString nom = QString::fromStdString(fichier.string());
+  EXPECT_TRUE(Lance("pdfinfo", {nom}).contains(QRegularExpression(R"(Pages:\s+2\b)")));
+  EXPECT_TRUE(Lance("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Haut"));
+  EXPECT_FALSE(Lance("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Dessous"));
+  EXPECT_TRUE(Lance("pdftotext", {"-f", "2", "-l", "2", nom, "-"}).contains("Dessous"));
+}
+
+TEST_F(ImpressionPDF, DebordementAnnuleNEcritAucunFichier) {
+  ScenarioVerifie scenario;
+  scenario.RepondAnnuler();
+  PageImprimee page;
+  CadreImpression(d, &fenetre, page, [](SurfaceImprimante& s) {
+    s.CurrentY = 18500;
+    s.Print("Dessous");
+  });
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(std::filesystem::exists(dossier / "Impressions" / "Impression 0001.pdf"));
+}
