@@ -16,20 +16,23 @@
 #include "enregistrements.h"
 
 namespace {
-QString g_fichierAide;
 constexpr const char* kPropriete = "contexteAide";
 }  // namespace
 
-void FixeFichierAideApplication(const QString& chemin) { g_fichierAide = chemin; }
-
-QString FichierAideApplication() {
-  return g_fichierAide.isEmpty() ? FichierAideDuProgramme() : g_fichierAide;
+void FixeFichierAideApplication(const QString& chemin) {
+  plateforme::FixeFichierAideProgramme(chemin);
 }
+
+QString FichierAideApplication() { return plateforme::FichierAideProgramme(); }
 
 QString FichierAideDuProgramme() {
   const auto chemin = plateforme::JointCheminAncien(plateforme::DossierProgramme(),
-                                                    "\\Aide\\contextes.txt");
+                                                    "\\Aide\\Veltaris.chm");
   return QString::fromStdString(chemin.string());
+}
+
+QString CarteDeLAide(const QString& fichierAide) {
+  return QFileInfo(fichierAide).absoluteDir().filePath(QStringLiteral("contextes.txt"));
 }
 
 void FixeContexteAide(QObject* objet, int contexte) {
@@ -112,7 +115,7 @@ FenetreAide* FenetreAide::Montre(const QString& fichierAide, std::optional<int> 
 }
 
 void FenetreAide::Affiche(const QString& fichierAide, std::optional<int> contexte) {
-  const QFileInfo carteInfo(fichierAide);
+  const QFileInfo carteInfo(CarteDeLAide(fichierAide));
   const QDir dossier = carteInfo.absoluteDir();
   navigateur_->setSearchPaths({dossier.absolutePath()});
   QString sujet;

@@ -20,11 +20,14 @@ inline const QString kTitreFenetreAide = QStringLiteral("Aide de l'éditeur d'Ve
 // The window type named by the help commands.
 inline const QString kFenetreTypeAide = QStringLiteral("Fenêtre");
 
-// The application's help file (the map of contexts), set once at start-up.
+// The application's help file, set once at start-up (the platform's help file of the program).
+// A help file names its folder: the viewer reads the map "contextes.txt" and the topics there.
 void FixeFichierAideApplication(const QString& chemin);
 QString FichierAideApplication();
-// The help of the program folder: <folder>/Aide/contextes.txt.
+// The help of the program folder: <folder>/Aide/Veltaris.chm.
 QString FichierAideDuProgramme();
+// The map of contexts of a help file: "contextes.txt" in its folder.
+QString CarteDeLAide(const QString& fichierAide);
 
 // The help context of a window or of a menu item (a dynamic property of the object).
 void FixeContexteAide(QObject* objet, int contexte);

@@ -28,10 +28,6 @@ void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte);
 struct Crochets {
   // The start-up printer check and first-run configuration, with its owner.
   std::function<void(Définitions&, QWidget* proprietaire)> ControleImprimante;
-  // The picture title page of the two "&Page de garde" commands (shown modally by the owner).
-  std::function<void(Définitions&, QWidget* proprietaire)> ImprimePageDeGarde;
-  // Prints the guide: its text title page, then the whole document.
-  std::function<void(Définitions&, QWidget* fenetreGuide)> ImprimeGuide;
 };
 Crochets& LesCrochets();
 

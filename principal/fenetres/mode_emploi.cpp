@@ -7,6 +7,7 @@
 #include "aide.h"
 #include "commun.h"
 #include "enregistrements.h"
+#include "impression_guide.h"
 #include "rtf.h"
 
 Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
@@ -67,8 +68,7 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   FixeContexteAide(this, 15);
 
   // Printing needs a configured printer and something to print.
-  Command1->setEnabled(d.ImprimanteConfiguree != FAUX && lu.lu &&
-                       static_cast<bool>(LesCrochets().ImprimeGuide));
+  Command1->setEnabled(d.ImprimanteConfiguree != FAUX && lu.lu);
   connect(Command1, &QPushButton::clicked, this, &Mode_Emploi::Imprime);
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -80,7 +80,6 @@ void Mode_Emploi::Activation() {
 }
 
 void Mode_Emploi::Imprime() {
-  if (!LesCrochets().ImprimeGuide) return;
   RichTextBox1->moveCursor(QTextCursor::Start);
-  LesCrochets().ImprimeGuide(d_, this);
+  ImprimeModeEmploi(d_, this, *RichTextBox1->document());
 }

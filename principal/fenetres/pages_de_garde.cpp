@@ -138,6 +138,9 @@ ImpressionPageDeGarde::ImpressionPageDeGarde(Définitions& d, QWidget* parent)
 }
 
 void ImpressionPageDeGarde::Activation() {
+  // The page prints once, whatever activates the window again.
+  if (imprimee_) return;
+  imprimee_ = true;
   repaint();
   ImprimePageDeGardeTexte(d_, this);
   // Closed once the activation is over.
@@ -153,6 +156,8 @@ ImprimePageDeGarde::ImprimePageDeGarde(Définitions& d, QWidget* parent) : QWidg
 }
 
 void ImprimePageDeGarde::Activation() {
+  if (imprimee_) return;
+  imprimee_ = true;
   repaint();
   ImprimePageDeGardeImage(d_, this);
   QTimer::singleShot(0, this, &QWidget::close);

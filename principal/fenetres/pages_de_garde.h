@@ -35,6 +35,7 @@ class ImpressionPageDeGarde : public QWidget, public plateforme::Activable {
 
  private:
   Définitions& d_;
+  bool imprimee_ = false;  // a dialog of the print run closing activates it again
 };
 
 // The wait window that prints the picture title page.
@@ -48,4 +49,5 @@ class ImprimePageDeGarde : public QWidget, public plateforme::Activable {
 
  private:
   Définitions& d_;
+  bool imprimee_ = false;  // a dialog of the print run closing activates it again
 };

@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 #include "aide.h"
 #include "calendrier.h"
@@ -15,6 +18,7 @@
 #include "documents.h"
 #include "enregistrements.h"
 #include "page_de_garde.h"
+#include "pages_de_garde.h"
 #include "textes.h"
 
 namespace {
@@ -195,7 +199,8 @@ Principal::Principal(Définitions& d) : QMainWindow(nullptr), d_(d) {
   connect(Timer1, &QTimer::timeout, this, &Principal::FinTimer1);
 
   ConstruitMenus();
-  // The client area is the design's; the picture is larger and fills it.
+  // The client area is the design's, widened when the menu titles need more room (they do not
+  // wrap on two lines here); the picture is larger and fills it.
   resize(Pixels(11880), Pixels(7770) + menuBar()->sizeHint().height());
 }
 
@@ -285,12 +290,7 @@ void Principal::ConstruitMenus() {
     actions_[nom] = action;
     ordre_ << nom;
   }
-  // The title-page commands need the printing of the title pages, the printer check its
-  // configuration dialogs.
-  actions_[QStringLiteral("GardeAnnuelle")]->setEnabled(
-      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
-  actions_[QStringLiteral("GardeStationnée")]->setEnabled(
-      static_cast<bool>(LesCrochets().ImprimePageDeGarde));
+  // The printer check needs its configuration dialogs.
   actions_[QStringLiteral("Réimpressionant")]->setEnabled(
       static_cast<bool>(LesCrochets().ControleImprimante));
 }
@@ -355,6 +355,13 @@ void Principal::Activation() {
   actions_[QStringLiteral("Réimpressionant")]->setVisible(!configuree);
   actions_[QStringLiteral("GardeAnnuelle")]->setVisible(configuree);
   actions_[QStringLiteral("GardeStationnée")]->setVisible(configuree);
+  // Every title of the bar in view.
+  int largeur = 0;
+  const QFontMetrics mesure(menuBar()->font());
+  for (QAction* a : menuBar()->actions())
+    if (a->isVisible())
+      largeur += mesure.horizontalAdvance(QString(a->text()).remove(QLatin1Char('&'))) + 20;
+  if (width() < largeur) resize(largeur, height());
 }
 
 void Principal::OuvreFenetre(const QString& nom) {
@@ -391,7 +398,6 @@ void Principal::CommandeQuotidiennes() {
 }
 
 void Principal::CommandePageDeGarde(bool annuelle) {
-  if (!LesCrochets().ImprimePageDeGarde) return;
   d_.ContexteAideCourant = annuelle ? 100 : 101;
   const auto question = MessageProgramme(
       "    Voulez-vous imprimer une page de garde?", QStringLiteral("Impression de la page de garde."),
@@ -408,7 +414,7 @@ void Principal::CommandePageDeGarde(bool annuelle) {
   }
   d_.LigneGarde2.clear();
   d_.LigneGarde3.clear();
-  LesCrochets().ImprimePageDeGarde(d_, this);
+  plateforme::OuvreModal(new ImprimePageDeGarde(d_, this), this);
   if (annuelle) repaint();
 }
 
@@ -443,6 +449,16 @@ void Principal::CommandeControleImprimante() {
   if (!LesCrochets().ControleImprimante) return;
   LesCrochets().ControleImprimante(d_, this);
   Activation();
+}
+
+void Principal::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  // The picture keeps its proportions and always covers the client area.
+  const QSize zone = centralWidget()->size();
+  const double largeur = Pixels(12000), hauteur = Pixels(8730);
+  const double facteur = std::max({1.0, zone.width() / largeur, zone.height() / hauteur});
+  Image1->setGeometry(0, 0, static_cast<int>(largeur * facteur + 0.5),
+                      static_cast<int>(hauteur * facteur + 0.5));
 }
 
 void Principal::closeEvent(QCloseEvent* e) {

@@ -44,6 +44,7 @@ class Principal : public QMainWindow, public plateforme::Activable {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void ConstruitMenus();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "aide.h"
 #include "carte_aide.h"
+#include "dialogues.h"
 #include "dossier_temporaire.h"
 #include "outils_fenetres.h"
 
@@ -45,7 +47,8 @@ TEST(Aide, CarteLueEtLignesAbimeesIgnorees) {
 }
 
 TEST(Aide, UnSujetPourChaqueContexte) {
-  const std::filesystem::path carteChemin = FichierAideDuProgramme().toStdString();
+  const std::filesystem::path carteChemin = CarteDeLAide(FichierAideDuProgramme()).toStdString();
+  EXPECT_EQ(carteChemin.filename(), "contextes.txt");
   const auto carte = aide::LitCarteAide(carteChemin.string());
   for (int c : kContextes) {
     const std::string sujet = aide::SujetDuContexte(carte, c);
@@ -117,5 +120,40 @@ TEST(Aide, ToucheF1SurFenetreEtSurMenu) {
   Touche(&menu, Qt::Key_F1);
   EXPECT_EQ(FenetreAide::Ouverte()->ContexteAffiche(), 13);
   menu.close();
+  FermeAide();
+}
+
+TEST(Aide, BoutonAideDesBoitesSansFermer) {
+  InstalleAideProgramme();
+  plateforme::Message m;
+  m.texte = QStringLiteral("     Texte");
+  m.titre = QStringLiteral("ATTENTION MISE A JOUR RECOMMANDEE !");
+  m.fichierAide = FichierAideDuProgramme();
+  m.contexteAide = 2000;
+  m.boutonAide = true;
+  plateforme::FenetreMessage boite(m);
+  boite.show();
+  ASSERT_NE(boite.Bouton(QStringLiteral("Aide")), nullptr);
+  boite.Bouton(QStringLiteral("Aide"))->click();
+  ASSERT_NE(FenetreAide::Ouverte(), nullptr);
+  EXPECT_EQ(FenetreAide::Ouverte()->ContexteAffiche(), 2000);
+  EXPECT_TRUE(FenetreAide::Ouverte()->SujetAffiche().toString().endsWith(
+      QStringLiteral("secondes_mise_a_jour.html")));
+  EXPECT_TRUE(boite.isVisible());  // the box stays open
+  FermeAide();
+}
+
+TEST(Aide, VisionneuseUtilisableAuDessusDUneFenetreModale) {
+  auto* modale = new QDialog;
+  modale->setWindowModality(Qt::ApplicationModal);
+  modale->show();
+  ASSERT_EQ(QApplication::activeModalWidget(), modale);
+  FenetreAide* a = FenetreAide::Montre(FichierAideDuProgramme(), 6);
+  // Modal itself while the modal window lives, so that it takes input above it.
+  EXPECT_EQ(a->windowModality(), Qt::ApplicationModal);
+  EXPECT_TRUE(a->isVisible());
+  delete modale;
+  EXPECT_EQ(a->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(a->isVisible());
   FermeAide();
 }

@@ -6,11 +6,15 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include <algorithm>
+
 #include "aide.h"
 #include "bloc.h"
 #include "commun.h"
 #include "dossier_temporaire.h"
 #include "enregistrements.h"
+#include "impression.h"
+#include "imprimantes.h"
 #include "mentions.h"
 #include "mode_emploi.h"
 #include "outils_fenetres.h"
@@ -40,8 +44,6 @@ TEST_F(BlocNeuf, FenetreDuGuide) {
   InitialiseCouleurs(d);
   d.LargeurPage = 16838;  // A4 landscape: wider than the window
   d.ImprimanteConfiguree = FAUX;
-  int impressions = 0;
-  LesCrochets().ImprimeGuide = [&](Définitions&, QWidget*) { ++impressions; };
   {
     Mode_Emploi guide(d, nullptr);
     EXPECT_EQ(guide.windowTitle(), QStringLiteral("Mode d'emploi des Veltaris"));
@@ -71,20 +73,94 @@ TEST_F(BlocNeuf, FenetreDuGuide) {
   guide.Activation();
   EXPECT_EQ(guide.Command1->toolTip(), QStringLiteral("Imprimer le mode d'emploi des Veltaris"));
   EXPECT_EQ(guide.Command2->toolTip(), QStringLiteral("Retour à l'écran principal"));
+}
+
+namespace {
+class ImpressionGuide : public BlocNeuf {
+ protected:
+  void SetUp() override {
+    InitialiseCouleurs(d);
+    plateforme::InstalleImprimantes({imprimante});
+    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
+    d.LargeurPage = 11906;
+    d.HauteurPage = 16838;
+    d.CodeFormatPapier = 9;
+    d.CodeQualiteImpression = -4;
+    d.ImprimanteConfiguree = VRAI;
+  }
+  void TearDown() override {
+    InstalleTestImprimante(nullptr);
+    plateforme::RetablitImprimantes();
+  }
+  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
+      std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  int testImprimante = 0;
+  plateforme::Scenario scenario;
+};
+}  // namespace
+
+TEST_F(ImpressionGuide, PageDeGardePuisLeGuideEntier) {
+  Mode_Emploi guide(d, nullptr);
+  guide.show();
+  scenario.LaisseFaire();  // the title page's wait window
   guide.Command1->click();
-  EXPECT_EQ(impressions, 1);
-  LesCrochets() = Crochets{};
+  ASSERT_EQ(imprimante->travaux.size(), 2u);
+  const auto titre = imprimante->travaux[0].Textes();
+  EXPECT_NE(std::find(titre.begin(), titre.end(), QStringLiteral("Mode d'emploi des")), titre.end());
+  // The guide: one job of several sheets, holding the whole text in order.
+  const auto& travail = imprimante->travaux[1];
+  EXPECT_GE(travail.feuilles.size(), 2u);
+  QString tout;
+  for (const QString& t : travail.Textes()) tout += t + QLatin1Char(' ');
+  EXPECT_TRUE(tout.contains(QStringLiteral("Mode d'emploi des éphémérides")));
+  EXPECT_LT(tout.indexOf(QStringLiteral("Dieumegard")), tout.indexOf(QStringLiteral("Bataille")));
+  EXPECT_TRUE(tout.contains(QStringLiteral("339° 50,2'")));  // a table cell
+  // Every text lies inside the printable area of its sheet.
+  const QRectF zone = imprimante->ZoneImprimable();
+  for (const auto& feuille : travail.feuilles)
+    for (const auto& t : feuille) {
+      EXPECT_GE(t.x1, zone.left() - 1);
+      EXPECT_LE(t.x1 + t.x2, zone.right() + 1) << t.texte.toStdString();
+      EXPECT_LE(t.y1 + t.y2, zone.bottom() + 1) << t.texte.toStdString();
+    }
+  EXPECT_TRUE(guide.isVisible());
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+  EXPECT_FALSE(plateforme::PointeurEstSablier());
+}
+
+TEST_F(ImpressionGuide, PanneDuGuideLaFenetreResteOuverte) {
+  imprimante->travauxAvantPanne = 1;  // the title page prints, the guide fails
+  Mode_Emploi guide(d, nullptr);
+  guide.show();
+  scenario.LaisseFaire().RepondOK();  // title page, then the printer-error message
+  guide.Command1->click();
+  EXPECT_EQ(imprimante->travaux.size(), 1u);
+  EXPECT_EQ(testImprimante, 1);
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_TRUE(guide.isVisible());
+  EXPECT_EQ(scenario.Manque(), "");
+  EXPECT_FALSE(plateforme::PointeurEstSablier());
+}
+
+TEST_F(ImpressionGuide, PageDeGardeAbandonneeFermeLeGuide) {
+  imprimante->travauxAvantPanne = 0;  // the title page already fails
+  Mode_Emploi guide(d, nullptr);
+  guide.show();
+  scenario.LaisseFaire().RepondOK();
+  guide.Command1->click();
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(guide.isVisible());
+  EXPECT_FALSE(plateforme::PointeurEstSablier());
 }
 
 TEST_F(BlocNeuf, GuideAbsentDitPourquoi) {
   DossierProgrammeEssai dossier;
   d.ImprimanteConfiguree = VRAI;
-  LesCrochets().ImprimeGuide = [](Définitions&, QWidget*) {};
   Mode_Emploi guide(d, nullptr);
   EXPECT_FALSE(guide.Anomalies().isEmpty());
   EXPECT_TRUE(guide.RichTextBox1->toPlainText().contains(QStringLiteral("n'a pas pu être chargé")));
   EXPECT_FALSE(guide.Command1->isEnabled());
-  LesCrochets() = Crochets{};
 }
 
 TEST_F(BlocNeuf, MentionsLegales) {

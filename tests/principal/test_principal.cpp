@@ -100,7 +100,6 @@ TEST_F(FenetrePrincipale, MenusEtAides) {
 }
 
 TEST_F(FenetrePrincipale, ActivationSelonImprimante) {
-  LesCrochets().ImprimePageDeGarde = [](Définitions&, QWidget*) {};
   Principal p(d);
   d.ModeSolution = VRAI;
   d.ImprimanteConfiguree = FAUX;
@@ -332,5 +331,5 @@ TEST_F(FenetrePrincipale, DemarrageComplet) {
   EXPECT_TRUE(p.isVisible());
   EXPECT_EQ(ContexteAideDe(&p), 6);
   EXPECT_EQ(FichierAideApplication(),
-            QString::fromStdString((dossier.Chemin() / "Aide" / "contextes.txt").string()));
+            QString::fromStdString((dossier.Chemin() / "Aide" / "Veltaris.chm").string()));
 }
