@@ -67,9 +67,23 @@ EvenementLune RechercheEvenementLune(const Echantillonneur& E, SensEvenement sen
 
 int32_t VariationEvenementLune(const Echantillonneur& E10, SensEvenement sens,
                                int32_t tEvenement, int16_t& signePrecedent) {
+  const int16_t avant = signePrecedent;  // the sign from before the event
   const ResultatEtape grossiere =
       EtapeRecherche(E10, tEvenement, tEvenement + 3600, 208, sens, signePrecedent);
+  const int32_t debutFine = grossiere.t - 209;
   const ResultatEtape fine =
-      EtapeRecherche(E10, grossiere.t - 209, grossiere.t + 209, 1, sens, signePrecedent);
-  return fine.t - tEvenement;
+      EtapeRecherche(E10, debutFine, grossiere.t + 209, 1, sens, signePrecedent);
+  if (!(grossiere.trouve && grossiere.t == tEvenement && fine.trouve && fine.t == debutFine))
+    return fine.t - tEvenement;
+  // The event at 10° W had already come when the fine stage began: its first sample shows it,
+  // and the variation would stop at -209 s whatever its size. Step back every 208 s (up to an
+  // hour) to a sample from before the event, then forward every second to the event.
+  int32_t t = debutFine;
+  while (t > tEvenement - 3600) {
+    t -= 208;
+    if (!MontreEvenement(avant, SigneDe(E10(t).hauteur), sens)) break;
+  }
+  signePrecedent = avant;
+  const ResultatEtape retour = EtapeRecherche(E10, t, debutFine, 1, sens, signePrecedent);
+  return retour.t - tEvenement;
 }

@@ -70,6 +70,9 @@ EvenementLune RechercheEvenementLune(const Echantillonneur& E, SensEvenement sen
 // Variation of a Moon event for 10° of longitude: from the Greenwich event's second tEvenement,
 // with `E10` sampling the instant 0 h + 40 min + t at 10° W: coarse every 208 s while
 // t <= tEvenement + 3600, then every second around where it stopped. Returns t'' - tEvenement in
-// seconds (negative when the event at 10° W comes earlier in local time).
+// seconds (negative when the event at 10° W comes earlier in local time). When the event at
+// 10° W came more than 209 s earlier, the fine stage would see it at its first sample and stop
+// there, giving -209 s for any earlier event; the search then steps back (every 208 s, up to an
+// hour before the Greenwich event) and forward again second by second to find it.
 int32_t VariationEvenementLune(const Echantillonneur& E10, SensEvenement sens,
                                int32_t tEvenement, int16_t& signePrecedent);

@@ -2,6 +2,8 @@
 // giving the same cells as the body procedures called sample by sample.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "commun_feuille.h"
@@ -83,16 +85,22 @@ TEST(FeuilleQuotidienne, HeureVingtQuatreEstZeroHeureDuLendemain) {
 
 // The shared samples give the cells that the body procedures give sample by sample, on the three
 // days of the golden pages and on a few more (each day is some 500 000 body computations the
-// long way).
+// long way). VELTARIS_BALAYAGE=n adds n days spread over 1950-2100.
 TEST(FeuilleQuotidienne, EchantillonsPartagesIdentiquesAuCalculDirect) {
   std::vector<JourDeTest> jours(std::begin(kJoursDeTest), std::end(kJoursDeTest));
   jours.push_back({2025, 3, 20, "équinoxe"});
   jours.push_back({2026, 9, 7, "éclipse de Lune"});
+  const int n = std::getenv("VELTARIS_BALAYAGE") ? std::atoi(std::getenv("VELTARIS_BALAYAGE")) : 0;
+  for (int i = 0; i < n; ++i) {
+    const int jour = 1 + (i * 7) % 28, mois = 1 + (i * 5) % 12, annee = 1950 + (i * 151) / std::max(n, 1);
+    jours.push_back({annee, mois, jour, "balayage"});
+  }
   for (const auto& j : jours) {
     auto partage = PageDuJour(j, MethodeEchantillons::Partagee);
     auto direct = PageDuJour(j, MethodeEchantillons::Directe);
     for (int i = 0; i <= 2000; ++i)
-      EXPECT_EQ(partage->CellulesTexte[i], direct->CellulesTexte[i]) << j.quoi << ", cell " << i;
+      EXPECT_EQ(partage->CellulesTexte[i], direct->CellulesTexte[i])
+          << j.quoi << " " << j.annee << "-" << j.mois << "-" << j.jour << ", cell " << i;
     EXPECT_EQ(partage->SignePrecedent, direct->SignePrecedent);
     EXPECT_EQ(partage->SecondeDebutAffinage, direct->SecondeDebutAffinage);
   }

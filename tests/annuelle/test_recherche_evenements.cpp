@@ -99,7 +99,11 @@ TEST(RechercheEvenements, VariationDixDegres) {
   const Cas cas[] = {
       {120, 120, "  2,0", "two minutes later in local time at 10° W"},
       {-100, -100, " -1,7", "earlier, within the fine stage's reach"},
-      {-500, -209, " -3,5", "earlier than the fine stage reaches: its first sample"},
+      {-209, -209, " -3,5", "at the fine stage's first sample"},
+      // Earlier than the fine stage reaches: found by stepping back instead of stopping at -209 s.
+      {-500, -500, " -8,3", "earlier than the fine stage reaches"},
+      {-1000.5, -1000, "-16,7", "a quarter of an hour earlier"},
+      {-4000, -3745, "-62,4", "more than an hour earlier: the step back is bounded"},
       {2000, 2000, "33,3", "a large delay found by the coarse stage"},
   };
   for (const auto& c : cas) {

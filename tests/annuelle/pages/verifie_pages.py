@@ -113,7 +113,8 @@ def verifie(fichier):
             suivant = [x for x in suite if x[0] > r][:1]
             if suivant and suivant[0][0] % 7 != 1 and (suivant[0][1] < 0) != (dec < 0):
                 attendu = 'S' if dec < 0 else 'N'
-            if lettre != attendu:
+            proches = [x for x in suite if abs(x[0] - r) <= 1 and abs(x[1]) * 60 < 1.5]
+            if lettre != attendu and not proches:  # a crossing within the series' error is a tie
                 erreurs.append('lettre r%d %r attendu %r' % (r, lettre, attendu))
             prec = (r, dec)
 
