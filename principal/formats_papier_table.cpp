@@ -4,15 +4,15 @@
 
 namespace {
 
-FormatPapier Ligne(const char* libelle, int16_t code) {
+FormatFeuille Ligne(const char* libelle, int16_t code) {
   const plateforme::TaillePapier t = plateforme::TailleFormatPapier(code).value();
-  return FormatPapier{libelle, code, t.largeur, t.hauteur};
+  return FormatFeuille{libelle, code, t.largeur, t.hauteur};
 }
 
 }  // namespace
 
-const std::array<FormatPapier, 19>& TableFormatsPapier() {
-  static const std::array<FormatPapier, 19> table = {
+const std::array<FormatFeuille, 19>& TableFormatsPapier() {
+  static const std::array<FormatFeuille, 19> table = {
       Ligne("Lettre US (21,59 x 27,94 cm)", 1),
       Ligne("Petite lettre US (21,59 x 27,94 cm)", 2),
       Ligne("Tabloïd US (27,94 x 43,18 cm)", 3),

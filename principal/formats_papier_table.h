@@ -7,13 +7,13 @@
 #include <array>
 #include <cstdint>
 
-struct FormatPapier {
+struct FormatFeuille {
   const char* libelle;
   int16_t code;
   int32_t largeur;  // twips
   int32_t hauteur;
 };
 
-const std::array<FormatPapier, 19>& TableFormatsPapier();
+const std::array<FormatFeuille, 19>& TableFormatsPapier();
 // The row of a paper-size code, from 0; -1 when no row has it.
 int LigneFormatPapier(int16_t code);

@@ -21,7 +21,7 @@ TEST(FormatsPapier, LignesEtTaillesReelles) {
   };
   for (const Cas& c : cas) {
     bool trouve = false;
-    for (const FormatPapier& f : table)
+    for (const FormatFeuille& f : table)
       if (std::string(f.libelle) == c.libelle) {
         trouve = true;
         EXPECT_EQ(f.largeur, c.largeur) << c.libelle;
