@@ -3,8 +3,10 @@
 
 #include "aide.h"
 #include "definitions.h"
+#include "ephemerides_quotidiennes.h"
 #include "polices.h"
 #include "principal_fenetre.h"
+#include "test_imprimante.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -13,6 +15,8 @@ int main(int argc, char* argv[]) {
   // help viewer may still be open then).
   app.setQuitOnLastWindowClosed(false);
   InstalleAideProgramme();
+  // The test panel's test page is today's daily page.
+  InstallePageTest(ImprimePageTestQuotidienne);
   auto d = std::make_unique<Définitions>();
   Principal principal(*d);
   principal.Demarre();

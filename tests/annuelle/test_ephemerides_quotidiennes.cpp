@@ -14,6 +14,7 @@
 #include "ephemerides_quotidiennes.h"
 #include "horloge.h"
 #include "impression.h"
+#include "test_imprimante.h"
 #include "imprimantes.h"
 
 using namespace plateforme;
@@ -339,4 +340,33 @@ TEST_F(FenetreQuotidienne, PageTestDuJourSansPageDeTitre) {
   EXPECT_EQ(testImprimante, 0);
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
   FixeHeureSysteme(std::nullopt);
+}
+
+// The test panel's button "&Imprimer une page test" prints today's page; an error there reports
+// and leaves the panel open without opening it again.
+TEST_F(FenetreQuotidienne, BoutonDuPanneauDeTest) {
+  FixeHeureSysteme(HeureUTC{2026, 12, 12, 23, 59, 0});
+  InstallePageTest(ImprimePageTestQuotidienne);
+  bool ouvertApres = false;
+  scenario.Remplit([&](QWidget& panneau) {
+    auto* bouton = panneau.findChild<QPushButton*>("Command1");
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_EQ(bouton->text(), "&Imprimer une page test");
+    scenario.LaisseFaire();
+    bouton->click();
+    imprimante->travauxAvantPanne = 1;
+    scenario.LaisseFaire().RepondOK();
+    bouton->click();
+    ouvertApres = panneau.isVisible();
+    panneau.findChild<QPushButton*>("Command2")->click();
+  });
+  OuvreModal(new TestImprimante(d), nullptr);
+  InstallePageTest(nullptr);
+  FixeHeureSysteme(std::nullopt);
+  EXPECT_TRUE(ouvertApres);
+  const double aujourdhui = JourJulienDe(2026, 12, 12);
+  EXPECT_EQ(Travaux(), std::vector<std::string>{Titre(aujourdhui)});
+  EXPECT_EQ(calculs, (std::vector<double>{aujourdhui, aujourdhui}));
+  EXPECT_EQ(testImprimante, 0);
+  EXPECT_EQ(scenario.Restantes(), 0u);
 }

@@ -4,11 +4,14 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
 #include "bloc.h"
+#include "calendrier.h"
+#include "feuille_quotidienne.h"
 #include "page_quotidienne.h"
 #include "surface.h"
 
@@ -302,4 +305,47 @@ TEST_F(PageQuotidienne, CellulesVidesNeDessinentRien) {
   for (const Trace* t : vide.Textes()) vus.insert(t->texte);
   EXPECT_EQ(vus, fixes);
   EXPECT_EQ(Regles(vide).size(), Regles(pleine).size());
+}
+
+namespace {
+
+// Texts of one line (the same top) that run into each other: "a" | "b" for each pair.
+std::vector<std::string> Chevauchements(const SurfaceEnregistreuse& s, double droite) {
+  std::map<long, std::vector<const Trace*>> lignes;
+  for (const Trace* t : s.Textes()) lignes[std::lround(t->y1)].push_back(t);
+  std::vector<std::string> r;
+  for (auto& [y, textes] : lignes) {
+    std::sort(textes.begin(), textes.end(),
+              [](const Trace* a, const Trace* b) { return a->x1 < b->x1; });
+    for (size_t i = 0; i + 1 < textes.size(); ++i)
+      // The letters of AHvo, AHao and AHso are set tight, as one symbol.
+      if (textes[i]->texte != "H" && textes[i]->x1 + textes[i]->x2 > textes[i + 1]->x1)
+        r.push_back(textes[i]->texte.toStdString() + " | " + textes[i + 1]->texte.toStdString() +
+                    " @" + std::to_string(y));
+    if (!textes.empty() && textes.back()->x1 + textes.back()->x2 > droite)
+      r.push_back(textes.back()->texte.toStdString() + " dépasse @" + std::to_string(y));
+  }
+  return r;
+}
+
+}  // namespace
+
+// A real day, the June solstice (midnight sun and polar night in the latitude table): on paper
+// and on both screen views no text runs into its neighbour on the same line, and none runs past
+// the page's right edge (the screen: the window's client width, 11910).
+TEST_F(PageQuotidienne, JourReelSansTexteQuiEnChevaucheUnAutre) {
+  d.Annee = 2010, d.Mois = 6, d.Jour = 21;
+  CalculeJourJulien(d);
+  d.JourJulienAffiche = d.JourJulien;
+  CalculeFeuilleQuotidienne(d);
+  ASSERT_EQ(d.CellulesTexte[1], "Lundi, 21 juin 2010");
+  d.EchelleImpression = 0.875f;
+  SurfaceEnregistreuse papier;
+  DessineFeuilleImprimee(papier, d);
+  EXPECT_EQ(Chevauchements(papier, 12000), std::vector<std::string>{});
+  for (TableFeuille t : {TableFeuille::SoleilLune, TableFeuille::PointVernalPlanetes}) {
+    SurfaceEnregistreuse ecran;
+    DessineFeuilleEcran(ecran, d, t);
+    EXPECT_EQ(Chevauchements(ecran, 11910), std::vector<std::string>{});
+  }
 }
