@@ -104,6 +104,10 @@ CalendrierPerpetuel::CalendrierPerpetuel(Définitions& d, QWidget* proprietaire)
     b->setGeometry(RectTwips(360 + 840 * (i % 7), 1080 + 240 * (i / 7), 855, 255));
     b->setAutoDefault(false);  // Enter on a day validates the dialog
     AppliqueCouleurs(b, fond, texte);
+    // The neighbouring months' days are greyed, as disabled buttons are.
+    QPalette p = b->palette();
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(Qt::gray));
+    b->setPalette(p);
     b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, i] { JourClique(i); });
     Command1[i] = b;
