@@ -46,6 +46,8 @@ struct EtatParagraphe {
   int retraitGauche = 0;  // twips
   int retraitDroit = 0;
   int retraitPremiereLigne = 0;
+  int espaceAvant = 0;  // twips
+  int espaceApres = 0;
   bool dansTableau = false;
   std::vector<int> tabulations;  // twips
 };
@@ -254,6 +256,8 @@ class Lecteur {
     if (mot == "li") { g.par.retraitGauche = std::clamp(n, -31680, 31680); return; }
     if (mot == "ri") { g.par.retraitDroit = std::clamp(n, -31680, 31680); return; }
     if (mot == "fi") { g.par.retraitPremiereLigne = std::clamp(n, -31680, 31680); return; }
+    if (mot == "sb") { g.par.espaceAvant = std::clamp(n, 0, 31680); return; }
+    if (mot == "sa") { g.par.espaceApres = std::clamp(n, 0, 31680); return; }
     if (mot == "tx") {
       if (g.par.tabulations.size() < 64) g.par.tabulations.push_back(std::clamp(n, 0, 31680));
       return;
@@ -323,6 +327,8 @@ class Lecteur {
     b.setLeftMargin(p.retraitGauche / kTwipsParPixel);
     b.setRightMargin(p.retraitDroit / kTwipsParPixel);
     b.setTextIndent(p.retraitPremiereLigne / kTwipsParPixel);
+    b.setTopMargin(p.espaceAvant / kTwipsParPixel);
+    b.setBottomMargin(p.espaceApres / kTwipsParPixel);
     if (!p.tabulations.empty()) {
       QList<QTextOption::Tab> tabs;
       for (int t : p.tabulations) tabs << QTextOption::Tab(t / kTwipsParPixel, QTextOption::LeftTab);

@@ -1,6 +1,6 @@
 // Our reader of Rich Text Format: enough of it for the printed guide and for any document a word
 // processor saves in plain RTF. Paragraphs, bold, italic, underline, font sizes, alignment,
-// indents, tabs, accented characters (\'xx in Windows-1252, \uN), simple tables. Unknown control
+// indents, spacing before and after paragraphs, tabs, accented characters (\'xx in Windows-1252, \uN), simple tables. Unknown control
 // words and destinations are skipped; damaged input is reported, never crashed on.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "textes.h"
 
+#include <filesystem>
+
 namespace textes {
 
 namespace {
@@ -56,12 +58,14 @@ std::string NoticeModeEmploi(const std::string& dossierProgramme) {
          sep +
          "    Le document qui sera imprimé est un fichier Rich Text Format (.rtf) appelé Mode "
          "d'emploi.rtf. On le trouvera dans le répertoire d'installation du programme :" +
-         sep + "    " + dossierProgramme + "\\Mode d'emploi.rtf" + sep +
+         sep + "    " + (std::filesystem::path(dossierProgramme) / "Mode d'emploi.rtf").string() +
+         sep +
          "    Afin de bénéficier de la souplesse d'un logiciel de traitement de texte "
          "performant, vous pourrez également trouver dans ce même répertoire d'installation un "
          "fichier Word (.doc) appelé Mode d'emploi sous Word.doc, que vous pourrez éditer afin "
          "d'en mieux contrôler la mise en page :" +
-         sep + "    " + dossierProgramme + "\\Mode d'emploi sous Word.doc";
+         sep + "    " +
+         (std::filesystem::path(dossierProgramme) / "Mode d'emploi sous Word.doc").string();
 }
 
 std::string QuestionSecondesAJour() {
@@ -72,12 +76,9 @@ std::string QuestionSecondesAJour() {
 std::string MentionsLegales() {
   // The first paragraph follows a line break; the others a blank line.
   const char* paragraphes[] = {
-      "Veltaris calcule, affiche et imprime des éphémérides nautiques, des tables de navigation, "
-      "des canevas et des exercices de calcul du point astronomique.",
-      "Ce logiciel est fourni tel quel, sans garantie d'aucune sorte. Son usage est libre pour "
-      "l'apprentissage et la pratique de la navigation astronomique.",
-      "Toute ressemblance avec un quatrième personnage, réel ou imaginaire, embarqué ou resté à "
-      "quai, serait purement fortuite et ne saurait engager que lui.",
+      "Veltaris : éphémérides, tables de navigation et exercices du point astronomique.",
+      "Ce logiciel est fourni tel quel, sans garantie ; son usage est libre.",
+      "Tout quatrième personnage qui se reconnaîtrait ici est prié de rester à quai.",
       "Si par malheur ce logiciel devait-être à l'origine d'une quelquonque catastrophe "
       "maritime, il est rappelé que la présence à bord des ouvrages officiels, par exemples "
       "ceux édités par le Bureau des Longitudes (on dit IMCCE de nos jours, tout fout le camp) "

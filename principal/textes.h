@@ -16,7 +16,8 @@ inline const char* kTitreMiseAJourSecondes = "ATTENTION MISE A JOUR RECOMMANDEE 
 std::string AvertissementPrecision();
 inline const char* kTitreAvertissement = "AVERTISSEMENT IMPORTANT";
 
-// The notice shown before the guide, naming its two files in the program folder.
+// The notice shown before the guide, naming its two files by their full paths in the program
+// folder (joined as this system joins paths).
 std::string NoticeModeEmploi(const std::string& dossierProgramme);
 inline const char* kTitreNoticeModeEmploi = "Veltaris 5.00";
 

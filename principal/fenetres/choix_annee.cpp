@@ -72,8 +72,9 @@ ChoixAnnée::ChoixAnnée(Définitions& d, QWidget* proprietaire)
   Command2 = new QPushButton(QStringLiteral("&Retour au menu"), cadre2);
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->setGeometry(RectTwips(2280, 240, 1695, 255));
-  Command1->setAutoDefault(false);
-  Command2->setAutoDefault(false);
+  // Enter on a button presses it; on the scroll bar it validates (below).
+  Command1->setAutoDefault(true);
+  Command2->setAutoDefault(true);
 
   // 2. Not validated until "&Valider".
   d.SaisieValidee = FAUX;

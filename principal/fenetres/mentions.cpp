@@ -19,6 +19,9 @@ Mentions::Mentions(Définitions& d, QWidget* proprietaire)
   Label1->setGeometry(RectTwips(120, 120, 6615, 3735));
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont police(QStringLiteral("MS Sans Serif"));
+  police.setPointSizeF(8);
+  Label1->setFont(police);
   Label1->setText(TexteAffiche(textes::MentionsLegales()));
   AppliqueCouleurs(Label1, fond, texte);
 

@@ -47,6 +47,7 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   // The guide itself.
   const auto chemin = plateforme::CheminInstalle("\\Mode d'emploi.rtf");
   QTextDocument* document = RichTextBox1->document();
+  document->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));  // the guide's font
   const auto lu = plateforme::LitFichierRtf(QString::fromStdString(chemin.string()), *document);
   anomalies_ = lu.anomalies;
   if (!lu.lu) {

@@ -61,7 +61,7 @@ TEST(Rtf, ParagraphesEtStylesDeCaracteres) {
 TEST(Rtf, AlignementRetraitsEtTabulations) {
   QTextDocument doc;
   LitRtf("{\\rtf1 \\pard\\qc Centre\\par\\pard\\qr Droite\\par\\pard\\qj Justifie\\par"
-         "\\pard\\li567\\ri300\\fi-283 Retrait\\par\\pard\\tx1134 A\\tab B\\par"
+         "\\pard\\li567\\ri300\\fi-283\\sb240\\sa120 Retrait\\par\\pard\\tx1134 A\\tab B\\par"
          "\\pard Normal\\par}",
          doc);
   EXPECT_EQ(BlocDe(doc, "Centre").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
@@ -74,6 +74,8 @@ TEST(Rtf, AlignementRetraitsEtTabulations) {
   EXPECT_DOUBLE_EQ(r.leftMargin(), 567 / 15.0);
   EXPECT_DOUBLE_EQ(r.rightMargin(), 300 / 15.0);
   EXPECT_DOUBLE_EQ(r.textIndent(), -283 / 15.0);
+  EXPECT_DOUBLE_EQ(r.topMargin(), 240 / 15.0);
+  EXPECT_DOUBLE_EQ(r.bottomMargin(), 120 / 15.0);
   const QTextBlock t = BlocDe(doc, "A\tB");
   ASSERT_EQ(t.blockFormat().tabPositions().size(), 1);
   EXPECT_DOUBLE_EQ(t.blockFormat().tabPositions()[0].position, 1134 / 15.0);
@@ -81,6 +83,7 @@ TEST(Rtf, AlignementRetraitsEtTabulations) {
   const QTextBlockFormat n = BlocDe(doc, "Normal").blockFormat();
   EXPECT_EQ(n.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
   EXPECT_DOUBLE_EQ(n.leftMargin(), 0.0);
+  EXPECT_DOUBLE_EQ(n.topMargin(), 0.0);
 }
 
 TEST(Rtf, CaracteresAccentues) {

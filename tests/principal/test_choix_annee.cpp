@@ -72,6 +72,14 @@ TEST_F(BlocNeuf, ChoixAnneeEchapEtEntree) {
     EXPECT_EQ(d.Annee, 2030);
   }
   {
+    // Enter on a button presses that button.
+    ChoixAnnée dialogue(d, nullptr);
+    dialogue.show();
+    Touche(dialogue.Command2, Qt::Key_Return);
+    EXPECT_EQ(d.SaisieValidee, FAUX);
+    EXPECT_FALSE(dialogue.isVisible());
+  }
+  {
     ChoixAnnée dialogue(d, nullptr);
     dialogue.show();
     dialogue.close();  // the close box

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "dialogues.h"
 #include "imprimantes.h"
 #include "outils_fenetres.h"
@@ -35,7 +36,7 @@ class CommandesImpression : public BlocNeuf {
     return false;
   }
   std::shared_ptr<ImprimanteEnregistreuse> imprimante = std::make_shared<ImprimanteEnregistreuse>();
-  Scenario scenario;
+  ScenarioVerifie scenario;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "commun.h"
 #include "fenetre_attente.h"
 #include "outils_fenetres.h"
@@ -18,7 +19,7 @@ QColor CouleurA(const BarreProgression* barre, int x) {
 }  // namespace
 
 TEST_F(BlocNeuf, AttenteTravailUneSeuleFoisPuisFermeture) {
-  plateforme::Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   InitialiseCouleurs(d);
   int executions = 0;
@@ -42,7 +43,7 @@ TEST_F(BlocNeuf, AttenteTravailUneSeuleFoisPuisFermeture) {
 }
 
 TEST_F(BlocNeuf, AttenteBarreDeProgression) {
-  plateforme::Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   InitialiseCouleurs(d);
   const QColor fond = CouleurInterface(d, CouleurFondProgression);
@@ -74,7 +75,7 @@ TEST_F(BlocNeuf, AttenteBarreDeProgression) {
 }
 
 TEST_F(BlocNeuf, AttenteSansBarreNiEtapes) {
-  plateforme::Scenario scenario;
+  ScenarioVerifie scenario;
   scenario.LaisseFaire();
   InitialiseCouleurs(d);
   bool fait = false;

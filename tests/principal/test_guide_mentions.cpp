@@ -10,6 +10,7 @@
 
 #include "aide.h"
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "commun.h"
 #include "dossier_temporaire.h"
 #include "enregistrements.h"
@@ -95,7 +96,7 @@ class ImpressionGuide : public BlocNeuf {
   std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
       std::make_shared<plateforme::ImprimanteEnregistreuse>();
   int testImprimante = 0;
-  plateforme::Scenario scenario;
+  ScenarioVerifie scenario;
 };
 }  // namespace
 
@@ -109,7 +110,7 @@ TEST_F(ImpressionGuide, PageDeGardePuisLeGuideEntier) {
   EXPECT_NE(std::find(titre.begin(), titre.end(), QStringLiteral("Mode d'emploi des")), titre.end());
   // The guide: one job of several sheets, holding the whole text in order.
   const auto& travail = imprimante->travaux[1];
-  EXPECT_GE(travail.feuilles.size(), 2u);
+  EXPECT_GE(travail.feuilles.size(), 3u);  // a few pages
   QString tout;
   for (const QString& t : travail.Textes()) tout += t + QLatin1Char(' ');
   EXPECT_TRUE(tout.contains(QStringLiteral("Mode d'emploi des éphémérides")));
@@ -171,6 +172,8 @@ TEST_F(BlocNeuf, MentionsLegales) {
   EXPECT_TRUE(m.Label1->text().endsWith(
       QStringLiteral("\n\nBonnes navigations, et évitez de vous perdre en route.")));
   m.show();
+  // The whole notice fits its label.
+  EXPECT_LE(m.Label1->heightForWidth(m.Label1->width()), m.Label1->height());
   Touche(m.Command1, Qt::Key_Escape);  // the notice handles no key of its own
   EXPECT_TRUE(m.isVisible());
   m.Command1->click();

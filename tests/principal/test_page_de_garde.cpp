@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "commun.h"
 #include "dossier_temporaire.h"
 #include "horloge.h"
@@ -43,7 +44,7 @@ class EcranOuvertureFenetre : public BlocNeuf {
     EcritContenu(dossier_ / "CorrectionsTT.dat",
                  Enregistrement(2016.9993, 36) + Enregistrement(2026.999267578125, 37));
   }
-  plateforme::Scenario scenario_;
+  ScenarioVerifie scenario_;
   DossierProgrammeEssai dossier_;
 };
 

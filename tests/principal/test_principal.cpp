@@ -9,6 +9,7 @@
 
 #include "aide.h"
 #include "bloc.h"
+#include "scenario_verifie.h"
 #include "choix_annee.h"
 #include "commun.h"
 #include "documents.h"
@@ -58,7 +59,7 @@ class FenetrePrincipale : public BlocNeuf {
     if (FenetreAide* a = FenetreAide::Ouverte()) a->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  plateforme::Scenario scenario_;
+  ScenarioVerifie scenario_;
 };
 
 void ClicValider(QWidget& f) { static_cast<ChoixAnnée&>(f).Command1->click(); }
@@ -233,9 +234,9 @@ TEST_F(FenetrePrincipale, AProposEtNoticeDuGuide) {
   EXPECT_TRUE(n.boutonAide);
   EXPECT_EQ(n.boutons, plateforme::Boutons::OKAnnuler);
   const QString dossier = QString::fromStdString(plateforme::DossierProgramme().string());
-  EXPECT_TRUE(n.texte.contains(QStringLiteral("\n    ") + dossier + QStringLiteral("\\Mode d'emploi.rtf\n")));
+  EXPECT_TRUE(n.texte.contains(QStringLiteral("\n    ") + dossier + QStringLiteral("/Mode d'emploi.rtf\n")));
   EXPECT_TRUE(n.texte.endsWith(QStringLiteral("\n    ") + dossier +
-                               QStringLiteral("\\Mode d'emploi sous Word.doc")));
+                               QStringLiteral("/Mode d'emploi sous Word.doc")));
   bool guideVu = false;
   scenario_.RepondOK().Remplit([&](QWidget& f) {
     guideVu = static_cast<Mode_Emploi&>(f).RichTextBox1->toPlainText().contains(

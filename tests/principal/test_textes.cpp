@@ -42,8 +42,8 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
 
 TEST(Textes, NoticeNommeLesDeuxFichiersDuDossier) {
   const std::string t = textes::NoticeModeEmploi("/opt/veltaris");
-  EXPECT_NE(t.find("\r\r    /opt/veltaris\\Mode d'emploi.rtf\r\r"), std::string::npos);
-  EXPECT_TRUE(t.ends_with("\r\r    /opt/veltaris\\Mode d'emploi sous Word.doc"));
+  EXPECT_NE(t.find("\r\r    /opt/veltaris/Mode d'emploi.rtf\r\r"), std::string::npos);
+  EXPECT_TRUE(t.ends_with("\r\r    /opt/veltaris/Mode d'emploi sous Word.doc"));
   EXPECT_EQ(t.rfind("    Cette section du logiciel est destinée", 0), 0u);
 }
 

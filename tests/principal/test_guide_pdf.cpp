@@ -1,0 +1,59 @@
+// The road of a user: the guide opened from the main window's menu and printed on the PDF
+// printer, then read back with poppler's pdftotext.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "bloc.h"
+#include "dossier_temporaire.h"
+#include "imprimantes.h"
+#include "mode_emploi.h"
+#include "outils_fenetres.h"
+#include "principal_fenetre.h"
+#include "scenario_verifie.h"
+
+namespace {
+QString TexteDuPdf(const std::filesystem::path& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+TEST_F(BlocNeuf, GuideImprimeEnPdfDepuisLeMenu) {
+  DossierTemporaire sortie;
+  auto pdf = std::make_shared<plateforme::ImprimantePDF>(sortie.Chemin());
+  plateforme::InstalleImprimantes({pdf});
+  InitialiseCouleurs(d);
+  d.LargeurPage = 11906;
+  d.HauteurPage = 16838;
+  d.CodeFormatPapier = 9;
+  d.CodeQualiteImpression = -4;
+  d.ImprimanteConfiguree = VRAI;
+  {
+    ScenarioVerifie scenario;
+    Principal p(d);
+    scenario.RepondOK()  // the guide notice
+        .Remplit([](QWidget& f) {
+          auto& guide = static_cast<Mode_Emploi&>(f);
+          guide.Command1->click();  // prints, the window stays open
+          guide.Command2->click();
+        })
+        .LaisseFaire();  // the title page's wait window
+    p.Commande(QStringLiteral("Emploi"));
+  }
+  plateforme::RetablitImprimantes();
+  // Two jobs: the title page, then the guide.
+  const auto titre = sortie / "Impression 0001.pdf";
+  const auto guide = sortie / "Impression 0002.pdf";
+  ASSERT_TRUE(std::filesystem::exists(titre));
+  ASSERT_TRUE(std::filesystem::exists(guide));
+  EXPECT_TRUE(TexteDuPdf(titre).contains(QStringLiteral("tables de navigation")));
+  const QString texte = TexteDuPdf(guide);
+  EXPECT_TRUE(texte.contains(QStringLiteral("Mode d'emploi des éphémérides et des tables de navigation")));
+  EXPECT_TRUE(texte.contains(QStringLiteral("48° 53'")));        // the worked sight
+  EXPECT_TRUE(texte.contains(QStringLiteral("Ze = 180° − 39,5° = 140,5°")));
+  EXPECT_GE(texte.count(QChar('\f')), 2);  // several pages
+}
