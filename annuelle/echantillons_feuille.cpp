@@ -135,7 +135,7 @@ class EchantillonsPartages : public EchantillonsFeuille {
       PoseInstant(d, static_cast<float>(h), 0);
       if (h == kPremiereHeure) jdOrigine_ = d.JourJulien;
       CalculeSoleil(d);
-      Ajoute(soleil_, 0, d);
+      Ajoute(&soleil_, 0, d);
       // The Moon's apparent place depends on the Sun's longitude (aberration) linearly in its
       // cosine and sine: three longitudes separate the terms.
       for (int k = 0; k < 3; ++k) {
@@ -144,7 +144,7 @@ class EchantillonsPartages : public EchantillonsFeuille {
         Ajoute(lune_, k, d);
       }
     }
-    Deroule(soleil_[0].alpha);
+    Deroule(soleil_.alpha);
     for (auto& l : lune_) Deroule(l.alpha);
     d.LatitudeObservateur = latitude;
     d.LongitudeObservateur = longitude;
@@ -252,8 +252,8 @@ class EchantillonsPartages : public EchantillonsFeuille {
   Place PlaceSoleil(int32_t t, float heure, float longitude) {
     const double jj = JourJulien(t, heure);
     const double x = (jj - jdOrigine_) * 24;
-    return Forme(jj, soleil_[0].alpha.Valeur(x), soleil_[0].delta.Valeur(x),
-                 soleil_[0].parallaxe.Valeur(x), static_cast<float>(soleil_[0].demiDiametre.Valeur(x)),
+    return Forme(jj, soleil_.alpha.Valeur(x), soleil_.delta.Valeur(x),
+                 soleil_.parallaxe.Valeur(x), static_cast<float>(soleil_.demiDiametre.Valeur(x)),
                  longitude);
   }
 
@@ -340,7 +340,7 @@ class EchantillonsPartages : public EchantillonsFeuille {
   Définitions& d_;
   bool verification_;
   double jdOrigine_ = 0;
-  Noeuds soleil_[1];
+  Noeuds soleil_;
   Noeuds lune_[3];
   std::vector<Place> soleilGrossier_;
   std::vector<MemoSoleil> memo_;

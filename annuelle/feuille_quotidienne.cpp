@@ -5,14 +5,14 @@
 #include <string>
 
 #include "calendrier.h"
-#include "echantillons_feuille.h"
-#include "recherche_evenements.h"
-#include "runtime.h"
-#include "textes_nombres.h"
 #include "delta_t.h"
+#include "echantillons_feuille.h"
 #include "lune.h"
 #include "phase_lune.h"
+#include "recherche_evenements.h"
+#include "runtime.h"
 #include "soleil.h"
+#include "textes_nombres.h"
 
 namespace {
 
