@@ -18,9 +18,6 @@ namespace {
 
 constexpr int ContexteCalendrier = 18;
 constexpr int ContexteAnneeHorsLimites = 5;
-// 0 h UT of 1 January 1900 and of 31 December 2100: the almanac's whole range.
-constexpr double PremierJourAlmanach = 2415020.5;
-constexpr double DernierJourAlmanach = 2488433.5;
 
 const char* const kMois[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
                              "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};

@@ -24,6 +24,10 @@
 #include "definitions.h"
 #include "dialogues.h"
 
+// 0 h UT of the first and of the last day of the almanac: 1 January 1900, 31 December 2100.
+inline constexpr double PremierJourAlmanach = 2415020.5;
+inline constexpr double DernierJourAlmanach = 2488433.5;
+
 class CalendrierPerpetuel : public QDialog, public plateforme::Activable {
  public:
   CalendrierPerpetuel(Définitions& d, QWidget* proprietaire);

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "boite_image.h"
+#include "calendrier_perpetuel.h"
 #include "definitions.h"
 #include "dialogues.h"
 #include "feuille_quotidienne.h"
@@ -33,10 +34,6 @@ void ImprimePageQuotidienne(Définitions& d, QWidget* fenetre, bool ouvreTestImp
 // printed without a title page, with the test panel as owner. Leaves JourJulienAffiche at today
 // and the cells holding today's page.
 void ImprimePageTestQuotidienne(Définitions& d, QWidget* panneau);
-
-// 0 h UT of the first and of the last day of the almanac: 1 January 1900, 31 December 2100.
-inline constexpr double PremierJourAlmanach = 2415020.5;
-inline constexpr double DernierJourAlmanach = 2488433.5;
 
 class Ephémérides_quotidiennes : public QDialog, public plateforme::Activable {
  public:
