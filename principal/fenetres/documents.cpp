@@ -3,6 +3,8 @@
 #include <map>
 
 #include "greenwich.h"
+#include "calendrier_perpetuel.h"
+#include "ephemerides_quotidiennes.h"
 #include "mentions.h"
 #include "mode_emploi.h"
 #include "phase_de_la_lune.h"
@@ -21,6 +23,8 @@ FabriqueFenetre Fabrique() {
 std::map<QString, FabriqueFenetre> TableInitiale() {
   return {
       {QStringLiteral("Greenwich"), Fabrique<Greenwich>()},
+      {QStringLiteral("CalendrierPerpetuel"), Fabrique<CalendrierPerpetuel>()},
+      {QStringLiteral("Ephémérides_quotidiennes"), Fabrique<Ephémérides_quotidiennes>()},
       {QStringLiteral("Mentions"), Fabrique<Mentions>()},
       {QStringLiteral("Mode_Emploi"), Fabrique<Mode_Emploi>()},
       // The modal entry makes the owner its parent.

@@ -5,8 +5,10 @@
 #include "commun.h"
 #include "controle_imprimante.h"
 #include "definitions.h"
+#include "ephemerides_quotidiennes.h"
 #include "polices.h"
 #include "principal_fenetre.h"
+#include "test_imprimante.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -20,6 +22,8 @@ int main(int argc, char* argv[]) {
   LesCrochets().ControleImprimante = [](Définitions& d, QWidget* proprietaire) {
     ContrôleImprimante(d, proprietaire);
   };
+  // The test panel's test page is today's daily page.
+  InstallePageTest(ImprimePageTestQuotidienne);
   auto d = std::make_unique<Définitions>();
   Principal principal(*d);
   principal.Demarre();
