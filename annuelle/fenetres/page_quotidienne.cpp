@@ -212,25 +212,8 @@ QString TexteCellule(const Définitions& d, int n) {
   return QString::fromStdString(d.CellulesTexte[n]);
 }
 
-// The printer's reset before each group of texts: Arial 8, no style, transparent, solid pen 1.
-void ReinitialisePoliceImprimante(Surface& s) {
-  s.FontName = QStringLiteral("Arial");
-  s.FontSize = 8;
-  s.FontBold = false;
-  s.FontItalic = false;
-  s.FontStrikethru = false;
-  s.FontUnderline = false;
-  s.FontTransparent = true;
-  s.DrawStyle = plateforme::TraitPlein;
-  s.DrawWidth = 1;
-  s.FillStyle = plateforme::RemplissageTransparent;
-}
-
 void Reinitialise(Surface& s, SupportFeuille support) {
-  if (support == SupportFeuille::Papier)
-    ReinitialisePoliceImprimante(s);
-  else
-    ReinitialisePolice(s);
+  plateforme::ReinitialisePolice(s, support == SupportFeuille::Papier);
 }
 
 void Ecrit(Surface& s, const PoliceFeuille& police, double x, double y, const QString& texte) {
@@ -307,18 +290,7 @@ const TableDessin& TablePointVernalPlanetes() {
   return t;
 }
 
-void ReinitialisePolice(Surface& s) {
-  s.FontName = QStringLiteral("MS Sans Serif");
-  s.FontSize = 8;
-  s.DrawStyle = plateforme::TraitPlein;
-  s.DrawWidth = 1;
-  s.FillStyle = plateforme::RemplissageTransparent;
-  s.FontBold = false;
-  s.FontItalic = false;
-  s.FontStrikethru = false;
-  s.FontTransparent = true;
-  s.FontUnderline = false;
-}
+void ReinitialisePolice(Surface& s) { plateforme::ReinitialisePolice(s, false); }
 
 void DessineFeuilleEcran(Surface& s, const Définitions& d, TableFeuille table) {
   s.FillColor = s.ForeColor;
@@ -333,7 +305,7 @@ void DessineFeuilleEcran(Surface& s, const Définitions& d, TableFeuille table) 
 }
 
 void DessineFeuilleImprimee(Surface& s, const Définitions& d) {
-  ReinitialisePoliceImprimante(s);
+  plateforme::ReinitialisePolice(s, true);
   s.ForeColor = plateforme::Noir;
   s.FillColor = plateforme::Noir;
   const QString titre = TexteCellule(d, 1).toUpper();
