@@ -141,7 +141,7 @@ void FenetreAide::Affiche(const QString& fichierAide, std::optional<int> context
 
 QUrl FenetreAide::SujetAffiche() const { return navigateur_->source(); }
 
-QString CHelp::Specification(const QString& NewFile, const QString& WindowPane) {
+QString CHelp::DesignationFichier(const QString& NewFile, const QString& WindowPane) {
   if (WindowPane.isEmpty()) return NewFile;
   return NewFile.trimmed() + QLatin1Char('>') + WindowPane.trimmed();
 }
@@ -149,8 +149,8 @@ QString CHelp::Specification(const QString& NewFile, const QString& WindowPane) 
 void CHelp::Show(const QString& NewFile, const QString& WindowPane,
                  std::optional<int> ContextID) {
   // Our viewer has one kind of window: the window type only names it.
-  const QString specification = Specification(NewFile, WindowPane);
-  const QString fichier = specification.section(QLatin1Char('>'), 0, 0);
+  const QString designation = DesignationFichier(NewFile, WindowPane);
+  const QString fichier = designation.section(QLatin1Char('>'), 0, 0);
   FenetreAide::Montre(fichier, ContextID);
 }
 

@@ -64,9 +64,9 @@ class FenetreAide : public QWidget {
 // The small help class of the main window's commands.
 class CHelp {
  public:
-  // File specification: `NewFile` unchanged when `WindowPane` is empty, otherwise both trimmed
+  // Designation of the file: `NewFile` unchanged when `WindowPane` is empty, otherwise both trimmed
   // and joined by ">".
-  static QString Specification(const QString& NewFile, const QString& WindowPane);
+  static QString DesignationFichier(const QString& NewFile, const QString& WindowPane);
   // Opens the viewer at `ContextID`, or at the contents without one.
   static void Show(const QString& NewFile, const QString& WindowPane,
                    std::optional<int> ContextID = std::nullopt);

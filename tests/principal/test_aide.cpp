@@ -77,9 +77,9 @@ TEST(Aide, VisionneuseAuContexte) {
   EXPECT_EQ(FenetreAide::Ouverte(), nullptr);
 }
 
-TEST(Aide, CHelpSpecificationEtCommandes) {
-  EXPECT_EQ(CHelp::Specification(QStringLiteral("a/b.txt"), QString()), QStringLiteral("a/b.txt"));
-  EXPECT_EQ(CHelp::Specification(QStringLiteral(" a/b.txt "), QStringLiteral(" Fenêtre ")),
+TEST(Aide, CHelpDesignationEtCommandes) {
+  EXPECT_EQ(CHelp::DesignationFichier(QStringLiteral("a/b.txt"), QString()), QStringLiteral("a/b.txt"));
+  EXPECT_EQ(CHelp::DesignationFichier(QStringLiteral(" a/b.txt "), QStringLiteral(" Fenêtre ")),
             QStringLiteral("a/b.txt>Fenêtre"));
   CHelp::Show(FichierAideDuProgramme(), kFenetreTypeAide, 200);
   ASSERT_NE(FenetreAide::Ouverte(), nullptr);
