@@ -25,11 +25,6 @@ CalculJourQuotidien& Calcul() {
   return calcul;
 }
 
-int32_t CouleurSurface(const Définitions& d, int role) {
-  const int32_t c = d.CouleursInterface[role];
-  return RGB(RougeDe(c), VertDe(c), BleuDe(c));
-}
-
 void MessageDateIncorrecte(QWidget* fenetre, const QString& titre) {
   BoiteMessage(MessageProgramme("     Les dates doivent être comprises entre 1900 et 2100.", titre,
                                 Boutons::OK, Icone::Exclamation, ContexteDateIncorrecte),

@@ -1,31 +1,13 @@
 #include "greenwich.h"
 
-#include <QKeyEvent>
-
 #include "aide.h"
 #include "commun.h"
+#include "fenetre_annuelle.h"
 #include "fenetre_attente.h"
 #include "impression.h"
 #include "imprime_document.h"
 #include "pages_passages.h"
 #include "surface.h"
-
-namespace {
-
-int32_t CouleurSurface(const Définitions& d, int role) {
-  const QColor c = CouleurInterface(d, role);
-  return plateforme::RGB(c.red(), c.green(), c.blue());
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, QRect place) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(QString::fromLatin1(nom));
-  b->setGeometry(place);
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
 
 Greenwich::Greenwich(Définitions& d, QWidget* proprietaire, CorpsPassages corps)
     : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -39,25 +21,15 @@ Greenwich::Greenwich(Définitions& d, QWidget* proprietaire, CorpsPassages corps
   FixeContexteAide(this, 12);
   const QColor fond = CouleurInterface(d, CouleurFond);
   AppliqueCouleurs(this, fond, CouleurInterface(d, CouleurTexte));
-  Picture1 = new plateforme::BoiteImage(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->move(0, 0);
-  Picture1->BackColor = CouleurSurface(d, CouleurPage);
-  Picture1->ForeColor = CouleurSurface(d, CouleurTexte);
-  Picture1->FixeTaille(12000, 7915);
-  Picture1->setEnabled(false);
-  Command2 = Bouton(this, "Command2", QStringLiteral("&Impression"),
-                    RectTwips(960, 7960, 1815, 270));
-  Command3 = Bouton(this, "Command3", QStringLiteral("Page &Précédente"),
-                    RectTwips(3960, 7960, 1695, 270));
-  Command4 = Bouton(this, "Command4", QStringLiteral("Page &Suivante"),
-                    RectTwips(6720, 7960, 1815, 270));
-  Command1 = Bouton(this, "Command1", QStringLiteral("&Retour"),
-                    RectTwips(9600, 7960, 1695, 270));
-  for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
-    AppliqueCouleurs(b, fond, CouleurInterface(d, CouleurTexte));
-    b->installEventFilter(this);
-  }
+  Picture1 = BoiteDePage(this, d, 12000, 7915);
+  Command2 = BoutonDePage(this, d, "Command2", QStringLiteral("&Impression"),
+                          RectTwips(960, 7960, 1815, 270));
+  Command3 = BoutonDePage(this, d, "Command3", QStringLiteral("Page &Précédente"),
+                          RectTwips(3960, 7960, 1695, 270));
+  Command4 = BoutonDePage(this, d, "Command4", QStringLiteral("Page &Suivante"),
+                          RectTwips(6720, 7960, 1815, 270));
+  Command1 = BoutonDePage(this, d, "Command1", QStringLiteral("&Retour"),
+                          RectTwips(9600, 7960, 1695, 270));
   connect(Command1, &QPushButton::clicked, this, &QDialog::close);
   connect(Command2, &QPushButton::clicked, this, &Greenwich::Imprime);
   connect(Command3, &QPushButton::clicked, this, &Greenwich::PagePrecedente);
@@ -149,8 +121,7 @@ void Greenwich::PagePrecedente() {
 
 bool Greenwich::eventFilter(QObject* objet, QEvent* evenement) {
   // Escape on any button acts as "&Retour"; no other key (Page Up and Page Down do nothing).
-  if (evenement->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
+  if (ToucheEchap(evenement)) {
     close();
     return true;
   }

@@ -1,23 +1,13 @@
 #include "phase_de_la_lune.h"
 
-#include <QKeyEvent>
-
 #include "aide.h"
 #include "commun.h"
+#include "fenetre_annuelle.h"
 #include "impression.h"
 #include "imprime_document.h"
 #include "pages_phases.h"
 #include "phases_lune.h"
 #include "surface.h"
-
-namespace {
-
-int32_t CouleurSurface(const Définitions& d, int role) {
-  const QColor c = CouleurInterface(d, role);
-  return plateforme::RGB(c.red(), c.green(), c.blue());
-}
-
-}  // namespace
 
 PhaseDeLaLune::PhaseDeLaLune(Définitions& d, QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -27,29 +17,13 @@ PhaseDeLaLune::PhaseDeLaLune(Définitions& d, QWidget* proprietaire)
   setWindowTitle(QStringLiteral(" Phases de la Lune"));
   setFixedSize(Pixels(11910), Pixels(8265));
   FixeContexteAide(this, 17);
-  const QColor fond = CouleurInterface(d, CouleurFond);
-  const QColor texte = CouleurInterface(d, CouleurTexte);
-  AppliqueCouleurs(this, fond, texte);
+  AppliqueCouleurs(this, CouleurInterface(d, CouleurFond), CouleurInterface(d, CouleurTexte));
 
-  Picture1 = new plateforme::BoiteImage(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->move(0, 0);
-  Picture1->BackColor = CouleurSurface(d, CouleurPage);
-  Picture1->ForeColor = CouleurSurface(d, CouleurTexte);
-  Picture1->FixeTaille(12000, 7915);
-  Picture1->setEnabled(false);
-
-  Command2 = new QPushButton(QStringLiteral("&Impression"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setGeometry(RectTwips(2880, 7975, 1695, 255));
-  Command1 = new QPushButton(QStringLiteral("&Retour"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(RectTwips(7080, 7975, 1695, 255));
-  for (QPushButton* b : {Command1, Command2}) {
-    b->setAutoDefault(false);
-    AppliqueCouleurs(b, fond, texte);
-    b->installEventFilter(this);
-  }
+  Picture1 = BoiteDePage(this, d, 12000, 7915);
+  Command2 = BoutonDePage(this, d, "Command2", QStringLiteral("&Impression"),
+                          RectTwips(2880, 7975, 1695, 255));
+  Command1 = BoutonDePage(this, d, "Command1", QStringLiteral("&Retour"),
+                          RectTwips(7080, 7975, 1695, 255));
   connect(Command1, &QPushButton::clicked, this, &QDialog::close);
   connect(Command2, &QPushButton::clicked, this, &PhaseDeLaLune::Imprime);
 
@@ -103,8 +77,7 @@ void PhaseDeLaLune::Imprime() {
 
 bool PhaseDeLaLune::eventFilter(QObject* objet, QEvent* evenement) {
   // Escape on either button acts as "&Retour"; no other key is handled.
-  if (evenement->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
+  if (ToucheEchap(evenement)) {
     close();
     return true;
   }

@@ -1,9 +1,8 @@
 #include "planetes_visibles_fenetre.h"
 
-#include <QKeyEvent>
-
 #include "aide.h"
 #include "commun.h"
+#include "fenetre_annuelle.h"
 #include "fenetre_attente.h"
 #include "impression.h"
 #include "imprime_document.h"
@@ -31,8 +30,6 @@ constexpr Bouton Boutons[] = {
     {&PlanètesVisibles::Command1, "Command1", "&Retour", 9360, "Retour à l'écran principal"},
 };
 
-QColor EnQColor(int32_t c) { return QColor(RougeDe(c), VertDe(c), BleuDe(c)); }
-
 }  // namespace
 
 PlanètesVisibles::PlanètesVisibles(Définitions& d, QWidget* proprietaire)
@@ -51,20 +48,12 @@ PlanètesVisibles::PlanètesVisibles(Définitions& d, QWidget* proprietaire)
   Picture1->move(0, 0);
   Picture1->FixeTaille(11970, 7915);
   Picture1->setEnabled(false);
-  Picture1->BackColor = plateforme::RGB(RougeDe(d_.CouleursInterface[CouleurPage]),
-                                        VertDe(d_.CouleursInterface[CouleurPage]),
-                                        BleuDe(d_.CouleursInterface[CouleurPage]));
-  AppliqueCouleurs(Picture1, EnQColor(d_.CouleursInterface[CouleurPage]), texte);
+  Picture1->BackColor = CouleurSurface(d_, CouleurPage);
+  AppliqueCouleurs(Picture1, CouleurInterface(d_, CouleurPage), texte);
 
-  for (const Bouton& b : Boutons) {
-    auto* bouton = new QPushButton(QString::fromUtf8(b.legende), this);
-    bouton->setObjectName(QString::fromUtf8(b.nom));
-    bouton->setGeometry(RectTwips(b.x, 7975, 1935, 255));
-    bouton->setAutoDefault(false);
-    AppliqueCouleurs(bouton, fond, texte);
-    bouton->installEventFilter(this);
-    this->*b.membre = bouton;
-  }
+  for (const Bouton& b : Boutons)
+    this->*b.membre = BoutonDePage(this, d_, b.nom, QString::fromUtf8(b.legende),
+                                   RectTwips(b.x, 7975, 1935, 255));
   setTabOrder(Command2, Command3);
   setTabOrder(Command3, Command4);
   setTabOrder(Command4, Command1);
@@ -148,7 +137,7 @@ void PlanètesVisibles::Imprime() {
 }
 
 bool PlanètesVisibles::eventFilter(QObject* objet, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+  if (ToucheEchap(e)) {
     Command1->click();
     return true;
   }

@@ -4,10 +4,16 @@
 #include <QPalette>
 
 #include "aide.h"
+#include "surface.h"
 
 QColor CouleurInterface(const Définitions& d, int role) {
   const int32_t c = d.CouleursInterface[role];
   return QColor(RougeDe(c), VertDe(c), BleuDe(c));
+}
+
+int32_t CouleurSurface(const Définitions& d, int role) {
+  const int32_t c = d.CouleursInterface[role];
+  return plateforme::RGB(RougeDe(c), VertDe(c), BleuDe(c));
 }
 
 void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte) {

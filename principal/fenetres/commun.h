@@ -22,6 +22,9 @@ inline QRect RectTwips(double x, double y, double largeur, double hauteur) {
 QColor CouleurInterface(const Définitions& d, int role);
 // Background and text colour of a widget (and of the children that inherit its palette).
 void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte);
+// The old runtime's colour value (red + 256 green + 65536 blue) of a colour-table entry, for
+// drawing on a surface.
+int32_t CouleurSurface(const Définitions& d, int role);
 
 // Work that other parts of the program provide. Each starts as a step that does nothing, and the
 // program's start fills it in once the part exists.

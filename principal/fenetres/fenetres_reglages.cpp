@@ -29,8 +29,6 @@ void FixeFenetre(QWidget* w, const QString& titre, double largeur, double hauteu
 
 QColor Couleur(const Définitions& d, int role) { return CouleurInterface(d, role); }
 
-int32_t CouleurSurface(const Définitions& d, int role) { return d.CouleursInterface[role]; }
-
 void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit) {
   QPalette p = w->palette();
   for (auto r : {QPalette::Window, QPalette::Button, QPalette::Base})

@@ -25,9 +25,6 @@ void FixeFenetre(QWidget* w, const QString& titre, double largeur, double hauteu
 QColor Couleur(const Définitions& d, int role);
 // `remplit`: the widget paints its background (a label on a frame lets the frame show).
 void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit = true);
-// The old runtime's colour value (red + 256 green + 65536 blue) of a colour-table entry, for
-// drawing on a surface.
-int32_t CouleurSurface(const Définitions& d, int role);
 
 // The window's help context (what F1 opens).
 void FixeContexteAide(QWidget* w, int contexte);

@@ -14,6 +14,7 @@
 #include "ephemerides_quotidiennes.h"
 #include "horloge.h"
 #include "impression.h"
+#include "papier_a4.h"
 #include "test_imprimante.h"
 #include "imprimantes.h"
 
@@ -51,12 +52,7 @@ class FenetreQuotidienne : public BlocNeuf {
       b.CellulesTexte[1001] = "vernal";
       if (suivi.ActualiseProgression) suivi.ActualiseProgression(33);
     });
-    d.LargeurPage = 11906;
-    d.HauteurPage = 16838;
-    d.CodeFormatPapier = 9;
-    d.CodeQualiteImpression = -4;
-    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
-    d.ImprimanteConfiguree = VRAI;
+    PapierA4MargesDixMillimetres(d);
     // The calendar's hand-over: 3 March 2010 to 5 March 2010.
     d.Annee = 2010;
     d.JourDebutCalcul = d.JourJulienAffiche = JourJulienDe(2010, 3, 3);

@@ -10,6 +10,7 @@
 #include "impression.h"
 #include "imprimantes.h"
 #include "page_planetes_visibles.h"
+#include "papier_a4.h"
 #include "planetes_visibles_fenetre.h"
 
 namespace {
@@ -200,14 +201,9 @@ class FenetrePlanetesVisibles : public BlocNeuf {
     InitialiseCouleurs(d);
     d.Annee = 2010;
     d.BullesAideActives = VRAI;
-    d.ImprimanteConfiguree = FAUX;
     InstalleImprimantes({imprimante});
-    // A4 (its real size), 10 mm margins all round, high quality.
-    d.LargeurPage = 11906;
-    d.HauteurPage = 16838;
-    d.CodeFormatPapier = 9;
-    d.CodeQualiteImpression = -4;
-    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
+    PapierA4MargesDixMillimetres(d);
+    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
     InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "dialogues.h"
 #include "greenwich.h"
 #include "imprimantes.h"
+#include "papier_a4.h"
 #include "phase_de_la_lune.h"
 
 using plateforme::ImprimanteEnregistreuse;
@@ -57,13 +58,8 @@ class AvecImprimante : public BlocNeuf {
     d.Annee = 2010;
     imprimante = std::make_shared<ImprimanteEnregistreuse>();
     plateforme::InstalleImprimantes({imprimante});
-    d.ImprimanteConfiguree = VRAI;
-    d.CodeFormatPapier = 9;
+    PapierA4MargesDixMillimetres(d);
     d.OrientationPapier = 1;
-    d.CodeQualiteImpression = -4;
-    d.LargeurPage = 11906;
-    d.HauteurPage = 16838;
-    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
   }
   void TearDown() override { plateforme::RetablitImprimantes(); }
   // The job that holds `texte`, or -1.

@@ -2,26 +2,19 @@
 // pdftotext and pdfimages: the year's phases as the navigator gets them on paper.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include <memory>
 
 #include "bloc.h"
 #include "dialogues.h"
 #include "dossier_temporaire.h"
 #include "imprimantes.h"
+#include "papier_a4.h"
 #include "phase_de_la_lune.h"
+#include "sortie_programme.h"
 
 using namespace plateforme;
 
 namespace {
-
-QString Lance(const QString& programme, const QStringList& arguments) {
-  QProcess p;
-  p.start(programme, arguments);
-  if (!p.waitForFinished(30000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST_F(BlocNeuf, PhasesDeLaLuneSurPapier) {
   DossierTemporaire dossier;
@@ -29,13 +22,8 @@ TEST_F(BlocNeuf, PhasesDeLaLuneSurPapier) {
   InstalleImprimantes({pdf});
   InitialiseCouleurs(d);
   d.Annee = 2010;
-  d.ImprimanteConfiguree = VRAI;
-  d.CodeFormatPapier = 9;
+  PapierA4MargesDixMillimetres(d);
   d.OrientationPapier = 1;
-  d.CodeQualiteImpression = -4;
-  d.LargeurPage = 11906;
-  d.HauteurPage = 16838;
-  d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
 
   PhaseDeLaLune w(d, nullptr);
   w.show();
@@ -49,7 +37,7 @@ TEST_F(BlocNeuf, PhasesDeLaLuneSurPapier) {
   RetablitImprimantes();
   ASSERT_FALSE(pdf->DernierFichier().empty());
   const QString fichier = QString::fromStdString(pdf->DernierFichier().string());
-  const QString texte = Lance("pdftotext", {"-layout", fichier, "-"}).simplified();
+  const QString texte = SortieDe("pdftotext", {"-layout", fichier, "-"}).simplified();
   EXPECT_TRUE(texte.contains("2010. - PHASES DE LA LUNE")) << texte.toStdString();
   // January 2010 (ERFA: last quarter on the 7th at 10 h 39.5 min, new moon on the 15th at
   // 7 h 11.4 min, first quarter on the 23rd at 10 h 53.3 min, full moon on the 30th at
@@ -59,7 +47,7 @@ TEST_F(BlocNeuf, PhasesDeLaLuneSurPapier) {
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
   // One picture for each of the 49 phases.
   const QStringList images =
-      Lance("pdfimages", {"-list", fichier}).split('\n', Qt::SkipEmptyParts);
+      SortieDe("pdfimages", {"-list", fichier}).split('\n', Qt::SkipEmptyParts);
   EXPECT_EQ(images.size() - 2, 49);  // two header lines
 }
 

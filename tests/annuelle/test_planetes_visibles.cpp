@@ -3,7 +3,6 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -13,6 +12,7 @@
 #include "bloc.h"
 #include "calendrier.h"
 #include "dossier_temporaire.h"
+#include "enregistrement_repere.h"
 #include "enregistrements.h"
 #include "noms_etoiles.h"
 #include "planetes_visibles.h"
@@ -58,15 +58,6 @@ std::string NomFrancais(Définitions& d, const std::string& abreviation) {
   d.ConstellationEtoile = abreviation;
   AbreviationEnConstellation(d);
   return d.ConstellationEtoile;
-}
-
-std::string Enregistrement(const std::string& abreviation, double ad, double dec) {
-  std::string r = abreviation.substr(0, 3);
-  for (double v : {ad, dec}) {
-    const auto bits = std::bit_cast<uint64_t>(v);
-    for (int k = 0; k < 8; ++k) r += static_cast<char>((bits >> (8 * k)) & 0xFF);
-  }
-  return r;
 }
 
 void PoseRepere(Définitions& d, const std::string& abreviation, double ad, double dec) {
@@ -284,7 +275,7 @@ TEST_F(PlanetesVisibles, ReperesTousTropLoinSontSignales) {
   // are more than 60 degrees from it, and those south of the equator more than 90: visible
   // ones there have no landmark to name them.
   DossierTemporaire dossier;
-  EcritContenu(dossier / "pole.dat", Enregistrement("UMi", 37.95, 89.26));
+  EcritContenu(dossier / "pole.dat", EnregistrementRepere("UMi", 37.95, 89.26));
   d.Annee = 2010;
   const auto bilan = CalculePlanètesVisibles(d, nullptr, dossier / "pole.dat");
   EXPECT_FALSE(bilan.erreurReperes);

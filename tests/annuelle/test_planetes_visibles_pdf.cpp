@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "bloc.h"
@@ -12,19 +11,18 @@
 #include "dossier_temporaire.h"
 #include "impression.h"
 #include "imprimantes.h"
+#include "papier_a4.h"
 #include "planetes_visibles_fenetre.h"
 #include "principal_fenetre.h"
+#include "sortie_programme.h"
 
 using namespace plateforme;
 
 namespace {
 
 QStringList LignesPDF(const std::filesystem::path& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-  if (!p.waitForFinished(30000)) return {};
   QStringList lignes;
-  for (QString l : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+  for (QString l : TexteMisEnPage(pdf).split('\n')) {
     l = l.simplified();
     if (!l.isEmpty()) lignes << l;
   }
@@ -38,12 +36,7 @@ TEST_F(BlocNeuf, PlanetesVisiblesDuMenuAuPapier) {
   auto pdf = std::make_shared<ImprimantePDF>(dossier / "Impressions");
   InstalleImprimantes({pdf});
   InitialiseCouleurs(d);
-  d.ImprimanteConfiguree = VRAI;
-  d.LargeurPage = 11906;
-  d.HauteurPage = 16838;
-  d.CodeFormatPapier = 9;
-  d.CodeQualiteImpression = -4;
-  d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
+  PapierA4MargesDixMillimetres(d);
   {
     Principal principal(d);
     Scenario scenario;

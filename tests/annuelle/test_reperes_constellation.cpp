@@ -2,25 +2,15 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <vector>
 
 #include "bloc.h"
 #include "dossier_temporaire.h"
+#include "enregistrement_repere.h"
 #include "reperes_constellation.h"
 
 namespace {
-
-// A record written byte by byte, little-endian, as the file holds it.
-std::string Enregistrement(const std::string& abreviation, double ad, double dec) {
-  std::string r = abreviation.substr(0, 3);
-  for (double v : {ad, dec}) {
-    const auto bits = std::bit_cast<uint64_t>(v);
-    for (int k = 0; k < 8; ++k) r += static_cast<char>((bits >> (8 * k)) & 0xFF);
-  }
-  return r;
-}
 
 // Landmarks placed directly at their apparent places, as the computation leaves them.
 void PoseReperes(Définitions& d, const std::vector<std::tuple<std::string, double, double>>& r) {
@@ -43,8 +33,8 @@ using ReperesConstellation = BlocNeuf;
 TEST_F(ReperesConstellation, LitLesEnregistrementsEntiersDansLOrdreDuFichier) {
   DossierTemporaire dossier;
   // Two records, then five bytes of a record cut short: only whole records count.
-  EcritContenu(dossier / "deux.dat", Enregistrement("Psc", 359.75, -0.125) +
-                                         Enregistrement("CMa", 101.5, -16.71875) +
+  EcritContenu(dossier / "deux.dat", EnregistrementRepere("Psc", 359.75, -0.125) +
+                                         EnregistrementRepere("CMa", 101.5, -16.71875) +
                                          std::string("Tau\x01\x02", 5));
   ASSERT_EQ(LitReperesConstellation(d, dossier / "deux.dat"), std::nullopt);
   EXPECT_EQ(d.NombreReperes, 2);
@@ -62,7 +52,7 @@ TEST_F(ReperesConstellation, LitLesEnregistrementsEntiersDansLOrdreDuFichier) {
 TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntierEstSignale) {
   DossierTemporaire dossier;
   // A file read before fills the arrays: a failed read must not leave them behind.
-  EcritContenu(dossier / "un.dat", Enregistrement("Leo", 150, 12));
+  EcritContenu(dossier / "un.dat", EnregistrementRepere("Leo", 150, 12));
   ASSERT_EQ(LitReperesConstellation(d, dossier / "un.dat"), std::nullopt);
 
   const auto absent = LitReperesConstellation(d, dossier / "absent.dat");
@@ -72,7 +62,7 @@ TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntierEstSignale) 
   EXPECT_FALSE(std::filesystem::exists(dossier / "absent.dat")) << "a read must not create it";
   EXPECT_EQ(RepereLePlusProche(d, 150, 12), 0);
 
-  for (const std::string& contenu : {std::string(), Enregistrement("Leo", 150, 12).substr(0, 18)}) {
+  for (const std::string& contenu : {std::string(), EnregistrementRepere("Leo", 150, 12).substr(0, 18)}) {
     EcritContenu(dossier / "court.dat", contenu);
     const auto message = LitReperesConstellation(d, dossier / "court.dat");
     ASSERT_TRUE(message.has_value()) << contenu.size() << " bytes";

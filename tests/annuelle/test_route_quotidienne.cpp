@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <fstream>
@@ -20,18 +19,13 @@
 #include "ephemerides_quotidiennes.h"
 #include "horloge.h"
 #include "imprimantes.h"
+#include "papier_a4.h"
 #include "principal_fenetre.h"
+#include "sortie_programme.h"
 
 using namespace plateforme;
 
 namespace {
-
-QString Sortie(const QString& programme, const QStringList& arguments) {
-  QProcess p;
-  p.start(programme, arguments);
-  if (!p.waitForFinished(60000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString Simplifie(QString t) { return t.simplified(); }
 
@@ -62,12 +56,7 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
   DossierTemporaire dossier;
   auto pdf = std::make_shared<ImprimantePDF>(dossier.Chemin());
   InstalleImprimantes({pdf});
-  d.LargeurPage = 11906;
-  d.HauteurPage = 16838;
-  d.CodeFormatPapier = 9;
-  d.CodeQualiteImpression = -4;
-  d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
-  d.ImprimanteConfiguree = VRAI;
+  PapierA4MargesDixMillimetres(d);
   d.RectoVerso = FAUX;
   FixeHeureSysteme(HeureUTC{2010, 3, 3, 9, 15, 0});
 
@@ -109,7 +98,7 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
   // Two jobs: the title page and the day.
   const auto fichier = dossier / "Impression 0002.pdf";
   ASSERT_TRUE(std::filesystem::exists(fichier)) << fichier;
-  const QString page = Sortie("pdftotext", {"-layout", QString::fromStdString(fichier.string()), "-"});
+  const QString page = TexteMisEnPage(fichier, 60000);
   ASSERT_FALSE(page.isEmpty());
   // The unit marks (') stand a little above the lines of the footers and join them in the text.
   const QString texte = Simplifie(QString(page).remove('\''));
@@ -149,7 +138,7 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
   const double ox = d.OrigineDessinX, oy = d.OrigineDessinY;
   EXPECT_NEAR(ox, 567 + (11906 - 1134 - 10500) / 2.0, 0.01);
   EXPECT_NEAR(oy, 567 + (16838 - 1134 - 15006.25) / 2.0, 0.01);
-  const auto mots = Mots(Sortie("pdftotext", {"-bbox", QString::fromStdString(fichier.string()), "-"}));
+  const auto mots = Mots(SortieDe("pdftotext", {"-bbox", QString::fromStdString(fichier.string()), "-"}, 60000));
   auto place = [&](const QString& mot, double x, double y) {
     for (const Mot& m : mots)
       if (m.texte == mot && std::fabs(m.x - (ox + 0.875 * x) / 20) < 1.0 &&

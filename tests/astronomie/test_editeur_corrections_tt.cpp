@@ -8,40 +8,18 @@
 #include "corrections_tt.h"
 #include "dossier_temporaire.h"
 #include "editeur_corrections_tt.h"
+#include "fichier_corrections_tt.h"
 #include "horloge.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Dates of 0 h UT as the program stores them (single precision widened to double).
-constexpr double k1erJanvier2005 = 2005.000732421875;
-constexpr double k1erJanvier2006 = 2006.0;
-constexpr double k1erJanvier2007 = 2006.999267578125;
-constexpr double k1erJanvier2009 = 2009.000732421875;
-constexpr double k1erJuillet2009 = 2009.4962158203125;
-
-using Observations = std::vector<EnregistrementCorrectionTT>;
-
-class EditeurCorrectionsTT : public BlocNeuf {
+class EditeurCorrectionsTT : public AvecFichierCorrectionsTT {
  protected:
-  void TearDown() override {
-    plateforme::FixeControleAvantRenommage(nullptr);
-    plateforme::FixeHeureSysteme(std::nullopt);
-  }
-  void Fichier(const Observations& r) {
-    const auto o = CodeCorrectionsTT(r);
-    EcritContenu(programme / "CorrectionsTT.dat", std::string(o.begin(), o.end()));
-  }
-  std::string Octets() const { return ContenuFichier(programme / "CorrectionsTT.dat"); }
-  std::string OctetsDe(const Observations& r) const {
-    const auto o = CodeCorrectionsTT(r);
-    return std::string(o.begin(), o.end());
-  }
   void PanneAvantRenommage() {
     plateforme::FixeControleAvantRenommage([](const fs::path&) { return false; });
   }
-  DossierProgrammeEssai programme;
 };
 
 }  // namespace

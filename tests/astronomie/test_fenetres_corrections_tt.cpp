@@ -29,6 +29,7 @@
 #include "dialogues.h"
 #include "dossier_temporaire.h"
 #include "effectue_correction_secondes_intercalaire.h"
+#include "fichier_corrections_tt.h"
 #include "horloge.h"
 #include "principal_fenetre.h"
 #include "supprime_correction_secondes_intercalaire.h"
@@ -41,15 +42,6 @@ namespace fs = std::filesystem;
 using plateforme::Scenario;
 
 namespace {
-
-// Dates of 0 h UT as the program stores them (single precision widened to double).
-constexpr double k1erJanvier2005 = 2005.000732421875;
-constexpr double k1erJanvier2006 = 2006.0;
-constexpr double k1erJanvier2007 = 2006.999267578125;
-constexpr double k1erJanvier2009 = 2009.000732421875;
-constexpr double k1erJuillet2009 = 2009.4962158203125;
-
-using Observations = std::vector<EnregistrementCorrectionTT>;
 
 QStringList Lignes(const QListWidget* liste) {
   QStringList l;
@@ -95,31 +87,17 @@ QStringList BoitesDemandees(const Scenario& s) {
   return l;
 }
 
-class FenetresCorrectionsTT : public BlocNeuf {
+class FenetresCorrectionsTT : public AvecFichierCorrectionsTT {
  protected:
   void SetUp() override {
     InitialiseCouleurs(d);
     d.BullesAideActives = VRAI;
     plateforme::FixeHeureSysteme(HeureUTC{2009, 8, 15, 12, 0, 0, 0});
   }
-  void TearDown() override {
-    plateforme::FixeControleAvantRenommage(nullptr);
-    plateforme::FixeHeureSysteme(std::nullopt);
-  }
-  void Fichier(const Observations& r) {
-    const auto o = CodeCorrectionsTT(r);
-    EcritContenu(programme / "CorrectionsTT.dat", std::string(o.begin(), o.end()));
-  }
-  std::string Octets() const { return ContenuFichier(programme / "CorrectionsTT.dat"); }
-  std::string OctetsDe(const Observations& r) const {
-    const auto o = CodeCorrectionsTT(r);
-    return std::string(o.begin(), o.end());
-  }
   size_t FichiersDuDossier() const {
     return static_cast<size_t>(
         std::distance(fs::directory_iterator(programme.Chemin()), fs::directory_iterator{}));
   }
-  DossierProgrammeEssai programme;
 };
 
 }  // namespace

@@ -9,22 +9,11 @@
 #include <memory>
 
 #include "bloc.h"
+#include "delta_t_reference.h"
 #include "planetes.h"
 #include "soleil.h"
 
 namespace {
-
-// Delta T (seconds) of the comparisons: published values every ten years (Astronomical
-// Almanac), interpolated, 69.2 s after 2020. Both sides receive the same value.
-double DeltaTSecondes(double annee) {
-  static const double valeurs[] = {-2.7, 10.4, 21.2, 24.0, 24.3, 29.1, 33.2,
-                                   40.2, 50.5, 56.9, 63.8, 66.1, 69.2};
-  if (annee >= 2020.0) return 69.2;
-  if (annee <= 1900.0) return valeurs[0];
-  const double x = (annee - 1900.0) / 10.0;
-  const int i = static_cast<int>(x);
-  return valeurs[i] + (x - i) * (valeurs[i + 1] - valeurs[i]);
-}
 
 struct PlaceErfa {
   double ad, dec;   // apparent, true equator and equinox of date, radians

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bloc.h"
+#include "delta_t_reference.h"
 #include "etoiles.h"
 #include "horizon.h"
 #include "position_etoile.h"
@@ -20,16 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-double DeltaTSecondes(double annee) {  // as in the planet tests
-  static const double valeurs[] = {-2.7, 10.4, 21.2, 24.0, 24.3, 29.1, 33.2,
-                                   40.2, 50.5, 56.9, 63.8, 66.1, 69.2};
-  if (annee >= 2020.0) return 69.2;
-  if (annee <= 1900.0) return valeurs[0];
-  const double x = (annee - 1900.0) / 10.0;
-  const int i = static_cast<int>(x);
-  return valeurs[i] + (x - i) * (valeurs[i + 1] - valeurs[i]);
-}
 
 // A star of a J2000 catalogue (ICRS, epoch J2000.0): degrees, proper motions as rates of right
 // ascension and of declination in seconds of arc a year, parallax in seconds of arc, radial

@@ -10,23 +10,11 @@
 #include <cstdio>
 
 #include "bloc.h"
+#include "delta_t_reference.h"
 #include "lune.h"
 #include "soleil.h"
 
 namespace {
-
-// Delta T (seconds) used for the comparison: published values every ten years (Astronomical
-// Almanac), interpolated, held at 69.2 s after 2020 as the program does with the leap-second
-// file. Any plausible value serves: both sides receive it.
-double DeltaTSecondes(double annee) {
-  static const double valeurs[] = {-2.7, 10.4, 21.2, 24.0, 24.3, 29.1, 33.2,
-                                   40.2, 50.5, 56.9, 63.8, 66.1, 69.2};
-  if (annee >= 2020.0) return 69.2;
-  if (annee <= 1900.0) return valeurs[0];
-  const double x = (annee - 1900.0) / 10.0;
-  const int i = static_cast<int>(x);
-  return valeurs[i] + (x - i) * (valeurs[i + 1] - valeurs[i]);
-}
 
 double Ecart(double a, double b) {  // radians, into (-pi, pi]
   return eraAnpm(a - b);

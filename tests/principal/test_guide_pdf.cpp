@@ -2,8 +2,6 @@
 // printer, then read back with poppler's pdftotext.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "bloc.h"
 #include "dossier_temporaire.h"
 #include "imprimantes.h"
@@ -11,14 +9,11 @@
 #include "outils_fenetres.h"
 #include "principal_fenetre.h"
 #include "scenario_verifie.h"
+#include "sortie_programme.h"
 
 namespace {
 QString TexteDuPdf(const std::filesystem::path& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"),
-          {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return TexteMisEnPage(pdf);
 }
 }  // namespace
 

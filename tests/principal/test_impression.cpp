@@ -6,6 +6,7 @@
 
 #include "bloc.h"
 #include "dialogues.h"
+#include "papier_a4.h"
 #include "scenario_verifie.h"
 #include "dossier_temporaire.h"
 #include "impression.h"
@@ -32,12 +33,7 @@ class Impression : public BlocNeuf {
       EXPECT_NE(proprietaire, nullptr);
     });
     // A4 (its real size), 10 mm margins all round, high quality.
-    d.LargeurPage = 11906;
-    d.HauteurPage = 16838;
-    d.CodeFormatPapier = 9;
-    d.CodeQualiteImpression = -4;
-    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 567;
-    d.ImprimanteConfiguree = VRAI;
+    PapierA4MargesDixMillimetres(d);
     fenetre.show();
   }
   void TearDown() override {

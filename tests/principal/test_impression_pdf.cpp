@@ -2,7 +2,6 @@
 // pdffonts: the lines where the frame puts them, in the fonts that stand for the page's fonts.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -15,17 +14,11 @@
 #include "impression.h"
 #include "imprimantes.h"
 #include "pages_de_garde.h"
+#include "sortie_programme.h"
 
 using namespace plateforme;
 
 namespace {
-
-QString Lance(const QString& programme, const QStringList& arguments) {
-  QProcess p;
-  p.start(programme, arguments);
-  if (!p.waitForFinished(30000)) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The words of a page with their boxes, in points, from pdftotext -bbox.
 struct Mot {
@@ -34,7 +27,7 @@ struct Mot {
 };
 
 std::vector<Mot> Mots(const std::filesystem::path& pdf) {
-  const QString html = Lance("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+  const QString html = SortieDe("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
   static const QRegularExpression modele(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::vector<Mot> mots;
@@ -90,7 +83,7 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
   ASSERT_TRUE(std::filesystem::exists(fichier));
 
   // The sheet is A4.
-  const QString infos = Lance("pdfinfo", {QString::fromStdString(fichier.string())});
+  const QString infos = SortieDe("pdfinfo", {QString::fromStdString(fichier.string())});
   EXPECT_TRUE(infos.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts)")))
       << infos.toStdString();
 
@@ -125,7 +118,7 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
   EXPECT_TRUE(Cherche(mots, "couchers"));
 
   // Comic Sans MS prints in Comic Neue, embedded.
-  const QString polices = Lance("pdffonts", {QString::fromStdString(fichier.string())});
+  const QString polices = SortieDe("pdffonts", {QString::fromStdString(fichier.string())});
   EXPECT_TRUE(polices.contains("ComicNeue")) << polices.toStdString();
   EXPECT_FALSE(polices.contains("DejaVu")) << polices.toStdString();
 }
@@ -151,7 +144,7 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   const auto garde = dossier / "Impressions" / "Impression 0002.pdf";
   ASSERT_TRUE(std::filesystem::exists(arial));
   ASSERT_TRUE(std::filesystem::exists(garde));
-  EXPECT_TRUE(Lance("pdffonts", {QString::fromStdString(arial.string())})
+  EXPECT_TRUE(SortieDe("pdffonts", {QString::fromStdString(arial.string())})
                   .contains("LiberationSans"));
   const auto mots = Mots(arial);
   const Mot* m = Cherche(mots, "Ascension");
@@ -162,7 +155,7 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   const auto motsGarde = Mots(garde);
   EXPECT_TRUE(Cherche(motsGarde, "Partie"));
   EXPECT_TRUE(Cherche(motsGarde, "2026"));
-  const QString images = Lance("pdfimages", {"-list", QString::fromStdString(garde.string())});
+  const QString images = SortieDe("pdfimages", {"-list", QString::fromStdString(garde.string())});
   EXPECT_TRUE(images.contains(QRegularExpression(R"(\b1600\s+1200\b)"))) << images.toStdString();
 }
 
@@ -182,10 +175,10 @@ TEST_F(ImpressionPDF, DebordementAccepteImprimeDeuxFeuilles) {
   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
   const auto fichier = dossier / "Impressions" / "Impression 0001.pdf";
   const QString nom = QString::fromStdString(fichier.string());
-  EXPECT_TRUE(Lance("pdfinfo", {nom}).contains(QRegularExpression(R"(Pages:\s+2\b)")));
-  EXPECT_TRUE(Lance("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Haut"));
-  EXPECT_FALSE(Lance("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Dessous"));
-  EXPECT_TRUE(Lance("pdftotext", {"-f", "2", "-l", "2", nom, "-"}).contains("Dessous"));
+  EXPECT_TRUE(SortieDe("pdfinfo", {nom}).contains(QRegularExpression(R"(Pages:\s+2\b)")));
+  EXPECT_TRUE(SortieDe("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Haut"));
+  EXPECT_FALSE(SortieDe("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Dessous"));
+  EXPECT_TRUE(SortieDe("pdftotext", {"-f", "2", "-l", "2", nom, "-"}).contains("Dessous"));
 }
 
 TEST_F(ImpressionPDF, DebordementAnnuleNEcritAucunFichier) {
