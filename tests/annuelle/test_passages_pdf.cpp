@@ -1,0 +1,86 @@
+// The twelve months of meridian passages printed for real on the PDF printer and read back with
+// pdftotext: every figure of every day on paper is the figure the computation wrote.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bloc.h"
+#include "dialogues.h"
+#include "dossier_temporaire.h"
+#include "greenwich.h"
+#include "imprimantes.h"
+#include "papier_a4.h"
+#include "passages_greenwich.h"
+#include "sortie_programme.h"
+
+using namespace plateforme;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Simplifie(const std::string& s) { return QString::fromStdString(s).simplified(); }
+
+TEST_F(BlocNeuf, PassagesDeLAnneeSurPapier) {
+  DossierTemporaire dossier;
+  auto pdf = std::make_shared<ImprimantePDF>(dossier.Chemin());
+  InstalleImprimantes({pdf});
+  InitialiseCouleurs(d);
+  d.Annee = 2010;
+  PapierA4MargesDixMillimetres(d);
+  d.OrientationPapier = 1;
+
+  Greenwich w(d, nullptr);  // the astronomy procedures
+  w.show();
+  {
+    Scenario scenario;
+    scenario.LaisseFaire();  // the wait window
+    w.Activation();
+    EXPECT_EQ(scenario.Manque(), "");
+  }
+  {
+    Scenario scenario;
+    scenario.LaisseFaire();  // the title page
+    w.Command2->click();
+    EXPECT_EQ(scenario.Manque(), "");
+  }
+  RetablitImprimantes();
+
+  std::vector<fs::path> fichiers;
+  for (const auto& f : fs::directory_iterator(dossier.Chemin()))
+    if (f.path().extension() == ".pdf") fichiers.push_back(f.path());
+  std::sort(fichiers.begin(), fichiers.end());
+  ASSERT_EQ(fichiers.size(), 13u);  // the title page, then January to December
+
+  int jours = 0;
+  for (int mois = 1; mois <= 12; ++mois) {
+    const QStringList lignes = TexteMisEnPage(fichiers[mois]).split('\n');
+    if (mois == 1) {
+      EXPECT_TRUE(lignes.join(' ').contains("JANVIER 2010. - PASSAGES AU MERIDIEN DE GREENWICH"));
+    }
+    if (mois == 12) {
+      EXPECT_TRUE(lignes.join(' ').contains("DECEMBRE 2010. - PASSAGES AU MERIDIEN DE GREENWICH"));
+    }
+    // Each day is one printed line holding its label and its passage figures, in order.
+    for (int jour = 1; jour <= 31; ++jour) {
+      const QString etiquette = Simplifie(d.CellulesTexte[CellulePassage(mois, jour, 0)]);
+      if (etiquette.isEmpty()) continue;
+      QString attendu = etiquette;
+      for (int k = 1; k <= 8; ++k) {
+        const QString cellule = Simplifie(d.CellulesTexte[CellulePassage(mois, jour, k)]);
+        if (!cellule.isEmpty()) attendu += ' ' + cellule;
+      }
+      const bool trouve = std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) {
+        return l.simplified().contains(attendu);
+      });
+      EXPECT_TRUE(trouve) << "month " << mois << ", day " << jour << ": "
+                          << attendu.toStdString();
+      ++jours;
+    }
+  }
+  EXPECT_EQ(jours, 365);
+}
+
+}  // namespace
