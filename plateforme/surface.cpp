@@ -179,31 +179,26 @@ double Surface::TextHeight(const QString& texte) {
   return Mesure(texte, PoliceCourante()).height();
 }
 
-void Surface::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
-  Trace t = TraceDeBase(Trace::Genre::Ligne);
+void Surface::DeuxPoints(Trace::Genre genre, double x1, double y1, double x2, double y2,
+                         int32_t couleur) {
+  Trace t = TraceDeBase(genre);
   t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
   t.couleur = couleur;
   Emet(t);
   CurrentX = x2;
   CurrentY = y2;
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, int32_t couleur) {
+  DeuxPoints(Trace::Genre::Ligne, x1, y1, x2, y2, couleur);
 }
 
 void Surface::Box(double x1, double y1, double x2, double y2, int32_t couleur) {
-  Trace t = TraceDeBase(Trace::Genre::Boite);
-  t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
-  t.couleur = couleur;
-  Emet(t);
-  CurrentX = x2;
-  CurrentY = y2;
+  DeuxPoints(Trace::Genre::Boite, x1, y1, x2, y2, couleur);
 }
 
 void Surface::BoxFilled(double x1, double y1, double x2, double y2, int32_t couleur) {
-  Trace t = TraceDeBase(Trace::Genre::BoitePleine);
-  t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
-  t.couleur = couleur;
-  Emet(t);
-  CurrentX = x2;
-  CurrentY = y2;
+  DeuxPoints(Trace::Genre::BoitePleine, x1, y1, x2, y2, couleur);
 }
 
 void Surface::Circle(double x, double y, double rayon, int32_t couleur) {

@@ -161,6 +161,8 @@ class Surface {
 
   Police PoliceCourante() const;
   Trace TraceDeBase(Trace::Genre genre) const;
+  // A line or a box from (x1, y1) to (x2, y2); the pen then stands at (x2, y2).
+  void DeuxPoints(Trace::Genre genre, double x1, double y1, double x2, double y2, int32_t couleur);
   // Measures a text cell on `device` (whose resolution gives the pixels), in its pixels.
   static QSizeF MesureSur(QPaintDevice* device, const QString& texte, const Police& police);
 };
