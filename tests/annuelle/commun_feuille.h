@@ -10,6 +10,7 @@
 #include "calendrier.h"
 #include "definitions.h"
 #include "feuille_quotidienne.h"
+#include "instant.h"
 
 struct JourDeTest {
   int annee, mois, jour;
@@ -26,12 +27,8 @@ inline constexpr JourDeTest kJoursDeTest[] = {
 };
 
 inline double JourJulienDe(int annee, int mois, int jour) {
-  Définitions d;
-  d.Annee = static_cast<int16_t>(annee);
-  d.Mois = static_cast<int16_t>(mois);
-  d.Jour = static_cast<int16_t>(jour);
-  CalculeJourJulien(d);
-  return d.JourJulien;
+  auto bloc = std::make_unique<Définitions>();  // the block is too large for the stack
+  return JourJulienDeLaDate(*bloc, annee, mois, jour);
 }
 
 inline std::unique_ptr<Définitions> PageDuJour(const JourDeTest& j,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "instant.h"
 #include "bloc.h"
 #include "calendrier.h"
 #include "phases_lune.h"
@@ -56,13 +57,7 @@ class InscriptionPhase : public BlocNeuf {
     d.TravailEntier5 = 2;  // two phases of March already filed
   }
   void Instant(int annee, int mois, int jour, int h, int m, int s) {
-    d.Annee = static_cast<int16_t>(annee);
-    d.Mois = static_cast<int16_t>(mois);
-    d.Jour = static_cast<int16_t>(jour);
-    d.Heure = static_cast<float>(h);
-    d.Minute = m;
-    d.Seconde = s;
-    CalculeJourJulien(d);
+    JourJulienDeLaDate(d, annee, mois, jour, static_cast<float>(h), m, s);
   }
 };
 

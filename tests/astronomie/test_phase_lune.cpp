@@ -7,19 +7,9 @@
 
 #include "bloc.h"
 #include "calendrier.h"
+#include "instant.h"
 #include "phase_lune.h"
 
-namespace {
-void JourDe(Définitions& d, int a, int m, int j) {
-  d.Annee = static_cast<int16_t>(a);
-  d.Mois = static_cast<int16_t>(m);
-  d.Jour = static_cast<int16_t>(j);
-  d.Heure = 0;
-  d.Minute = 0;
-  d.Seconde = 0;
-  CalculeJourJulien(d);
-}
-}  // namespace
 
 using PhaseLune = BlocNeuf;
 
@@ -44,7 +34,7 @@ TEST_F(PhaseLune, AgesEtPhasesPublies) {
       {2050, 7, 7, 17.6f, 0.5f, ""},
   };
   for (const Cas& c : cas) {
-    JourDe(d, c.a, c.m, c.j);
+    JourJulienDeLaDate(d, c.a, c.m, c.j);
     const double jj = d.JourJulien;
     d.Annee = 0;
     CalculePhaseLune(d);
