@@ -7,7 +7,9 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S "$racine" -B "$racine/build/tests" -DCMAKE_BUILD_TYPE=Debug -DVELTARIS_TESTS=ON -DVELTARIS_SANITIZE=ON >/dev/null
+lanceur=()
+command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$racine" -B "$racine/build/tests" "${lanceur[@]}" -DCMAKE_BUILD_TYPE=Debug -DVELTARIS_TESTS=ON -DVELTARIS_SANITIZE=ON >/dev/null
 cmake --build "$racine/build/tests" -j"$(nproc)"
 cd "$racine/build/tests"
 ctest --output-on-failure -j"$(nproc)" --timeout 900
