@@ -12,7 +12,7 @@
 #include "recherche_evenements.h"
 #include "runtime.h"
 #include "soleil.h"
-#include "textes_nombres.h"
+#include "commun/textes_nombres.h"
 
 namespace {
 

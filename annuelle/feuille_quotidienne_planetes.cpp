@@ -8,7 +8,7 @@
 #include "planetes.h"
 #include "runtime.h"
 #include "temps_sideral.h"
-#include "textes_nombres.h"
+#include "commun/textes_nombres.h"
 
 namespace {
 

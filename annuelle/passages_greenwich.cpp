@@ -5,7 +5,7 @@
 #include "calendrier.h"
 #include "delta_t.h"
 #include "runtime.h"
-#include "textes_nombres.h"
+#include "commun/textes_nombres.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "commun_feuille.h"
 #include "echantillons_feuille.h"
-#include "textes_nombres.h"
+#include "commun/textes_nombres.h"
 
 TEST(FeuilleQuotidienne, CarteDesCellulesEtSuivi) {
   auto bloc = std::make_unique<Définitions>();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "recherche_evenements.h"
-#include "textes_nombres.h"
+#include "commun/textes_nombres.h"
 
 namespace {
 // E(t) = pente (t - zero); the azimuth carries the sample's instant, to see which one was read.

@@ -1,7 +1,7 @@
 // Number texts of the almanac pages, character for character.
 #include <gtest/gtest.h>
 
-#include "textes_nombres.h"
+#include "commun/textes_nombres.h"
 
 TEST(TextesNombres, AnglesEnDouble) {
   struct Cas { double x; ChampDegres champ; const char* texte; const char* quoi; };

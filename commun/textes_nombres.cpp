@@ -1,9 +1,9 @@
-#include "textes_nombres.h"
+#include "commun/textes_nombres.h"
 
 #include <cmath>
 #include <string>
 
-#include "runtime.h"
+#include "plateforme/runtime.h"
 
 namespace {
 
