@@ -37,6 +37,7 @@ void CalculeTable2(Définitions& d);
 // A page (1 to 10): ArgumentDebutPage from the page map, then the table's computation. The
 // window passes PageAffichee, or PageImprimee while printing (and then the page shown again).
 // Writes: ArgumentDebutPage, the cells.
+// The window shows the arrow with hourglass around the call.
 void CalculePage(Définitions& d, int page);
 
 }  // namespace bataille

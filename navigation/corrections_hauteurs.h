@@ -33,7 +33,7 @@ std::string TexteDiametreLune(int N);          // " 29,5"
 //         HauteurObservee 90, Refraction 0, DiametreLune 61 x 30 / 55, ParallaxeEnHauteur and
 //         SecondeCorrectionLune of HP 61.0' at 90°, TravailSimple1 61; TravailDouble1 to
 //         TravailDouble3 as the refraction left them.
-// The window shows the hourglass around the call.
+// The window shows the arrow with hourglass around the call.
 void CalculeTablesCorrections(Définitions& d);
 
 }  // namespace corrections_hauteurs

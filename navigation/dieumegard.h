@@ -35,6 +35,7 @@ void CalculeTableA(Définitions& d);
 // A page (1 to 29): ArgumentDebutPage from the page map, then that table's computation. The
 // window passes PageAffichee, or PageImprimee while printing (and then the page shown again).
 // Writes: ArgumentDebutPage, the cells.
+// The window shows the arrow with hourglass around the call.
 void CalculePage(Définitions& d, int page);
 
 }  // namespace dieumegard

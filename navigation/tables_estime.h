@@ -33,6 +33,7 @@ std::array<std::string, 2> EnTeteRoute(int route);
 // values of the three courses.
 // Writes: the cells, RouteCalculee (the last course worked, premiereRoute + 2).
 void CalculeRoutes(Définitions& d, int premiereRoute);
+// The window shows the arrow with hourglass around a page's computation.
 // The page on screen (from RouteEcran) and the page being printed (from RouteImpression).
 void CalculePage(Définitions& d);
 void CalculePageImpression(Définitions& d);
