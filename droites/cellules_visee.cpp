@@ -4,6 +4,7 @@
 #include <string>
 
 const char* GabaritVisee(char marque) {
+  // clang-format off
   switch (marque) {
     case 'a': return "      °        '";
     case 'b': return "    °        '";
@@ -20,6 +21,7 @@ const char* GabaritVisee(char marque) {
     case 'm': return "     m.   s.";
     default: return "";
   }
+  // clang-format on
 }
 
 // clang-format off
@@ -73,5 +75,6 @@ int CelluleEtoile(int c) {
   if (c >= 102 && c <= 108) return c + 3900;
   if ((c >= 200 && c <= 208) || (c >= 300 && c <= 304)) return c + 4000;
   if (c >= 500 && c <= 503) return c + 3600;
-  throw std::out_of_range("la cellule " + std::to_string(c) + " n'a pas de place dans les cellules de l'étoile");
+  throw std::out_of_range("la cellule " + std::to_string(c) +
+                          " n'a pas de place dans les cellules de l'étoile");
 }

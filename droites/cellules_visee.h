@@ -24,9 +24,9 @@ inline constexpr char EcritDonnee = '=';
 // One row of the Sun's cell map.
 struct CelluleSoleil {
   int cellule;
-  char vierge;     // the blank Sun worksheet (CanevasSoleil)
-  char enonce;     // the statement of the exercise
-  bool solution;   // written by the solution (cell 17 keeps the statement's text)
+  char vierge;    // the blank Sun worksheet (CanevasSoleil)
+  char enonce;    // the statement of the exercise
+  bool solution;  // written by the solution (cell 17 keeps the statement's text)
 };
 
 // The Sun's sight cells. Every other cell from 1 to 400 stays empty after either filler.

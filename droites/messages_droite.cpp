@@ -28,20 +28,21 @@ const MessageDroite& MessageCasParticulierDieumegard() {
 const MessageDroite& MessageCulmination() {
   static const MessageDroite m{
       TitreAberrant,
-      Paragraphes("     L'astre observé est à sa culmination!",
-                  "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la "
-                  "Table 1 ne donne pas de solution pour AHao = 0°.",
-                  "     Il faut ici calculer une latitude méridienne."),
+      Paragraphes(
+          "     L'astre observé est à sa culmination!",
+          "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la "
+          "Table 1 ne donne pas de solution pour AHao = 0°.",
+          "     Il faut ici calculer une latitude méridienne."),
       48, 36};
   return m;
 }
 
 const MessageDroite& MessageAstreSousHorizon() {
-  static const MessageDroite m{TitreAberrant,
-                               Paragraphes("     L'astre relevé est sous l'horizon!",
-                                           "     Ce qui rend votre observation impossible.",
-                                           ReprendreDonnees),
-                               48, 36};
+  static const MessageDroite m{
+      TitreAberrant,
+      Paragraphes("     L'astre relevé est sous l'horizon!",
+                  "     Ce qui rend votre observation impossible.", ReprendreDonnees),
+      48, 36};
   return m;
 }
 

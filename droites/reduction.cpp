@@ -24,9 +24,7 @@ int64_t DixMilliemes(float x) {
 
 // Table 2: -log10(cos x). A latitude or declination at the pole has a cosine of almost nothing,
 // never less: the logarithm stays finite.
-double Table2(double degres) {
-  return -std::log10(std::max(std::cos(Radians(degres)), 1e-15));
-}
+double Table2(double degres) { return -std::log10(std::max(std::cos(Radians(degres)), 1e-15)); }
 
 }  // namespace
 
@@ -110,7 +108,8 @@ ReductionTables ReduitParLesTables(float latitude, double declinaison, double an
   r.m = mCentiemes * Signe(r.angleAuPole - 90);
   // n is positive when D lies towards the elevated pole, that of the latitude's hemisphere (the
   // north for a latitude of 0, as for the pole Z is counted from below): text and value agree.
-  const int64_t nCentiemes = rt::EnEntier(100.0 * std::fabs(std::cos(Radians(L)) * std::tan(Radians(D))));
+  const int64_t nCentiemes =
+      rt::EnEntier(100.0 * std::fabs(std::cos(Radians(L)) * std::tan(Radians(D))));
   const int hemisphere = L >= 0 ? 1 : -1;
   r.nPositif = hemisphere * Signe(D) >= 0;
   r.n = r.nPositif ? nCentiemes : -nCentiemes;
@@ -121,8 +120,8 @@ ReductionTables ReduitParLesTables(float latitude, double declinaison, double an
   r.mPlusNValeur = r.m + r.n;
 
   // Z = 90° - atan(|m + n| / sin P); P = 180° gives Z = 0 unless m + n is 0 (then 90°).
-  const double z =
-      90.0 - Degres(astro::ArcTangenteQuotient(std::fabs(static_cast<double>(r.mPlusN)), std::sin(p)));
+  const double z = 90.0 - Degres(astro::ArcTangenteQuotient(
+                              std::fabs(static_cast<double>(r.mPlusN)), std::sin(p)));
   r.z = ZEnDixiemes(z);
 
   // The pole Z is counted from: the elevated pole when m + n >= 0, the depressed one otherwise.
@@ -153,8 +152,10 @@ void ReductionDieumegardBataille(Définitions& d, const AfficheMessageDroite& af
   // L ± D and P.
   d.LatitudeMoinsDeclinaisonMinutes = r.latitudeMoinsDeclinaisonSignee;
   d.LatitudeMoinsDeclinaison = r.latitudeMoinsDeclinaison;
-  cellule(107) = TexteHauteurVisee(d.LatitudeMoinsDeclinaison, membre.blancsLatitudeMoinsDeclinaison);
-  d.LatitudeMoinsDeclinaisonMinutes = static_cast<float>(DecoupeVisee(d.LatitudeMoinsDeclinaison).dixiemes);
+  cellule(107) =
+      TexteHauteurVisee(d.LatitudeMoinsDeclinaison, membre.blancsLatitudeMoinsDeclinaison);
+  d.LatitudeMoinsDeclinaisonMinutes =
+      static_cast<float>(DecoupeVisee(d.LatitudeMoinsDeclinaison).dixiemes);
   d.AngleAuPole = r.angleAuPole;
   cellule(108) = TexteAngleHoraireVisee(d.AngleAuPole);
 

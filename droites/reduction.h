@@ -34,25 +34,25 @@ struct ReductionTables {
   int64_t table1Valeur = 0;    // 10^4 T1 rounded, with its sign (from the single value)
   int64_t table2Latitude = 0;  // 10^4 (-log10 cos L), from the single value
   int64_t table2Declinaison = 0;
-  int64_t s1 = 0;              // sum of the three, each worked again in double, T1 signed
-  int64_t table3 = 0;          // 10^4 x 10^(-S1)
-  int64_t tableA = 0;          // 10^4 (1 - cos(L ± D))
-  float s2 = 0;                // the two values above read to four decimals, added (single)
-  int64_t s2Valeur = 0;        // 10^4 S2 rounded
+  int64_t s1 = 0;        // sum of the three, each worked again in double, T1 signed
+  int64_t table3 = 0;    // 10^4 x 10^(-S1)
+  int64_t tableA = 0;    // 10^4 (1 - cos(L ± D))
+  float s2 = 0;          // the two values above read to four decimals, added (single)
+  int64_t s2Valeur = 0;  // 10^4 S2 rounded
 
-  float hauteurCalculee = 0;   // he to the whole minute, degrees (single)
-  bool sousHorizon = false;    // he below 0 (a 1 - S2 past -1, the nadir, counts as -90°)
+  float hauteurCalculee = 0;  // he to the whole minute, degrees (single)
+  bool sousHorizon = false;   // he below 0 (a 1 - S2 past -1, the nadir, counts as -90°)
 
-  int64_t m = 0;               // hundredths, with its sign (negative for P < 90°)
-  bool mPositif = true;        // the sign text of m: "+" for P >= 90°
-  int64_t n = 0;               // hundredths, positive when D lies towards the elevated pole
+  int64_t m = 0;         // hundredths, with its sign (negative for P < 90°)
+  bool mPositif = true;  // the sign text of m: "+" for P >= 90°
+  int64_t n = 0;         // hundredths, positive when D lies towards the elevated pole
   bool nPositif = true;
-  float mPlusN = 0;            // m + n (single)
-  int64_t mPlusNValeur = 0;    // m + n in hundredths, with its sign
-  int64_t z = 0;               // Z to the half degree, tenths
-  bool depuisNord = true;      // Z counted from the north pole (else from the south)
-  int16_t quadrant = 0;        // 1 Ze = Z, 2 Ze = 360 - Z, 3 Ze = 180 + Z, 4 Ze = 180 - Z
-  int64_t azimutVrai = 0;      // Ze, tenths of a degree
+  float mPlusN = 0;          // m + n (single)
+  int64_t mPlusNValeur = 0;  // m + n in hundredths, with its sign
+  int64_t z = 0;             // Z to the half degree, tenths
+  bool depuisNord = true;    // Z counted from the north pole (else from the south)
+  int16_t quadrant = 0;      // 1 Ze = Z, 2 Ze = 360 - Z, 3 Ze = 180 + Z, 4 Ze = 180 - Z
+  int64_t azimutVrai = 0;    // Ze, tenths of a degree
 };
 
 // The reduction of latitude L (single, degrees, north +), declination D (degrees, north +) and

@@ -49,7 +49,8 @@ const std::array<TextesSecondeCorrection, 12> TableSecondeCorrectionSoleil = {{
 
 LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord) {
   const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
-  if (bord == 0) return {CorrectionMensuelleSoleil[i].inferieur, TableSecondeCorrectionSoleil[i].inferieur};
+  if (bord == 0)
+    return {CorrectionMensuelleSoleil[i].inferieur, TableSecondeCorrectionSoleil[i].inferieur};
   return {CorrectionMensuelleSoleil[i].superieur, TableSecondeCorrectionSoleil[i].superieur};
 }
 
@@ -73,7 +74,8 @@ double PremiereCorrectionSoleil(Définitions& d, float ho) {
   const double refraction = d.TravailDouble1;
   const double depression = 0.0295 * std::sqrt(std::max(0.0, static_cast<double>(d.HauteurOeil)));
   const float hoRadians = static_cast<float>(ho * astro::PI / 180.0);
-  const double parallaxe = std::cos(static_cast<double>(hoRadians)) * 6367.0 / 149597906.0 * 180.0 / astro::PI;
+  const double parallaxe =
+      std::cos(static_cast<double>(hoRadians)) * 6367.0 / 149597906.0 * 180.0 / astro::PI;
   const double c1 = demiDiametreMoyen - refraction - depression + parallaxe;
   return static_cast<double>(rt::EnEntier(600.0 * c1)) / 600.0;
 }
@@ -194,7 +196,8 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   const VariationDeclinaison v = VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde);
   cellules[16] = TexteVariationHoraire(v.d, v.croissante);
   cellules[18] = TexteVariationHoraire(v.correction, v.croissante);
-  d.DeclinaisonExercice = d.DeclinaisonExercice + static_cast<double>(v.correction) / 600.0 * v.sens;
+  d.DeclinaisonExercice =
+      d.DeclinaisonExercice + static_cast<double>(v.correction) / 600.0 * v.sens;
   cellules[19] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
 
   // Observed altitude.

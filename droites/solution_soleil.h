@@ -35,10 +35,10 @@ LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord);
 // Hourly change of the declination from the declinations at 0 h and 24 h UT of the day, and its
 // correction for the minutes and seconds past the whole hour.
 struct VariationDeclinaison {
-  int64_t d = 0;            // |rounded(25 (D24 - D0))|, tenths of a minute an hour (cell 16)
-  bool croissante = true;   // |D24| >= |D0|: the sign text of cells 16 and 18
-  int64_t correction = 0;   // rounded(|(min + s/60)/60 x truncated(25 (D24 - D0))|), tenths
-  int sens = 0;             // Sgn(D24 - D0): how the correction moves the signed declination
+  int64_t d = 0;           // |rounded(25 (D24 - D0))|, tenths of a minute an hour (cell 16)
+  bool croissante = true;  // |D24| >= |D0|: the sign text of cells 16 and 18
+  int64_t correction = 0;  // rounded(|(min + s/60)/60 x truncated(25 (D24 - D0))|), tenths
+  int sens = 0;            // Sgn(D24 - D0): how the correction moves the signed declination
 };
 VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde);
 

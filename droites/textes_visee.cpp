@@ -61,8 +61,8 @@ std::string TexteMinutesSecondes(int minutes, int secondes) {
 }
 
 std::string TextePosition(float valeur, Coordonnee genre, int blancsTete) {
-  const char* hemisphere = genre == Coordonnee::Latitude ? (valeur < 0 ? " S" : " N")
-                                                         : (valeur < 0 ? " E" : " W");
+  const char* hemisphere =
+      genre == Coordonnee::Latitude ? (valeur < 0 ? " S" : " N") : (valeur < 0 ? " E" : " W");
   const float a = std::fabs(valeur);
   const float degres = std::floor(a);
   const float fraction = a - degres;
@@ -160,7 +160,8 @@ std::string TexteIntercept(int64_t dixiemes, int blancs) {
 }
 
 std::string TexteCentiemes(int64_t centiemes, bool positif) {
-  return (positif ? "+" : "- ") + AvecVirgule(ChiffresZeros(centiemes < 0 ? -centiemes : centiemes, 3), 2);
+  return (positif ? "+" : "- ") +
+         AvecVirgule(ChiffresZeros(centiemes < 0 ? -centiemes : centiemes, 3), 2);
 }
 
 std::string TexteAngleZ(int64_t dixiemes, int blancs) {

@@ -92,7 +92,8 @@ std::string TexteVariationHoraire(int64_t dixiemes, bool croissante);
 
 // First correction c1 in degrees (cell 22): the sign text, then the minutes of the altitude
 // layout for the tenths of |c1|: "+14,1'", "+  5,3'", "-   0,4'".
-std::string TextePremiereCorrection(double degres, const char* plus = "+", const char* moins = "- ");
+std::string TextePremiereCorrection(double degres, const char* plus = "+",
+                                    const char* moins = "- ");
 
 // --- Reduction by the tables ------------------------------------------------------------------
 

@@ -25,8 +25,8 @@ double AzimutExact(double L, double D, double ah) {
 }
 
 // The sight cells of the reduction, plain numbers.
-const std::vector<int> CellulesTables = {200, 201, 202, 203, 204, 205, 206, 207, 208,
-                                         300, 301, 302, 303, 304};
+const std::vector<int> CellulesTables = {200, 201, 202, 203, 204, 205, 206,
+                                         207, 208, 300, 301, 302, 303, 304};
 
 class Reduction : public BlocNeuf {
  protected:
@@ -56,10 +56,10 @@ TEST_F(Reduction, ExempleTravaille) {
   ReductionDieumegardBataille(d, affiche);
   EXPECT_TRUE(messages.empty());
   const std::pair<int, const char*> attendu[] = {
-      {107, "24° 30,0'"},   {108, "  30° 00,0'"}, {200, "0,8730"}, {201, "0,1505"},
-      {202, "0,0284"},      {203, "1,0519"},      {204, "0,0887"}, {205, "0,0900"},
-      {206, "0,1787"},      {207, "55° 13'"},     {208, "  5,0'"}, {300, "- 0,61"},
-      {301, "+0,26"},       {302, "- 0,35"},      {303, "    55,0°"}, {304, "125,0°"},
+      {107, "24° 30,0'"}, {108, "  30° 00,0'"}, {200, "0,8730"},    {201, "0,1505"},
+      {202, "0,0284"},    {203, "1,0519"},      {204, "0,0887"},    {205, "0,0900"},
+      {206, "0,1787"},    {207, "55° 13'"},     {208, "  5,0'"},    {300, "- 0,61"},
+      {301, "+0,26"},     {302, "- 0,35"},      {303, "    55,0°"}, {304, "125,0°"},
   };
   for (const auto& [c, t] : attendu) EXPECT_EQ(Cellule(c), t) << "cell " << c;
   EXPECT_FLOAT_EQ(d.LatitudeMoinsDeclinaison, 24.5f);
@@ -76,14 +76,16 @@ TEST_F(Reduction, ExempleTravaille) {
 }
 
 TEST_F(Reduction, LatitudePlusOuMoinsDeclinaison) {
-  struct Cas { float L; double D; float attendu; const char* quoi; };
+  struct Cas {
+    float L;
+    double D;
+    float attendu;
+    const char* quoi;
+  };
   const Cas cas[] = {
-      {40, 10, 30, "same names: difference"},
-      {40, -10, 50, "contrary names: sum"},
-      {-40, -10, 30, "south, same names"},
-      {-40, 10, 50, "south, contrary names"},
-      {0, 12, 12, "L = 0 gives |D|"},
-      {0, -12, 12, "L = 0 gives |D|, south"},
+      {40, 10, 30, "same names: difference"}, {40, -10, 50, "contrary names: sum"},
+      {-40, -10, 30, "south, same names"},    {-40, 10, 50, "south, contrary names"},
+      {0, 12, 12, "L = 0 gives |D|"},         {0, -12, 12, "L = 0 gives |D|, south"},
       {10, 40, 30, "never negative"},
   };
   for (const auto& c : cas) {
@@ -92,7 +94,12 @@ TEST_F(Reduction, LatitudePlusOuMoinsDeclinaison) {
 }
 
 TEST_F(Reduction, AngleAuPoleEtCote) {
-  struct Cas { double ah; double p; bool est; const char* quoi; };
+  struct Cas {
+    double ah;
+    double p;
+    bool est;
+    const char* quoi;
+  };
   const Cas cas[] = {
       {200, 160, true, "AHag 200°: P 160°, towards the east"},
       {160, 160, false, "AHag 160°: P 160°, towards the west"},
@@ -190,10 +197,14 @@ TEST_F(Reduction, Culmination) {
 // 100,0' and is refused with 100,0'.
 TEST_F(Reduction, VraisemblanceDeLIntercept) {
   const float he = ReduitParLesTables(45, 20.5, 330).hauteurCalculee;
-  struct Cas { float minutes; bool vraisemblable; const char* texte; };
+  struct Cas {
+    float minutes;
+    bool vraisemblable;
+    const char* texte;
+  };
   const Cas cas[] = {
-      {99.9f, true, "99,9'"},    {-99.9f, true, "99,9'"},  {99.94f, true, "99,9'"},
-      {99.96f, false, nullptr},  {100.0f, false, nullptr}, {-100.0f, false, nullptr},
+      {99.9f, true, "99,9'"},   {-99.9f, true, "99,9'"},  {99.94f, true, "99,9'"},
+      {99.96f, false, nullptr}, {100.0f, false, nullptr}, {-100.0f, false, nullptr},
       {250.0f, false, nullptr},
   };
   for (const auto& c : cas) {
@@ -225,7 +236,13 @@ TEST_F(Reduction, VraisemblanceDeLIntercept) {
 
 // The four rules, for a northern and a southern latitude, against spherical trigonometry.
 TEST_F(Reduction, ReglesDeLAzimut) {
-  struct Cas { float L; double D, ah; int16_t regle; int64_t ze; const char* quoi; };
+  struct Cas {
+    float L;
+    double D, ah;
+    int16_t regle;
+    int64_t ze;
+    const char* quoi;
+  };
   const Cas cas[] = {
       {40, 10, 260, 1, 760, "north, m + n >= 0, east: Ze = Z"},
       {40, 10, 100, 2, 2840, "north, m + n >= 0, west: Ze = 360° - Z"},
@@ -246,9 +263,12 @@ TEST_F(Reduction, ReglesDeLAzimut) {
 
 TEST_F(Reduction, ZAuDemiDegre) {
   // Halves to even on the doubled value.
-  struct Cas { double z; int64_t dixiemes; };
-  const Cas cas[] = {{45.25, 450}, {45.75, 460}, {45.3, 455}, {0.2, 0}, {0.25, 0}, {0.26, 5},
-                     {89.75, 900}, {7.4, 75}};
+  struct Cas {
+    double z;
+    int64_t dixiemes;
+  };
+  const Cas cas[] = {{45.25, 450}, {45.75, 460}, {45.3, 455},  {0.2, 0},
+                     {0.25, 0},    {0.26, 5},    {89.75, 900}, {7.4, 75}};
   for (const auto& c : cas) EXPECT_EQ(ZEnDixiemes(c.z), c.dixiemes) << c.z;
 
   // m + n = 0: Z = 90°.
@@ -343,10 +363,12 @@ TEST_F(Reduction, MembresDeLaFamille) {
 }
 
 TEST(CellulesVisee, PlacesDeLEtoile) {
-  struct Cas { int cellule, place; };
-  const Cas cas[] = {{2, 3902},   {24, 3924},   {101, 3901}, {102, 4002}, {108, 4008},
-                     {200, 4200}, {208, 4208},  {300, 4300}, {304, 4304}, {500, 4100},
-                     {503, 4103}};
+  struct Cas {
+    int cellule, place;
+  };
+  const Cas cas[] = {{2, 3902},   {24, 3924},  {101, 3901}, {102, 4002}, {108, 4008}, {200, 4200},
+                     {208, 4208}, {300, 4300}, {304, 4304}, {500, 4100}, {503, 4103}};
   for (const auto& c : cas) EXPECT_EQ(CelluleEtoile(c.cellule), c.place) << c.cellule;
-  for (int sans : {1, 25, 100, 109, 209, 305, 504}) EXPECT_THROW(CelluleEtoile(sans), std::out_of_range) << sans;
+  for (int sans : {1, 25, 100, 109, 209, 305, 504})
+    EXPECT_THROW(CelluleEtoile(sans), std::out_of_range) << sans;
 }

@@ -6,20 +6,28 @@
 #include "droites/textes_visee.h"
 
 namespace {
-// The examples are written with ␣ for a blank, as the worksheets' descriptions write them.
+// The expected texts mark each blank with ␣, so that the blanks can be counted.
 std::string B(std::string t) {
   const std::string marque = "␣";
-  for (size_t i = t.find(marque); i != std::string::npos; i = t.find(marque, i)) t.replace(i, marque.size(), " ");
+  for (size_t i = t.find(marque); i != std::string::npos; i = t.find(marque, i))
+    t.replace(i, marque.size(), " ");
   return t;
 }
 }  // namespace
 
 TEST(TextesVisee, Positions) {
-  struct Cas { float valeur; Coordonnee genre; const char* texte; const char* quoi; };
+  struct Cas {
+    float valeur;
+    Coordonnee genre;
+    const char* texte;
+    const char* quoi;
+  };
   const Cas cas[] = {
       {47.5f, Coordonnee::Latitude, "␣␣␣␣47°␣30'␣N", "two-digit latitude"},
-      {-(5 + 6 / 60.0f), Coordonnee::Latitude, "␣␣␣␣␣␣5°␣␣␣6'␣S", "one-digit degrees and minutes, south"},
-      {47.9999f, Coordonnee::Latitude, "␣␣␣␣47°␣59'␣N", "60 minutes shown as 59, degrees unchanged"},
+      {-(5 + 6 / 60.0f), Coordonnee::Latitude, "␣␣␣␣␣␣5°␣␣␣6'␣S",
+       "one-digit degrees and minutes, south"},
+      {47.9999f, Coordonnee::Latitude, "␣␣␣␣47°␣59'␣N",
+       "60 minutes shown as 59, degrees unchanged"},
       {0.0f, Coordonnee::Latitude, "␣␣␣␣␣␣0°␣␣␣0'␣N", "the equator is north"},
       {69 + 59 / 60.0f, Coordonnee::Latitude, "␣␣␣␣69°␣59'␣N", "69° 59'"},
       {3.25f, Coordonnee::Longitude, "␣␣␣␣␣␣3°␣15'␣W", "one-digit longitude"},
@@ -37,7 +45,11 @@ TEST(TextesVisee, Positions) {
 }
 
 TEST(TextesVisee, DonneesDeLaVisee) {
-  struct Cas { std::string texte; const char* attendu; const char* quoi; };
+  struct Cas {
+    std::string texte;
+    const char* attendu;
+    const char* quoi;
+  };
   const Cas cas[] = {
       {TexteHauteurOeil(0.0f), "␣␣0,0␣mètres", "no height of eye"},
       {TexteHauteurOeil(0.5f), "␣␣0,5␣mètres", "half a metre"},
@@ -57,7 +69,8 @@ TEST(TextesVisee, DonneesDeLaVisee) {
       {TexteCollimation(3.0f, 9), "␣␣␣␣␣␣␣␣␣+3'", "the planet's nine blanks"},
       {TexteHeureVisee(9, 5, 7), "09h.␣05m.␣07s.", "time of the sight"},
       {TexteHeureVisee(0, 0, 0), "00h.␣00m.␣00s.", "0 h"},
-      {TexteHeureVisee(9, 5, 7, {" h. ", " m. ", " s."}), "09␣h.␣05␣m.␣07␣s.", "the planet's spacing"},
+      {TexteHeureVisee(9, 5, 7, {" h. ", " m. ", " s."}), "09␣h.␣05␣m.␣07␣s.",
+       "the planet's spacing"},
       {TexteHeureRonde(9), "09h.", "whole hour"},
       {TexteMinutesSecondes(5, 7), "05m.␣07s.", "minutes and seconds"},
       {TexteMinutesSecondes(0, 0), "00m.␣00s.", "a whole hour"},
@@ -66,7 +79,11 @@ TEST(TextesVisee, DonneesDeLaVisee) {
 }
 
 TEST(TextesVisee, Hauteurs) {
-  struct Cas { float h; const char* texte; const char* quoi; };
+  struct Cas {
+    float h;
+    const char* texte;
+    const char* quoi;
+  };
   const Cas cas[] = {
       {35.5f, "35°␣30,0'", "half a degree"},
       {35.1234f, "35°␣␣␣7,4'", "tenths below 100: blanks in front"},
@@ -89,7 +106,11 @@ TEST(TextesVisee, Hauteurs) {
 }
 
 TEST(TextesVisee, AnglesHorairesEtDeclinaisons) {
-  struct Cas { std::string texte; const char* attendu; const char* quoi; };
+  struct Cas {
+    std::string texte;
+    const char* attendu;
+    const char* quoi;
+  };
   const Cas cas[] = {
       {TexteAngleHoraireVisee(45 + 30.7 / 60), "␣␣45°␣30,7'", "two-digit hour angle"},
       {TexteAngleHoraireVisee(5 + 0.7 / 60), "␣␣␣␣5°␣00,7'", "leading zeros in the tenths"},
@@ -111,7 +132,11 @@ TEST(TextesVisee, AnglesHorairesEtDeclinaisons) {
 }
 
 TEST(TextesVisee, Reduction) {
-  struct Cas { std::string texte; const char* attendu; const char* quoi; };
+  struct Cas {
+    std::string texte;
+    const char* attendu;
+    const char* quoi;
+  };
   const Cas cas[] = {
       {TexteQuatreDecimales(3010), "0,3010", "four decimals"},
       {TexteQuatreDecimales(73736), "7,3736", "the largest Table 1 value"},
