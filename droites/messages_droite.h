@@ -1,0 +1,42 @@
+// Messages of the sight exercises, as data: the window that shows them builds its box from the
+// title, the text, the style and the help context (the help file is the program's own).
+// Pure C++: no Qt.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct MessageDroite {
+  std::string titre;
+  std::string texte;  // paragraphs joined by CR, LF, LF
+  int style = 48;     // the old message-box style: buttons + icon (+ 16384: a Help button)
+  int contexteAide = 36;
+
+  // Style 16448: OK, the information icon and Help; style 48: OK and the exclamation icon.
+  bool BoutonAide() const { return (style & 16384) != 0; }
+  bool IconeInformation() const { return (style & 0x70) == 64; }
+  bool IconeExclamation() const { return (style & 0x70) == 48; }
+};
+
+// How a computation shows a message and waits for it to be closed. An empty function shows
+// nothing (the computation goes on the same).
+using AfficheMessageDroite = std::function<void(const MessageDroite&)>;
+
+// The special case of Dieumegard's Table 1 (local hour angle between 90° and 270°), shown in
+// solution mode: "CAS PARTICULIER D'UTILISATION DES TABLES DE DIEUMEGARD", style 16448, context 49.
+const MessageDroite& MessageCasParticulierDieumegard();
+
+// The body at its culmination (the Table 1 has no value): "POINT ASTRO ABERRANT", style 48,
+// context 36.
+const MessageDroite& MessageCulmination();
+
+// The refusals of a sight after its solution, shown by the exercise window in this order of
+// precedence: below the horizon, under 7°, more than 100 miles. "POINT ASTRO ABERRANT",
+// style 48, context 36.
+const MessageDroite& MessageAstreSousHorizon();
+const MessageDroite& MessageHauteurInsuffisante();
+// Its second paragraph is the body's own: the star's speaks of the line of position.
+inline constexpr const char* DeuxiemeParagraphePointInvraisemblableSoleil =
+    "     Le point estimé est à plus de 100 miles de la latitude calculée.";
+MessageDroite MessagePointInvraisemblable(
+    const std::string& deuxiemeParagraphe = DeuxiemeParagraphePointInvraisemblableSoleil);

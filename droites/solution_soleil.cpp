@@ -1,0 +1,221 @@
+#include "droites/solution_soleil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "astronomie/angles.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/horizon.h"
+#include "astronomie/soleil.h"
+#include "droites/cellules_visee.h"
+#include "droites/reduction.h"
+#include "droites/textes_visee.h"
+#include "plateforme/runtime.h"
+
+// clang-format off
+const std::array<SecondeCorrection, 12> CorrectionMensuelleSoleil = {{
+    {+0.3f, -32.3f},  // January:   S = 16.3'
+    {+0.2f, -32.2f},  // February:  16.2'
+    {+0.1f, -32.1f},  // March:     16.1'
+    { 0.0f, -32.0f},  // April:     16.0'
+    {-0.2f, -31.8f},  // May:       15.8'
+    {-0.2f, -31.8f},  // June:      15.8'
+    {-0.2f, -31.8f},  // July:      15.8'
+    {-0.2f, -31.8f},  // August:    15.8'
+    {-0.1f, -31.9f},  // September: 15.9'
+    {+0.1f, -32.1f},  // October:   16.1'
+    {+0.2f, -32.2f},  // November:  16.2'
+    {+0.3f, -32.3f},  // December:  16.3'
+}};
+
+// The negative lower-limb texts have two blanks after the minus, the positive ones one after
+// the plus.
+const std::array<TextesSecondeCorrection, 12> TableSecondeCorrectionSoleil = {{
+    {"+ 0,3'",  "-32,3'"},
+    {"+ 0,2'",  "-32,2'"},
+    {"+ 0,1'",  "-32,1'"},
+    {"+ 0,0'",  "-32,0'"},
+    {"-  0,2'", "-31,8'"},
+    {"-  0,2'", "-31,8'"},
+    {"-  0,2'", "-31,8'"},
+    {"-  0,2'", "-31,8'"},
+    {"-  0,1'", "-31,9'"},
+    {"+ 0,1'",  "-32,1'"},
+    {"+ 0,2'",  "-32,2'"},
+    {"+ 0,3'",  "-32,3'"},
+}};
+// clang-format on
+
+LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord) {
+  const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
+  if (bord == 0)
+    return {CorrectionMensuelleSoleil[i].inferieur, TableSecondeCorrectionSoleil[i].inferieur};
+  return {CorrectionMensuelleSoleil[i].superieur, TableSecondeCorrectionSoleil[i].superieur};
+}
+
+VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde) {
+  VariationDeclinaison v;
+  // 25 = 600 tenths of a minute a degree over 24 hours. The sheet shows d rounded; the
+  // correction works with it truncated.
+  const double parHeure = 25.0 * (d24 - d0);
+  v.d = std::llabs(rt::EnEntier(parHeure));
+  v.croissante = std::fabs(d24) - std::fabs(d0) >= 0;
+  const double heures = (minute + seconde / 60.0) / 60.0;
+  v.correction = rt::EnEntier(std::fabs(heures * rt::Fix(parHeure)));
+  v.sens = d24 > d0 ? 1 : (d24 < d0 ? -1 : 0);
+  return v;
+}
+
+double PremiereCorrectionSoleil(Définitions& d, float ho) {
+  constexpr float demiDiametreMoyen = 16.0f / 60.0f;  // 16', as the single 0.26666668
+  d.HauteurObservee = ho;
+  CalculeRefractionObservee(d);
+  const double refraction = d.TravailDouble1;
+  const double depression = 0.0295 * std::sqrt(std::max(0.0, static_cast<double>(d.HauteurOeil)));
+  const float hoRadians = static_cast<float>(ho * astro::PI / 180.0);
+  const double parallaxe =
+      std::cos(static_cast<double>(hoRadians)) * 6367.0 / 149597906.0 * 180.0 / astro::PI;
+  const double c1 = demiDiametreMoyen - refraction - depression + parallaxe;
+  return static_cast<double>(rt::EnEntier(600.0 * c1)) / 600.0;
+}
+
+namespace {
+
+const char* BordSoleil(int16_t bord) { return bord == 0 ? "Bord inférieur" : "Bord supérieur"; }
+
+void VideCellules(Définitions& d) {
+  for (int c = PremiereCelluleSoleil; c <= DerniereCelluleSoleil; ++c) d.CellulesTexte[c].clear();
+}
+
+// The data of the sight, the same texts in the statement and in the solution: cells 101, 2, 3
+// to 7 and 102, with the instrumental altitude as HauteurInstrumentaleExercice holds it.
+void EcritDonneesSoleil(Définitions& d) {
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  d.CellulesTexte[101] = TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde);
+  FormateDateHeure(d);
+  d.CellulesTexte[2] = d.DateTexte;
+  d.CellulesTexte[3] = TextePosition(d.LatitudeEstimee, Coordonnee::Latitude);
+  d.CellulesTexte[4] = TextePosition(d.LongitudeEstimee, Coordonnee::Longitude);
+  d.CellulesTexte[5] = TexteHauteurOeil(d.HauteurOeil);
+  d.CellulesTexte[6] = TexteCollimation(d.Collimation);
+  d.CellulesTexte[7] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+  d.CellulesTexte[102] = std::string("Soleil, ") + BordSoleil(d.BordObserve);
+}
+
+void RestaureHauteur(Définitions& d) {
+  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+  if (d.HauteurInstrumentaleExercice < 0) d.AstreAuDessusHorizon = FAUX;
+}
+
+}  // namespace
+
+void RemplitEnonceSoleil(Définitions& d) {
+  VideCellules(d);
+  RestaureHauteur(d);
+  EcritDonneesSoleil(d);
+  d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  d.CellulesTexte[17] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  for (const CelluleSoleil& c : CellulesSoleil)
+    if (c.enonce != EcritRien && c.enonce != EcritDonnee)
+      d.CellulesTexte[c.cellule] = GabaritVisee(c.enonce);
+  d.SigneIntercept = 3;
+  d.QuadrantAzimut = 5;
+}
+
+void RemplitCanevasViergeSoleil(Définitions& d) {
+  VideCellules(d);
+  for (const CelluleSoleil& c : CellulesSoleil)
+    if (c.vierge != EcritRien) d.CellulesTexte[c.cellule] = GabaritVisee(c.vierge);
+}
+
+void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche) {
+  auto& cellules = d.CellulesTexte;
+  RestaureHauteur(d);
+  EcritDonneesSoleil(d);
+
+  // AHvo at the whole hour, the observer at Greenwich.
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  d.Minute = 0;
+  d.Seconde = 0;
+  d.LatitudeObservateur = 0;
+  d.LongitudeObservateur = 0;
+  CalculeJourJulien(d);
+  CalculeSoleil(d);
+  cellules[103] = TexteAngleHoraireVisee(d.AngleHoraireLocal);
+
+  // Increment for the minutes and seconds, 15° an hour.
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  const float increment = static_cast<float>(15.0 * (d.Minute / 60.0 + d.Seconde / 3600.0));
+  cellules[104] = TexteIncrementVisee(increment);
+
+  // AHvo at the second of the sight, from the ephemeris (not the sum of the two lines above).
+  CalculeJourJulien(d);
+  CalculeSoleil(d);
+  const double ahvo = d.AngleHoraireLocal;
+  cellules[105] = TexteAngleHoraireVisee(ahvo);
+  double ahvg = ahvo - d.LongitudeEstimee;
+  if (ahvg < 0) ahvg += 360;
+  if (ahvg > 360) ahvg -= 360;
+  cellules[106] = TexteAngleHoraireVisee(ahvg);
+  d.AngleHoraireLocalExercice = ahvg;
+
+  // Declination at the whole hour.
+  d.Minute = 0;
+  d.Seconde = 0;
+  CalculeJourJulien(d);
+  CalculeDateCalendrier(d);
+  CalculeSoleil(d);
+  d.DeclinaisonExercice = d.Declinaison;
+  cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
+  cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
+
+  // d, from 0 h and 24 h UT of the day of the sight.
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  d.Heure = 0;
+  d.Minute = 0;
+  d.Seconde = 0;
+  CalculeJourJulien(d);
+  CalculeSoleil(d);
+  const double d0 = d.Declinaison;
+  d.DeclinaisonMemorisee = d0;
+  d.Heure = 24;
+  CalculeJourJulien(d);
+  CalculeSoleil(d);
+  const double d24 = d.Declinaison;
+
+  // Correction of the declination for the minutes and seconds.
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  const VariationDeclinaison v = VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde);
+  cellules[16] = TexteVariationHoraire(v.d, v.croissante);
+  cellules[18] = TexteVariationHoraire(v.correction, v.croissante);
+  d.DeclinaisonExercice =
+      d.DeclinaisonExercice + static_cast<double>(v.correction) / 600.0 * v.sens;
+  cellules[19] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
+
+  // Observed altitude.
+  cellules[20] = TexteLigneCollimation(d.Collimation);
+  const float ho = static_cast<float>(d.HauteurInstrumentaleExercice + d.Collimation / 60.0);
+  d.HauteurInstrumentaleExercice = ho;
+  cellules[21] = TexteHauteurVisee(ho);
+  d.HauteurSuffisante = ho < 7 ? FAUX : VRAI;
+
+  // First and second corrections: the true altitude.
+  const double c1 = PremiereCorrectionSoleil(d, ho);
+  d.HauteurInstrumentaleExercice = static_cast<float>(ho + c1);
+  cellules[22] = TextePremiereCorrection(c1);
+  const LigneSecondeCorrection c2 = SecondeCorrectionSoleil(d.Mois, d.BordObserve);
+  cellules[23] = c2.texte;
+  d.HauteurInstrumentaleExercice =
+      static_cast<float>(d.HauteurInstrumentaleExercice + c2.minutes / 60.0);
+  cellules[24] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+
+  ReductionDieumegardBataille(d, affiche, ReductionSoleil);
+}

@@ -1,0 +1,187 @@
+#include "droites/textes_visee.h"
+
+#include <cmath>
+#include <string>
+
+#include "commun/textes_nombres.h"
+#include "plateforme/runtime.h"
+
+namespace {
+
+std::string Blancs(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+
+int NombreChiffres(int64_t n) {
+  int c = 1;
+  for (n = n < 0 ? -n : n; n >= 10; n /= 10) ++c;
+  return c;
+}
+
+// "all the characters but the last `decimales`", a comma, the last ones.
+std::string AvecVirgule(const std::string& s, size_t decimales) {
+  return s.substr(0, s.size() - decimales) + "," + s.substr(s.size() - decimales);
+}
+
+// The digits of k, with leading zeros up to `largeur`.
+std::string ChiffresZeros(int64_t k, size_t largeur) {
+  std::string s = std::to_string(k);
+  if (s.size() < largeur) s = std::string(largeur - s.size(), '0') + s;
+  return s;
+}
+
+// Degrees to three blanks' worth of slot: two blanks before fewer than two digits, two more
+// before fewer than three.
+std::string DegresTroisChiffres(int64_t degres) {
+  return Blancs(2 * (3 - NombreChiffres(degres))) + std::to_string(degres);
+}
+
+}  // namespace
+
+DegresDixiemesVisee DecoupeVisee(double x) {
+  const double degres = std::floor(x);
+  return {static_cast<int64_t>(degres), rt::EnEntier(600.0 * (x - degres))};
+}
+
+DegresDixiemesVisee DecoupeVisee(float x) {
+  const float degres = std::floor(x);
+  const float fraction = x - degres;
+  const float dixiemes = 600.0f * fraction;
+  return {static_cast<int64_t>(degres), rt::EnEntier(rt::Arrondi(dixiemes))};
+}
+
+std::string TexteHeureVisee(int heures, int minutes, int secondes,
+                            const SeparateursHeure& separateurs) {
+  return DeuxChiffres(heures) + separateurs.heures + DeuxChiffres(minutes) + separateurs.minutes +
+         DeuxChiffres(secondes) + separateurs.secondes;
+}
+
+std::string TexteHeureRonde(int heures) { return DeuxChiffres(heures) + "h."; }
+
+std::string TexteMinutesSecondes(int minutes, int secondes) {
+  return DeuxChiffres(minutes) + "m. " + DeuxChiffres(secondes) + "s.";
+}
+
+std::string TextePosition(float valeur, Coordonnee genre, int blancsTete) {
+  const char* hemisphere =
+      genre == Coordonnee::Latitude ? (valeur < 0 ? " S" : " N") : (valeur < 0 ? " E" : " W");
+  const float a = std::fabs(valeur);
+  const float degres = std::floor(a);
+  const float fraction = a - degres;
+  const float soixantiemes = 60.0f * fraction;
+  int64_t minutes = rt::EnEntier(rt::Arrondi(soixantiemes));
+  if (minutes == 60) minutes = 59;  // the degrees stay as they are
+  const std::string texteMinutes = (minutes < 10 ? "  " : "") + std::to_string(minutes) + "'";
+  return Blancs(blancsTete) + DegresTroisChiffres(static_cast<int64_t>(degres)) + "° " +
+         texteMinutes + hemisphere;
+}
+
+std::string TexteHauteurOeil(float metres) {
+  if (metres < 0) return "-" + TexteHauteurOeil(-metres);
+  // The heights are whole decimetres; the decimetres are counted rounded so that a stray
+  // fraction cannot write a fourth digit.
+  const float decimetres = 10.0f * metres;
+  const int64_t k = rt::EnEntier(rt::Arrondi(decimetres));
+  std::string s = std::to_string(k);
+  if (k < 10) s = "0" + s;
+  if (k < 100) s = " " + s;
+  std::string texte = AvecVirgule(s, 1) + " mètres";
+  if (k < 100) texte = " " + texte;
+  return texte;
+}
+
+std::string TexteCollimation(float minutes, int blancs) {
+  const int64_t n = rt::EnEntier(rt::Arrondi(minutes));
+  const char* signe = minutes < 0 ? " -" : (minutes == 0 ? "  " : "+");
+  return Blancs(blancs) + signe + std::to_string(n < 0 ? -n : n) + "'";
+}
+
+std::string TexteLigneCollimation(float minutes, int blancs) {
+  const int64_t n = rt::EnEntier(rt::Arrondi(std::fabs(minutes)));
+  return Blancs(blancs) + (minutes < 0 ? " -" : "+") + std::to_string(n) + "'";
+}
+
+std::string TexteMinutesHauteur(int64_t dixiemes) {
+  if (dixiemes < 0) return "-" + TexteMinutesHauteur(-dixiemes);
+  std::string s = std::to_string(dixiemes);
+  if (dixiemes < 10) s = "0" + s;
+  if (dixiemes < 100) s = " " + s;
+  std::string texte = AvecVirgule(s, 1) + "'";
+  if (dixiemes < 100) texte = " " + texte;
+  return texte;
+}
+
+std::string TexteHauteurVisee(float degres, int blancs) {
+  if (degres < 0) return "-" + TexteHauteurVisee(-degres, blancs);
+  const DegresDixiemesVisee a = DecoupeVisee(degres);
+  return Blancs(blancs) + (a.degres < 10 ? "  " : "") + std::to_string(a.degres) + "° " +
+         TexteMinutesHauteur(a.dixiemes);
+}
+
+std::string TexteAngleHoraireVisee(double degres) {
+  if (degres < 0) return "-" + TexteAngleHoraireVisee(-degres);
+  const DegresDixiemesVisee a = DecoupeVisee(degres);
+  return DegresTroisChiffres(a.degres) + "° " + TexteMinutesDixiemes(a.dixiemes) + "'";
+}
+
+std::string TexteIncrementVisee(float degres) { return "  " + TexteHauteurVisee(degres); }
+
+std::string TexteDeclinaisonVisee(double degres) {
+  const DegresDixiemesVisee a = DecoupeVisee(std::fabs(degres));
+  return DeuxChiffres(a.degres) + "° " + TexteMinutesDixiemes(a.dixiemes) + "'" +
+         (degres < 0 ? " S" : " N");
+}
+
+std::string TexteVariationHoraire(int64_t dixiemes, bool croissante) {
+  return Blancs(7) + (croissante ? "+" : " -") + TexteDeuxChiffres(dixiemes) + "'";
+}
+
+std::string TextePremiereCorrection(double degres, const char* plus, const char* moins) {
+  const int64_t dixiemes = rt::EnEntier(600.0 * std::fabs(degres));
+  return (degres < 0 ? moins : plus) + TexteMinutesHauteur(dixiemes);
+}
+
+std::string TexteQuatreDecimales(int64_t k) {
+  if (k < 0) return "-" + TexteQuatreDecimales(-k);
+  return AvecVirgule(ChiffresZeros(k, 5), 4);
+}
+
+std::string TexteHauteurCalculee(float degres, int blancs) {
+  if (degres < 0) return "-" + TexteHauteurCalculee(-degres, blancs);
+  const float entiers = std::floor(degres);
+  const float fraction = degres - entiers;
+  const float soixantiemes = 60.0f * fraction;
+  const int64_t minutes = rt::EnEntier(rt::Arrondi(soixantiemes));
+  const int64_t d = static_cast<int64_t>(entiers);
+  return Blancs(blancs) + (d < 10 ? "  " : "") + std::to_string(d) + "° " +
+         (minutes < 10 ? "  " : "") + std::to_string(minutes) + "'";
+}
+
+std::string TexteIntercept(int64_t dixiemes, int blancs) {
+  return Blancs(blancs) + TexteMinutesHauteur(dixiemes);
+}
+
+std::string TexteCentiemes(int64_t centiemes, bool positif) {
+  return (positif ? "+" : "- ") +
+         AvecVirgule(ChiffresZeros(centiemes < 0 ? -centiemes : centiemes, 3), 2);
+}
+
+std::string TexteAngleZ(int64_t dixiemes, int blancs) {
+  if (dixiemes < 0) return "-" + TexteAngleZ(-dixiemes, blancs);
+  std::string s = std::to_string(dixiemes);
+  if (dixiemes < 10) s = "0" + s;
+  if (dixiemes < 100) s = " " + s;
+  std::string texte = AvecVirgule(s, 1) + "°";
+  if (dixiemes < 100) texte = " " + texte;
+  return Blancs(blancs) + texte;
+}
+
+std::string TexteAzimutVrai(int64_t dixiemes) {
+  if (dixiemes < 0) return "-" + TexteAzimutVrai(-dixiemes);
+  std::string s = std::to_string(dixiemes);
+  if (dixiemes < 10) s = "0" + s;
+  if (dixiemes < 100) s = " " + s;
+  if (dixiemes < 1000) s = " " + s;
+  std::string texte = AvecVirgule(s, 1) + "°";
+  if (dixiemes < 100) texte = " " + texte;
+  if (dixiemes < 1000) texte = " " + texte;
+  return texte;
+}

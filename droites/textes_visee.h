@@ -1,0 +1,120 @@
+// Texts of the sight cells: the data of a sight, its preliminary calculation and its reduction,
+// written as the worksheets show them. Every sight sheet (Sun, star, planet, Moon, meridian,
+// pole star, route) draws these texts; what differs from one body to another (leading blanks,
+// the spacing of "h.", the blanks before Z) is a parameter, never a copy.
+//
+// Common rules:
+// - the degrees of an angle are its floor; its tenths of a minute are 600 x the rest, rounded
+//   with halves to even; tenths that round up to 600 read "60,0'" beside the unchanged degrees
+//   (no carry), on every sight sheet;
+// - a missing digit is made up by blanks so that the columns line up in the sheets' fonts;
+// - a negative value (never shown: the exercise refuses such a sight) is the text of its
+//   absolute value behind a "-".
+// Pure C++: no Qt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Degrees and tenths of a minute of an angle x >= 0, tenths never carried (0 to 600).
+struct DegresDixiemesVisee {
+  int64_t degres = 0;
+  int64_t dixiemes = 0;
+};
+// Worked in double, or in single precision for the single-precision values (the fraction and
+// 600 times it held in single).
+DegresDixiemesVisee DecoupeVisee(double x);
+DegresDixiemesVisee DecoupeVisee(float x);
+
+// --- Data of the sight ------------------------------------------------------------------------
+
+// What follows the hours, the minutes and the seconds in the time of the sight.
+struct SeparateursHeure {
+  const char* heures;
+  const char* minutes;
+  const char* secondes;
+};
+// "09h. 05m. 07s."
+inline constexpr SeparateursHeure SeparateursHeureSoleil{"h. ", "m. ", "s."};
+
+// Time of the sight (cell 101): each field on two digits.
+std::string TexteHeureVisee(int heures, int minutes, int secondes,
+                            const SeparateursHeure& separateurs = SeparateursHeureSoleil);
+// The whole hour of the tabulated values (cell 14): "09h.".
+std::string TexteHeureRonde(int heures);
+// Minutes and seconds of the sight (cell 17): "05m. 07s.".
+std::string TexteMinutesSecondes(int minutes, int secondes);
+
+enum class Coordonnee { Latitude, Longitude };
+
+// Estimated latitude (north +) or longitude (west +) in degrees (cells 3 and 4): the leading
+// blanks, the degrees in a three-digit slot (two blanks a missing digit), "°", a blank, the whole
+// minutes (60 shown as 59) with two blanks before one digit, "'", then " N"/" S" or " W"/" E"
+// (zero takes N or W). The Sun's sheets lead with two blanks: "    47° 30' N", "  145° 30' W".
+std::string TextePosition(float valeur, Coordonnee genre, int blancsTete = 2);
+
+// Height of eye in metres (cell 5): "  0,5 mètres", "11,5 mètres".
+std::string TexteHauteurOeil(float metres);
+
+// Collimation in arc-minutes, the line of the data (cell 6): the whole minutes after " -", two
+// blanks (zero) or "+", behind `blancs` blanks: "      +3'", "       -12'", "        0'".
+std::string TexteCollimation(float minutes, int blancs = 6);
+// Collimation as a correction of the altitude (cell 20): "+" (zero too) or " -", the whole
+// minutes: "      +3'", "       -12'", "      +0'".
+std::string TexteLigneCollimation(float minutes, int blancs = 6);
+
+// --- Preliminary calculation ------------------------------------------------------------------
+
+// Minutes of an altitude layout from its tenths t: "30,7'", "  7,4'", "  0,5'".
+std::string TexteMinutesHauteur(int64_t dixiemes);
+
+// Altitude (cells 7, 21, 24, and L ± D in 107): the degrees, "° " (two blanks before one
+// digit), the minutes of the altitude layout; behind `blancs` blanks (0 for the Sun).
+// "35°   7,4'", "  5°   0,0'".
+std::string TexteHauteurVisee(float degres, int blancs = 0);
+
+// Hour angle (cells 103, 105, 106, and P in 108): the degrees in a three-digit slot, "° ", the
+// tenths on three digits with leading zeros: "  45° 30,7'", "    5° 00,7'", "123° 00,0'".
+std::string TexteAngleHoraireVisee(double degres);
+
+// Increment of the hour angle (cell 104): two blanks and the altitude layout:
+// "    7° 30,0'", "  14° 59,8'".
+std::string TexteIncrementVisee(float degres);
+
+// Declination (cells 15, 19), of its absolute value: two-digit degrees, "° ", three-digit
+// tenths, then " N" (zero too) or " S": "12° 20,7' S", "00° 00,0' N".
+std::string TexteDeclinaisonVisee(double degres);
+
+// Hourly change d of the declination or its correction, in tenths (cells 16, 18): seven blanks,
+// "+" when the declination grows in absolute value (or keeps it), " -" otherwise, the tenths on
+// two digits: "       +0,9'", "        -1,2'".
+std::string TexteVariationHoraire(int64_t dixiemes, bool croissante);
+
+// First correction c1 in degrees (cell 22): the sign text, then the minutes of the altitude
+// layout for the tenths of |c1|: "+14,1'", "+  5,3'", "-   0,4'".
+std::string TextePremiereCorrection(double degres, const char* plus = "+",
+                                    const char* moins = "- ");
+
+// --- Reduction by the tables ------------------------------------------------------------------
+
+// A table value in units of 10^-4 (cells 200 to 206), on five digits: "0,3010", "7,3736".
+std::string TexteQuatreDecimales(int64_t k);
+
+// Computed altitude he to the whole minute (cell 207): the degrees, "° " (two blanks before one
+// digit), the minutes (two blanks before one digit), "'": "35°   7'", "  5° 30'".
+std::string TexteHauteurCalculee(float degres, int blancs = 0);
+
+// Intercept from its tenths of a minute (cell 208): the minutes of the altitude layout:
+// "12,3'", "  5,6'".
+std::string TexteIntercept(int64_t dixiemes, int blancs = 0);
+
+// m, n or m + n in hundredths (cells 300 to 302): "+" or "- ", then three digits:
+// "+0,45", "- 0,07".
+std::string TexteCentiemes(int64_t centiemes, bool positif);
+
+// Z in tenths of a degree (cell 303), behind `blancs` blanks (four for the Sun, two for the
+// star, the planet, the Moon and the route): "    45,5°", "      7,5°".
+std::string TexteAngleZ(int64_t dixiemes, int blancs = 4);
+
+// True azimuth Ze in tenths of a degree (cell 304): "123,5°", "  45,5°", "    7,5°", "360,0°".
+std::string TexteAzimutVrai(int64_t dixiemes);

@@ -1,0 +1,456 @@
+// The Sun sight: statement, blank worksheet, preliminary calculation and the whole solution of a
+// sight made from a known position.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bloc.h"
+#include "droites/cellules_visee.h"
+#include "droites/reduction.h"
+#include "droites/solution_soleil.h"
+#include "droites/textes_visee.h"
+#include "instant.h"
+#include "soleil.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+double Rad(double x) { return x * kPi / 180.0; }
+double Deg(double x) { return x * 180.0 / kPi; }
+
+class SoleilVisee : public BlocNeuf {
+ protected:
+  std::vector<MessageDroite> messages;
+  AfficheMessageDroite affiche = [this](const MessageDroite& m) { messages.push_back(m); };
+
+  // The exercise of the worksheet's example: Monday 5 January 2009, 9 h 05 min 07 s UT.
+  void Exercice(int annee = 2009, int mois = 1, int jour = 5, int h = 9, int m = 5, int s = 7) {
+    d.DateHeureExercice = JourJulienDeLaDate(d, annee, mois, jour, static_cast<float>(h), m, s);
+    d.DeltaT = 66.0 / 60.0;
+    d.LatitudeEstimee = 47.5f;
+    d.LongitudeEstimee = 3.25f;
+    d.HauteurOeil = 2.5f;
+    d.Collimation = -12;
+    d.BordObserve = 0;
+    d.HauteurInstrumentaleInitiale = 35.1234f;
+    d.HauteurInstrumentaleExercice = 0;
+    Drapeaux();
+  }
+  // As the exercise window sets them before the solution.
+  void Drapeaux() {
+    d.PointAberrant = FAUX;
+    d.AstreAuDessusHorizon = VRAI;
+    d.PointVraisemblable = VRAI;
+  }
+  void RemplitTout(const std::string& t) {
+    for (int c = 0; c <= 6510; ++c) d.CellulesTexte[c] = t;
+  }
+  const std::string& Cellule(int c) const { return d.CellulesTexte[c]; }
+};
+
+}  // namespace
+
+TEST_F(SoleilVisee, Enonce) {
+  Exercice();
+  RemplitTout("x");
+  d.QuadrantAzimut = 2;
+  d.SigneIntercept = -1;
+  RemplitEnonceSoleil(d);
+
+  const std::pair<int, const char*> attendu[] = {
+      {2, "Lundi, 5 janvier 2009"},
+      {3, "    47° 30' N"},
+      {4, "      3° 15' W"},
+      {5, "  2,5 mètres"},
+      {6, "       -12'"},
+      {7, "35°   7,4'"},
+      {14, "09h."},
+      {15, "    °        '"},
+      {16, "              '"},
+      {17, "05m. 07s."},
+      {18, "              '"},
+      {19, "    °        '"},
+      {20, "          '"},
+      {21, "    °        '"},
+      {22, "         '"},
+      {23, "        '"},
+      {24, "    °        '"},
+      {101, "09h. 05m. 07s."},
+      {102, "Soleil, Bord inférieur"},
+      {103, "      °        '"},
+      {104, "      °        '"},
+      {105, "      °        '"},
+      {106, "      °        '"},
+      {107, "    °        '"},
+      {108, "      °        '"},
+      {207, "    °       '"},
+      {208, "       '"},
+      {303, "           °"},
+      {304, "           °"},
+  };
+  std::vector<bool> ecrite(401, false);
+  for (const auto& [c, t] : attendu) {
+    EXPECT_EQ(Cellule(c), t) << "cell " << c;
+    ecrite[static_cast<size_t>(c)] = true;
+  }
+  for (int c = 1; c <= 400; ++c)
+    if (!ecrite[static_cast<size_t>(c)]) {
+      EXPECT_EQ(Cellule(c), "") << "cell " << c;
+    }
+  EXPECT_EQ(Cellule(0), "x");
+  EXPECT_EQ(Cellule(401), "x") << "cells above 400 are not the Sun's";
+  EXPECT_EQ(d.QuadrantAzimut, 5);
+  EXPECT_EQ(d.SigneIntercept, 3);
+  EXPECT_EQ(d.HauteurInstrumentaleExercice, 35.1234f);
+  EXPECT_EQ(d.AstreAuDessusHorizon, VRAI);
+  EXPECT_EQ(d.JourJulien, d.DateHeureExercice);
+  EXPECT_EQ(d.Minute, 5);
+  EXPECT_EQ(d.Seconde, 7);
+}
+
+TEST_F(SoleilVisee, EnonceCasLimites) {
+  // 0 h 00 min 00 s.
+  Exercice(2009, 1, 5, 0, 0, 0);
+  RemplitEnonceSoleil(d);
+  EXPECT_EQ(Cellule(101), "00h. 00m. 00s.");
+  EXPECT_EQ(Cellule(14), "00h.");
+  EXPECT_EQ(Cellule(17), "00m. 00s.");
+
+  // 59.6 s past a whole minute shows the next minute.
+  Exercice(2009, 1, 5, 9, 5, 0);
+  d.DateHeureExercice += 59.6 / 86400.0;
+  RemplitEnonceSoleil(d);
+  EXPECT_EQ(Cellule(101), "09h. 06m. 00s.");
+  EXPECT_EQ(Cellule(17), "06m. 00s.");
+
+  // Any limb but 0 is the upper limb.
+  for (int16_t bord : {1, 7, -1}) {
+    Exercice();
+    d.BordObserve = bord;
+    RemplitEnonceSoleil(d);
+    EXPECT_EQ(Cellule(102), "Soleil, Bord supérieur") << bord;
+  }
+
+  // A negative instrumental altitude clears the below-horizon flag, never sets it.
+  Exercice();
+  d.HauteurInstrumentaleInitiale = -0.5f;
+  RemplitEnonceSoleil(d);
+  EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
+  EXPECT_EQ(Cellule(7), "-  0° 30,0'");
+  d.HauteurInstrumentaleInitiale = 20.0f;
+  RemplitEnonceSoleil(d);
+  EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
+}
+
+TEST_F(SoleilVisee, CanevasVierge) {
+  RemplitTout("x");
+  d.QuadrantAzimut = 2;
+  d.SigneIntercept = -1;
+  d.PointAberrant = VRAI;
+  RemplitCanevasViergeSoleil(d);
+  const std::pair<int, const char*> attendu[] = {
+      {101, "      h.     m.     s."},
+      {3, "      °        '"},
+      {4, "      °        '"},
+      {5, "         mètres"},
+      {6, "         '"},
+      {7, "    °       '"},
+      {103, "      °        '"},
+      {104, "      °        '"},
+      {105, "      °        '"},
+      {106, "      °        '"},
+      {14, "   h."},
+      {15, "    °        '"},
+      {16, "              '"},
+      {17, "     m.   s."},
+      {18, "              '"},
+      {19, "    °        '"},
+      {21, "    °       '"},
+      {22, "         '"},
+      {23, "        '"},
+      {24, "    °       '"},
+      {107, "    °        '"},
+      {108, "      °        '"},
+  };
+  std::vector<bool> ecrite(401, false);
+  for (const auto& [c, t] : attendu) {
+    EXPECT_EQ(Cellule(c), t) << "cell " << c;
+    ecrite[static_cast<size_t>(c)] = true;
+  }
+  for (int c = 1; c <= 400; ++c)
+    if (!ecrite[static_cast<size_t>(c)]) {
+      EXPECT_EQ(Cellule(c), "") << "cell " << c;
+    }
+  EXPECT_EQ(Cellule(401), "x");
+  EXPECT_EQ(d.QuadrantAzimut, 2);
+  EXPECT_EQ(d.SigneIntercept, -1);
+  EXPECT_EQ(d.PointAberrant, VRAI);
+}
+
+TEST(SoleilPreliminaire, VariationDeLaDeclinaison) {
+  // 25 (D24 - D0) = 8.7: d shows 0,9' while the correction works with 8 tenths.
+  VariationDeclinaison v = VariationDeclinaisonSoleil(10.0, 10.0 + 8.7 / 25, 45, 0);
+  EXPECT_EQ(v.d, 9);
+  EXPECT_EQ(v.correction, 6);  // 0.75 h x 8, not 0.75 x 8.7 = 6.5 nor 0.75 x 9 = 6.75
+  EXPECT_TRUE(v.croissante);
+  EXPECT_EQ(v.sens, 1);
+  EXPECT_EQ(TexteVariationHoraire(v.d, v.croissante), "       +0,9'");
+
+  // A southern declination growing southwards: the absolute value grows, the signed one falls.
+  v = VariationDeclinaisonSoleil(-10.0, -10.0 - 12.4 / 25, 30, 0);
+  EXPECT_EQ(v.d, 12);
+  EXPECT_TRUE(v.croissante);
+  EXPECT_EQ(v.sens, -1);
+  EXPECT_EQ(v.correction, 6);
+
+  // The day the declination changes name: the sign text follows the absolute values, the
+  // correction the signed ones.
+  v = VariationDeclinaisonSoleil(-0.2, 0.1, 30, 0);
+  EXPECT_FALSE(v.croissante);
+  EXPECT_EQ(v.sens, 1);
+  // 0.5 h x truncated(7.5) = 3.5 tenths, rounded to the even 4.
+  EXPECT_EQ(TexteVariationHoraire(v.correction, v.croissante), "        -0,4'");
+
+  // A whole hour: nothing to correct.
+  v = VariationDeclinaisonSoleil(10.0, 10.3, 0, 0);
+  EXPECT_EQ(v.correction, 0);
+}
+
+TEST(SoleilPreliminaire, SecondeCorrection) {
+  struct Cas {
+    int mois;
+    int16_t bord;
+    float valeur;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {1, 0, 0.3f, "+ 0,3'"},    {1, 1, -32.3f, "-32,3'"}, {4, 0, 0.0f, "+ 0,0'"},
+      {4, 1, -32.0f, "-32,0'"},  {5, 0, -0.2f, "-  0,2'"}, {6, 1, -31.8f, "-31,8'"},
+      {9, 0, -0.1f, "-  0,1'"},  {9, 1, -31.9f, "-31,9'"}, {12, 0, 0.3f, "+ 0,3'"},
+      {12, 5, -32.3f, "-32,3'"},
+  };
+  for (const auto& c : cas) {
+    const LigneSecondeCorrection l = SecondeCorrectionSoleil(c.mois, c.bord);
+    EXPECT_FLOAT_EQ(l.minutes, c.valeur) << c.mois << " " << c.bord;
+    EXPECT_STREQ(l.texte, c.texte) << c.mois << " " << c.bord;
+  }
+  // Each row turns the mean 16' into the month's semi-diameter S: S - 16' and -S - 16'.
+  for (const auto& m : CorrectionMensuelleSoleil)
+    EXPECT_NEAR(m.inferieur + 16.0f, -(m.superieur + 16.0f), 1e-5);
+}
+
+// The first correction from the refraction formula of the observed altitude, the dip and the
+// parallax, to the tenth: 30° and 0 m +14,4'; 10° and 4 m +7,3'; 50° and 11.5 m +9,3'; 3° and
+// 2 m -0,8'.
+TEST_F(SoleilVisee, PremiereCorrection) {
+  struct Cas {
+    float ho, oeil;
+    int64_t dixiemes;
+    const char* texte;
+  };
+  const Cas cas[] = {{30, 0, 144, "+14,4'"},
+                     {10, 4, 73, "+  7,3'"},
+                     {50, 11.5f, 93, "+  9,3'"},
+                     {3, 2, -8, "-   0,8'"},
+                     {30, -1, 144, "+14,4'"}};
+  for (const auto& c : cas) {
+    d.HauteurOeil = c.oeil;
+    const double c1 = PremiereCorrectionSoleil(d, c.ho);
+    EXPECT_EQ(std::llround(c1 * 600), c.dixiemes) << c.ho;
+    EXPECT_EQ(TextePremiereCorrection(c1), c.texte) << c.ho;
+    EXPECT_EQ(d.HauteurObservee, c.ho);
+  }
+}
+
+TEST_F(SoleilVisee, HauteurSuffisante) {
+  struct Cas {
+    float hi, collimation;
+    Drapeau suffisante;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {7.0f, 0, VRAI, "ho of exactly 7° is enough"},
+      {7.0f - 0.1f / 60, 0, FAUX, "a tenth of a minute lower is not"},
+      {6.9f, 6, VRAI, "the collimation brings ho to 7°"},
+      {7.05f, -4, FAUX, "the collimation takes it under"},
+  };
+  for (const auto& c : cas) {
+    Exercice();
+    d.HauteurInstrumentaleInitiale = c.hi;
+    d.Collimation = c.collimation;
+    d.HauteurSuffisante = c.suffisante == VRAI ? FAUX : VRAI;
+    CalculeSolutionSoleil(d, affiche);
+    EXPECT_EQ(d.HauteurSuffisante, c.suffisante) << c.quoi;
+  }
+}
+
+// A sight made from a known position: the true altitude is the exact one of the Sun's place for
+// the instant, taken back through the corrections to an instrumental altitude. The solution must
+// find the estimated position on its line (intercept within the tables' 2') and the Sun's
+// azimuth.
+TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
+  struct Cas {
+    int an, mois, jour, h, m, s;
+    float L, G;
+    int16_t bord;
+    float collimation, oeil;
+  };
+  const Cas cas[] = {
+      {2024, 6, 21, 14, 35, 42, 47.5f, 3.25f, 0, -3, 2.5f},  // afternoon, west longitude
+      {2024, 6, 21, 8, 12, 5, 47.5f, -12.75f, 1, 4, 11.5f},  // morning, east, upper limb
+      {2009, 1, 5, 9, 5, 7, -33.0f, -110.0f, 0, 0, 0},       // southern summer, far east
+      {2027, 4, 30, 23, 30, 0, 10.0f, -150.0f, 0, 2, 6},     // last hour of the UT day
+      {2025, 9, 23, 12, 0, 0, 0.0f, 60.0f, 0, -1, 3},        // whole hour, equator, equinox
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.an << "-" << c.mois << "-" << c.jour << " " << c.h << ":"
+                                    << c.m << ":" << c.s);
+    Exercice(c.an, c.mois, c.jour, c.h, c.m, c.s);
+    d.LatitudeEstimee = c.L;
+    d.LongitudeEstimee = c.G;
+    d.BordObserve = c.bord;
+    d.Collimation = c.collimation;
+    d.HauteurOeil = c.oeil;
+
+    // The Sun for the instant, observer at Greenwich.
+    d.JourJulien = d.DateHeureExercice;
+    d.LatitudeObservateur = 0;
+    d.LongitudeObservateur = 0;
+    CalculeSoleil(d);
+    const double gha = d.AngleHoraireLocal, dec = d.Declinaison;
+    const double lha = gha - c.G;
+    const double sinh = std::sin(Rad(c.L)) * std::sin(Rad(dec)) +
+                        std::cos(Rad(c.L)) * std::cos(Rad(dec)) * std::cos(Rad(lha));
+    const double hv = Deg(std::asin(sinh));
+    const double az = std::fmod(
+        Deg(std::atan2(-std::sin(Rad(lha)) * std::cos(Rad(dec)),
+                       std::cos(Rad(c.L)) * std::sin(Rad(dec)) -
+                           std::sin(Rad(c.L)) * std::cos(Rad(dec)) * std::cos(Rad(lha)))) +
+            720.0,
+        360.0);
+    ASSERT_GT(hv, 10.0) << "a sight above the horizon";
+
+    // Back through the second and first corrections and the collimation.
+    const double c2 = SecondeCorrectionSoleil(c.mois, c.bord).minutes / 60.0;
+    double ho = hv;
+    for (int i = 0; i < 5; ++i) ho = hv - c2 - PremiereCorrectionSoleil(d, static_cast<float>(ho));
+    d.HauteurInstrumentaleInitiale = static_cast<float>(ho - c.collimation / 60.0);
+
+    d.ModeSolution = VRAI;
+    RemplitTout("x");
+    CalculeSolutionSoleil(d, affiche);
+
+    EXPECT_EQ(d.PointAberrant, FAUX);
+    EXPECT_EQ(d.AstreAuDessusHorizon, VRAI);
+    EXPECT_EQ(d.HauteurSuffisante, VRAI);
+    EXPECT_EQ(d.PointVraisemblable, VRAI);
+    EXPECT_NEAR(d.HauteurInstrumentaleExercice, hv, 0.1 / 60) << "hv";
+    EXPECT_LE(std::fabs(d.Intercept), 2.0f);
+    double ecartZe = std::fabs(d.AzimutVrai - az);
+    ecartZe = std::min(ecartZe, 360.0 - ecartZe);
+    EXPECT_LE(ecartZe, 1.0);
+    EXPECT_NEAR(d.DeclinaisonExercice, dec, 0.15 / 60) << "declination at the sight";
+    double ahvg = std::fmod(lha + 720.0, 360.0);
+    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahvg, 1e-9);
+    EXPECT_EQ(Cellule(106), TexteAngleHoraireVisee(ahvg));
+    EXPECT_EQ(Cellule(105), TexteAngleHoraireVisee(gha));
+    // 15° an hour is a quarter of a minute of arc a second.
+    EXPECT_EQ(Cellule(104),
+              TexteIncrementVisee(static_cast<float>((c.m * 60 + c.s) * 0.25 / 60.0)));
+    EXPECT_EQ(Cellule(23), SecondeCorrectionSoleil(c.mois, c.bord).texte) << "the UT month";
+    EXPECT_EQ(Cellule(14), TexteHeureRonde(c.h));
+
+    // The run leaves the block as its callers rely on.
+    EXPECT_EQ(d.JourJulien, d.DateHeureExercice);
+    EXPECT_EQ(d.LatitudeObservateur, 0.0f);
+    EXPECT_EQ(d.LongitudeObservateur, 0.0f);
+    EXPECT_EQ(d.Minute, c.m);
+    EXPECT_EQ(d.Seconde, c.s);
+    EXPECT_FLOAT_EQ(static_cast<float>(d.HauteurObservee),
+                    d.HauteurInstrumentaleInitiale + c.collimation / 60.0f);
+
+    // Exactly the solution's cells are written; cell 17 keeps the statement's text.
+    for (const CelluleSoleil& cs : CellulesSoleil) {
+      if (cs.solution) {
+        EXPECT_NE(Cellule(cs.cellule), "x") << "cell " << cs.cellule;
+      } else {
+        EXPECT_EQ(Cellule(cs.cellule), "x") << "cell " << cs.cellule;
+      }
+    }
+    int autres = 0;
+    for (int k = 0; k <= 6510; ++k)
+      if (Cellule(k) != "x") ++autres;
+    EXPECT_EQ(autres, 38);
+
+    // The statement's data texts are the solution's.
+    const std::vector<std::string> solution = {Cellule(2), Cellule(3), Cellule(4),   Cellule(5),
+                                               Cellule(6), Cellule(7), Cellule(101), Cellule(102)};
+    RemplitEnonceSoleil(d);
+    const std::vector<std::string> enonce = {Cellule(2), Cellule(3), Cellule(4),   Cellule(5),
+                                             Cellule(6), Cellule(7), Cellule(101), Cellule(102)};
+    EXPECT_EQ(solution, enonce);
+  }
+}
+
+TEST_F(SoleilVisee, HeureRondeEtRepetition) {
+  Exercice(2025, 9, 23, 12, 0, 0);
+  d.HauteurInstrumentaleInitiale = 40.0f;
+  CalculeSolutionSoleil(d, affiche);
+  EXPECT_EQ(Cellule(104), "    0°   0,0'");
+  EXPECT_EQ(Cellule(105), Cellule(103));
+  EXPECT_TRUE(Cellule(18) == "       +0,0'" || Cellule(18) == "        -0,0'") << Cellule(18);
+  EXPECT_EQ(Cellule(19), Cellule(15));
+
+  // The run restores hi first: a second run gives the same values and texts.
+  std::vector<std::string> avant;
+  for (int c = 1; c <= 400; ++c) avant.push_back(Cellule(c));
+  const float hv = d.HauteurInstrumentaleExercice, intercept = d.Intercept;
+  CalculeSolutionSoleil(d, affiche);
+  for (int c = 1; c <= 400; ++c) EXPECT_EQ(Cellule(c), avant[static_cast<size_t>(c - 1)]) << c;
+  EXPECT_EQ(d.HauteurInstrumentaleExercice, hv);
+  EXPECT_EQ(d.Intercept, intercept);
+
+  // The statement after the solution shows hi again, not hv.
+  RemplitEnonceSoleil(d);
+  EXPECT_EQ(Cellule(7), "40°   0,0'");
+  EXPECT_EQ(d.HauteurInstrumentaleExercice, 40.0f);
+}
+
+// Statement mode shows no special-case message; the solution mode does, each time.
+TEST_F(SoleilVisee, CasParticulierSelonLeMode) {
+  Exercice();
+  // The local hour angle near 100°: the Sun has set at the estimated position, the run goes on.
+  d.LongitudeEstimee = -60.0f;
+  d.JourJulien = d.DateHeureExercice;
+  CalculeSoleil(d);
+  double g = d.AngleHoraireLocal - 100.0;
+  if (g > 180) g -= 360;
+  d.LongitudeEstimee = static_cast<float>(g);
+  d.ModeSolution = FAUX;
+  CalculeSolutionSoleil(d, affiche);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(d.CasParticulierDieumegard, FAUX);
+  EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
+  d.ModeSolution = VRAI;
+  CalculeSolutionSoleil(d, affiche);
+  CalculeSolutionSoleil(d, affiche);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].contexteAide, 49);
+  EXPECT_EQ(d.CasParticulierDieumegard, VRAI);
+}
+
+// A negative instrumental altitude clears the below-horizon flag and everything is still
+// computed and written.
+TEST_F(SoleilVisee, HauteurInstrumentaleNegative) {
+  Exercice();
+  d.HauteurInstrumentaleInitiale = -2.0f;
+  CalculeSolutionSoleil(d, affiche);
+  EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
+  EXPECT_EQ(d.HauteurSuffisante, FAUX);
+  EXPECT_EQ(Cellule(7), "-  2°   0,0'");
+  EXPECT_FALSE(Cellule(24).empty());
+  EXPECT_FALSE(Cellule(207).empty());
+  EXPECT_FALSE(std::isnan(d.HauteurInstrumentaleExercice));
+}
