@@ -121,3 +121,24 @@ std::string EnMinuscules(const std::string& texte) {
   }
   return r;
 }
+
+std::string TexteEntierAligne(int64_t n, int chiffres, int blancsParChiffre) {
+  return Blancs(blancsParChiffre * (chiffres - Chiffres(n))) + std::to_string(n);
+}
+
+std::string TexteDixiemesSignes(int64_t n) {
+  const char* signe = n > 0 ? "+" : (n == 0 ? "  " : "- ");
+  return signe + TexteDixiemes(n < 0 ? -n : n);
+}
+
+std::string TexteQuatreDecimales(int64_t n) {
+  std::string t = std::to_string(n < 0 ? -n : n);
+  if (t.size() < 5) t = std::string(5 - t.size(), '0') + t;
+  return t.substr(0, t.size() - 4) + "," + t.substr(t.size() - 4);
+}
+
+std::string TexteDeuxDecimales(int64_t n) {
+  std::string t = std::to_string(n < 0 ? -n : n);
+  if (t.size() < 3) t = std::string(3 - t.size(), '0') + t;
+  return t.substr(0, t.size() - 2) + "," + t.substr(t.size() - 2);
+}

@@ -67,3 +67,22 @@ class LettresHemisphere {
 
 // Lower case of a UTF-8 text (ASCII and the Latin-1 capitals with accents).
 std::string EnMinuscules(const std::string& texte);
+
+// Forms of the navigation tables.
+
+// A whole number n >= 0 right-aligned in a field of `chiffres` digits: `blancsParChiffre` blanks
+// for each digit it lacks (2 in the pages laid out for proportional fonts, 1 in the Dieumegard
+// and Bataille labels): TexteEntierAligne(7, 3) is "    7", TexteEntierAligne(5, 2, 1) " 5".
+std::string TexteEntierAligne(int64_t n, int chiffres, int blancsParChiffre = 2);
+
+// Signed tenths of a minute, sign first: "+" when positive, two blanks for zero, "- " when
+// negative, then TexteDixiemes of the magnitude: -74 "-   7,4", 0 "    0,0", 160 "+16,0".
+std::string TexteDixiemesSignes(int64_t n);
+
+// Ten-thousandths n >= 0 on five digits (leading zeros) with a comma after the first: 16990
+// "1,6990", 5 "0,0005". The cologarithms and versines of the sight-reduction tables.
+std::string TexteQuatreDecimales(int64_t n);
+
+// Hundredths n >= 0 on at least three digits (leading zeros) with a comma before the last two:
+// 0 "0,00", 5 "0,05", 999 "9,99", 10000 "100,00".
+std::string TexteDeuxDecimales(int64_t n);

@@ -1,0 +1,131 @@
+#include "saisie/affichage_donnees_exercice.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "astronomie/calendrier.h"
+#include "astronomie/noms_etoiles.h"
+#include "commun/textes_nombres.h"
+#include "plateforme/runtime.h"
+#include "saisie/enregistrement_exercice.h"
+
+namespace {
+
+// Blanks at both ends removed.
+std::string SansBlancs(const std::string& s) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+// Whole minutes of the fraction of |x|, rounded; 60 is shown as 59 (no carry into the degrees).
+int64_t MinutesAffichees(double a) {
+  const int64_t m = rt::EnEntier(60.0 * (a - rt::Int(a)));
+  return m == 60 ? 59 : m;
+}
+
+std::string TexteMinutesEntieres(int64_t m) {
+  return (m < 10 ? "  " : "") + rt::TexteEntier(m) + "'";
+}
+
+// Cell of the star table, or an empty text when the star lies beyond the cells.
+std::string CelluleEtoile(const Définitions& d, int n, int champ) {
+  const int i = 23 * n + champ;
+  if (i < d.CellulesTexte.bas || i > d.CellulesTexte.haut) return {};
+  return d.CellulesTexte[i];
+}
+
+}  // namespace
+
+std::string AfficheLatitude(float latitude) {
+  const double a = std::fabs(static_cast<double>(latitude));
+  const int64_t degres = static_cast<int64_t>(rt::Int(a));
+  std::string texteDegres = "  " + rt::TexteEntier(degres) + "°";
+  if (degres < 10) texteDegres = "  " + texteDegres;
+  return "  " + texteDegres + " " + TexteMinutesEntieres(MinutesAffichees(a)) +
+         (latitude < 0 ? " S" : " N");
+}
+
+std::string AfficheLongitude(float longitude) {
+  const double a = std::fabs(static_cast<double>(longitude));
+  const int64_t degres = static_cast<int64_t>(rt::Int(a));
+  std::string texteDegres = "  " + rt::TexteEntier(degres) + "°";
+  if (degres < 10) texteDegres = "  " + texteDegres;
+  if (degres < 100) texteDegres = "  " + texteDegres;
+  return texteDegres + " " + TexteMinutesEntieres(MinutesAffichees(a)) +
+         (longitude < 0 ? " E" : " W");
+}
+
+std::string AfficheCollimation(float collimation) {
+  const int64_t n = rt::EnEntier(collimation);
+  const std::string signe = collimation < 0 ? " -" : collimation == 0 ? "  " : "+";
+  return signe + rt::TexteEntier(std::llabs(n)) + "'";
+}
+
+std::string AfficheOeil(float hauteurOeil) {
+  // Tenths of a metre; the dialogs store multiples of 0.5 m, anything else shows its tenth.
+  const int64_t dixiemes = rt::EnEntier(static_cast<double>(hauteurOeil) * 10.0);
+  std::string s = rt::TexteEntier(dixiemes);
+  if (dixiemes < 10) s = "0" + s;
+  if (dixiemes < 100) s = " " + s;
+  s = s.substr(0, 2) + "," + s.substr(2, 1) + " mètres";
+  if (dixiemes < 100) s = " " + s;
+  return s;
+}
+
+std::string AfficheBord(int16_t bordObserve) {
+  return BordSuperieur(bordObserve) ? "Bord supérieur" : "Bord inférieur";
+}
+
+std::string AfficheHeure(Définitions& d, FormeHeure forme) {
+  d.JourJulien = d.DateHeureExercice;
+  if (forme == FormeHeure::Horloge) {
+    FormateDateHeure(d);
+    return d.HeureTexte;
+  }
+  CalculeDateCalendrier(d);
+  return DeuxChiffres(static_cast<int64_t>(d.Heure)) + " heures " + DeuxChiffres(d.Minute) +
+         " minutes " + DeuxChiffres(d.Seconde) + " secondes";
+}
+
+std::string AfficheDate(Définitions& d) {
+  d.JourJulien = d.DateHeureExercice;
+  FormateDateHeure(d);
+  return d.DateTexte;
+}
+
+std::string AfficheAngle(float hauteur) {
+  if (!(hauteur >= 0)) return "Astre sous l'horizon";
+  const double x = hauteur;
+  const double degres = rt::Int(x);
+  std::string texteDegres = rt::TexteEntier(static_cast<int64_t>(degres)) + "° ";
+  if (x < 10) texteDegres = "  " + texteDegres;
+  if (x < 100) texteDegres = "  " + texteDegres;
+
+  const int64_t t = rt::EnEntier(600.0 * (x - degres));  // tenths of a minute, 0 to 600
+  std::string chiffres = rt::TexteEntier(t);
+  if (t < 10) chiffres = "0" + chiffres;
+  if (t < 100) chiffres = " " + chiffres;
+  std::string minutes = chiffres.substr(0, 2) + "," + chiffres.substr(2, 1) + "'";
+  if (t < 100) minutes = " " + minutes;
+  return texteDegres + minutes;
+}
+
+std::string AfficheEtoile(Définitions& d) {
+  const int n = NumeroEtoileExercice(d);
+  d.NumeroEtoile = static_cast<int16_t>(n);
+  const std::string code = SansBlancs(CelluleEtoile(d, n, 2));
+  const std::string constellation = SansBlancs(CelluleEtoile(d, n, 4));
+  const std::string nom = SansBlancs(CelluleEtoile(d, n, 5));
+  if (code.empty() && constellation.empty()) return {};
+
+  d.TravailTexte1 = code;
+  LettreGrecqueEnClair(d);
+  const std::string designation =
+      SansBlancs(d.TravailTexte1 + " " + (code.size() > 3 ? code.substr(3, 1) : std::string()));
+  d.TravailTexte1 = constellation;
+  ConstellationEnLatin(d);
+  std::string texte = designation + " " + d.TravailTexte1;
+  if (!nom.empty()) texte += "; " + nom;
+  return texte;
+}

@@ -1,0 +1,97 @@
+#include "saisie/enregistrement_exercice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <system_error>
+
+#include "astronomie/planetes.h"
+
+namespace {
+
+// A single as its readers may take it: finite and within [bas, haut].
+float Borne(float x, float bas, float haut) {
+  if (!std::isfinite(x)) return 0.0f;
+  return std::clamp(x, bas, haut);
+}
+
+}  // namespace
+
+std::filesystem::path CheminEnregistrementExercice() {
+  return plateforme::CheminModifiable(CheminFichierExercice);
+}
+
+plateforme::Octets CodeEnregistrementExercice(const Définitions& d) {
+  plateforme::EcrivainChamps e;
+  e.Simple(d.LatitudeEstimee);
+  e.Simple(d.LongitudeEstimee);
+  e.Simple(d.LatitudeArrivee);
+  e.Simple(d.LongitudeArrivee);
+  e.Simple(d.Collimation);
+  e.Simple(d.HauteurOeil);
+  e.Entier16(d.BordObserve);
+  e.Entier16(d.EtoileExercice);
+  e.Entier16(d.ModeHauteur);
+  e.Simple(d.HauteurInstrumentaleSaisie);
+  e.Entier16(d.ClassementEtoiles);
+  e.Entier16(d.PlaneteExercice);
+  return e.Prend();
+}
+
+void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définitions& d) {
+  // The buffer starts zeroed: what the file does not hold reads as zeros.
+  std::array<std::uint8_t, TailleEnregistrementExercice> tampon{};
+  std::copy_n(octets.begin(), std::min(octets.size(), tampon.size()), tampon.begin());
+  plateforme::LecteurChamps c(tampon);
+
+  const float lat = LatitudeMaximaleExercice, lon = LongitudeMaximaleExercice;
+  d.LatitudeEstimee = Borne(c.Simple(), -lat, lat);
+  d.LongitudeEstimee = Borne(c.Simple(), -lon, lon);
+  d.LatitudeArrivee = Borne(c.Simple(), -lat, lat);
+  d.LongitudeArrivee = Borne(c.Simple(), -lon, lon);
+  d.Collimation = Borne(c.Simple(), -CollimationMaximaleExercice, CollimationMaximaleExercice);
+  d.HauteurOeil = Borne(c.Simple(), 0.0f, HauteurOeilMaximaleExercice);
+  d.BordObserve = c.Entier16();
+  d.EtoileExercice = c.Entier16();
+  d.ModeHauteur = c.Entier16();
+  d.HauteurInstrumentaleSaisie = Borne(c.Simple(), 0.0f, HauteurSaisieMaximaleExercice);
+  d.ClassementEtoiles = c.Entier16();
+  const int16_t planete = c.Entier16();
+  d.PlaneteExercice = planete >= 0 && planete <= 3 ? planete : int16_t{0};
+}
+
+void LitEnregistrementExercice(Définitions& d) {
+  const auto octets = plateforme::LitFichier(CheminEnregistrementExercice());
+  // A missing or unreadable file is an empty record; the entry windows rewrite it at once.
+  DecodeEnregistrementExercice(octets ? std::span<const std::uint8_t>(*octets)
+                                      : std::span<const std::uint8_t>(),
+                               d);
+}
+
+std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Définitions& d) {
+  const std::filesystem::path chemin = CheminEnregistrementExercice();
+  plateforme::Octets octets = CodeEnregistrementExercice(d);
+  // Only record 1 is ours: whatever follows it in the file stays.
+  if (const auto ancien = plateforme::LitFichier(chemin);
+      ancien && ancien->size() > TailleEnregistrementExercice)
+    octets.insert(octets.end(), ancien->begin() + TailleEnregistrementExercice, ancien->end());
+
+  std::error_code e;
+  std::filesystem::create_directories(chemin.parent_path(), e);
+  auto erreur = plateforme::EcritFichierEntier(chemin, octets);
+  if (erreur)
+    erreur->message =
+        "     Impossible d'enregistrer les données de l'exercice : " + chemin.string();
+  return erreur;
+}
+
+int16_t NumeroEtoileExercice(const Définitions& d) {
+  int16_t n = d.EtoileExercice;
+  if (n > d.NombreEtoiles) n = d.NombreEtoiles;
+  if (n < 1) n = 1;
+  return n;
+}
+
+const char* NomPlaneteExercice(int16_t planeteExercice) {
+  return NomsPlanetes[planeteExercice >= 0 && planeteExercice <= 3 ? planeteExercice : 0];
+}
