@@ -43,11 +43,11 @@ void PoseDate(Définitions& d, int m) {
 
 }  // namespace
 
-std::string TexteTableA(int64_t n) { return Signe(n) + TexteDixiemes(n < 0 ? -n : n); }
+std::string TexteTableAPolaire(int64_t n) { return Signe(n) + TexteDixiemes(n < 0 ? -n : n); }
 
-std::string TexteTableB(int64_t n) { return Signe(n) + TexteUneDecimale(n < 0 ? -n : n); }
+std::string TexteTableBPolaire(int64_t n) { return Signe(n) + TexteUneDecimale(n < 0 ? -n : n); }
 
-std::string TexteTableC(int64_t n) { return Signe(n) + TexteUneDecimale(n < 0 ? -n : n); }
+std::string TexteTableCPolaire(int64_t n) { return Signe(n) + TexteUneDecimale(n < 0 ? -n : n); }
 
 std::string TexteAzimutPolaire(int64_t n) {
   // Whole degrees aligned on three digits, then the tenths.
@@ -92,7 +92,7 @@ bool CalculeTablesPolaire(Définitions& d) {
   for (int k = PremierIndiceA; k <= DernierIndiceA; ++k) {
     const float T = static_cast<float>(k / 2.0 * Pi / 180.0);
     const float A = static_cast<float>(-p0 * std::cos(T - alpha0));
-    d.CellulesTexte[CelluleTableA(k)] = TexteTableA(rt::EnEntier(A * 180.0 / Pi * 600.0));
+    d.CellulesTexte[CelluleTableA(k)] = TexteTableAPolaire(rt::EnEntier(A * 180.0 / Pi * 600.0));
   }
 
   // Table B: the apparent place of each date against the mean place.
@@ -106,7 +106,7 @@ bool CalculeTablesPolaire(Définitions& d) {
       const float B = static_cast<float>(-(p - p0) * std::cos(T - alpha0) +
                                          p0 * std::sin(T - alpha0) * (alpha0 - alpha));
       const float b = static_cast<float>(B * 180.0 / Pi * 60.0);
-      d.CellulesTexte[CelluleTableB(m, i)] = TexteTableB(rt::EnEntier(b * 10.0f));
+      d.CellulesTexte[CelluleTableB(m, i)] = TexteTableBPolaire(rt::EnEntier(b * 10.0f));
     }
   }
 
@@ -118,7 +118,7 @@ bool CalculeTablesPolaire(Définitions& d) {
       const double s = std::sin(T - alpha0);
       const float C = static_cast<float>(p0 * p0 / 2.0 * s * s * std::tan(h));
       const float c = static_cast<float>(C * 180.0 / Pi * 60.0);
-      d.CellulesTexte[CelluleTableC(j, i)] = TexteTableC(rt::EnEntier(c * 10.0f));
+      d.CellulesTexte[CelluleTableC(j, i)] = TexteTableCPolaire(rt::EnEntier(c * 10.0f));
     }
   }
 

@@ -24,9 +24,9 @@ inline constexpr int16_t NumeroEtoilePolaire = 11;
 //   Tables B and C (tenths of a minute): sign, then units, comma, tenths: 3 "+0,3", -4 " -0,4".
 //   Azimuth (tenths of a degree, 0 to 3600): three digits, a comma and the tenths, two blanks
 //           for each missing digit: 12 "    1,2", 3588 "358,8", 3600 "360,0".
-std::string TexteTableA(int64_t n);
-std::string TexteTableB(int64_t n);
-std::string TexteTableC(int64_t n);
+std::string TexteTableAPolaire(int64_t n);
+std::string TexteTableBPolaire(int64_t n);
+std::string TexteTableCPolaire(int64_t n);
 std::string TexteAzimutPolaire(int64_t n);
 
 // Whether the installed star file holds the pole star: at least 11 records, record 11 within 2

@@ -124,17 +124,17 @@ TEST(TextesPolaire, Regles) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {TexteTableA, 5, "+  0,5"},        // under 10': two blanks for the tens digit
-      {TexteTableA, -57, " -  5,7"},     // a minus is a blank and a minus
-      {TexteTableA, 412, "+41,2"},
-      {TexteTableA, 0, "+  0,0"},        // a value that rounds to 0 is positive
-      {TexteTableA, -740, " -74,0"},
-      {TexteTableB, 3, "+0,3"},
-      {TexteTableB, -4, " -0,4"},
-      {TexteTableB, 0, "+0,0"},
-      {TexteTableC, 0, "+0,0"},
-      {TexteTableC, 7, "+0,7"},
-      {TexteTableC, 15, "+1,5"},
+      {TexteTableAPolaire, 5, "+  0,5"},        // under 10': two blanks for the tens digit
+      {TexteTableAPolaire, -57, " -  5,7"},     // a minus is a blank and a minus
+      {TexteTableAPolaire, 412, "+41,2"},
+      {TexteTableAPolaire, 0, "+  0,0"},        // a value that rounds to 0 is positive
+      {TexteTableAPolaire, -740, " -74,0"},
+      {TexteTableBPolaire, 3, "+0,3"},
+      {TexteTableBPolaire, -4, " -0,4"},
+      {TexteTableBPolaire, 0, "+0,0"},
+      {TexteTableCPolaire, 0, "+0,0"},
+      {TexteTableCPolaire, 7, "+0,7"},
+      {TexteTableCPolaire, 15, "+1,5"},
       {TexteAzimutPolaire, 12, "    1,2"},  // two blanks for each missing digit of three
       {TexteAzimutPolaire, 0, "    0,0"},
       {TexteAzimutPolaire, 123, "  12,3"},
@@ -165,20 +165,20 @@ TEST_F(TablesPolaire, CellulesDuDocument) {
   // Every cell of the four tables in its own format.
   for (int k = 0; k <= DernierIndiceA; ++k) {
     const std::string& t = d.CellulesTexte[CelluleTableA(k)];
-    EXPECT_EQ(t, TexteTableA(Dixiemes(t))) << k;
+    EXPECT_EQ(t, TexteTableAPolaire(Dixiemes(t))) << k;
   }
   EXPECT_EQ(d.CellulesTexte[CelluleTableA(0)], d.CellulesTexte[CelluleTableA(720)]);
   for (int m = 1; m <= NombreDatesB; ++m)
     for (int i = 0; i <= DernierIndiceB; ++i) {
       const std::string& t = d.CellulesTexte[CelluleTableB(m, i)];
-      EXPECT_EQ(t, TexteTableB(Dixiemes(t))) << m << " " << i;
+      EXPECT_EQ(t, TexteTableBPolaire(Dixiemes(t))) << m << " " << i;
       EXPECT_LT(std::abs(Dixiemes(t)), 10);  // |B| < 0,6': one digit before the comma
     }
   for (int j = 1; j <= DernierIndiceHauteurC; ++j)
     for (int i = 0; i <= DernierIndiceC; i += PasIndiceC) {
       const std::string& t = d.CellulesTexte[CelluleTableC(j, i)];
       EXPECT_EQ(t.substr(0, 1), "+") << j << " " << i;
-      EXPECT_EQ(t, TexteTableC(Dixiemes(t)));
+      EXPECT_EQ(t, TexteTableCPolaire(Dixiemes(t)));
     }
   for (int i = 0; i <= DernierIndiceAzimut; ++i)
     for (int j = 0; j <= DernierIndiceLatitude; ++j) {
