@@ -1,0 +1,280 @@
+// The yearly star table: the texts of its cells, the full and the reduced fills, the star files
+// it refuses, and the printed degrees and minutes against ERFA's apparent places.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "astronomie/etoiles.h"
+#include "bloc.h"
+#include "delta_t_reference.h"
+#include "etoiles/catalogue_etoiles.h"
+#include "etoiles/cellules_catalogue.h"
+#include "fichiers_etoiles.h"
+#include "instant.h"
+#include "reference_etoiles.h"
+
+using catalogue::Cellule;
+using catalogue::CelluleMinutesAngleHoraire;
+using catalogue::CelluleMinutesDeclinaison;
+namespace champ = catalogue;
+
+namespace {
+
+int NombreEtoilesInstallees() {
+  return static_cast<int>(std::filesystem::file_size(plateforme::CheminInstalle(CheminFichierEtoiles)) / 84);
+}
+
+// Tenths of a minute of a minutes text ("45,3" 453, "60,8" 608, "-12,5" -125, "-0,2" -2).
+int Dixiemes(std::string t) {
+  std::string chiffres;
+  for (const char c : t)
+    if (c != ',') chiffres += c;
+  return std::stoi(chiffres);
+}
+
+}  // namespace
+
+// Texts of the cells, one row per case.
+TEST(TextesCatalogue, Regles) {
+  struct Cas {
+    std::string obtenu;
+    const char* attendu;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {TexteNumeroEtoile(7), "    7", "number under 10"},
+      {TexteNumeroEtoile(42), "  42", "number under 100"},
+      {TexteNumeroEtoile(123), "123", "number of three digits"},
+      {TexteMagnitude(0.03f), "  0,0", "magnitude rounding to 0"},
+      {TexteMagnitude(-0.04f), "  0,0", "negative magnitude rounding to 0"},
+      {TexteMagnitude(1.25f), "+1,2", "12.5 tenths go to the even 12"},
+      {TexteMagnitude(-1.46f), " -1,5", "negative magnitude"},
+      {TexteMagnitude(0.46f), "+0,5", "magnitude under 1"},
+      {TexteAscensionDroiteEtoile((5 + 7 / 60.0) * 15), "  5 07", "5 h 7 min"},
+      {TexteAscensionDroiteEtoile((5 + 59.7 / 60.0) * 15), "  5 60", "no carry into the hours"},
+      {TexteAscensionDroiteEtoile((23 + 14.2 / 60.0) * 15), "23 14", "two-digit hours"},
+      {TexteDegresAngleHoraire(DegresAngleHoraireSideral(360 - 5.25)), "    5", "hour angle under 10"},
+      {TexteDegresAngleHoraire(DegresAngleHoraireSideral(360 - 45.5)), "  45", "hour angle under 100"},
+      {TexteDegresAngleHoraire(DegresAngleHoraireSideral(360 - 313.4)), "313", "hour angle of three digits"},
+      {TexteDegresDeclinaison(-5.5), "S    5", "south, under 10"},
+      {TexteDegresDeclinaison(45.2), "N  45", "north"},
+      {TexteDegresDeclinaison(0.0), "S    0", "exactly 0 is S"},
+      {TexteMinutesDeclinaison(-5.5, 5), "-30,0", "south declination minutes"},
+      {TexteMinutesDeclinaison(45.0 + 0.5 / 60, 45), "+00,5", "leading zeros"},
+      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(259.00005, 100)), "60,0", "0.99995 under the degree"},
+      {TexteMinutesDeclinaison(45.99995, 45), "+60,0", "0.99995 of declination"},
+      // Minutes counted from the degree printed for 1 January.
+      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(360 - (314 + 0.8 / 60), 313)), "60,8", "past the next degree"},
+      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(360 - (312 + 47.5 / 60), 313)), "-12,5", "below the degree"},
+      {TexteMinutesDeclinaison(20 - 0.2 / 60, 20), "+-0,2", "declination just below its degree"},
+      {TexteMinutesDeclinaison(-(7 + 1.0 / 600), 7), "-00,1", "south, within the degree"},
+      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(0.01, 359)), "59,4", "hour angle just under 360"},
+      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(359.99, 359)), "60,6", "hour angle past 360"},
+      {TitreCatalogueEtoiles(2010), "ETOILES 2010", "title"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(c.obtenu, c.attendu) << c.quoi;
+}
+
+class CatalogueEtoiles : public BlocNeuf {
+ protected:
+  void SetUp() override { d.NombreEtoiles = static_cast<int16_t>(NombreEtoilesInstallees()); }
+};
+
+// The whole table of 2026 over cells another document left: the title, the empty cells, every
+// star complete, the bar after each date, the block left at 31 December 12 h.
+TEST_F(CatalogueEtoiles, TableComplete) {
+  const int N = d.NombreEtoiles;
+  ASSERT_EQ(N, 166);
+  for (int c = 0; c <= 6510; ++c) d.CellulesTexte[c] = "x";
+  d.Annee = 2026;
+  std::vector<int> barre;
+  ASSERT_TRUE(CalculeCatalogueEtoiles(d, [&](int mois) { barre.push_back(mois); }));
+
+  EXPECT_EQ(barre, (std::vector<int>{1, 3, 5, 7, 9, 11, 12}));
+  EXPECT_EQ(d.CellulesTexte[1], "ETOILES 2026");
+  EXPECT_EQ(d.CellulesTexte[0], "");
+  for (int c = 2; c <= 22; ++c) EXPECT_EQ(d.CellulesTexte[c], "") << c;
+  for (int c = Cellule(N, champ::Numero) + 23; c <= 6510; ++c) ASSERT_EQ(d.CellulesTexte[c], "") << c;
+  for (int n = 1; n <= N; ++n) {
+    for (int k = 0; k <= 22; ++k) {
+      if (k == champ::ChiffreCode || k == champ::Nom) continue;
+      EXPECT_NE(d.CellulesTexte[23 * n + k], "") << "star " << n << " +" << k;
+    }
+    EXPECT_EQ(d.CellulesTexte[Cellule(n, champ::Numero)], TexteNumeroEtoile(n));
+    EXPECT_EQ(d.CellulesTexte[Cellule(n, champ::ChiffreCode)], "");  // no code begins with a digit
+  }
+  // Identification of a few stars: letter for the Symbol font, constellation, name, magnitude.
+  struct Etoile {
+    int n;
+    const char *lettre, *constellation, *nom, *magnitude;
+  };
+  for (const Etoile& e : {Etoile{11, "a", "Petite Ourse", "Polaris", "+2,0"},
+                          Etoile{45, "a", "Grand Chien", "Sirius", " -1,5"},
+                          Etoile{89, "a2", "Ch. de Chasse", "Cor Caroli", "+2,9"},
+                          Etoile{128, "m1", "Scorpion", "Xamidimura", "+3,0"},
+                          Etoile{3, "b", "Hydre Mâle", "", "+2,8"},
+                          Etoile{144, "a", "Lyre", "Véga", "  0,0"}}) {
+    EXPECT_EQ(d.CellulesTexte[Cellule(e.n, champ::Lettre)], e.lettre) << e.n;
+    EXPECT_EQ(d.CellulesTexte[Cellule(e.n, champ::Constellation)], e.constellation) << e.n;
+    EXPECT_EQ(d.CellulesTexte[Cellule(e.n, champ::Nom)], e.nom) << e.n;
+    EXPECT_EQ(d.CellulesTexte[Cellule(e.n, champ::Magnitude)], e.magnitude) << e.n;
+  }
+  EXPECT_EQ(d.Mois, 12);
+  EXPECT_EQ(d.Jour, 31);
+  EXPECT_EQ(d.Heure, 12.0f);
+  EXPECT_EQ(d.Annee, 2026);
+  auto fin = std::make_unique<Définitions>();
+  EXPECT_EQ(d.JourJulien, JourJulienDeLaDate(*fin, 2026, 12, 31, 12));
+}
+
+// Stars whose place crosses a whole degree during 2026: Polaris's hour angle goes from 313
+// degrees 18' in January to 313 59' in May and 312 46' in November, Elnath's hour angle falls
+// below 278 in November, Enif's declination passes 10 degrees in September: the minutes stay
+// counted from the degree printed for 1 January.
+TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
+  d.Annee = 2026;
+  ASSERT_TRUE(CalculeCatalogueEtoiles(d));
+  EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::DegresAngleHoraire)], "313");
+  EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::AscensionDroite)].substr(0, 3), "  3");
+  const int janvier = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 1)]);
+  const int mai = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 3)]);
+  const int novembre = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 6)]);
+  EXPECT_NEAR(janvier, 183, 5);
+  EXPECT_NEAR(mai, 592, 5);
+  EXPECT_NEAR(novembre, -139, 5);
+  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 6)].substr(0, 1), "-");
+  EXPECT_EQ(d.CellulesTexte[Cellule(28, champ::DegresAngleHoraire)], "278");
+  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(28, 6)].substr(0, 2), "-0");
+  EXPECT_EQ(d.CellulesTexte[Cellule(158, champ::DegresDeclinaison)], "N    9");
+  EXPECT_EQ(d.CellulesTexte[CelluleMinutesDeclinaison(158, 6)].substr(0, 4), "+60,");
+  // Its declination stays within its degree: N 89.
+  EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::DegresDeclinaison)], "N  89");
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(d.CellulesTexte[CelluleMinutesDeclinaison(11, k)].substr(0, 1), "+");
+}
+
+// For 1950, 2026 and 2090, every star and date: the printed degree and minutes within 0.15' on
+// the sky of ERFA's apparent place at 12 h UT.
+TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
+  const auto table = reference::TableJ2000();
+  ASSERT_FALSE(table.empty());
+  const int N = d.NombreEtoiles;
+  std::vector<reference::EtoileJ2000> etoiles(static_cast<std::size_t>(N) + 1);
+  for (int n = 1; n <= N; ++n) {
+    d.NumeroEtoile = static_cast<int16_t>(n);
+    ASSERT_TRUE(LitEtoile(d));
+    etoiles[static_cast<std::size_t>(n)] = reference::PlusProche(table, d.AscensionDroite, d.Declinaison);
+  }
+  for (const int annee : {1950, 2026, 2090}) {
+    d.Annee = static_cast<int16_t>(annee);
+    ASSERT_TRUE(CalculeCatalogueEtoiles(d));
+    double pire = 0;
+    for (int k = 1; k <= catalogue::NombreDates; ++k) {
+      auto instant = std::make_unique<Définitions>();
+      const double jj = JourJulienDeLaDate(*instant, annee, catalogue::Dates[k - 1].mois,
+                                           catalogue::Dates[k - 1].jour, catalogue::HeureDates);
+      auto reperes = reference::InstantTT(jj + DeltaTSecondes(annee + (k - 1) / 6.0) / ERFA_DAYSEC);
+      for (int n = 1; n <= N; ++n) {
+        const int degresAH = std::stoi(d.CellulesTexte[Cellule(n, champ::DegresAngleHoraire)]);
+        const double angleHoraire = degresAH + Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(n, k)]) / 600.0;
+        const std::string& degresDec = d.CellulesTexte[Cellule(n, champ::DegresDeclinaison)];
+        const std::string& minutesDec = d.CellulesTexte[CelluleMinutesDeclinaison(n, k)];
+        const double absolue = std::stoi(degresDec.substr(1)) + Dixiemes(minutesDec.substr(1)) / 600.0;
+        const double declinaison = minutesDec[0] == '-' ? -absolue : absolue;
+        double ad = 0, dec = 0;
+        reference::PlaceApparente(etoiles[static_cast<std::size_t>(n)], reperes, ad, dec);
+        const double ecart = eraSeps((360 - angleHoraire) * ERFA_DD2R, declinaison * ERFA_DD2R, ad, dec) / ERFA_DD2R * 60;
+        pire = std::max(pire, ecart);
+        EXPECT_LT(ecart, 0.15) << annee << " star " << n << " date " << k;
+      }
+    }
+    std::printf("  %d: printed places within %.3f' of ERFA\n", annee, pire);
+  }
+}
+
+// The reduced fill writes +0, +2 (the code as stored), +4 and +5 of every star and nothing else.
+TEST_F(CatalogueEtoiles, RemplissageReduit) {
+  const int N = d.NombreEtoiles;
+  for (int c = 0; c <= 6510; ++c) d.CellulesTexte[c] = "x";
+  std::vector<int> barre;
+  ASSERT_TRUE(CalculeListesEtoiles(d, [&](int n) { barre.push_back(n); }));
+  ASSERT_EQ(static_cast<int>(barre.size()), N);
+  EXPECT_EQ(barre.front(), 1);
+  EXPECT_EQ(barre.back(), N);
+  EXPECT_EQ(d.CellulesTexte[1], "x");
+  for (int n = 1; n <= N; ++n) {
+    for (const int k : {1, 3, 6, 7, 8, 14, 15, 16, 22}) EXPECT_EQ(d.CellulesTexte[23 * n + k], "x") << n << " +" << k;
+    EXPECT_EQ(d.CellulesTexte[Cellule(n, champ::Numero)], TexteNumeroEtoile(n));
+  }
+  EXPECT_EQ(d.CellulesTexte[Cellule(89, champ::Lettre)], "Alp2");
+  EXPECT_EQ(d.CellulesTexte[Cellule(2, champ::Lettre)], "Bet");
+  EXPECT_EQ(d.CellulesTexte[Cellule(128, champ::Lettre)], "Mu 1");
+  EXPECT_EQ(d.CellulesTexte[Cellule(89, champ::Constellation)], "Ch. de Chasse");
+  EXPECT_EQ(d.CellulesTexte[Cellule(89, champ::Nom)], "Cor Caroli");
+  EXPECT_EQ(d.CellulesTexte[Cellule(3, champ::Nom)], "");
+  for (int c = 23 * (N + 1); c <= 6510; ++c) ASSERT_EQ(d.CellulesTexte[c], "x") << c;
+}
+
+// Star files the catalogue cannot take, and the one it can fill to its last cell.
+TEST(CatalogueEtoilesEntrees, FichiersRefuses) {
+  {
+    DossierProgrammeEssai dossier;
+    EXPECT_EQ(VerifieFichierEtoiles(), EtatFichierEtoiles::AbsentOuVide);
+    EcritFichierEtoiles(dossier, {});
+    EXPECT_EQ(VerifieFichierEtoiles(), EtatFichierEtoiles::AbsentOuVide);
+    EXPECT_EQ(MessageFichierEtoiles(EtatFichierEtoiles::AbsentOuVide),
+              "     Le fichier des étoiles est introuvable ou vide.");
+  }
+  EXPECT_EQ(VerifieFichierEtoiles(), EtatFichierEtoiles::Correct);
+  EXPECT_EQ(MessageFichierEtoiles(EtatFichierEtoiles::Correct), "");
+  EXPECT_NE(MessageFichierEtoiles(EtatFichierEtoiles::TropDEtoiles).find("282"), std::string::npos);
+}
+
+TEST(CatalogueEtoilesEntrees, CapaciteDesCellules) {
+  DossierProgrammeEssai dossier;
+  std::vector<EnregistrementEtoile> etoiles;
+  for (int n = 1; n <= 283; ++n)
+    etoiles.push_back(EtoileFaite(n == 2 ? "2Cen" : "Alp ", "Lyre", (n - 0.5) * 360.0 / 283,
+                                  -60.0 + n * 0.4, 1.0f, "N" + std::to_string(n)));
+  EcritFichierEtoiles(dossier, etoiles);
+  EXPECT_EQ(VerifieFichierEtoiles(), EtatFichierEtoiles::TropDEtoiles);
+
+  // 283 records: the table stops at the 282 the cells hold, writing nothing past cell 6510.
+  auto d = std::make_unique<Définitions>();
+  d->Annee = 2026;
+  d->NombreEtoiles = 283;
+  EXPECT_NO_THROW(CalculeCatalogueEtoiles(*d));
+  EXPECT_EQ(d->CellulesTexte[Cellule(282, champ::Numero)], "282");
+  EXPECT_NE(d->CellulesTexte[6508], "");
+  EXPECT_EQ(d->CellulesTexte[6509], "");
+  EXPECT_EQ(d->CellulesTexte[6510], "");
+  EXPECT_NO_THROW(CalculeListesEtoiles(*d));
+
+  // 282 records: complete, the last cell written 6508. A code beginning with a digit gives
+  // that digit in +3 and stays as it is in +2.
+  etoiles.pop_back();
+  EcritFichierEtoiles(dossier, etoiles);
+  EXPECT_EQ(VerifieFichierEtoiles(), EtatFichierEtoiles::Correct);
+  d = std::make_unique<Définitions>();
+  d->Annee = 2026;
+  d->NombreEtoiles = 282;
+  EXPECT_TRUE(CalculeCatalogueEtoiles(*d));
+  EXPECT_NE(d->CellulesTexte[6508], "");
+  EXPECT_EQ(d->CellulesTexte[Cellule(2, champ::ChiffreCode)], "2");
+  EXPECT_EQ(d->CellulesTexte[Cellule(2, champ::Lettre)], "2Cen");
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Lettre)], "a");
+
+  // NombreEtoiles larger than the file: the missing records leave their stars empty and the
+  // fill says so.
+  d->NombreEtoiles = 282;
+  etoiles.resize(100);
+  EcritFichierEtoiles(dossier, etoiles);
+  EXPECT_FALSE(CalculeCatalogueEtoiles(*d));
+  EXPECT_NE(d->CellulesTexte[Cellule(100, champ::Numero)], "");
+  EXPECT_EQ(d->CellulesTexte[Cellule(101, champ::Numero)], "");
+  EXPECT_EQ(d->CellulesTexte[CelluleMinutesDeclinaison(101, 7)], "");
+}
