@@ -1,9 +1,9 @@
-#include "cadre_impression.h"
+#include "commun/cadre_impression.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime.h"
+#include "plateforme/runtime.h"
 
 void PrepareImpression(Définitions& d, float largeurDessin, float hauteurDessin,
                        float margeGauche) {

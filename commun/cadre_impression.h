@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Pen width at set-up, by kind of page.
 enum class GenreTrait {

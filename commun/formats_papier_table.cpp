@@ -1,6 +1,6 @@
-#include "formats_papier_table.h"
+#include "commun/formats_papier_table.h"
 
-#include "formats_papier.h"
+#include "plateforme/formats_papier.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ordre_impression.h"
+#include "commun/ordre_impression.h"
 
 namespace {
 using P = PlacePoint;

@@ -1,4 +1,4 @@
-#include "parametres_impression.h"
+#include "commun/parametres_impression.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "definitions.h"
-#include "enregistrements.h"
+#include "astronomie/definitions.h"
+#include "plateforme/enregistrements.h"
 
 inline constexpr std::size_t TailleParametresImpression = 36;
 inline constexpr const char* FichierParametresImpression =

@@ -1,8 +1,8 @@
-#include "reglages_impression.h"
+#include "commun/reglages_impression.h"
 
 #include <cmath>
 
-#include "runtime.h"
+#include "plateforme/runtime.h"
 
 const std::array<LigneQualiteImpression, 4> TableQualitesImpression = {{
     {"Haute résolution", -4},

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "definitions.h"
-#include "formats_papier_table.h"
+#include "astronomie/definitions.h"
+#include "commun/formats_papier_table.h"
 
 // ---------------------------------------------------------------------------------------------
 // Paper formats: TableFormatsPapier and LigneFormatPapier (formats_papier_table.h).

@@ -1,13 +1,12 @@
-#include "choix_annee.h"
+#include "commun/fenetres/choix_annee.h"
 
 #include <QKeyEvent>
 
 #include <cmath>
 
-#include "aide.h"
-#include "calendrier.h"
-#include "commun.h"
-#include "delta_t.h"
+#include "astronomie/calendrier.h"
+#include "commun/fenetres/interface.h"
+#include "astronomie/delta_t.h"
 
 namespace {
 QFont PoliceGras(double taille) {

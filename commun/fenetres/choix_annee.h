@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 class ChoixAnnée : public QDialog, public plateforme::Activable {
  public:

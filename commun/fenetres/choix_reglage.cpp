@@ -1,4 +1,4 @@
-#include "choix_reglage.h"
+#include "commun/fenetres/choix_reglage.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,9 +9,9 @@
 
 #include <exception>
 
-#include "fenetres_reglages.h"
-#include "imprimantes.h"
-#include "reglages_impression.h"
+#include "commun/fenetres/fenetres_reglages.h"
+#include "plateforme/imprimantes.h"
+#include "commun/reglages_impression.h"
 
 using namespace reglages;
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 class QLabel;
 class QListWidget;

@@ -1,8 +1,8 @@
-#include "fenetre_annuelle.h"
+#include "commun/fenetres/fenetre_annuelle.h"
 
 #include <QKeyEvent>
 
-#include "commun.h"
+#include "commun/fenetres/interface.h"
 
 plateforme::BoiteImage* BoiteDePage(QWidget* fenetre, const Définitions& d, double largeur,
                                     double hauteur) {

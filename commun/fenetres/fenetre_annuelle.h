@@ -8,8 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "boite_image.h"
-#include "definitions.h"
+#include "plateforme/boite_image.h"
+#include "astronomie/definitions.h"
 
 // Picture1 at the window's top left, largeur x hauteur twips, in the page and text colours; it
 // only shows (no mouse, no focus).

@@ -1,9 +1,9 @@
-#include "fenetre_attente.h"
+#include "commun/fenetres/fenetre_attente.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "commun.h"
+#include "commun/fenetres/interface.h"
 
 BarreProgression::BarreProgression(QWidget* parent, const QColor& fond)
     : QWidget(parent), fond_(fond) {

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 // The progress bar: a picture box that takes no input and keeps what was drawn in it.
 class BarreProgression : public QWidget {

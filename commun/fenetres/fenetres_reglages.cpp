@@ -1,15 +1,15 @@
-#include "fenetres_reglages.h"
+#include "commun/fenetres/fenetres_reglages.h"
 
-#include "commun.h"
+#include "commun/fenetres/interface.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QVariant>
 
-#include "parametres_impression.h"
-#include "reglages_impression.h"
-#include "surface.h"
+#include "commun/parametres_impression.h"
+#include "commun/reglages_impression.h"
+#include "plateforme/surface.h"
 
 namespace reglages {
 
@@ -37,10 +37,6 @@ void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit) {
     p.setColor(r, texte);
   w->setPalette(p);
   w->setAutoFillBackground(remplit);
-}
-
-void FixeContexteAide(QWidget* w, int contexte) {
-  w->setProperty("contexteAide", contexte);
 }
 
 void Bulle(const Définitions& d, QWidget* w, const QString& texte) {

@@ -1,6 +1,6 @@
-// What the printer set-up windows share: design in twips, the colour table, help contexts,
-// tooltips that follow BullesAideActives, the refusal box and the settings file's two writers
-// with their error box.
+// What the printer set-up windows share: design in twips, the colour table, tooltips that follow
+// BullesAideActives, the refusal box and the settings file's two writers with their error box.
+// Their help contexts are the kit's (FixeContexteAide).
 #pragma once
 
 #include <QColor>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "definitions.h"
-#include "commun.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/dialogues.h"
 
 class QLabel;
 
@@ -26,8 +26,6 @@ QColor Couleur(const Définitions& d, int role);
 // `remplit`: the widget paints its background (a label on a frame lets the frame show).
 void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit = true);
 
-// The window's help context (what F1 opens).
-void FixeContexteAide(QWidget* w, int contexte);
 // A tooltip shown only while the help bubbles are on.
 void Bulle(const Définitions& d, QWidget* w, const QString& texte);
 

@@ -1,8 +1,8 @@
-#include "impression.h"
+#include "commun/fenetres/impression.h"
 
 #include <QWidget>
 
-#include "dialogues.h"
+#include "plateforme/dialogues.h"
 
 using namespace plateforme;
 

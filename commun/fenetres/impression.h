@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "cadre_impression.h"
-#include "definitions.h"
-#include "dialogues.h"
-#include "imprimantes.h"
+#include "commun/cadre_impression.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
 
 class QWidget;
 

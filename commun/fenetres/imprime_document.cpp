@@ -1,10 +1,10 @@
-#include "imprime_document.h"
+#include "commun/fenetres/imprime_document.h"
 
 #include <QWidget>
 
-#include "dialogues.h"
-#include "impression.h"
-#include "pages_de_garde.h"
+#include "plateforme/dialogues.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/pages_de_garde.h"
 
 using namespace plateforme;
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "definitions.h"
-#include "ordre_impression.h"
+#include "astronomie/definitions.h"
+#include "commun/ordre_impression.h"
 
 class QWidget;
 

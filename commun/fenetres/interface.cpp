@@ -1,14 +1,16 @@
-#include "commun.h"
+#include "commun/fenetres/interface.h"
 
-#include <QCoreApplication>
 #include <QPalette>
+#include <QVariant>
 
-#include "aide.h"
-#include "surface.h"
+#include "plateforme/surface.h"
+
+namespace {
+constexpr const char* kProprieteAide = "contexteAide";
+}  // namespace
 
 QColor CouleurInterface(const Définitions& d, int role) {
-  const int32_t c = d.CouleursInterface[role];
-  return QColor(RougeDe(c), VertDe(c), BleuDe(c));
+  return plateforme::CouleurQt(d.CouleursInterface[role]);
 }
 
 int32_t CouleurSurface(const Définitions& d, int role) {
@@ -26,9 +28,15 @@ void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte) {
   w->setAutoFillBackground(true);
 }
 
-Crochets& LesCrochets() {
-  static Crochets c;
-  return c;
+void FixeContexteAide(QObject* objet, int contexte) {
+  if (objet) objet->setProperty(kProprieteAide, contexte);
+}
+
+std::optional<int> ContexteAideDe(const QObject* objet) {
+  if (!objet) return std::nullopt;
+  const QVariant v = objet->property(kProprieteAide);
+  if (!v.isValid()) return std::nullopt;
+  return v.toInt();
 }
 
 QString TexteAffiche(const std::string& texte) {
@@ -46,7 +54,7 @@ plateforme::Message MessageProgramme(const std::string& texte, const QString& ti
   m.titre = titre;
   m.boutons = boutons;
   m.icone = icone;
-  m.fichierAide = FichierAideApplication();
+  m.fichierAide = plateforme::FichierAideProgramme();
   m.contexteAide = contexte;
   m.boutonAide = boutonAide;
   return m;

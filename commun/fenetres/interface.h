@@ -1,22 +1,23 @@
-// Small helpers shared by this subsystem's windows: design coordinates in twips, the colours of
-// the colour table, and the hooks to work that other parts of the program fill in.
+// What every window of the documents shares: design coordinates in twips, the colours of the
+// colour table, the help context of a window and the program's message boxes.
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
+#include <optional>
+#include <string>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/twips.h"
 
-// Windows are designed in twips, 15 to a screen pixel.
-inline int Pixels(double twips) { return static_cast<int>(twips / 15.0 + 0.5); }
-inline QRect RectTwips(double x, double y, double largeur, double hauteur) {
-  return QRect(Pixels(x), Pixels(y), Pixels(largeur), Pixels(hauteur));
-}
+// Windows are designed in twips: the program's one rule (rounded to the pixel).
+using plateforme::Pixels;
+using plateforme::RectTwips;
 
 // A colour of the colour table (entries 1 to 11).
 QColor CouleurInterface(const Définitions& d, int role);
@@ -26,13 +27,9 @@ void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte);
 // drawing on a surface.
 int32_t CouleurSurface(const Définitions& d, int role);
 
-// Work that other parts of the program provide. Each starts as a step that does nothing, and the
-// program's start fills it in once the part exists.
-struct Crochets {
-  // The start-up printer check and first-run configuration, with its owner.
-  std::function<void(Définitions&, QWidget* proprietaire)> ControleImprimante;
-};
-Crochets& LesCrochets();
+// The help context of a window or of a menu item (what F1 opens there), kept on the object.
+void FixeContexteAide(QObject* objet, int contexte);
+std::optional<int> ContexteAideDe(const QObject* objet);
 
 // A message box of the program: it names the application's help file and, with a Help button,
 // opens it at `contexte`. The text keeps the old line breaks (shown as Qt shows them).

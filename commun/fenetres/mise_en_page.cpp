@@ -1,4 +1,4 @@
-#include "mise_en_page.h"
+#include "commun/fenetres/mise_en_page.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "boite_image.h"
-#include "dialogues.h"
-#include "fenetres_reglages.h"
-#include "surface.h"
+#include "plateforme/boite_image.h"
+#include "plateforme/dialogues.h"
+#include "commun/fenetres/fenetres_reglages.h"
+#include "plateforme/surface.h"
 
 using namespace reglages;
 

@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "definitions.h"
-#include "dialogues.h"
-#include "reglages_impression.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "commun/reglages_impression.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,10 +1,11 @@
-#include "pages_de_garde.h"
+#include "commun/fenetres/pages_de_garde.h"
 
 #include <QTimer>
 
-#include "enregistrements.h"
-#include "impression.h"
-#include "imprimantes.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/enregistrements.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/imprimantes.h"
 
 using namespace plateforme;
 
@@ -63,9 +64,6 @@ void PrepareFenetreAttente(QWidget* fenetre, QLabel* label, const Définitions& 
   police.setBold(true);
   label->setFont(police);
 }
-
-// Twips to pixels of the screen.
-int Px(double twips) { return static_cast<int>(twips / 15); }
 
 }  // namespace
 
@@ -133,8 +131,8 @@ ImpressionPageDeGarde::ImpressionPageDeGarde(Définitions& d, QWidget* parent)
   setObjectName(QStringLiteral("ImpressionPageDeGarde"));
   Label1 = new QLabel(
       QStringLiteral("Veuillez patienter pendant la préparation du document à imprimer."), this);
-  PrepareFenetreAttente(this, Label1, d, QSize(Px(4485), Px(1020)),
-                        QRect(Px(360), Px(240), Px(3735), Px(495)));
+  PrepareFenetreAttente(this, Label1, d, QSize(Pixels(4485), Pixels(1020)),
+                        QRect(Pixels(360), Pixels(240), Pixels(3735), Pixels(495)));
 }
 
 void ImpressionPageDeGarde::Activation() {
@@ -151,8 +149,8 @@ ImprimePageDeGarde::ImprimePageDeGarde(Définitions& d, QWidget* parent) : QWidg
   setObjectName(QStringLiteral("ImprimePageDeGarde"));
   Label1 = new QLabel(
       QStringLiteral("Veuillez patienter pendant la préparation de la page à imprimer."), this);
-  PrepareFenetreAttente(this, Label1, d, QSize(Px(4680), Px(720)),
-                        QRect(Px(120), Px(200), Px(4455), Px(375)));
+  PrepareFenetreAttente(this, Label1, d, QSize(Pixels(4680), Pixels(720)),
+                        QRect(Pixels(120), Pixels(200), Pixels(4455), Pixels(375)));
 }
 
 void ImprimePageDeGarde::Activation() {

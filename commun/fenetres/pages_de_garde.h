@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "definitions.h"
-#include "dialogues.h"
-#include "surface.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/surface.h"
 
 inline constexpr const char* CheminImageGarde =
     "\\Images et fichiers Pack 3\\Sextant de garde.bmp";

@@ -1,9 +1,9 @@
-#include "recto_verso.h"
+#include "commun/fenetres/recto_verso.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "fenetres_reglages.h"
+#include "commun/fenetres/fenetres_reglages.h"
 
 using namespace reglages;
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 class QLabel;
 class QPushButton;

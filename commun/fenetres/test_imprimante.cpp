@@ -1,4 +1,4 @@
-#include "test_imprimante.h"
+#include "commun/fenetres/test_imprimante.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,12 +9,12 @@
 
 #include <exception>
 
-#include "boite_image.h"
-#include "choix_reglage.h"
-#include "fenetres_reglages.h"
-#include "imprimantes.h"
-#include "mise_en_page.h"
-#include "recto_verso.h"
+#include "plateforme/boite_image.h"
+#include "commun/fenetres/choix_reglage.h"
+#include "commun/fenetres/fenetres_reglages.h"
+#include "plateforme/imprimantes.h"
+#include "commun/fenetres/mise_en_page.h"
+#include "commun/fenetres/recto_verso.h"
 
 using namespace reglages;
 

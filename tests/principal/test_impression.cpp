@@ -4,15 +4,15 @@
 
 #include <QWidget>
 
-#include "bloc.h"
-#include "dialogues.h"
-#include "papier_a4.h"
-#include "scenario_verifie.h"
-#include "dossier_temporaire.h"
-#include "impression.h"
-#include "imprime_document.h"
-#include "imprimantes.h"
-#include "pages_de_garde.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/papier_a4.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/imprime_document.h"
+#include "plateforme/imprimantes.h"
+#include "commun/fenetres/pages_de_garde.h"
 
 using namespace plateforme;
 
