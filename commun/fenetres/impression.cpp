@@ -1,6 +1,7 @@
 #include "commun/fenetres/impression.h"
 
 #include <QWidget>
+#include <QtGlobal>
 
 #include "plateforme/dialogues.h"
 
@@ -19,6 +20,12 @@ OuvertureFenetre& TestImprimante() {
 
 // The user cancelled at the overflow question: the page stops there.
 struct PageInterrompue {};
+
+// Only the printer's failures and a missing picture take the frame's error path; anything else
+// thrown while printing is a fault of the program, logged and passed on.
+void NoteErreurProgramme(const std::exception& e) {
+  qCritical("Erreur du programme pendant l'impression : %s", e.what());
+}
 
 // Set-up in the frame's order: orientation, quality, paper size, then pens and font.
 void PrepareImprimante(const Définitions& d, const PageImprimee& page, Imprimante& imprimante) {
@@ -112,9 +119,16 @@ void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page
     PointeurNormal();
   } catch (const PageInterrompue&) {
     PointeurNormal();
-  } catch (const std::exception&) {
+  } catch (const ErreurImprimante&) {
     // The job was cancelled as the surface went out of scope.
     erreur = true;
+  } catch (const ErreurImage&) {
+    erreur = true;
+  } catch (const std::exception& e) {
+    // A fault of the program, not of the printer: never shown as a printer problem.
+    PointeurNormal();
+    NoteErreurProgramme(e);
+    throw;
   } catch (...) {
     PointeurNormal();
     throw;
@@ -133,8 +147,11 @@ void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide) {
     }
     surface.Print(QStringLiteral("."));
     surface.Fin();
-  } catch (const std::exception&) {
+  } catch (const ErreurImprimante&) {
     erreur = true;
+  } catch (const std::exception& e) {
+    NoteErreurProgramme(e);
+    throw;
   }
   if (erreur) SignaleErreurImpression(d, fenetre);
 }

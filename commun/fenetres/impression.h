@@ -1,8 +1,8 @@
 // The print frame: every printed page is one print job that follows it. The page is scaled to
 // the paper less the margins (a multiple of 1/8), centred, the printer set up, the page drawn,
 // the sheets counted (a drawing that ran onto a further sheet asks whether to go on), and the
-// job ended. Every failure is reported, cancels the job, opens the printer test panel and sets
-// ImpressionAbandonnee, which stops the run.
+// job ended. Every printer failure is reported, cancels the job, opens the printer test panel
+// and sets ImpressionAbandonnee, which stops the run.
 #pragma once
 
 #include <QString>
@@ -32,7 +32,9 @@ struct PageImprimee {
 };
 
 // Draws the page on the printer surface, in design twips. May call VerifiePagesImprimees
-// between stages; a failure is thrown (ErreurImprimante, a missing picture, ...).
+// between stages. A printer failure (ErreurImprimante) or a missing picture (ErreurImage) takes
+// the frame's error path; any other exception is a fault of the program: the frame logs it and
+// lets it through, never reporting it as a printer problem.
 using DessinPage = std::function<void(plateforme::SurfaceImprimante&)>;
 
 // Prints one page as one job through the frame. `fenetre` is the printing window, owner of the

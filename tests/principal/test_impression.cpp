@@ -213,6 +213,24 @@ TEST_F(Impression, ReponseManquanteTraverseLeCadre) {
   EXPECT_EQ(testImprimante, 0);
 }
 
+// A fault of the program inside a drawing (here a cell out of range) is not a printer problem:
+// no printer message, no test panel; the exception goes on to the caller, the job unprinted.
+TEST_F(Impression, ErreurDuProgrammeTraverseLeCadre) {
+  Scenario scenario;  // no answer queued: any message box would be a missing answer
+  PageImprimee page;
+  const Définitions& bloc = d;
+  EXPECT_THROW(CadreImpression(d, &fenetre, page,
+                               [&bloc](SurfaceImprimante& s) {
+                                 s.Print("Page 1");
+                                 s.Print(QString::fromStdString(bloc.CellulesTexte[6511]));
+                               }),
+               std::out_of_range);
+  EXPECT_TRUE(scenario.Manque().empty()) << scenario.Manque();
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(testImprimante, 0);
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The driver
 
