@@ -1,9 +1,9 @@
-#include "passages_greenwich.h"
+#include "annuelle/passages_greenwich.h"
 
-#include "lune.h"
-#include "planetes.h"
-#include "soleil.h"
-#include "temps_sideral.h"
+#include "astronomie/lune.h"
+#include "astronomie/planetes.h"
+#include "astronomie/soleil.h"
+#include "astronomie/temps_sideral.h"
 
 CorpsPassages CorpsDuCiel() {
   CorpsPassages c;

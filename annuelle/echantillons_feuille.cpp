@@ -1,15 +1,15 @@
-#include "echantillons_feuille.h"
+#include "annuelle/echantillons_feuille.h"
 
 #include <cmath>
 #include <map>
 #include <vector>
 
-#include "calendrier.h"
-#include "runtime.h"
-#include "delta_t.h"
-#include "lune.h"
-#include "soleil.h"
-#include "temps_sideral.h"
+#include "astronomie/calendrier.h"
+#include "plateforme/runtime.h"
+#include "astronomie/delta_t.h"
+#include "astronomie/lune.h"
+#include "astronomie/soleil.h"
+#include "astronomie/temps_sideral.h"
 
 namespace {
 

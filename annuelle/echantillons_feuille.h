@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "definitions.h"
-#include "feuille_quotidienne.h"
-#include "recherche_evenements.h"
+#include "astronomie/definitions.h"
+#include "annuelle/feuille_quotidienne.h"
+#include "annuelle/recherche_evenements.h"
 
 class EchantillonsFeuille {
  public:

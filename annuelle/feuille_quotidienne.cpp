@@ -1,17 +1,17 @@
-#include "feuille_quotidienne.h"
+#include "annuelle/feuille_quotidienne.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "calendrier.h"
-#include "delta_t.h"
-#include "echantillons_feuille.h"
-#include "lune.h"
-#include "phase_lune.h"
-#include "recherche_evenements.h"
-#include "runtime.h"
-#include "soleil.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "annuelle/echantillons_feuille.h"
+#include "astronomie/lune.h"
+#include "astronomie/phase_lune.h"
+#include "annuelle/recherche_evenements.h"
+#include "plateforme/runtime.h"
+#include "astronomie/soleil.h"
 #include "commun/textes_nombres.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // What the wait window lends the job: its caption and its progress bar (step k of 33, after
 // each row of the Sun-and-Moon table). The window shows the hourglass pointer around the job.

@@ -2,12 +2,12 @@
 #include <cmath>
 #include <string>
 
-#include "calendrier.h"
-#include "delta_t.h"
-#include "feuille_quotidienne.h"
-#include "planetes.h"
-#include "runtime.h"
-#include "temps_sideral.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "annuelle/feuille_quotidienne.h"
+#include "astronomie/planetes.h"
+#include "plateforme/runtime.h"
+#include "astronomie/temps_sideral.h"
 #include "commun/textes_nombres.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "passages_greenwich.h"
+#include "annuelle/passages_greenwich.h"
 
 #include <cmath>
 
-#include "calendrier.h"
-#include "delta_t.h"
-#include "runtime.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "plateforme/runtime.h"
 #include "commun/textes_nombres.h"
 
 namespace {

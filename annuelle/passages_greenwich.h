@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Greenwich hour angle, in degrees, of one body at the instant of the block (JourJulien set,
 // DeltaT of the day in force).

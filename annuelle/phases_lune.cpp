@@ -1,10 +1,10 @@
-#include "phases_lune.h"
+#include "annuelle/phases_lune.h"
 
 #include <cmath>
 
-#include "calendrier.h"
-#include "delta_t.h"
-#include "runtime.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "plateforme/runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Kinds of phase by the fraction of the lunation number.
 enum class GenrePhase { NouvelleLune, PremierQuartier, PleineLune, DernierQuartier };

@@ -1,14 +1,14 @@
-#include "planetes_visibles.h"
+#include "annuelle/planetes_visibles.h"
 
-#include "calendrier.h"
-#include "delta_t.h"
-#include "enregistrements.h"
-#include "noms_etoiles.h"
-#include "planetes.h"
-#include "position_etoile.h"
-#include "reperes_constellation.h"
-#include "runtime.h"
-#include "soleil.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "plateforme/enregistrements.h"
+#include "astronomie/noms_etoiles.h"
+#include "astronomie/planetes.h"
+#include "astronomie/position_etoile.h"
+#include "annuelle/reperes_constellation.h"
+#include "plateforme/runtime.h"
+#include "astronomie/soleil.h"
 
 namespace {
 

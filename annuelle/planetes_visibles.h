@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Planet positions computed for a year: 12 months x 4 instants x 4 planets.
 inline constexpr int NombrePasPlanetesVisibles = 192;

@@ -1,4 +1,4 @@
-#include "recherche_evenements.h"
+#include "annuelle/recherche_evenements.h"
 
 int16_t SigneDe(float e) { return static_cast<int16_t>(e > 0 ? 1 : (e < 0 ? -1 : 0)); }
 

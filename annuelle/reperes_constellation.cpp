@@ -1,9 +1,9 @@
-#include "reperes_constellation.h"
+#include "annuelle/reperes_constellation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "enregistrements.h"
+#include "plateforme/enregistrements.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Length of one landmark record: abbreviation (3 ASCII characters), right ascension and
 // declination (little-endian doubles, degrees, mean place of the star catalogue's epoch).

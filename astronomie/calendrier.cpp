@@ -1,7 +1,7 @@
-#include "calendrier.h"
+#include "astronomie/calendrier.h"
 
-#include "horloge.h"
-#include "runtime.h"
+#include "plateforme/horloge.h"
+#include "plateforme/runtime.h"
 
 using rt::Fix;
 using rt::Int;

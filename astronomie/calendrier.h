@@ -1,7 +1,7 @@
 // Calendar dates, Julian day, the system clock and the time argument of the series.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Julian day (UT) of a calendar date and time: Julian calendar before 15 October 1582,
 // Gregorian from then on. An hour of 24 reaches the next day; impossible dates go through.

@@ -1,7 +1,7 @@
-#include "corrections_tt.h"
+#include "astronomie/corrections_tt.h"
 
-#include "calendrier.h"
-#include "runtime.h"
+#include "astronomie/calendrier.h"
+#include "plateforme/runtime.h"
 
 float AnneeDecimaleDe(double jourJulien) {
   const double t = (jourJulien - 2415020.0) / 36525.0;

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "definitions.h"
-#include "enregistrements.h"
+#include "astronomie/definitions.h"
+#include "plateforme/enregistrements.h"
 
 struct EnregistrementCorrectionTT {
   double AnneeDecimale = 0;

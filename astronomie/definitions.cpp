@@ -1,4 +1,4 @@
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 namespace {
 constexpr int32_t Rvb(int r, int v, int b) { return r + 256 * v + 65536 * b; }

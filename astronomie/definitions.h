@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tableaux.h"
+#include "astronomie/tableaux.h"
 
 // A flag holds -1 for true and 0 for false.
 using Drapeau = int16_t;

@@ -1,10 +1,10 @@
-#include "delta_t.h"
+#include "astronomie/delta_t.h"
 
 #include <array>
 
-#include "calendrier.h"
-#include "corrections_tt.h"
-#include "runtime.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/corrections_tt.h"
+#include "plateforme/runtime.h"
 
 namespace {
 

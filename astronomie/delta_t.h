@@ -1,7 +1,7 @@
 // Delta T = TT - UT, and the start-up check of the leap-second file.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Delta T for the instant of the block, in minutes, from the source of its date:
 //   before the decimal year 1710 (T < -1.9): the parabola 0.41 + 1.2053 T + 0.4992 T^2 (minutes);

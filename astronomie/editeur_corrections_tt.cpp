@@ -1,11 +1,11 @@
-#include "editeur_corrections_tt.h"
+#include "astronomie/editeur_corrections_tt.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
-#include "calendrier.h"
-#include "runtime.h"
+#include "astronomie/calendrier.h"
+#include "plateforme/runtime.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "corrections_tt.h"
-#include "definitions.h"
+#include "astronomie/corrections_tt.h"
+#include "astronomie/definitions.h"
 
 enum class IssueEditionTT {
   Enregistree,          // the file holds the change

@@ -1,4 +1,4 @@
-#include "etoiles.h"
+#include "astronomie/etoiles.h"
 
 using plateforme::EcrivainChamps;
 using plateforme::LecteurChamps;

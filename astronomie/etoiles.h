@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "definitions.h"
-#include "enregistrements.h"
+#include "astronomie/definitions.h"
+#include "plateforme/enregistrements.h"
 
 // Where the star file and its two index files lie under the program folder.
 inline constexpr std::string_view CheminFichierEtoiles = "\\Images et fichiers Pack 1\\Etoiles.dat";

@@ -1,9 +1,9 @@
-#include "horizon.h"
+#include "astronomie/horizon.h"
 
 #include <cmath>
 
-#include "angles.h"
-#include "temps_sideral.h"
+#include "astronomie/angles.h"
+#include "astronomie/temps_sideral.h"
 
 using astro::ArcSinus;
 using astro::ArcTangenteQuotient;

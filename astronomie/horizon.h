@@ -7,7 +7,7 @@
 // angle - longitude); azimuths from north through east, 0 to 360; heights in metres.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Which body the finish is working for: it decides the parallax shift and which of the
 // rising/setting and twilight altitudes are written.

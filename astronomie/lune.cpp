@@ -1,13 +1,13 @@
-#include "lune.h"
+#include "astronomie/lune.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "angles.h"
-#include "calendrier.h"
-#include "horizon.h"
-#include "runtime.h"
-#include "temps_sideral.h"
+#include "astronomie/angles.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/horizon.h"
+#include "plateforme/runtime.h"
+#include "astronomie/temps_sideral.h"
 
 using astro::ArcSinus;
 using astro::ArcTangenteQuotient;

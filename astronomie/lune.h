@@ -2,7 +2,7 @@
 // longitude, 45 in latitude, 30 in parallax), then the common finish of the horizon procedures.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Apparent place of the Moon for the instant of the block, and its local coordinates.
 // The Sun must have been computed for the same instant first: the aberration uses the Sun's

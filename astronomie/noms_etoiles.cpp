@@ -1,4 +1,4 @@
-#include "noms_etoiles.h"
+#include "astronomie/noms_etoiles.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 // first key that matches, in table order, wins.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // TravailTexte1 (a Bayer code such as "Alp1" or "Mu  ") becomes the French name of its letter
 // ("Alpha", "Mu"). The first three characters are compared with the three-letter keys, the

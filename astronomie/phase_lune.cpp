@@ -1,11 +1,11 @@
-#include "phase_lune.h"
+#include "astronomie/phase_lune.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "angles.h"
-#include "calendrier.h"
-#include "runtime.h"
+#include "astronomie/angles.h"
+#include "astronomie/calendrier.h"
+#include "plateforme/runtime.h"
 
 using astro::Radians;
 using rt::ReduitTours;

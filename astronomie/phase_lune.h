@@ -3,7 +3,7 @@
 // and full moons and of the quarters.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Age of the Moon and last phase passed at the instant of JourJulien (phase times are compared
 // with it as they are, without Delta T).

@@ -1,7 +1,7 @@
 // The four navigational planets: Vénus, Mars, Jupiter, Saturne.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Names accepted in NomPlanete, in the order of the planet choices elsewhere (index 0 to 3).
 extern const char* const NomsPlanetes[4];

@@ -1,10 +1,10 @@
-#include "position_etoile.h"
+#include "astronomie/position_etoile.h"
 
 #include <cmath>
 
-#include "angles.h"
-#include "horizon.h"
-#include "runtime.h"
+#include "astronomie/angles.h"
+#include "astronomie/horizon.h"
+#include "plateforme/runtime.h"
 
 using astro::ArcSinus;
 using astro::ArcTangenteQuotient;

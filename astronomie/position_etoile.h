@@ -1,7 +1,7 @@
 // Apparent place of a star for an instant, from its mean place at the catalogue epoch.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Julian day (UT) of the catalogue epoch of the star file, 2000 January 8.0.
 inline constexpr double EpoqueCatalogueEtoiles = 2451551.5;

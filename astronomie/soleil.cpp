@@ -1,12 +1,12 @@
-#include "soleil.h"
+#include "astronomie/soleil.h"
 
 #include <cmath>
 
-#include "angles.h"
-#include "calendrier.h"
-#include "horizon.h"
-#include "runtime.h"
-#include "temps_sideral.h"
+#include "astronomie/angles.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/horizon.h"
+#include "plateforme/runtime.h"
+#include "astronomie/temps_sideral.h"
 
 using astro::ArcSinus;
 using astro::Degres;

@@ -2,7 +2,7 @@
 // in longitude and in the radius vector), then the common finish of the horizon procedures.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Apparent place of the Sun for the instant of the block, and its local coordinates.
 // Reads:  JourJulien (UT), DeltaT (minutes), LatitudeObservateur, LongitudeObservateur

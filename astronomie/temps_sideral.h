@@ -2,7 +2,7 @@
 // T in Julian centuries from JD 2415020).
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 // Mean obliquity of the ecliptic.
 // Reads:  SiecleJulien (T).

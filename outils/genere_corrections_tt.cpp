@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "corrections_tt.h"
-#include "definitions.h"
-#include "enregistrements.h"
+#include "astronomie/corrections_tt.h"
+#include "astronomie/definitions.h"
+#include "plateforme/enregistrements.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "angles.h"
-#include "enregistrements.h"
-#include "etoiles.h"
-#include "noms_etoiles.h"
-#include "validation_etoiles.h"
+#include "astronomie/angles.h"
+#include "plateforme/enregistrements.h"
+#include "astronomie/etoiles.h"
+#include "astronomie/noms_etoiles.h"
+#include "astronomie/validation_etoiles.h"
 
 namespace fs = std::filesystem;
 

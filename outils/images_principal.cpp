@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "polices.h"
+#include "plateforme/polices.h"
 
 namespace {
 

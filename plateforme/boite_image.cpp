@@ -1,4 +1,4 @@
-#include "boite_image.h"
+#include "plateforme/boite_image.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,8 +26,7 @@ BoiteImage::BoiteImage(QWidget* parent) : QWidget(parent) {
 }
 
 void BoiteImage::FixeTaille(double largeurTwips, double hauteurTwips) {
-  resize(static_cast<int>(std::lround(largeurTwips / TwipsParPixel)),
-         static_cast<int>(std::lround(hauteurTwips / TwipsParPixel)));
+  resize(Pixels(largeurTwips), Pixels(hauteurTwips));
   AjusteImage();
 }
 

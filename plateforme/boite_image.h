@@ -5,11 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include "surface.h"
+#include "plateforme/surface.h"
 
 namespace plateforme {
-
-inline constexpr double TwipsParPixel = 15;
 
 class BoiteImage : public QWidget, public Surface {
   Q_OBJECT

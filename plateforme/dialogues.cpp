@@ -1,6 +1,6 @@
-#include "dialogues.h"
+#include "plateforme/dialogues.h"
 
-#include "enregistrements.h"
+#include "plateforme/enregistrements.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "enregistrements.h"
+#include "plateforme/enregistrements.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "formats_papier.h"
+#include "plateforme/formats_papier.h"
 
 #include <cmath>
 

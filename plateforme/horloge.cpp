@@ -1,4 +1,4 @@
-#include "horloge.h"
+#include "plateforme/horloge.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "imprimantes.h"
+#include "plateforme/imprimantes.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <regex>
 
-#include "formats_papier.h"
+#include "plateforme/formats_papier.h"
 
 namespace plateforme {
 

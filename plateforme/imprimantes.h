@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "surface.h"
+#include "plateforme/surface.h"
 
 namespace plateforme {
 

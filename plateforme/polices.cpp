@@ -1,4 +1,4 @@
-#include "polices.h"
+#include "plateforme/polices.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,4 +1,6 @@
-#include "rtf.h"
+#include "plateforme/rtf.h"
+
+#include "plateforme/twips.h"
 
 #include <QFile>
 #include <QTextBlockFormat>
@@ -30,8 +32,7 @@ QChar CaractereWindows1252(unsigned char octet) {
 
 namespace {
 
-// A twip is a twentieth of a point; the document lays out at 96 pixels an inch, 15 twips a pixel.
-constexpr double kTwipsParPixel = 15.0;
+// A twip is a twentieth of a point; the document lays out at 96 pixels an inch (TwipsParPixel).
 constexpr int kMaxAnomalies = 20;
 
 struct EtatCaractere {
@@ -324,14 +325,14 @@ class Lecteur {
   static QTextBlockFormat FormatBloc(const EtatParagraphe& p) {
     QTextBlockFormat b;
     b.setAlignment(p.alignement);
-    b.setLeftMargin(p.retraitGauche / kTwipsParPixel);
-    b.setRightMargin(p.retraitDroit / kTwipsParPixel);
-    b.setTextIndent(p.retraitPremiereLigne / kTwipsParPixel);
-    b.setTopMargin(p.espaceAvant / kTwipsParPixel);
-    b.setBottomMargin(p.espaceApres / kTwipsParPixel);
+    b.setLeftMargin(p.retraitGauche / TwipsParPixel);
+    b.setRightMargin(p.retraitDroit / TwipsParPixel);
+    b.setTextIndent(p.retraitPremiereLigne / TwipsParPixel);
+    b.setTopMargin(p.espaceAvant / TwipsParPixel);
+    b.setBottomMargin(p.espaceApres / TwipsParPixel);
     if (!p.tabulations.empty()) {
       QList<QTextOption::Tab> tabs;
-      for (int t : p.tabulations) tabs << QTextOption::Tab(t / kTwipsParPixel, QTextOption::LeftTab);
+      for (int t : p.tabulations) tabs << QTextOption::Tab(t / TwipsParPixel, QTextOption::LeftTab);
       b.setTabPositions(tabs);
     }
     return b;
@@ -384,7 +385,7 @@ class Lecteur {
         int precedent = 0;
         for (int b : bords_) {
           largeurs << QTextLength(QTextLength::FixedLength,
-                                  std::max(1, b - precedent) / kTwipsParPixel);
+                                  std::max(1, b - precedent) / TwipsParPixel);
           precedent = b;
         }
         tf.setColumnWidthConstraints(largeurs);

@@ -1,4 +1,4 @@
-#include "runtime.h"
+#include "plateforme/runtime.h"
 
 #include <cstdio>
 #include <cstdlib>

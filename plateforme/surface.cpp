@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "plateforme/surface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "polices.h"
+#include "plateforme/polices.h"
 
 namespace plateforme {
 
-namespace {
-
 QColor CouleurQt(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+namespace {
 
 QPen PlumeQt(const Trace& t) {
   if (t.styleTrait == TraitInvisible) return QPen(Qt::NoPen);

@@ -6,6 +6,7 @@
 // each drawing call; every coordinate and size that goes in or comes out is in design twips.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRectF>
@@ -16,6 +17,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "plateforme/twips.h"
+
 class QPaintDevice;
 class QPainter;
 
@@ -25,6 +28,8 @@ namespace plateforme {
 constexpr int32_t RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 inline constexpr int32_t Noir = 0;
 inline constexpr int32_t Blanc = RGB(255, 255, 255);
+// The same colour for Qt.
+QColor CouleurQt(int32_t couleur);
 
 // Draw styles (DrawStyle).
 enum StyleTrait : int {
@@ -92,7 +97,7 @@ struct Trace {
 // Where design twips land on a device: device pixel = origine + pixelsParTwip x twips.
 struct Conversion {
   double origineX = 0, origineY = 0;
-  double pixelsParTwip = 1.0 / 15;
+  double pixelsParTwip = 1.0 / TwipsParPixel;
 };
 
 // Draws one call on a painter whose device is measured by `c`. Font sizes are points of the

@@ -1,4 +1,4 @@
-#include "carte_aide.h"
+#include "principal/carte_aide.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,11 +1,11 @@
-#include "demarrage.h"
+#include "principal/demarrage.h"
 
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "calendrier.h"
-#include "corrections_tt.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/corrections_tt.h"
 
 namespace demarrage {
 

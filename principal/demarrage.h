@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "definitions.h"
-#include "enregistrements.h"
+#include "astronomie/definitions.h"
+#include "plateforme/enregistrements.h"
 
 namespace demarrage {
 

@@ -1,4 +1,4 @@
-#include "ecran_ouverture.h"
+#include "principal/ecran_ouverture.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "textes.h"
+#include "principal/textes.h"
 
 #include <filesystem>
 

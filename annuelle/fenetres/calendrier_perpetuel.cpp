@@ -1,4 +1,4 @@
-#include "calendrier_perpetuel.h"
+#include "annuelle/fenetres/calendrier_perpetuel.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,11 +8,10 @@
 
 #include <cmath>
 
-#include "aide.h"
-#include "calendrier.h"
-#include "commun.h"
-#include "delta_t.h"
-#include "runtime.h"
+#include "astronomie/calendrier.h"
+#include "commun/fenetres/interface.h"
+#include "astronomie/delta_t.h"
+#include "plateforme/runtime.h"
 
 namespace {
 

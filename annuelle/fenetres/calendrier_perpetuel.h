@@ -21,8 +21,8 @@
 
 #include <array>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 // 0 h UT of the first and of the last day of the almanac: 1 January 1900, 31 December 2100.
 inline constexpr double PremierJourAlmanach = 2415020.5;

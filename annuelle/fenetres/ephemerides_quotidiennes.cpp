@@ -1,15 +1,14 @@
-#include "ephemerides_quotidiennes.h"
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
 
 #include <QKeyEvent>
 
-#include "aide.h"
-#include "calendrier.h"
-#include "commun.h"
-#include "fenetre_attente.h"
-#include "impression.h"
-#include "imprime_document.h"
-#include "ordre_impression.h"
-#include "page_quotidienne.h"
+#include "astronomie/calendrier.h"
+#include "commun/fenetres/interface.h"
+#include "commun/fenetres/fenetre_attente.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/imprime_document.h"
+#include "commun/ordre_impression.h"
+#include "annuelle/fenetres/page_quotidienne.h"
 
 using namespace plateforme;
 

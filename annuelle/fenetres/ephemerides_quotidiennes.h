@@ -11,11 +11,11 @@
 
 #include <functional>
 
-#include "boite_image.h"
-#include "calendrier_perpetuel.h"
-#include "definitions.h"
-#include "dialogues.h"
-#include "feuille_quotidienne.h"
+#include "plateforme/boite_image.h"
+#include "annuelle/fenetres/calendrier_perpetuel.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "annuelle/feuille_quotidienne.h"
 
 // The computation of the day JourJulienAffiche into CellulesTexte, as the wait window runs it.
 // The tests may put a quicker one in its place (nullptr: the real one again).

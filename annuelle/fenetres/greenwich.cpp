@@ -1,13 +1,12 @@
-#include "greenwich.h"
+#include "annuelle/fenetres/greenwich.h"
 
-#include "aide.h"
-#include "commun.h"
-#include "fenetre_annuelle.h"
-#include "fenetre_attente.h"
-#include "impression.h"
-#include "imprime_document.h"
-#include "pages_passages.h"
-#include "surface.h"
+#include "commun/fenetres/interface.h"
+#include "commun/fenetres/fenetre_annuelle.h"
+#include "commun/fenetres/fenetre_attente.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/imprime_document.h"
+#include "annuelle/fenetres/pages_passages.h"
+#include "plateforme/surface.h"
 
 Greenwich::Greenwich(Définitions& d, QWidget* proprietaire, CorpsPassages corps)
     : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

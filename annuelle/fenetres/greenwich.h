@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include "boite_image.h"
-#include "definitions.h"
-#include "dialogues.h"
-#include "passages_greenwich.h"
+#include "plateforme/boite_image.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "annuelle/passages_greenwich.h"
 
 class Greenwich : public QDialog, public plateforme::Activable {
  public:

@@ -1,10 +1,10 @@
-#include "page_planetes_visibles.h"
+#include "annuelle/fenetres/page_planetes_visibles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "runtime.h"
+#include "plateforme/runtime.h"
 
 namespace {
 

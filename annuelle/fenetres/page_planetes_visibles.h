@@ -2,8 +2,8 @@
 // drawn from the cells of the table on any surface.
 #pragma once
 
-#include "definitions.h"
-#include "surface.h"
+#include "astronomie/definitions.h"
+#include "plateforme/surface.h"
 
 // The quantities that set one page apart from the other, in twips.
 struct MiseEnPagePlanetes {

@@ -1,4 +1,4 @@
-#include "page_quotidienne.h"
+#include "annuelle/fenetres/page_quotidienne.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "definitions.h"
-#include "surface.h"
+#include "astronomie/definitions.h"
+#include "plateforme/surface.h"
 
 enum class SupportFeuille { Papier, Ecran };
 enum class TableFeuille { SoleilLune, PointVernalPlanetes };

@@ -1,10 +1,10 @@
-#include "pages_passages.h"
+#include "annuelle/fenetres/pages_passages.h"
 
 #include <cmath>
 
-#include "calendrier.h"
-#include "passages_greenwich.h"
-#include "runtime.h"
+#include "astronomie/calendrier.h"
+#include "annuelle/passages_greenwich.h"
+#include "plateforme/runtime.h"
 
 using plateforme::Surface;
 

@@ -2,8 +2,8 @@
 // twips that the two pages share but for their origin, line height and table top.
 #pragma once
 
-#include "definitions.h"
-#include "surface.h"
+#include "astronomie/definitions.h"
+#include "plateforme/surface.h"
 
 struct MisePagePassages {
   double x0;        // left origin, added to every x of the table

@@ -1,10 +1,10 @@
-#include "pages_phases.h"
+#include "annuelle/fenetres/pages_phases.h"
 
 #include <algorithm>
 
-#include "enregistrements.h"
-#include "phases_lune.h"
-#include "runtime.h"
+#include "plateforme/enregistrements.h"
+#include "annuelle/phases_lune.h"
+#include "plateforme/runtime.h"
 
 using plateforme::Surface;
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "definitions.h"
-#include "surface.h"
+#include "astronomie/definitions.h"
+#include "plateforme/surface.h"
 
 struct MisePagePhases {
   double x0;            // origin of the month column

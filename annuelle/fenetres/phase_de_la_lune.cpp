@@ -1,13 +1,12 @@
-#include "phase_de_la_lune.h"
+#include "annuelle/fenetres/phase_de_la_lune.h"
 
-#include "aide.h"
-#include "commun.h"
-#include "fenetre_annuelle.h"
-#include "impression.h"
-#include "imprime_document.h"
-#include "pages_phases.h"
-#include "phases_lune.h"
-#include "surface.h"
+#include "commun/fenetres/interface.h"
+#include "commun/fenetres/fenetre_annuelle.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/imprime_document.h"
+#include "annuelle/fenetres/pages_phases.h"
+#include "annuelle/phases_lune.h"
+#include "plateforme/surface.h"
 
 PhaseDeLaLune::PhaseDeLaLune(Définitions& d, QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include "boite_image.h"
-#include "definitions.h"
-#include "dialogues.h"
+#include "plateforme/boite_image.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 class PhaseDeLaLune : public QDialog, public plateforme::Activable {
  public:

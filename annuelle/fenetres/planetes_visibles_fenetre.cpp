@@ -1,14 +1,13 @@
-#include "planetes_visibles_fenetre.h"
+#include "annuelle/fenetres/planetes_visibles_fenetre.h"
 
-#include "aide.h"
-#include "commun.h"
-#include "fenetre_annuelle.h"
-#include "fenetre_attente.h"
-#include "impression.h"
-#include "imprime_document.h"
-#include "page_planetes_visibles.h"
-#include "planetes_visibles.h"
-#include "runtime.h"
+#include "commun/fenetres/interface.h"
+#include "commun/fenetres/fenetre_annuelle.h"
+#include "commun/fenetres/fenetre_attente.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/imprime_document.h"
+#include "annuelle/fenetres/page_planetes_visibles.h"
+#include "annuelle/planetes_visibles.h"
+#include "plateforme/runtime.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ajoute_date_seconde_intercalaire.h"
+#include "astronomie/fenetres/ajoute_date_seconde_intercalaire.h"
 
 #include <QComboBox>
 #include <QGroupBox>

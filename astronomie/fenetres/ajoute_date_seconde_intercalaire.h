@@ -3,7 +3,7 @@
 // force now.
 #pragma once
 
-#include "fenetre_corrections_tt.h"
+#include "astronomie/fenetres/fenetre_corrections_tt.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,10 +1,10 @@
-#include "corrige_correction_secondes_intercalaire.h"
+#include "astronomie/fenetres/corrige_correction_secondes_intercalaire.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
-#include "effectue_correction_secondes_intercalaire.h"
+#include "astronomie/fenetres/effectue_correction_secondes_intercalaire.h"
 
 CorrigeCorrectionSecondesIntercalaire::CorrigeCorrectionSecondesIntercalaire(Définitions& d)
     : FenetreCorrectionsTT(d, "CorrigeCorrectionSecondesIntercalaire",

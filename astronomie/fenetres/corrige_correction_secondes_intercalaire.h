@@ -2,7 +2,7 @@
 // "&Corriger" opens the correction dialog and this one closes with it.
 #pragma once
 
-#include "fenetre_corrections_tt.h"
+#include "astronomie/fenetres/fenetre_corrections_tt.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "effectue_correction_secondes_intercalaire.h"
+#include "astronomie/fenetres/effectue_correction_secondes_intercalaire.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
-#include "fenetre_corrections_tt.h"
+#include "astronomie/fenetres/fenetre_corrections_tt.h"
 
-#include "commun.h"
+#include "plateforme/surface.h"
+#include "plateforme/twips.h"
 
 #include <QEvent>
 #include <QFont>
@@ -14,13 +15,13 @@
 
 #include <cmath>
 
-#include "enregistrements.h"
+#include "plateforme/enregistrements.h"
 
 namespace editeur_tt {
 
 namespace {
 
-QRect Rect(double x, double y, double l, double h) { return RectTwips(x, y, l, h); }
+QRect Rect(double x, double y, double l, double h) { return plateforme::RectTwips(x, y, l, h); }
 
 // The windows are laid out for 96 dots an inch (15 twips a pixel): their fonts are sized in
 // pixels of that screen, so that a text fits its control whatever the display says.
@@ -31,7 +32,9 @@ QFont PoliceFenetre(const QString& nom, double points, bool gras) {
   return f;
 }
 
-QColor Couleur(const Définitions& d, int role) { return CouleurInterface(d, role); }
+QColor Couleur(const Définitions& d, int role) {
+  return plateforme::CouleurQt(d.CouleursInterface[role]);
+}
 
 }  // namespace
 }  // namespace editeur_tt
@@ -45,7 +48,7 @@ FenetreCorrectionsTT::FenetreCorrectionsTT(Définitions& d, const char* nom, con
   setWindowTitle(titre);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Pixels(largeur), Pixels(hauteur));
+  setFixedSize(plateforme::Pixels(largeur), plateforme::Pixels(hauteur));
   setFont(PoliceFenetre(QStringLiteral("MS Sans Serif"), taillePolice, false));
   Colore(this, CouleurFond, CouleurTexte);
 }

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "corrections_tt.h"
-#include "definitions.h"
-#include "dialogues.h"
-#include "editeur_corrections_tt.h"
+#include "astronomie/corrections_tt.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "astronomie/editeur_corrections_tt.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "supprime_correction_secondes_intercalaire.h"
+#include "astronomie/fenetres/supprime_correction_secondes_intercalaire.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // deletes it.
 #pragma once
 
-#include "fenetre_corrections_tt.h"
+#include "astronomie/fenetres/fenetre_corrections_tt.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "tableau_secondes_intercalaires.h"
+#include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "ajoute_date_seconde_intercalaire.h"
-#include "corrige_correction_secondes_intercalaire.h"
-#include "supprime_correction_secondes_intercalaire.h"
+#include "astronomie/fenetres/ajoute_date_seconde_intercalaire.h"
+#include "astronomie/fenetres/corrige_correction_secondes_intercalaire.h"
+#include "astronomie/fenetres/supprime_correction_secondes_intercalaire.h"
 
 TableauSecondesIntercalaires::TableauSecondesIntercalaires(Définitions& d)
     : FenetreCorrectionsTT(d, "TableauSecondesIntercalaires",

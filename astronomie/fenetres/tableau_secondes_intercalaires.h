@@ -2,7 +2,7 @@
 // again on every activation, and the commands that add, correct and delete one.
 #pragma once
 
-#include "fenetre_corrections_tt.h"
+#include "astronomie/fenetres/fenetre_corrections_tt.h"
 
 class QGroupBox;
 class QLabel;

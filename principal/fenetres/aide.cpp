@@ -1,4 +1,4 @@
-#include "aide.h"
+#include "principal/fenetres/aide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,13 +11,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "carte_aide.h"
-#include "dialogues.h"
-#include "enregistrements.h"
-
-namespace {
-constexpr const char* kPropriete = "contexteAide";
-}  // namespace
+#include "principal/carte_aide.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/enregistrements.h"
 
 void FixeFichierAideApplication(const QString& chemin) {
   plateforme::FixeFichierAideProgramme(chemin);
@@ -33,17 +29,6 @@ QString FichierAideDuProgramme() {
 
 QString CarteDeLAide(const QString& fichierAide) {
   return QFileInfo(fichierAide).absoluteDir().filePath(QStringLiteral("contextes.txt"));
-}
-
-void FixeContexteAide(QObject* objet, int contexte) {
-  if (objet) objet->setProperty(kPropriete, contexte);
-}
-
-std::optional<int> ContexteAideDe(const QObject* objet) {
-  if (!objet) return std::nullopt;
-  const QVariant v = objet->property(kPropriete);
-  if (!v.isValid()) return std::nullopt;
-  return v.toInt();
 }
 
 std::optional<int> ContexteAideActif(QWidget* depuis) {

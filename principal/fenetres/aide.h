@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "commun/fenetres/interface.h"
+
 class QTextBrowser;
 
 // Caption of the viewer; the shut-down looks for it.
@@ -29,9 +31,8 @@ QString FichierAideDuProgramme();
 // The map of contexts of a help file: "contextes.txt" in its folder.
 QString CarteDeLAide(const QString& fichierAide);
 
-// The help context of a window or of a menu item (a dynamic property of the object).
-void FixeContexteAide(QObject* objet, int contexte);
-std::optional<int> ContexteAideDe(const QObject* objet);
+// The help context of a window or of a menu item: FixeContexteAide and ContexteAideDe of the
+// document kit (commun/fenetres/interface.h).
 // The context F1 opens: the highlighted menu item's if it has one (else its menu's), else the
 // nearest window or control that has one, from `depuis` (the widget that got the key; the
 // focus when none) up to its window.

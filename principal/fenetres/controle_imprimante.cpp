@@ -1,17 +1,17 @@
-#include "controle_imprimante.h"
+#include "principal/fenetres/controle_imprimante.h"
 
 #include <exception>
 
-#include "choix_reglage.h"
-#include "dialogues.h"
-#include "fenetres_reglages.h"
-#include "impression.h"
-#include "imprimantes.h"
-#include "mise_en_page.h"
-#include "parametres_impression.h"
-#include "recto_verso.h"
-#include "reglages_impression.h"
-#include "test_imprimante.h"
+#include "commun/fenetres/choix_reglage.h"
+#include "plateforme/dialogues.h"
+#include "commun/fenetres/fenetres_reglages.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/imprimantes.h"
+#include "commun/fenetres/mise_en_page.h"
+#include "commun/parametres_impression.h"
+#include "commun/fenetres/recto_verso.h"
+#include "commun/reglages_impression.h"
+#include "commun/fenetres/test_imprimante.h"
 
 using namespace reglages;
 

@@ -2,7 +2,7 @@
 // window's printer commands.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 class QWidget;
 

@@ -1,15 +1,15 @@
-#include "documents.h"
+#include "principal/fenetres/documents.h"
 
 #include <map>
 
-#include "greenwich.h"
-#include "calendrier_perpetuel.h"
-#include "ephemerides_quotidiennes.h"
-#include "mentions.h"
-#include "mode_emploi.h"
-#include "phase_de_la_lune.h"
-#include "planetes_visibles_fenetre.h"
-#include "tableau_secondes_intercalaires.h"
+#include "annuelle/fenetres/greenwich.h"
+#include "annuelle/fenetres/calendrier_perpetuel.h"
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
+#include "principal/fenetres/mentions.h"
+#include "principal/fenetres/mode_emploi.h"
+#include "annuelle/fenetres/phase_de_la_lune.h"
+#include "annuelle/fenetres/planetes_visibles_fenetre.h"
+#include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 using FabriqueFenetre = std::function<std::unique_ptr<QDialog>(Définitions&, QWidget* proprietaire)>;
 

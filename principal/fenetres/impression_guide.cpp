@@ -1,4 +1,4 @@
-#include "impression_guide.h"
+#include "principal/fenetres/impression_guide.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -11,13 +11,13 @@
 
 #include <cmath>
 
-#include "dialogues.h"
-#include "impression.h"
-#include "pages_de_garde.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/twips.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/pages_de_garde.h"
 
 namespace {
 // The guide is laid out at 96 pixels an inch: 15 twips a pixel, the unit of its indents.
-constexpr double kTwipsParPixel = 15.0;
 const QString kPoliceGuide = QStringLiteral("Times New Roman");
 }  // namespace
 
@@ -30,8 +30,8 @@ std::vector<plateforme::Feuille> FeuillesDuTexte(const QTextDocument& document,
   copie->documentLayout()->setPaintDevice(&mesure);
   copie->setDefaultFont(QFont(kPoliceGuide, 12));
   copie->setDocumentMargin(0);
-  const double largeur = zone.width() / kTwipsParPixel;
-  const double hauteur = zone.height() / kTwipsParPixel;
+  const double largeur = zone.width() / plateforme::TwipsParPixel;
+  const double hauteur = zone.height() / plateforme::TwipsParPixel;
   copie->setPageSize(QSizeF(largeur, hauteur));
   QAbstractTextDocumentLayout* mise = copie->documentLayout();
 
@@ -71,10 +71,10 @@ std::vector<plateforme::Feuille> FeuillesDuTexte(const QTextDocument& document,
             t.genre = plateforme::Trace::Genre::Texte;
             t.texte = morceau;
             t.police = police;
-            t.x1 = zone.left() + (cadre.left() + x0) * kTwipsParPixel;
-            t.y1 = zone.top() + (y - page * hauteur) * kTwipsParPixel;
-            t.x2 = (x1 - x0) * kTwipsParPixel;
-            t.y2 = ligne.height() * kTwipsParPixel;
+            t.x1 = zone.left() + (cadre.left() + x0) * plateforme::TwipsParPixel;
+            t.y1 = zone.top() + (y - page * hauteur) * plateforme::TwipsParPixel;
+            t.x2 = (x1 - x0) * plateforme::TwipsParPixel;
+            t.y2 = ligne.height() * plateforme::TwipsParPixel;
             feuilles[page].push_back(t);
           }
           pos += static_cast<int>(morceau.size()) + 1;

@@ -5,8 +5,8 @@
 #include <QRectF>
 #include <vector>
 
-#include "definitions.h"
-#include "imprimantes.h"
+#include "astronomie/definitions.h"
+#include "plateforme/imprimantes.h"
 
 class QTextDocument;
 class QWidget;

@@ -1,9 +1,9 @@
-#include "mentions.h"
+#include "principal/fenetres/mentions.h"
 
 #include <QKeyEvent>
 
-#include "commun.h"
-#include "textes.h"
+#include "commun/fenetres/interface.h"
+#include "principal/textes.h"
 
 Mentions::Mentions(Définitions& d, QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 class Mentions : public QDialog {
  public:

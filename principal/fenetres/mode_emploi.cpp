@@ -1,14 +1,14 @@
-#include "mode_emploi.h"
+#include "principal/fenetres/mode_emploi.h"
 
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
 
-#include "aide.h"
-#include "commun.h"
-#include "enregistrements.h"
-#include "impression_guide.h"
-#include "rtf.h"
+#include "principal/fenetres/aide.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/enregistrements.h"
+#include "principal/fenetres/impression_guide.h"
+#include "plateforme/rtf.h"
 
 Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), d_(d) {
@@ -57,8 +57,8 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   }
   // Half a centimetre of margin on the left and on the right of the whole text.
   QTextFrameFormat cadre = document->rootFrame()->frameFormat();
-  cadre.setLeftMargin(283.5 / 15.0);
-  cadre.setRightMargin(283.5 / 15.0);
+  cadre.setLeftMargin(283.5 / plateforme::TwipsParPixel);
+  cadre.setRightMargin(283.5 / plateforme::TwipsParPixel);
   document->rootFrame()->setFrameFormat(cadre);
   RichTextBox1->moveCursor(QTextCursor::Start);
 

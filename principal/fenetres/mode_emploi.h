@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 class Mode_Emploi : public QDialog, public plateforme::Activable {
  public:

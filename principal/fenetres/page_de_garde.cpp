@@ -1,19 +1,25 @@
-#include "page_de_garde.h"
+#include "principal/fenetres/page_de_garde.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "aide.h"
-#include "commun.h"
-#include "delta_t.h"
-#include "demarrage.h"
-#include "ecran_ouverture.h"
-#include "enregistrements.h"
-#include "textes.h"
+#include "principal/fenetres/aide.h"
+#include "commun/fenetres/interface.h"
+#include "principal/fenetres/crochets.h"
+#include "astronomie/delta_t.h"
+#include "principal/demarrage.h"
+#include "principal/ecran_ouverture.h"
+#include "plateforme/enregistrements.h"
+#include "principal/textes.h"
 
 using namespace ecran_ouverture;
+
+namespace {
+// The screen picture is worked out in twips, as the opening screen was designed.
+constexpr double kTwips = plateforme::TwipsParPixel;
+}  // namespace
 
 ImageEcran::ImageEcran(QWidget* parent, std::function<void()> interaction)
     : QWidget(parent), interaction_(std::move(interaction)) {
@@ -62,13 +68,13 @@ PageDeGarde::PageDeGarde(Définitions& d, QWidget* proprietaire)
       plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Page de garde.png");
   Image1.load(QString::fromStdString(chemin.string()));
   const double Iw = 13785, Ih = 6735;
-  const double Sw = zone.width() * 15.0, Sh = zone.height() * 15.0;
+  const double Sw = zone.width() * kTwips, Sh = zone.height() * kTwips;
   const double facteur = FacteurCouverture(Iw, Ih, Sw, Sh);
   // 4. Painted at 0,0; what lies beyond the screen is cut off.
   if (!Image1.isNull()) {
     QPainter p(&Picture1->Image());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, Iw * facteur / 15.0, Ih * facteur / 15.0), Image1);
+    p.drawImage(QRectF(0, 0, Iw * facteur / kTwips, Ih * facteur / kTwips), Image1);
   }
 
   Timer1 = new QTimer(this);
@@ -131,7 +137,7 @@ void PageDeGarde::TickTimer4() {
 
 void PageDeGarde::EcritNom(int lettres) {
   QImage& image = Picture1->Image();
-  const Frappe f = PositionFrappe(image.width() * 15.0, image.height() * 15.0);
+  const Frappe f = PositionFrappe(image.width() * kTwips, image.height() * kTwips);
   QFont police(QStringLiteral("Arial"));
   police.setItalic(true);
   police.setPointSize(std::max(1, f.taillePolice));
@@ -140,7 +146,7 @@ void PageDeGarde::EcritNom(int lettres) {
   p.setPen(QColor(255, 0, 100));
   const QString texte = QString::fromUtf8(kNomProduit).left(lettres);
   // Placed by the top of its cell, as the old picture box placed text.
-  p.drawText(QPointF(f.x / 15.0, f.y / 15.0 + QFontMetricsF(police).ascent()), texte);
+  p.drawText(QPointF(f.x / kTwips, f.y / kTwips + QFontMetricsF(police).ascent()), texte);
   p.end();
   Picture1->repaint();
 }

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QTimer>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 // The picture box of the opening screen: keeps what is drawn in it, and passes on clicks and keys.
 class ImageEcran : public QWidget {

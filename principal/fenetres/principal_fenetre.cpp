@@ -1,4 +1,4 @@
-#include "principal_fenetre.h"
+#include "principal/fenetres/principal_fenetre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,17 +10,18 @@
 
 #include <algorithm>
 
-#include "aide.h"
-#include "calendrier.h"
-#include "choix_annee.h"
-#include "commun.h"
-#include "controle_imprimante.h"
-#include "demarrage.h"
-#include "documents.h"
-#include "enregistrements.h"
-#include "page_de_garde.h"
-#include "pages_de_garde.h"
-#include "textes.h"
+#include "principal/fenetres/aide.h"
+#include "astronomie/calendrier.h"
+#include "commun/fenetres/choix_annee.h"
+#include "commun/fenetres/interface.h"
+#include "principal/fenetres/crochets.h"
+#include "principal/fenetres/controle_imprimante.h"
+#include "principal/demarrage.h"
+#include "principal/fenetres/documents.h"
+#include "plateforme/enregistrements.h"
+#include "principal/fenetres/page_de_garde.h"
+#include "commun/fenetres/pages_de_garde.h"
+#include "principal/textes.h"
 
 namespace {
 

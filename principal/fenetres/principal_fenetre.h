@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "definitions.h"
-#include "dialogues.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
 
 class QAction;
 class QMenu;

@@ -1,14 +1,15 @@
 #include <QApplication>
 #include <memory>
 
-#include "aide.h"
-#include "commun.h"
-#include "controle_imprimante.h"
-#include "definitions.h"
-#include "ephemerides_quotidiennes.h"
-#include "polices.h"
-#include "principal_fenetre.h"
-#include "test_imprimante.h"
+#include "principal/fenetres/aide.h"
+#include "commun/fenetres/interface.h"
+#include "principal/fenetres/crochets.h"
+#include "principal/fenetres/controle_imprimante.h"
+#include "astronomie/definitions.h"
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
+#include "plateforme/polices.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "commun/fenetres/test_imprimante.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

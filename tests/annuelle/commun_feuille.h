@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "calendrier.h"
-#include "definitions.h"
-#include "feuille_quotidienne.h"
-#include "instant.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/definitions.h"
+#include "annuelle/feuille_quotidienne.h"
+#include "tests/commun/instant.h"
 
 struct JourDeTest {
   int annee, mois, jour;

@@ -9,11 +9,11 @@
 
 #include <functional>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "calendrier_perpetuel.h"
-#include "dialogues.h"
-#include "horloge.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "annuelle/fenetres/calendrier_perpetuel.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/horloge.h"
 
 using namespace plateforme;
 

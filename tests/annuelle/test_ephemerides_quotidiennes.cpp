@@ -8,15 +8,15 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "dialogues.h"
-#include "ephemerides_quotidiennes.h"
-#include "horloge.h"
-#include "impression.h"
-#include "papier_a4.h"
-#include "test_imprimante.h"
-#include "imprimantes.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "plateforme/dialogues.h"
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
+#include "plateforme/horloge.h"
+#include "commun/fenetres/impression.h"
+#include "tests/commun/papier_a4.h"
+#include "commun/fenetres/test_imprimante.h"
+#include "plateforme/imprimantes.h"
 
 using namespace plateforme;
 

@@ -4,14 +4,14 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "../principal/outils_fenetres.h"
-#include "bloc.h"
-#include "dossier_temporaire.h"
-#include "impression.h"
-#include "imprimantes.h"
-#include "page_planetes_visibles.h"
-#include "papier_a4.h"
-#include "planetes_visibles_fenetre.h"
+#include "tests/principal/outils_fenetres.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/imprimantes.h"
+#include "annuelle/fenetres/page_planetes_visibles.h"
+#include "tests/commun/papier_a4.h"
+#include "annuelle/fenetres/planetes_visibles_fenetre.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cmath>
 #include <memory>
 
-#include "bloc.h"
-#include "dialogues.h"
-#include "greenwich.h"
-#include "imprimantes.h"
-#include "papier_a4.h"
-#include "phase_de_la_lune.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/dialogues.h"
+#include "annuelle/fenetres/greenwich.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/papier_a4.h"
+#include "annuelle/fenetres/phase_de_la_lune.h"
 
 using plateforme::ImprimanteEnregistreuse;
 using plateforme::Scenario;

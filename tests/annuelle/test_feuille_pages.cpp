@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "commun_feuille.h"
+#include "tests/annuelle/commun_feuille.h"
 
 namespace {
 

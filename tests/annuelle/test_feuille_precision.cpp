@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "commun_feuille.h"
-#include "delta_t.h"
-#include "reference_erfa.h"
+#include "tests/annuelle/commun_feuille.h"
+#include "astronomie/delta_t.h"
+#include "tests/annuelle/reference_erfa.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "commun_feuille.h"
-#include "echantillons_feuille.h"
+#include "tests/annuelle/commun_feuille.h"
+#include "annuelle/echantillons_feuille.h"
 #include "commun/textes_nombres.h"
 
 TEST(FeuilleQuotidienne, CarteDesCellulesEtSuivi) {

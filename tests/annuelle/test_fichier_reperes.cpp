@@ -8,10 +8,10 @@
 #include <iterator>
 #include <set>
 
-#include "bloc.h"
-#include "enregistrements.h"
-#include "noms_etoiles.h"
-#include "reperes_constellation.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/enregistrements.h"
+#include "astronomie/noms_etoiles.h"
+#include "annuelle/reperes_constellation.h"
 
 namespace {
 

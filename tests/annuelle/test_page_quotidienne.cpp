@@ -9,11 +9,11 @@
 #include <map>
 #include <set>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "feuille_quotidienne.h"
-#include "page_quotidienne.h"
-#include "surface.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "annuelle/feuille_quotidienne.h"
+#include "annuelle/fenetres/page_quotidienne.h"
+#include "plateforme/surface.h"
 
 using plateforme::SurfaceEnregistreuse;
 using plateforme::Trace;

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "bloc.h"
-#include "pages_passages.h"
-#include "pages_phases.h"
-#include "passages_greenwich.h"
-#include "phases_lune.h"
-#include "surface.h"
+#include "tests/commun/bloc.h"
+#include "annuelle/fenetres/pages_passages.h"
+#include "annuelle/fenetres/pages_phases.h"
+#include "annuelle/passages_greenwich.h"
+#include "annuelle/phases_lune.h"
+#include "plateforme/surface.h"
 
 using plateforme::SurfaceEnregistreuse;
 using plateforme::Trace;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "passages_greenwich.h"
-#include "reference_passages.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "annuelle/passages_greenwich.h"
+#include "tests/annuelle/reference_passages.h"
 
 namespace {
 

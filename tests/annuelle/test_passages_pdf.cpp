@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "bloc.h"
-#include "dialogues.h"
-#include "dossier_temporaire.h"
-#include "greenwich.h"
-#include "imprimantes.h"
-#include "papier_a4.h"
-#include "passages_greenwich.h"
-#include "sortie_programme.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "annuelle/fenetres/greenwich.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/papier_a4.h"
+#include "annuelle/passages_greenwich.h"
+#include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
 namespace fs = std::filesystem;

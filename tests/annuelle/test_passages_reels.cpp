@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "delta_t.h"
-#include "passages_greenwich.h"
-#include "reference_passages.h"
-#include "temps_sideral.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "annuelle/passages_greenwich.h"
+#include "tests/annuelle/reference_passages.h"
+#include "astronomie/temps_sideral.h"
 
 namespace {
 

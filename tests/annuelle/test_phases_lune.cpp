@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "instant.h"
-#include "bloc.h"
-#include "calendrier.h"
-#include "phases_lune.h"
-#include "reference_passages.h"
+#include "tests/commun/instant.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "annuelle/phases_lune.h"
+#include "tests/annuelle/reference_passages.h"
 
 namespace {
 

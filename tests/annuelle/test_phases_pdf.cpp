@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "bloc.h"
-#include "dialogues.h"
-#include "dossier_temporaire.h"
-#include "imprimantes.h"
-#include "papier_a4.h"
-#include "phase_de_la_lune.h"
-#include "sortie_programme.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/papier_a4.h"
+#include "annuelle/fenetres/phase_de_la_lune.h"
+#include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
 

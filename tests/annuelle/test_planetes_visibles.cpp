@@ -9,14 +9,14 @@
 #include <sstream>
 #include <vector>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "dossier_temporaire.h"
-#include "enregistrement_repere.h"
-#include "enregistrements.h"
-#include "noms_etoiles.h"
-#include "planetes_visibles.h"
-#include "reperes_constellation.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/annuelle/enregistrement_repere.h"
+#include "plateforme/enregistrements.h"
+#include "astronomie/noms_etoiles.h"
+#include "annuelle/planetes_visibles.h"
+#include "annuelle/reperes_constellation.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <QApplication>
 #include <QRegularExpression>
 
-#include "bloc.h"
-#include "choix_annee.h"
-#include "dialogues.h"
-#include "dossier_temporaire.h"
-#include "impression.h"
-#include "imprimantes.h"
-#include "papier_a4.h"
-#include "planetes_visibles_fenetre.h"
-#include "principal_fenetre.h"
-#include "sortie_programme.h"
+#include "tests/commun/bloc.h"
+#include "commun/fenetres/choix_annee.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/papier_a4.h"
+#include "annuelle/fenetres/planetes_visibles_fenetre.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
 

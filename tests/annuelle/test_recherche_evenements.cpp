@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "recherche_evenements.h"
+#include "annuelle/recherche_evenements.h"
 #include "commun/textes_nombres.h"
 
 namespace {

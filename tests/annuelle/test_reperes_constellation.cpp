@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "bloc.h"
-#include "dossier_temporaire.h"
-#include "enregistrement_repere.h"
-#include "reperes_constellation.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/annuelle/enregistrement_repere.h"
+#include "annuelle/reperes_constellation.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <map>
 #include <sstream>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "calendrier_perpetuel.h"
-#include "dialogues.h"
-#include "dossier_temporaire.h"
-#include "ephemerides_quotidiennes.h"
-#include "horloge.h"
-#include "imprimantes.h"
-#include "papier_a4.h"
-#include "principal_fenetre.h"
-#include "sortie_programme.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "annuelle/fenetres/calendrier_perpetuel.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
+#include "plateforme/horloge.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/papier_a4.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
 

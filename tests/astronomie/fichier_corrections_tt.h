@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "bloc.h"
-#include "corrections_tt.h"
-#include "dossier_temporaire.h"
-#include "horloge.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/corrections_tt.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/horloge.h"
 
 // Dates of 0 h UT as the program stores them (single precision widened to double).
 inline constexpr double k1erJanvier2005 = 2005.000732421875;

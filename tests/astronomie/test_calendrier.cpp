@@ -1,9 +1,9 @@
 // Calendar dates, Julian days, the clock and the date texts.
 #include <erfa.h>
 
-#include "calendrier.h"
-#include "bloc.h"
-#include "horloge.h"
+#include "astronomie/calendrier.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/horloge.h"
 
 namespace {
 void Date(Définitions& d, int a, int m, int j, float h = 0, int mi = 0, int s = 0) {

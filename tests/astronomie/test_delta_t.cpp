@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "corrections_tt.h"
-#include "delta_t.h"
-#include "dossier_temporaire.h"
-#include "horloge.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/corrections_tt.h"
+#include "astronomie/delta_t.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/horloge.h"
 
 namespace fs = std::filesystem;
 

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "corrections_tt.h"
-#include "dossier_temporaire.h"
-#include "editeur_corrections_tt.h"
-#include "fichier_corrections_tt.h"
-#include "horloge.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/corrections_tt.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "astronomie/editeur_corrections_tt.h"
+#include "tests/astronomie/fichier_corrections_tt.h"
+#include "plateforme/horloge.h"
 
 namespace fs = std::filesystem;
 

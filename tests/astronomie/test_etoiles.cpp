@@ -7,11 +7,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "bloc.h"
-#include "dossier_temporaire.h"
-#include "enregistrements.h"
-#include "etoiles.h"
-#include "validation_etoiles.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/enregistrements.h"
+#include "astronomie/etoiles.h"
+#include "astronomie/validation_etoiles.h"
 
 namespace fs = std::filesystem;
 using plateforme::Octets;

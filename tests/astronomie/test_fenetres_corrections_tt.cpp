@@ -21,19 +21,19 @@
 #include <functional>
 #include <memory>
 
-#include "ajoute_date_seconde_intercalaire.h"
-#include "bloc.h"
-#include "corrections_tt.h"
-#include "corrige_correction_secondes_intercalaire.h"
-#include "delta_t.h"
-#include "dialogues.h"
-#include "dossier_temporaire.h"
-#include "effectue_correction_secondes_intercalaire.h"
-#include "fichier_corrections_tt.h"
-#include "horloge.h"
-#include "principal_fenetre.h"
-#include "supprime_correction_secondes_intercalaire.h"
-#include "tableau_secondes_intercalaires.h"
+#include "astronomie/fenetres/ajoute_date_seconde_intercalaire.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/corrections_tt.h"
+#include "astronomie/fenetres/corrige_correction_secondes_intercalaire.h"
+#include "astronomie/delta_t.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "astronomie/fenetres/effectue_correction_secondes_intercalaire.h"
+#include "tests/astronomie/fichier_corrections_tt.h"
+#include "plateforme/horloge.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "astronomie/fenetres/supprime_correction_secondes_intercalaire.h"
+#include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 
 // Failures show the texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "angles.h"
-#include "bloc.h"
-#include "horizon.h"
-#include "temps_sideral.h"
+#include "astronomie/angles.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/horizon.h"
+#include "astronomie/temps_sideral.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;

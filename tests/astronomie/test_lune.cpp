@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "lune.h"
-#include "runtime.h"
-#include "soleil.h"
-#include "temps_sideral.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/lune.h"
+#include "plateforme/runtime.h"
+#include "astronomie/soleil.h"
+#include "astronomie/temps_sideral.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;

@@ -1,6 +1,6 @@
 // The star name tables: Greek letters, Latin genitives, constellation abbreviations.
-#include "noms_etoiles.h"
-#include "bloc.h"
+#include "astronomie/noms_etoiles.h"
+#include "tests/commun/bloc.h"
 
 using NomsEtoiles = BlocNeuf;
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "instant.h"
-#include "phase_lune.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "tests/commun/instant.h"
+#include "astronomie/phase_lune.h"
 
 
 using PhaseLune = BlocNeuf;

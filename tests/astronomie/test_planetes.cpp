@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "bloc.h"
-#include "delta_t_reference.h"
-#include "planetes.h"
-#include "soleil.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/delta_t_reference.h"
+#include "astronomie/planetes.h"
+#include "astronomie/soleil.h"
 
 namespace {
 

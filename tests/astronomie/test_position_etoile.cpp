@@ -11,12 +11,12 @@
 #include <sstream>
 #include <vector>
 
-#include "bloc.h"
-#include "delta_t_reference.h"
-#include "etoiles.h"
-#include "horizon.h"
-#include "position_etoile.h"
-#include "soleil.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/delta_t_reference.h"
+#include "astronomie/etoiles.h"
+#include "astronomie/horizon.h"
+#include "astronomie/position_etoile.h"
+#include "astronomie/soleil.h"
 
 namespace fs = std::filesystem;
 

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bloc.h"
-#include "delta_t_reference.h"
-#include "lune.h"
-#include "soleil.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/delta_t_reference.h"
+#include "astronomie/lune.h"
+#include "astronomie/soleil.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "runtime.h"
-#include "soleil.h"
-#include "temps_sideral.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "plateforme/runtime.h"
+#include "astronomie/soleil.h"
+#include "astronomie/temps_sideral.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;

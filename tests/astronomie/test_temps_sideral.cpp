@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "bloc.h"
-#include "temps_sideral.h"
-#include "calendrier.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/temps_sideral.h"
+#include "astronomie/calendrier.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "calendrier.h"
-#include "definitions.h"
-#include "feuille_quotidienne.h"
-#include "instant.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/definitions.h"
+#include "annuelle/feuille_quotidienne.h"
+#include "tests/commun/instant.h"
 
 namespace {
 

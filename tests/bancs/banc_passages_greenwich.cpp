@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "definitions.h"
-#include "passages_greenwich.h"
-#include "phases_lune.h"
+#include "astronomie/definitions.h"
+#include "annuelle/passages_greenwich.h"
+#include "annuelle/phases_lune.h"
 
 namespace {
 

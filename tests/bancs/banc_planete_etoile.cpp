@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "definitions.h"
-#include "etoiles.h"
-#include "planetes.h"
-#include "position_etoile.h"
-#include "soleil.h"
+#include "astronomie/definitions.h"
+#include "astronomie/etoiles.h"
+#include "astronomie/planetes.h"
+#include "astronomie/position_etoile.h"
+#include "astronomie/soleil.h"
 
 namespace {
 

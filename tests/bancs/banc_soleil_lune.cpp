@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "definitions.h"
-#include "lune.h"
-#include "soleil.h"
+#include "astronomie/definitions.h"
+#include "astronomie/lune.h"
+#include "astronomie/soleil.h"
 
 namespace {
 

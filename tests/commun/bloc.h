@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 class BlocNeuf : public ::testing::Test {
  protected:

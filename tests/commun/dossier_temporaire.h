@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "enregistrements.h"
+#include "plateforme/enregistrements.h"
 
 class DossierTemporaire {
  public:

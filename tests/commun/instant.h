@@ -1,8 +1,8 @@
 // A date and time of the tests turned into a Julian day by the program's own conversion.
 #pragma once
 
-#include "calendrier.h"
-#include "definitions.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/definitions.h"
 
 inline double JourJulienDeLaDate(Définitions& d, int annee, int mois, int jour, float heure = 0,
                                  int minute = 0, int seconde = 0) {

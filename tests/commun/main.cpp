@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "polices.h"
+#include "plateforme/polices.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,7 +2,7 @@
 // on a printer taken as configured.
 #pragma once
 
-#include "definitions.h"
+#include "astronomie/definitions.h"
 
 inline void PapierA4MargesDixMillimetres(Définitions& d) {
   d.ImprimanteConfiguree = VRAI;

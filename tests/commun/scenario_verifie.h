@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogues.h"
+#include "plateforme/dialogues.h"
 
 class ScenarioVerifie : public plateforme::Scenario {
  public:

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogues.h"
+#include "plateforme/dialogues.h"
 
 using namespace plateforme;
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "dossier_temporaire.h"
-#include "enregistrements.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/enregistrements.h"
 
 namespace fs = std::filesystem;
 using namespace plateforme;

@@ -4,9 +4,9 @@
 
 #include <QProcess>
 
-#include "dossier_temporaire.h"
-#include "formats_papier.h"
-#include "imprimantes.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/formats_papier.h"
+#include "plateforme/imprimantes.h"
 
 using namespace plateforme;
 

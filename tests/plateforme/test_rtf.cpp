@@ -9,7 +9,7 @@
 
 #include <random>
 
-#include "rtf.h"
+#include "plateforme/rtf.h"
 
 using plateforme::LitRtf;
 

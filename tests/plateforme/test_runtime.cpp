@@ -1,7 +1,7 @@
 // The old runtime's arithmetic: whole numbers, rounding, Val and Str.
 #include <gtest/gtest.h>
 
-#include "runtime.h"
+#include "plateforme/runtime.h"
 
 TEST(Runtime, IntFixArrondi) {
   struct Cas { double x, entier, fix, arrondi; const char* quoi; };

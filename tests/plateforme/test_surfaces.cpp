@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QImage>
 
-#include "boite_image.h"
-#include "surface.h"
+#include "plateforme/boite_image.h"
+#include "plateforme/surface.h"
 
 using namespace plateforme;
 

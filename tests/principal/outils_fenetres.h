@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "dialogues.h"
+#include "plateforme/dialogues.h"
 
 // Runs the event loop until `condition` holds or `ms` have passed; returns the condition.
 inline bool AttendsQue(const std::function<bool()>& condition, int ms = 5000) {

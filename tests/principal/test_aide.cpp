@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "aide.h"
-#include "carte_aide.h"
-#include "dialogues.h"
-#include "dossier_temporaire.h"
-#include "outils_fenetres.h"
+#include "principal/fenetres/aide.h"
+#include "principal/carte_aide.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/principal/outils_fenetres.h"
 
 namespace {
 // Every help context that a window, a menu item or a message box of the program hands over.

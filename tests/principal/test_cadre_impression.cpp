@@ -1,8 +1,8 @@
 // The print frame's arithmetic: scale (a multiple of 1/8), centring, printed sizes, messages.
 #include <gtest/gtest.h>
 
-#include "bloc.h"
-#include "cadre_impression.h"
+#include "tests/commun/bloc.h"
+#include "commun/cadre_impression.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The year dialog.
 #include <gtest/gtest.h>
 
-#include "aide.h"
-#include "bloc.h"
-#include "choix_annee.h"
-#include "commun.h"
-#include "horloge.h"
-#include "outils_fenetres.h"
+#include "principal/fenetres/aide.h"
+#include "tests/commun/bloc.h"
+#include "commun/fenetres/choix_annee.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/horloge.h"
+#include "tests/principal/outils_fenetres.h"
 
 namespace {
 class HeureFixe {

@@ -3,13 +3,13 @@
 
 #include <QPointer>
 
-#include "bloc.h"
-#include "scenario_verifie.h"
-#include "dialogues.h"
-#include "imprimantes.h"
-#include "outils_fenetres.h"
-#include "pages_de_garde.h"
-#include "principal_fenetre.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/scenario_verifie.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
+#include "tests/principal/outils_fenetres.h"
+#include "commun/fenetres/pages_de_garde.h"
+#include "principal/fenetres/principal_fenetre.h"
 
 #include <QPushButton>
 #include <QScrollBar>

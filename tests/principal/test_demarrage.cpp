@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "bloc.h"
-#include "calendrier.h"
-#include "demarrage.h"
-#include "dossier_temporaire.h"
+#include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
+#include "principal/demarrage.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // Geometry of the opening screen.
 #include <gtest/gtest.h>
 
-#include "ecran_ouverture.h"
+#include "principal/ecran_ouverture.h"
 
 using namespace ecran_ouverture;
 

@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "bloc.h"
-#include "scenario_verifie.h"
-#include "commun.h"
-#include "fenetre_attente.h"
-#include "outils_fenetres.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/scenario_verifie.h"
+#include "commun/fenetres/interface.h"
+#include "commun/fenetres/fenetre_attente.h"
+#include "tests/principal/outils_fenetres.h"
 
 namespace {
 QColor CouleurA(const BarreProgression* barre, int x) {

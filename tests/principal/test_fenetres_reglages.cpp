@@ -12,20 +12,20 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "bloc.h"
-#include "boite_image.h"
-#include "choix_reglage.h"
-#include "controle_imprimante.h"
-#include "dialogues.h"
-#include "dossier_temporaire.h"
-#include "impression.h"
-#include "imprimantes.h"
-#include "mise_en_page.h"
-#include "parametres_impression.h"
-#include "recto_verso.h"
-#include "reglages_impression.h"
-#include "scenario_verifie.h"
-#include "test_imprimante.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/boite_image.h"
+#include "commun/fenetres/choix_reglage.h"
+#include "principal/fenetres/controle_imprimante.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/imprimantes.h"
+#include "commun/fenetres/mise_en_page.h"
+#include "commun/parametres_impression.h"
+#include "commun/fenetres/recto_verso.h"
+#include "commun/reglages_impression.h"
+#include "tests/commun/scenario_verifie.h"
+#include "commun/fenetres/test_imprimante.h"
 
 using namespace plateforme;
 

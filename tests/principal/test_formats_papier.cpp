@@ -1,7 +1,7 @@
 // The paper formats of the dialogs: their codes in list order and the sheets' real sizes.
 #include <gtest/gtest.h>
 
-#include "formats_papier_table.h"
+#include "commun/formats_papier_table.h"
 
 TEST(FormatsPapier, LignesEtTaillesReelles) {
   const auto& table = TableFormatsPapier();

@@ -8,18 +8,18 @@
 
 #include <algorithm>
 
-#include "aide.h"
-#include "bloc.h"
-#include "scenario_verifie.h"
-#include "commun.h"
-#include "dossier_temporaire.h"
-#include "enregistrements.h"
-#include "impression.h"
-#include "imprimantes.h"
-#include "mentions.h"
-#include "mode_emploi.h"
-#include "outils_fenetres.h"
-#include "rtf.h"
+#include "principal/fenetres/aide.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/scenario_verifie.h"
+#include "commun/fenetres/interface.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/enregistrements.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/imprimantes.h"
+#include "principal/fenetres/mentions.h"
+#include "principal/fenetres/mode_emploi.h"
+#include "tests/principal/outils_fenetres.h"
+#include "plateforme/rtf.h"
 
 TEST(Guide, FichiersInstallesLisibles) {
   const auto rtf = plateforme::CheminInstalle("\\Mode d'emploi.rtf");

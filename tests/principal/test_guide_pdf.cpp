@@ -2,14 +2,14 @@
 // printer, then read back with poppler's pdftotext.
 #include <gtest/gtest.h>
 
-#include "bloc.h"
-#include "dossier_temporaire.h"
-#include "imprimantes.h"
-#include "mode_emploi.h"
-#include "outils_fenetres.h"
-#include "principal_fenetre.h"
-#include "scenario_verifie.h"
-#include "sortie_programme.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/imprimantes.h"
+#include "principal/fenetres/mode_emploi.h"
+#include "tests/principal/outils_fenetres.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/commun/sortie_programme.h"
 
 namespace {
 QString TexteDuPdf(const std::filesystem::path& pdf) {

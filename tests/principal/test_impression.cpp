@@ -4,15 +4,15 @@
 
 #include <QWidget>
 
-#include "bloc.h"
-#include "dialogues.h"
-#include "papier_a4.h"
-#include "scenario_verifie.h"
-#include "dossier_temporaire.h"
-#include "impression.h"
-#include "imprime_document.h"
-#include "imprimantes.h"
-#include "pages_de_garde.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/papier_a4.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/imprime_document.h"
+#include "plateforme/imprimantes.h"
+#include "commun/fenetres/pages_de_garde.h"
 
 using namespace plateforme;
 
@@ -211,6 +211,24 @@ TEST_F(Impression, ReponseManquanteTraverseLeCadre) {
   EXPECT_FALSE(scenario.Manque().empty());
   EXPECT_TRUE(imprimante->travaux.empty());
   EXPECT_EQ(testImprimante, 0);
+}
+
+// A fault of the program inside a drawing (here a cell out of range) is not a printer problem:
+// no printer message, no test panel; the exception goes on to the caller, the job unprinted.
+TEST_F(Impression, ErreurDuProgrammeTraverseLeCadre) {
+  Scenario scenario;  // no answer queued: any message box would be a missing answer
+  PageImprimee page;
+  const Définitions& bloc = d;
+  EXPECT_THROW(CadreImpression(d, &fenetre, page,
+                               [&bloc](SurfaceImprimante& s) {
+                                 s.Print("Page 1");
+                                 s.Print(QString::fromStdString(bloc.CellulesTexte[6511]));
+                               }),
+               std::out_of_range);
+  EXPECT_TRUE(scenario.Manque().empty()) << scenario.Manque();
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(testImprimante, 0);
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
 }
 
 // ---------------------------------------------------------------------------------------------

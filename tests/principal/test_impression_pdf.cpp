@@ -7,14 +7,14 @@
 
 #include <map>
 
-#include "bloc.h"
-#include "dialogues.h"
-#include "scenario_verifie.h"
-#include "dossier_temporaire.h"
-#include "impression.h"
-#include "imprimantes.h"
-#include "pages_de_garde.h"
-#include "sortie_programme.h"
+#include "tests/commun/bloc.h"
+#include "plateforme/dialogues.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/imprimantes.h"
+#include "commun/fenetres/pages_de_garde.h"
+#include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
 

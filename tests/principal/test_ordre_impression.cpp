@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "ordre_impression.h"
+#include "commun/ordre_impression.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
-#include "bloc.h"
-#include "scenario_verifie.h"
-#include "commun.h"
-#include "dossier_temporaire.h"
-#include "horloge.h"
-#include "outils_fenetres.h"
-#include "page_de_garde.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/scenario_verifie.h"
+#include "commun/fenetres/interface.h"
+#include "principal/fenetres/crochets.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/horloge.h"
+#include "tests/principal/outils_fenetres.h"
+#include "principal/fenetres/page_de_garde.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The print-settings record: its 36 bytes, the file read, written whole and emptied.
 #include <gtest/gtest.h>
 
-#include "bloc.h"
-#include "dossier_temporaire.h"
-#include "parametres_impression.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "commun/parametres_impression.h"
 
 namespace {
 

@@ -7,18 +7,19 @@
 
 #include <filesystem>
 
-#include "aide.h"
-#include "bloc.h"
-#include "scenario_verifie.h"
-#include "choix_annee.h"
-#include "commun.h"
-#include "documents.h"
-#include "dossier_temporaire.h"
-#include "horloge.h"
-#include "outils_fenetres.h"
-#include "mentions.h"
-#include "mode_emploi.h"
-#include "principal_fenetre.h"
+#include "principal/fenetres/aide.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/scenario_verifie.h"
+#include "commun/fenetres/choix_annee.h"
+#include "commun/fenetres/interface.h"
+#include "principal/fenetres/crochets.h"
+#include "principal/fenetres/documents.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "plateforme/horloge.h"
+#include "tests/principal/outils_fenetres.h"
+#include "principal/fenetres/mentions.h"
+#include "principal/fenetres/mode_emploi.h"
+#include "principal/fenetres/principal_fenetre.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // the sheet preview's arithmetic and the first-run margin rule.
 #include <gtest/gtest.h>
 
-#include "bloc.h"
-#include "reglages_impression.h"
+#include "tests/commun/bloc.h"
+#include "commun/reglages_impression.h"
 
 TEST(TableFormatsPapier, LigneA4ProposeeParDefaut) {
   EXPECT_EQ(TableFormatsPapier()[RangFormatA4].code, 9);

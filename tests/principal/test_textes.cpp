@@ -2,7 +2,7 @@
 // character.
 #include <gtest/gtest.h>
 
-#include "textes.h"
+#include "principal/textes.h"
 
 TEST(Textes, AvertissementPrecisionExact) {
   const std::string onze(11, ' ');

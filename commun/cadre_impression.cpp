@@ -1,0 +1,76 @@
+#include "commun/cadre_impression.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plateforme/runtime.h"
+
+void PrepareImpression(Définitions& d, float largeurDessin, float hauteurDessin,
+                       float margeGauche) {
+  const double sx = (d.LargeurPage - static_cast<double>(margeGauche) - d.MargeDroite) /
+                    largeurDessin;
+  const double sy = (d.HauteurPage - static_cast<double>(d.MargeEnTete) - d.MargePiedDePage) /
+                    hauteurDessin;
+  const double s = sy >= sx ? sx : sy;
+  d.EchelleImpression = static_cast<float>(rt::Int(8 * s) / 8);
+  d.LargeurDessin = largeurDessin * d.EchelleImpression;
+  d.HauteurDessin = hauteurDessin * d.EchelleImpression;
+}
+
+void CentreDessin(Définitions& d, float margeGauche) {
+  d.OrigineDessinX = static_cast<float>(
+      (d.LargeurPage - static_cast<double>(margeGauche) - d.MargeDroite - d.LargeurDessin) / 2 +
+      margeGauche);
+  d.OrigineDessinY = static_cast<float>(
+      (d.HauteurPage - static_cast<double>(d.MargeEnTete) - d.MargePiedDePage - d.HauteurDessin) /
+          2 +
+      d.MargeEnTete);
+}
+
+void CentreDessinPaysage(Définitions& d) {
+  d.OrigineDessinY = static_cast<float>(
+      (d.LargeurPage - static_cast<double>(d.MargeGauche) - d.MargeDroite - d.LargeurDessin) / 2 +
+      d.MargeGauche);
+  d.OrigineDessinX = static_cast<float>(
+      (d.HauteurPage - static_cast<double>(d.MargeEnTete) - d.MargePiedDePage - d.HauteurDessin) /
+          2 +
+      d.MargePiedDePage);
+}
+
+bool CadreImprimable(const Définitions& d) {
+  return d.LargeurPage > 0 && d.HauteurPage > 0 && d.EchelleImpression >= 0.125f;
+}
+
+float TaillePoliceImprimee(float nominale, float echelle) {
+  return rt::Arrondi(static_cast<double>(nominale) * echelle);
+}
+
+int LargeurTraitInitiale(GenreTrait genre, float echelle) {
+  const int trois = static_cast<int>(rt::Arrondi(3.0 * echelle));
+  switch (genre) {
+    case GenreTrait::Epais: return std::max(1, trois);
+    case GenreTrait::Fin: return 1;
+    case GenreTrait::Paysage: return trois + 1;
+  }
+  return 1;
+}
+
+void CalculeMargeGaucheTitre(Définitions& d) {
+  const double vingtieme = d.LargeurPage / 20.0;
+  d.MargeGaucheTitre = d.MargeGauche < vingtieme ? static_cast<float>(vingtieme) : d.MargeGauche;
+}
+
+std::string TexteDebordementPages(int nombreFeuilles) {
+  return "     Votre système ne supporte pas cette configuration.\r\n\n"
+         "     L'impression se fait en dehors des marges définies, ce qui va entraîner "
+         "l'utilisation de " +
+         rt::Str(static_cast<int64_t>(nombreFeuilles)) +
+         " pages.\r\n\n"
+         "     Voulez-vous poursuivre l'impression, ou l'annuler et modifier la valeur des "
+         "marges?";
+}
+
+std::string TexteErreurImprimante() {
+  return "     Votre système ne supporte pas cette configuration.\r\n \r\n"
+         "     Veuillez corriger les paramètres de votre imprimante.";
+}

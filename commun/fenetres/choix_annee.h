@@ -1,0 +1,43 @@
+// The year dialog: the user chooses the year of a yearly document (1900 to 2100).
+// Before: ContexteAideCourant (the dialog's help context).
+// After:  SaisieValidee True when validated; then Annee, JourJulien (that year's date with
+//         today's month and day, 0 h UT) and DeltaT for that day. The time-of-day fields keep
+//         the values read when the dialog loaded.
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+
+class ChoixAnnée : public QDialog, public plateforme::Activable {
+ public:
+  ChoixAnnée(Définitions& d, QWidget* proprietaire);
+
+  // Opens the dialog modally; returns SaisieValidee as a bool.
+  static bool Demande(Définitions& d, QWidget* proprietaire);
+
+  void Activation() override;  // tooltips
+
+  QScrollBar* HScroll4 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton* Command1 = nullptr;  // "&Valider"
+  QPushButton* Command2 = nullptr;  // "&Retour au menu"
+
+ protected:
+  void reject() override;  // Escape and the close box: as "&Retour au menu"
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void AnneeChangee(int valeur);
+  void Valide();
+  void Retour();
+
+  Définitions& d_;
+};

@@ -1,0 +1,157 @@
+#include "commun/fenetres/impression.h"
+
+#include <QWidget>
+#include <QtGlobal>
+
+#include "plateforme/dialogues.h"
+
+using namespace plateforme;
+
+namespace {
+
+OuvertureFenetre& MiseEnPage() {
+  static OuvertureFenetre f;
+  return f;
+}
+OuvertureFenetre& TestImprimante() {
+  static OuvertureFenetre f;
+  return f;
+}
+
+// The user cancelled at the overflow question: the page stops there.
+struct PageInterrompue {};
+
+// Only the printer's failures and a missing picture take the frame's error path; anything else
+// thrown while printing is a fault of the program, logged and passed on.
+void NoteErreurProgramme(const std::exception& e) {
+  qCritical("Erreur du programme pendant l'impression : %s", e.what());
+}
+
+// Set-up in the frame's order: orientation, quality, paper size, then pens and font.
+void PrepareImprimante(const Définitions& d, const PageImprimee& page, Imprimante& imprimante) {
+  imprimante.FixeOrientation(page.paysage ? Paysage : Portrait);
+  imprimante.FixeQualite(d.CodeQualiteImpression);
+  imprimante.FixeFormatPapier(d.CodeFormatPapier);
+}
+
+void PreparePlumes(const Définitions& d, const PageImprimee& page, SurfaceImprimante& s) {
+  s.FixeRepere(d.OrigineDessinX, d.OrigineDessinY, d.EchelleImpression);
+  s.FillColor = Noir;
+  s.ForeColor = Noir;
+  s.DrawStyle = TraitPlein;
+  s.DrawWidth = LargeurTraitInitiale(page.trait, d.EchelleImpression);
+  s.FillStyle = RemplissageTransparent;
+  s.FontName = page.police;
+  s.FontSize = page.taille;
+  s.FontBold = page.gras;
+  s.FontItalic = page.italique;
+  s.FontStrikethru = false;
+  s.FontUnderline = page.souligne;
+  s.FontTransparent = true;
+}
+
+}  // namespace
+
+void InstalleMiseEnPage(OuvertureFenetre ouverture) { MiseEnPage() = std::move(ouverture); }
+void InstalleTestImprimante(OuvertureFenetre ouverture) {
+  TestImprimante() = std::move(ouverture);
+}
+void OuvreMiseEnPage(Définitions& d, QWidget* proprietaire) {
+  if (MiseEnPage()) MiseEnPage()(d, proprietaire);
+}
+void OuvreTestImprimante(Définitions& d, QWidget* proprietaire) {
+  if (TestImprimante()) TestImprimante()(d, proprietaire);
+}
+
+Reponse MessageDebordementPages(int nombreFeuilles, QWidget* fenetre) {
+  return BoiteMessage(QString::fromStdString(TexteDebordementPages(nombreFeuilles)),
+                      Boutons::OKAnnuler, Icone::Question, TitreParametresIncompatibles,
+                      FichierAideProgramme(), ContexteDebordementPages, true, fenetre);
+}
+
+void MessageErreurImprimante(QWidget* fenetre) {
+  BoiteMessage(QString::fromStdString(TexteErreurImprimante()), Boutons::OK, Icone::Exclamation,
+               TitreParametresIncompatibles, FichierAideProgramme(), ContexteErreurImprimante,
+               true, fenetre);
+}
+
+void VerifiePagesImprimees(Définitions& d, SurfaceImprimante& page, QWidget* fenetre) {
+  const int feuilles = page.Page();
+  if (feuilles <= 1) return;
+  PointeurNormal();
+  if (MessageDebordementPages(feuilles, fenetre) == Reponse::OK) return;
+  page.Annule();
+  d.MiseEnPageDepuisMenu = VRAI;
+  OuvreMiseEnPage(d, fenetre);
+  d.ImpressionAbandonnee = VRAI;
+  throw PageInterrompue{};
+}
+
+void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante) {
+  PointeurNormal();
+  MessageErreurImprimante(fenetre);
+  if (ouvreTestImprimante) OuvreTestImprimante(d, fenetre);
+  d.ImpressionAbandonnee = VRAI;
+}
+
+void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page,
+                     const DessinPage& dessin) {
+  PointeurSablier();
+  d.ImpressionAbandonnee = FAUX;
+  bool erreur = false;
+  try {
+    const float margeGauche = page.pageDeTitre ? d.MargeGaucheTitre : d.MargeGauche;
+    PrepareImpression(d, page.largeur, page.hauteur, margeGauche);
+    if (page.paysage)
+      CentreDessinPaysage(d);
+    else
+      CentreDessin(d, margeGauche);
+    // A scale below 1/8 (or no paper size) would print a collapsed page: a set-up error.
+    if (!CadreImprimable(d))
+      throw ErreurImprimante("Les marges ne laissent pas de place pour la page.");
+    Imprimante& imprimante = ImprimanteCourante();
+    PrepareImprimante(d, page, imprimante);
+    SurfaceImprimante surface(imprimante);
+    PreparePlumes(d, page, surface);
+    dessin(surface);
+    VerifiePagesImprimees(d, surface, fenetre);
+    surface.Fin();
+    PointeurNormal();
+  } catch (const PageInterrompue&) {
+    PointeurNormal();
+  } catch (const ErreurImprimante&) {
+    // The job was cancelled as the surface went out of scope.
+    erreur = true;
+  } catch (const ErreurImage&) {
+    erreur = true;
+  } catch (const std::exception& e) {
+    // A fault of the program, not of the printer: never shown as a printer problem.
+    PointeurNormal();
+    NoteErreurProgramme(e);
+    throw;
+  } catch (...) {
+    PointeurNormal();
+    throw;
+  }
+  if (erreur) SignaleErreurImpression(d, fenetre, page.ouvreTestImprimante);
+}
+
+void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide) {
+  bool erreur = false;
+  try {
+    SurfaceImprimante surface(ImprimanteCourante());
+    const double x = surface.CurrentX;
+    if (ligneVide) {
+      surface.Print(QString());
+      surface.CurrentX = x;
+    }
+    surface.Print(QStringLiteral("."));
+    surface.Fin();
+  } catch (const ErreurImprimante&) {
+    erreur = true;
+  } catch (const std::exception& e) {
+    NoteErreurProgramme(e);
+    throw;
+  }
+  if (erreur) SignaleErreurImpression(d, fenetre);
+}

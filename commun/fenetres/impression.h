@@ -1,0 +1,69 @@
+// The print frame: every printed page is one print job that follows it. The page is scaled to
+// the paper less the margins (a multiple of 1/8), centred, the printer set up, the page drawn,
+// the sheets counted (a drawing that ran onto a further sheet asks whether to go on), and the
+// job ended. Every printer failure is reported, cancels the job, opens the printer test panel
+// and sets ImpressionAbandonnee, which stops the run.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "commun/cadre_impression.h"
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
+
+class QWidget;
+
+// What the frame needs to know of a page.
+struct PageImprimee {
+  float largeur = 11907;  // design size, twips
+  float hauteur = 17010;
+  bool paysage = false;     // landscape: centred with the axes exchanged
+  bool pageDeTitre = false; // left margin MargeGaucheTitre
+  GenreTrait trait = GenreTrait::Fin;
+  // Font of the first text (its nominal size; it prints at round(size x scale)).
+  QString police = QStringLiteral("Arial");
+  float taille = 8;
+  bool gras = false, italique = false, souligne = false;
+  // False for the printer test page: an error there does not open the test panel again.
+  bool ouvreTestImprimante = true;
+};
+
+// Draws the page on the printer surface, in design twips. May call VerifiePagesImprimees
+// between stages. A printer failure (ErreurImprimante) or a missing picture (ErreurImage) takes
+// the frame's error path; any other exception is a fault of the program: the frame logs it and
+// lets it through, never reporting it as a printer problem.
+using DessinPage = std::function<void(plateforme::SurfaceImprimante&)>;
+
+// Prints one page as one job through the frame. `fenetre` is the printing window, owner of the
+// boxes and dialogs. On return ImpressionAbandonnee tells whether the run must stop.
+void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page,
+                     const DessinPage& dessin);
+
+// The overflow check: when the drawing covers more than one sheet, asks whether to print it all;
+// "Annuler" cancels the job, opens the margins dialog, sets ImpressionAbandonnee and leaves the
+// page (the frame returns). Made by the frame after the drawing; a page drawn in stages may
+// make it between them too.
+void VerifiePagesImprimees(Définitions& d, plateforme::SurfaceImprimante& page, QWidget* fenetre);
+
+// The error path: the printer-error message, then the test panel (unless `ouvreTestImprimante`
+// is false), and ImpressionAbandonnee. The job, if any, is already cancelled.
+void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante = true);
+
+// The sheet holding a single dot (an empty line first when `ligneVide`), a job of its own with
+// the printer's current settings. A failure takes the error path.
+void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide);
+
+// The two messages of the frame (help file of the program; contexts 9 and 1000).
+plateforme::Reponse MessageDebordementPages(int nombreFeuilles, QWidget* fenetre);
+void MessageErreurImprimante(QWidget* fenetre);
+
+// The margins dialog and the printer test panel, opened modally with `proprietaire` as owner.
+// Their windows register here; until then nothing opens.
+using OuvertureFenetre = std::function<void(Définitions& d, QWidget* proprietaire)>;
+void InstalleMiseEnPage(OuvertureFenetre ouverture);
+void InstalleTestImprimante(OuvertureFenetre ouverture);
+void OuvreMiseEnPage(Définitions& d, QWidget* proprietaire);
+void OuvreTestImprimante(Définitions& d, QWidget* proprietaire);

@@ -1,0 +1,42 @@
+// What every window of the documents shares: design coordinates in twips, the colours of the
+// colour table, the help context of a window and the program's message boxes.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+#include "astronomie/definitions.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/twips.h"
+
+// Windows are designed in twips: the program's one rule (rounded to the pixel).
+using plateforme::Pixels;
+using plateforme::RectTwips;
+
+// A colour of the colour table (entries 1 to 11).
+QColor CouleurInterface(const Définitions& d, int role);
+// Background and text colour of a widget (and of the children that inherit its palette).
+void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte);
+// The old runtime's colour value (red + 256 green + 65536 blue) of a colour-table entry, for
+// drawing on a surface.
+int32_t CouleurSurface(const Définitions& d, int role);
+
+// The help context of a window or of a menu item (what F1 opens there), kept on the object.
+void FixeContexteAide(QObject* objet, int contexte);
+std::optional<int> ContexteAideDe(const QObject* objet);
+
+// A message box of the program: it names the application's help file and, with a Help button,
+// opens it at `contexte`. The text keeps the old line breaks (shown as Qt shows them).
+plateforme::Message MessageProgramme(const std::string& texte, const QString& titre,
+                                     plateforme::Boutons boutons, plateforme::Icone icone,
+                                     int contexte, bool boutonAide = true);
+
+// A text of the old line-break conventions (CR LF, lone CR) as Qt shows it: each CR LF, and
+// each remaining CR or LF, is one line break.
+QString TexteAffiche(const std::string& texte);

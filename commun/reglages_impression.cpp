@@ -1,0 +1,158 @@
+#include "commun/reglages_impression.h"
+
+#include <cmath>
+
+#include "plateforme/runtime.h"
+
+const std::array<LigneQualiteImpression, 4> TableQualitesImpression = {{
+    {"Haute résolution", -4},
+    {"Résolution moyenne", -3},
+    {"Basse résolution", -2},
+    {"Résolution brouillon", -1},
+}};
+
+std::optional<int> RangQualiteImpression(int16_t code) {
+  for (size_t i = 0; i < TableQualitesImpression.size(); ++i)
+    if (TableQualitesImpression[i].code == code) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+std::string TexteMessageParametreRefuse(const std::vector<std::string>& paragraphes) {
+  std::string t = "                                LE PROGRAMME A DÉTECTÉ UNE ERREUR.\r \r \r";
+  for (size_t i = 0; i < paragraphes.size(); ++i) {
+    if (i > 0) t += "\r \r";
+    t += paragraphes[i];
+  }
+  return t;
+}
+
+std::vector<std::string> ParagraphesImprimanteRefusee(bool retour) {
+  return {
+      "      Ceci indique que l'imprimante sélectionnée nn'est pas reconnue par le logiciel, ou "
+      "qu'elle n'est pas correctement connectée.",
+      retour ? "      Vérifiez que l'imprimante est correctement connectée, puis sélectionnez une "
+               "imprimante dans la liste."
+             : "      Vérifiez que l'imprimante est correctement connectée, puis sélectionnez une "
+               "autre imprimante dans la liste.",
+  };
+}
+
+std::vector<std::string> ParagraphesFormatRefuse(bool initial, const std::string& imprimante) {
+  std::vector<std::string> p = {
+      initial ? "      Ceci indique que l'imprimante sélectionnée ne supporte pas ce format de "
+                "feuille , ou qu'elle n'est pas correctement connectée."
+              : "      Ceci indique que l'imprimante sélectionnée ne supporte pas ce format de "
+                "feuille, ou qu'elle n'est pas correctement connectée.",
+      "      Vérifiez que l'imprimante " + imprimante +
+          " est correctement connectée, puis sélectionnez un autre format de feuille",
+  };
+  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante");
+  return p;
+}
+
+std::vector<std::string> ParagraphesQualiteRefusee(bool initial, const std::string& imprimante) {
+  std::vector<std::string> p = {
+      "      Ceci indique que l'imprimante sélectionnée ne supporte pas cete qualité "
+      "d'impression, ou qu'elle n'est pas correctement connectée.",
+      "      Vérifiez que l'imprimante " + imprimante +
+          " est correctement connectée, puis sélectionnez une autre qualité d'impression",
+  };
+  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante");
+  return p;
+}
+
+std::string TexteQuestionConfiguration() {
+  const char* paragraphes[] = {
+      "     Au premier lancement du programme où après une modification des pilotes "
+      "d'imprimantes, il est nécessaire de configurer l'impression. Cette opération va ajuster "
+      "les paramètres de l'imprimante détectée.",
+      "     Cette opération ne vas pas affecter vos autres programmes. Elle ne vise qu'à ajuster "
+      "certains paramètres internes au logiciel.",
+      "     A tout moment, le réglage des paramètres d'impression pourra être ajusté à nouveau à "
+      "partir du menu principal.",
+      "     L'aide en ligne est activée en cliquant sur la touche F1.",
+      "     Voulez-vous poursuivre la configuration de l'impression?",
+  };
+  std::string t;
+  for (const char* p : paragraphes) {
+    if (!t.empty()) t += "\r\n\n";
+    t += p;
+  }
+  return t;
+}
+
+std::string TexteMargeNulle() {
+  return "     Vous avez défini une des marges comme étant nulle. \r\n\n"
+         "     L'impression se fait en dehors des marges définies, ce qui risque d'entraîner "
+         "l'utilisation de nombreuses pages.\r\n\n"
+         "     Voulez-vous néanmoins conserver ces paramètres, ou revoir la mise en page?";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Margins
+
+CaseMarge MetAJourCaseMarge(const std::string& texte) {
+  double v = rt::Val(texte);
+  if (v > MargeMaximaleMm) v = MargeMaximaleMm;
+  if (!(v >= 0)) v = 0;
+  // Halves away from zero, as the box's number format rounds.
+  const long mm = std::lround(v);
+  std::string t = std::to_string(mm);
+  if (t.size() < 2) t.insert(0, 2 - t.size(), '0');
+  t += " mm";
+  return {t, static_cast<float>(rt::Val(t))};
+}
+
+MargesMm MargesEnMillimetres(const Définitions& d) {
+  MargesMm m;
+  m.gauche = static_cast<float>(d.MargeGauche / TwipsParMillimetre);
+  m.droite = static_cast<float>(d.MargeDroite / TwipsParMillimetre);
+  m.enTete = static_cast<float>(d.MargeEnTete / TwipsParMillimetre);
+  m.piedDePage = static_cast<float>(d.MargePiedDePage / TwipsParMillimetre);
+  return m;
+}
+
+void FixeMarges(Définitions& d, const MargesMm& m) {
+  d.MargeGauche = static_cast<float>(m.gauche * TwipsParMillimetre);
+  d.MargeDroite = static_cast<float>(m.droite * TwipsParMillimetre);
+  d.MargeEnTete = static_cast<float>(m.enTete * TwipsParMillimetre);
+  d.MargePiedDePage = static_cast<float>(m.piedDePage * TwipsParMillimetre);
+}
+
+bool UneMargeNulle(const MargesMm& m) {
+  return m.gauche == 0 || m.droite == 0 || m.enTete == 0 || m.piedDePage == 0;
+}
+
+ApercuFeuille CalculeApercu(double largeur, double hauteur, int32_t largeurPage,
+                            int32_t hauteurPage) {
+  ApercuFeuille a;
+  if (largeurPage <= 0 || hauteurPage <= 0 || largeur <= 0 || hauteur <= 0) {
+    a.origineX = static_cast<float>(std::nearbyint(largeur / 2));
+    a.origineY = static_cast<float>(std::nearbyint(hauteur / 2));
+    return a;
+  }
+  if (largeurPage / largeur >= hauteurPage / hauteur)
+    a.echelle = static_cast<float>(0.8 * largeur / largeurPage);
+  else
+    a.echelle = static_cast<float>(0.8 * hauteur / hauteurPage);
+  a.origineX = static_cast<float>(std::nearbyint((largeur - double(a.echelle) * largeurPage) / 2));
+  a.origineY = static_cast<float>(std::nearbyint((hauteur - double(a.echelle) * hauteurPage) / 2));
+  return a;
+}
+
+void RegleMargesConfiguration(Définitions& d) {
+  auto uneDes = [&](auto condition) {
+    return condition(d.MargeGauche) || condition(d.MargeDroite) || condition(d.MargeEnTete) ||
+           condition(d.MargePiedDePage);
+  };
+  auto aZero = [&] { d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 0; };
+  if (uneDes([](float m) { return m < 0; })) aZero();
+  if (uneDes([](float m) { return m > MargeMaximaleTwips; })) aZero();
+}
+
+bool FormatEtPageValides(const Définitions& d) {
+  return LigneFormatPapier(d.CodeFormatPapier) >= 0 && d.LargeurPage > 0 && d.HauteurPage > 0;
+}

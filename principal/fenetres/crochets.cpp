@@ -1,0 +1,6 @@
+#include "principal/fenetres/crochets.h"
+
+Crochets& LesCrochets() {
+  static Crochets c;
+  return c;
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "commun/kit.h"
+#include "etoiles/e.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "plateforme/runtime.h"
+#include "commun/kit.h"

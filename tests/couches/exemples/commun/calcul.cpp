@@ -1,0 +1,2 @@
+#include "commun/fenetres/kit_fenetre.h"
+#include "kit.h"

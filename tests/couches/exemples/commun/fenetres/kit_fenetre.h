@@ -1,0 +1,4 @@
+#pragma once
+#include <QWidget>
+#include "commun/kit.h"
+#include "plateforme/surface.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "astronomie/soleil.h"
+#include <QString>
+#include <vector>

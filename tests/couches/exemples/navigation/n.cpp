@@ -1,0 +1,1 @@
+#include "annuelle/a.h"

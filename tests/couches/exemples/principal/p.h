@@ -1,0 +1,3 @@
+#pragma once
+#include "annuelle/a.h"
+#include "tests/aide.h"
