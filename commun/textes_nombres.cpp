@@ -132,7 +132,8 @@ std::string TexteDixiemesSignes(int64_t n) {
 }
 
 std::string TexteQuatreDecimales(int64_t n) {
-  std::string t = std::to_string(n < 0 ? -n : n);
+  if (n < 0) return "-" + TexteQuatreDecimales(-n);
+  std::string t = std::to_string(n);
   if (t.size() < 5) t = std::string(5 - t.size(), '0') + t;
   return t.substr(0, t.size() - 4) + "," + t.substr(t.size() - 4);
 }

@@ -79,8 +79,9 @@ std::string TexteEntierAligne(int64_t n, int chiffres, int blancsParChiffre = 2)
 // negative, then TexteDixiemes of the magnitude: -74 "-   7,4", 0 "    0,0", 160 "+16,0".
 std::string TexteDixiemesSignes(int64_t n);
 
-// Ten-thousandths n >= 0 on five digits (leading zeros) with a comma after the first: 16990
-// "1,6990", 5 "0,0005". The cologarithms and versines of the sight-reduction tables.
+// Ten-thousandths on five digits (leading zeros) with a comma after the first: 16990 "1,6990",
+// 5 "0,0005". The cologarithms and versines of the sight-reduction tables; a negative value,
+// never shown, is the text of its absolute value behind a "-".
 std::string TexteQuatreDecimales(int64_t n);
 
 // Hundredths n >= 0 on at least three digits (leading zeros) with a comma before the last two:

@@ -5,6 +5,7 @@
 
 #include "astronomie/angles.h"
 #include "droites/cellules_visee.h"
+#include "commun/textes_nombres.h"
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
 

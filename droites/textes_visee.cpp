@@ -139,11 +139,6 @@ std::string TextePremiereCorrection(double degres, const char* plus, const char*
   return (degres < 0 ? moins : plus) + TexteMinutesHauteur(dixiemes);
 }
 
-std::string TexteQuatreDecimales(int64_t k) {
-  if (k < 0) return "-" + TexteQuatreDecimales(-k);
-  return AvecVirgule(ChiffresZeros(k, 5), 4);
-}
-
 std::string TexteHauteurCalculee(float degres, int blancs) {
   if (degres < 0) return "-" + TexteHauteurCalculee(-degres, blancs);
   const float entiers = std::floor(degres);

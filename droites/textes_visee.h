@@ -97,8 +97,7 @@ std::string TextePremiereCorrection(double degres, const char* plus = "+",
 
 // --- Reduction by the tables ------------------------------------------------------------------
 
-// A table value in units of 10^-4 (cells 200 to 206), on five digits: "0,3010", "7,3736".
-std::string TexteQuatreDecimales(int64_t k);
+// A table value in units of 10^-4 (cells 200 to 206): TexteQuatreDecimales of the number texts.
 
 // Computed altitude he to the whole minute (cell 207): the degrees, "° " (two blanks before one
 // digit), the minutes (two blanks before one digit), "'": "35°   7'", "  5° 30'".

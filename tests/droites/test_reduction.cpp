@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "droites/cellules_visee.h"
 #include "droites/messages_droite.h"
 #include "droites/reduction.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "droites/cellules_visee.h"
 #include "droites/reduction.h"
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
-#include "instant.h"
-#include "soleil.h"
+#include "tests/commun/instant.h"
+#include "astronomie/soleil.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "commun/textes_nombres.h"
 #include "droites/textes_visee.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "astronomie/etoiles.h"
-#include "dossier_temporaire.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "plateforme/enregistrements.h"
 
 // A plain star record: code, constellation, mean place (degrees), magnitude, name.

@@ -10,13 +10,13 @@
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
 #include "astronomie/etoiles.h"
-#include "bloc.h"
-#include "delta_t_reference.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/delta_t_reference.h"
 #include "etoiles/catalogue_etoiles.h"
 #include "etoiles/cellules_catalogue.h"
-#include "fichiers_etoiles.h"
-#include "instant.h"
-#include "reference_etoiles.h"
+#include "tests/etoiles/fichiers_etoiles.h"
+#include "tests/commun/instant.h"
+#include "tests/etoiles/reference_etoiles.h"
 
 using catalogue::Cellule;
 using catalogue::CelluleMinutesAngleHoraire;

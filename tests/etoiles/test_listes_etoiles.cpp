@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "astronomie/etoiles.h"
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "etoiles/catalogue_etoiles.h"
 #include "etoiles/cellules_catalogue.h"
 #include "etoiles/listes_etoiles.h"
-#include "fichiers_etoiles.h"
+#include "tests/etoiles/fichiers_etoiles.h"
 
 using namespace listes;
 

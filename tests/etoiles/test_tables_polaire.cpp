@@ -14,12 +14,12 @@
 #include "astronomie/etoiles.h"
 #include "astronomie/position_etoile.h"
 #include "astronomie/soleil.h"
-#include "bloc.h"
-#include "delta_t_reference.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/delta_t_reference.h"
 #include "etoiles/cellules_polaire.h"
 #include "etoiles/tables_polaire.h"
-#include "fichiers_etoiles.h"
-#include "instant.h"
+#include "tests/etoiles/fichiers_etoiles.h"
+#include "tests/commun/instant.h"
 
 using namespace polaire;
 

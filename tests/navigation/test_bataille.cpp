@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "navigation/bataille.h"
-#include "valeurs_tables.h"
+#include "tests/navigation/valeurs_tables.h"
 
 using namespace bataille;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "navigation/corrections_hauteurs.h"
-#include "valeurs_tables.h"
+#include "tests/navigation/valeurs_tables.h"
 
 using namespace corrections_hauteurs;
 

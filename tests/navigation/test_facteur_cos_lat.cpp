@@ -1,7 +1,7 @@
 // The table of cos(latitude) and 1/cos(latitude).
 #include <string>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "navigation/facteur_cos_lat.h"
 
 using namespace facteur_cos_lat;

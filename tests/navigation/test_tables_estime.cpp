@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "navigation/tables_estime.h"
-#include "valeurs_tables.h"
+#include "tests/navigation/valeurs_tables.h"
 
 using namespace tables_estime;
 

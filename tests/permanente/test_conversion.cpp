@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "permanente/conversion.h"
 
 namespace {

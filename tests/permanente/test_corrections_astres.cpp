@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "permanente/corrections_astres.h"
 
 namespace {

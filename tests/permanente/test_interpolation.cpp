@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "bloc.h"
+#include "tests/commun/bloc.h"
 #include "permanente/interpolation.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "bloc.h"
-#include "instant.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/instant.h"
 #include "saisie/affichage_donnees_exercice.h"
 
 TEST(AffichageDonneesExercice, Latitude) {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "bloc.h"
-#include "dossier_temporaire.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "plateforme/enregistrements.h"
 #include "saisie/enregistrement_exercice.h"
 

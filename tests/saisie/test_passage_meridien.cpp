@@ -9,8 +9,8 @@
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
 #include "astronomie/soleil.h"
-#include "bloc.h"
-#include "instant.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/instant.h"
 #include "saisie/passage_meridien.h"
 #include "tests/annuelle/reference_passages.h"
 
