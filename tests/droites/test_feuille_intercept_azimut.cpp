@@ -380,6 +380,32 @@ TEST_F(FenetreCanevas, ImpressionSansImprimanteEtMenu) {
   EXPECT_TRUE(vu);
 }
 
+// A printer failure: the frame's error box, nothing printed, and the window stays open.
+TEST_F(FenetreCanevas, ImpressionEnPanneFenetreOuverte) {
+  auto imprimante = std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  imprimante->travauxAvantPanne = 0;
+  plateforme::InstalleImprimantes({imprimante});
+  PapierA4MargesDixMillimetres(d);
+  auto* w = new CanevasAzimutIntercept(d, nullptr);
+  QPointer<CanevasAzimutIntercept> garde(w);
+  w->show();
+  w->Activation();
+  {
+    plateforme::Scenario scenario;
+    scenario.RepondOK();
+    w->Command2->click();
+    EXPECT_EQ(scenario.Manque(), "");
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  plateforme::RetablitImprimantes();
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_TRUE(imprimante->travaux.empty());
+  QApplication::processEvents();
+  EXPECT_FALSE(garde.isNull());
+  delete w;
+}
+
 // Printed to PDF and read back: every label of the sheet, and the window stays open.
 TEST_F(FenetreCanevas, PdfRelu) {
   DossierTemporaire dossier;
