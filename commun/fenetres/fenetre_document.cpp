@@ -70,6 +70,9 @@ FenetreDocument::FenetreDocument(Définitions& d, DescriptionDocument descriptio
         connect(bouton, &QPushButton::clicked, this, [this, pas] { ChangePage(pas); });
         break;
       }
+      case ActionBouton::Bascule:
+        connect(bouton, &QPushButton::clicked, this, [this] { Bascule(); });
+        break;
       case ActionBouton::Autre:
         if (b.clic) {
           auto clic = b.clic;
@@ -88,12 +91,12 @@ FenetreDocument::FenetreDocument(Définitions& d, DescriptionDocument descriptio
       description_.lectureImprimante == Moment::ChaqueActivation)
     LitImprimante();
   if (description_.momentLignes == Moment::Chargement) LignesDeGarde();
-  if (description_.pages.auChargement && description_.pages.ecrit)
-    description_.pages.ecrit(d_, *description_.pages.auChargement);
+  for (const PagesDocument* p : {&description_.pages, &description_.moitie})
+    if (p->auChargement && p->ecrit) p->ecrit(d_, *p->auChargement);
   if (Premiere(description_.calcul) || Premiere(description_.lectureImprimante))
     d_.PremiereActivation = VRAI;
   if (description_.chargement) description_.chargement(*this);
-  if (description_.calcul == Moment::Chargement) Calcule();
+  if (description_.calcul == Moment::Chargement) Calcule(true);
 }
 
 void FenetreDocument::Activation() {
@@ -114,17 +117,17 @@ void FenetreDocument::Activation() {
                        (Premiere(description_.calcul) && premiere);
   if (calcule || description_.lectureImprimante != Moment::Chargement) repaint();
   if (suivie && premiere) d_.PremiereActivation = FAUX;
-  if (calcule) Calcule();
+  if (calcule) Calcule(true);
   enActivation_ = false;
 }
 
-void FenetreDocument::Calcule() {
+void FenetreDocument::Calcule(bool pageDuMoment) {
   if (description_.calcule) {
     if (description_.sablier) plateforme::PointeurSablier();
     description_.calcule(*this);
     if (description_.sablier) plateforme::PointeurNormal();
   }
-  if (description_.pages.apresCalcul && description_.pages.ecrit)
+  if (pageDuMoment && description_.pages.apresCalcul && description_.pages.ecrit)
     description_.pages.ecrit(d_, *description_.pages.apresCalcul);
   Dessine();
 }
@@ -139,6 +142,16 @@ void FenetreDocument::ChangePage(int pas) {
   const PagesDocument& p = description_.pages;
   if (!p.lit || !p.ecrit) return;
   p.ecrit(d_, PageVoisine(p.lit(d_), pas, p.premiere, p.nombre));
+  if (description_.calculAChaquePage)
+    Calcule(false);
+  else
+    Dessine();
+}
+
+void FenetreDocument::Bascule() {
+  const PagesDocument& m = description_.moitie;
+  if (!m.lit || !m.ecrit) return;
+  m.ecrit(d_, PageVoisine(m.lit(d_), 1, m.premiere, m.nombre));
   Dessine();
 }
 
@@ -158,10 +171,10 @@ void FenetreDocument::BullesSelonLegendes() {
   for (const BoutonDocument& b : description_.boutons) {
     if (b.bullesSelonLegende.empty()) continue;
     QPushButton* bouton = Bouton(QString::fromUtf8(b.nom));
-    QString bulle = QString::fromUtf8(b.bulle);
+    const char* bulle = b.bulle;
     for (const auto& [legende, texte] : b.bullesSelonLegende)
-      if (bouton->text() == QString::fromUtf8(legende)) bulle = QString::fromUtf8(texte);
-    FixeBulle(bouton, bulle);
+      if (bouton->text() == QString::fromUtf8(legende)) bulle = texte;
+    if (bulle) FixeBulle(bouton, QString::fromUtf8(bulle));
   }
 }
 

@@ -44,7 +44,8 @@ enum class Moment {
 enum class ActionBouton {
   Retour,      // closes the window
   Impression,  // the print run
-  Page,        // steps the page by `pas` and draws it
+  Page,        // steps the page by `pas` (computing it when the description says) and draws it
+  Bascule,     // shows the other half of the page (`moitie`) without computing
   Autre,       // the description's own handler (`clic`)
 };
 
@@ -56,8 +57,8 @@ struct BoutonDocument {
   ActionBouton action = ActionBouton::Autre;
   int pas = 0;                    // Page: the step (+1, -1, +3, -12, +10 ...)
   std::function<void(FenetreDocument&)> clic{};  // Autre
-  // Tooltips that follow the caption: while the caption reads `first`, the tooltip is `second`
-  // (otherwise `bulle`).
+  // Tooltips that follow the caption: while the caption reads `first`, the tooltip is `second`;
+  // with another caption it is `bulle`, or stays as it is when `bulle` is null.
   std::vector<std::pair<const char*, const char*>> bullesSelonLegende{};
 };
 
@@ -117,6 +118,10 @@ struct DescriptionDocument {
   Moment momentLignes = Moment::Chargement;
 
   PagesDocument pages{};
+  // Each page step computes the new page (documents that compute a page at a time).
+  bool calculAChaquePage = false;
+  // The half of the page on show (two values), toggled by the Bascule button.
+  PagesDocument moitie{};
   // Draws the page on show in Picture1.
   std::function<void(FenetreDocument&)> dessine{};
   // More work at loading (shared variables the document sets), after the standard steps.
@@ -144,6 +149,8 @@ class FenetreDocument : public plateforme::Dialogue {
   void Imprime();
   // Steps the page and draws it.
   void ChangePage(int pas);
+  // Shows the other half of the page.
+  void Bascule();
   // Draws the page on show.
   void Dessine();
   // Gives a button another caption; its tooltip follows.
@@ -160,7 +167,9 @@ class FenetreDocument : public plateforme::Dialogue {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void Calcule();
+  // The computation, then the drawing; `pageDuMoment`: a computation of the load or of an
+  // activation, which sets the page the description gives.
+  void Calcule(bool pageDuMoment);
   void LignesDeGarde();
   void LitImprimante();
   void BullesSelonLegendes();
