@@ -3,8 +3,6 @@
 // documents are.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -18,15 +16,11 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
+#include "tests/principal/outils_fenetres.h"
 
 using namespace plateforme;
 
 namespace {
-
-void Touche(QWidget* w, int touche) {
-  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
-  QApplication::sendEvent(w, &appui);
-}
 
 // What the documents' callbacks saw.
 struct Journal {
