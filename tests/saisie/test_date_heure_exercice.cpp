@@ -156,6 +156,13 @@ TEST_F(DateHeureExercice, CalendrierOctobre1582EtAnneesZero) {
     EXPECT_EQ(jours[4], 15);
     c.Command1[c.PremierJourGrille() + 4]->click();
     EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi, 15 octobre 1582"));
+    // A refused year keeps the year in force, before year 0 too (the text -5 is year -4).
+    c.Text2->setText(QStringLiteral("-5"));
+    EXPECT_EQ(d.Annee, -4);
+    scenario.RepondOK();
+    c.Text2->setText(QStringLiteral("-50000"));
+    EXPECT_EQ(c.Text2->text(), QStringLiteral("-5"));
+    EXPECT_EQ(d.Annee, -4);
     // The texts 0 and -1 are both year 0.
     c.Text2->setText(QStringLiteral("0"));
     EXPECT_EQ(d.Annee, 0);
