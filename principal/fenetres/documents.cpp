@@ -10,6 +10,7 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
+#include "canevas/fenetres/mercator.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
        }},
       {QStringLiteral("PlanètesVisibles"), Fabrique<PlanètesVisibles>()},
       {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
+      {QStringLiteral("Mercator"), Fabrique<Mercator>()},
   };
 }
 
