@@ -72,8 +72,8 @@ std::string TexteEtiquetteLatitude(int64_t minutes) {
 std::string TexteEtiquetteLongitude(int64_t minutes) {
   const int64_t total = minutes < 0 ? -minutes : minutes;
   const int64_t degres = total / 60, reste = total % 60;
-  return std::string(degres < 10 ? " " : "") + (degres < 100 ? " " : "") + Entier(degres) +
-         "°" + (reste < 10 ? " " : "") + Entier(reste) + Hemisphere(minutes, "W", "E");
+  return std::string(degres < 10 ? " " : "") + (degres < 100 ? " " : "") + Entier(degres) + "°" +
+         (reste < 10 ? " " : "") + Entier(reste) + Hemisphere(minutes, "W", "E");
 }
 
 GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& support, int k,
@@ -87,14 +87,13 @@ GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& suppo
     g.trame = {Element(Genre::Case, 0, 0, W, H), Element(Genre::Case, M, M, W - M, H - M)};
     return g;
   };
-  if (k < 1 || !std::isfinite(M) || M < 0 || W - 2 * M <= 0 || H - 2 * M <= 0)
-    return cadreSeul();
+  if (k < 1 || !std::isfinite(M) || M < 0 || W - 2 * M <= 0 || H - 2 * M <= 0) return cadreSeul();
 
   // 1. Scales: a minute of latitude fills the height over k; a minute of longitude is shorter
   // by the cosine of the mean latitude.
   d.EchelleLatitude = static_cast<float>((H - 2 * M) / k);
-  d.EchelleLongitude =
-      static_cast<float>(static_cast<double>(d.EchelleLatitude) * std::cos(latitudeMoyenne * Pi / 180));
+  d.EchelleLongitude = static_cast<float>(static_cast<double>(d.EchelleLatitude) *
+                                          std::cos(latitudeMoyenne * Pi / 180));
   if (!std::isfinite(latitudeMoyenne) || !std::isfinite(longitudeMoyenne) ||
       std::fabs(latitudeMoyenne) > 89 || std::fabs(longitudeMoyenne) > 360 ||
       !(d.EchelleLongitude >= 1))
@@ -178,8 +177,7 @@ GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& suppo
     double y = yLigne - (20 * F + support.ecartEtiquetteLatitude);
     if (yLigne < M + 20 * F + 40) y = yLigne + 40;
     g.etiquettes.push_back(Element(Genre::Texte, place(M + support.decalageEtiquetteLatitude),
-                                   place(y), 0, 0,
-                                   TexteEtiquetteLatitude(rt::EnEntier(v * 60))));
+                                   place(y), 0, 0, TexteEtiquetteLatitude(rt::EnEntier(v * 60))));
   }
 
   // 9. Longitude labels, within half a turn, where they clear the latitude labels on the left
@@ -199,8 +197,7 @@ GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& suppo
       libre = x > M + 45 * F + 40 && x + 100 * F + 40 < W - M;
     }
     if (libre)
-      g.etiquettes.push_back(
-          Element(Genre::Texte, x, y, 0, 0, TexteEtiquetteLongitude(minutes)));
+      g.etiquettes.push_back(Element(Genre::Texte, x, y, 0, 0, TexteEtiquetteLongitude(minutes)));
   }
   g.complete = true;
   return g;

@@ -56,10 +56,10 @@ struct GrilleMercator {
   // beyond 89° of latitude or a turn of longitude, a minute of longitude shorter than a twip):
   // only the frame and the edge of the plotting area are drawn.
   bool complete = false;
-  int minutesLongitude = 0;  // n_lon: whole minutes of longitude across the plotting area
-  int minutesLatitude = 0;   // n_lat = k
-  int pasLatitude = 0;       // minutes between ruled rows
-  int pasLongitude = 0;      // minutes between ruled columns
+  int minutesLongitude = 0;   // n_lon: whole minutes of longitude across the plotting area
+  int minutesLatitude = 0;    // n_lat = k
+  int pasLatitude = 0;        // minutes between ruled rows
+  int pasLongitude = 0;       // minutes between ruled columns
   std::vector<int> rangees;   // ruled rows r
   std::vector<int> colonnes;  // ruled columns c
   // Borders, ticks and ruled lines, in drawing order.

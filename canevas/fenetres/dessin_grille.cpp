@@ -41,8 +41,8 @@ void DessineEtiquettes(Surface& s, const GrilleMercator& grille, int32_t fond) {
 
 GrilleMercator DessineGrilleMercator(Définitions& d, Surface& s, const SupportGrille& support,
                                      int k, double latitude, double longitude, int32_t fond) {
-  const GrilleMercator grille = CalculeGrilleMercator(d, support, k, latitude, longitude,
-                                                      TaillePoliceGrille(s, support));
+  const GrilleMercator grille =
+      CalculeGrilleMercator(d, support, k, latitude, longitude, TaillePoliceGrille(s, support));
   DessineTrame(s, grille);
   DessineEtiquettes(s, grille, fond);
   return grille;

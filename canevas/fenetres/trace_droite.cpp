@@ -39,21 +39,19 @@ void DessineMarques(Définitions& d, Surface& s, const SupportGrille& support) {
 }  // namespace
 
 void DessineTraceDroite(Définitions& d, Surface& s, const SupportGrille& support, int k) {
-  const GrilleMercator grille = CalculeGrilleMercator(d, support, k, d.LatitudeEstimee,
-                                                      d.LongitudeEstimee,
-                                                      TaillePoliceGrille(s, support));
+  const GrilleMercator grille = CalculeGrilleMercator(
+      d, support, k, d.LatitudeEstimee, d.LongitudeEstimee, TaillePoliceGrille(s, support));
   DessineTrame(s, grille);
   if (d.ModeSolution != FAUX && grille.complete) DessineMarques(d, s, support);
   DessineEtiquettes(s, grille, plateforme::Blanc);
 }
 
 void MessageTraceImpossible(QWidget* proprietaire) {
-  plateforme::BoiteMessage(MessageProgramme(TexteTraceImpossible(),
-                                            QString::fromUtf8(TitreTraceImpossible),
-                                            plateforme::Boutons::OK,
-                                            plateforme::Icone::Exclamation,
-                                            ContexteTraceImpossible, false),
-                           proprietaire);
+  plateforme::BoiteMessage(
+      MessageProgramme(TexteTraceImpossible(), QString::fromUtf8(TitreTraceImpossible),
+                       plateforme::Boutons::OK, plateforme::Icone::Exclamation,
+                       ContexteTraceImpossible, false),
+      proprietaire);
 }
 
 void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
@@ -88,10 +86,9 @@ void ImprimeTraceDroite(Définitions& d, QWidget* fenetre) {
     MessageTraceImpossible(fenetre);
     return;
   }
-  ImprimePageMercator(d, fenetre,
-                      [&d, k](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
-                        d.EchelleLatitude =
-                            static_cast<float>((support.hauteur - 2 * d.MargeCarte) / k);
-                        DessineTraceDroite(d, s, support, k);
-                      });
+  ImprimePageMercator(
+      d, fenetre, [&d, k](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
+        d.EchelleLatitude = static_cast<float>((support.hauteur - 2 * d.MargeCarte) / k);
+        DessineTraceDroite(d, s, support, k);
+      });
 }

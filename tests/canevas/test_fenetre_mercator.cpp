@@ -27,7 +27,11 @@ using namespace plateforme;
 namespace {
 
 TEST(ValeursMercator, TextesDesEtiquettesDeValeur) {
-  struct Cas { BarreMercator barre; int valeur; const char* texte; };
+  struct Cas {
+    BarreMercator barre;
+    int valeur;
+    const char* texte;
+  };
   const Cas cas[] = {
       {BarreMercator::DegresLatitude, 0, "  0°"},    {BarreMercator::DegresLatitude, 9, "  9°"},
       {BarreMercator::DegresLatitude, 70, "70°"},    {BarreMercator::MinutesLatitude, 5, "  5'"},
@@ -86,7 +90,7 @@ TEST_F(FenetreMercator, ChargementEtFeuilleDOuverture) {
   EXPECT_FALSE(w.Command2->isEnabled());
   EXPECT_FLOAT_EQ(d.MargeCarte, 100);
   const std::pair<QScrollBar*, std::pair<int, int>> plages[] = {
-      {w.VScroll1, {0, 70}}, {w.VScroll2, {0, 60}}, {w.VScroll3, {0, 1}}, {w.VScroll4, {0, 180}},
+      {w.VScroll1, {0, 70}}, {w.VScroll2, {0, 60}}, {w.VScroll3, {0, 1}},  {w.VScroll4, {0, 180}},
       {w.VScroll5, {0, 60}}, {w.VScroll6, {0, 1}},  {w.VScroll7, {10, 60}}};
   for (const auto& [barre, plage] : plages) {
     EXPECT_EQ(barre->minimum(), plage.first) << barre->objectName().toStdString();
@@ -262,10 +266,9 @@ TEST_F(SurPDF, FeuilleDeMercator) {
   ASSERT_FALSE(pdf->DernierFichier().empty());
   VerifiePaysage();
   const QString texte = SortieDe("pdftotext", {"-layout", Fichier(), "-"});
-  for (const char* attendu : {"0° 5' N", "0° 0'", "0° 5' S", "179°55' E", "180° 0' W",
-                              "179°55' W"})
+  for (const char* attendu : {"0° 5' N", "0° 0'", "0° 5' S", "179°55' E", "180° 0' W", "179°55' W"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n"
-                                                             << texte.toStdString();
+                                                            << texte.toStdString();
 }
 
 TEST_F(SurPDF, TraceDeLaDroite) {
@@ -282,7 +285,7 @@ TEST_F(SurPDF, TraceDeLaDroite) {
   const QString texte = SortieDe("pdftotext", {"-layout", Fichier(), "-"});
   for (const char* attendu : {"47°30' N", "47°25' N", "3°15' E", "3°10' E"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n"
-                                                             << texte.toStdString();
+                                                            << texte.toStdString();
 }
 
 }  // namespace

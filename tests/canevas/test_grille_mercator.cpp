@@ -27,14 +27,16 @@ class Grille : public BlocNeuf {
 double DegresMinutes(int degres, int minutes) { return degres + minutes / 60.0; }
 
 size_t Compte(const std::vector<ElementCanevas>& v, Genre genre) {
-  return std::count_if(v.begin(), v.end(), [&](const ElementCanevas& e) { return e.genre == genre; });
+  return std::count_if(v.begin(), v.end(),
+                       [&](const ElementCanevas& e) { return e.genre == genre; });
 }
 
 // The tenth ticks: the short lines inside the border bands (ruled lines span the plotting area).
 std::vector<ElementCanevas> Dixiemes(const GrilleMercator& g, double M) {
   std::vector<ElementCanevas> r;
   for (const ElementCanevas& e : g.trame)
-    if (e.genre == Genre::Ligne && std::fabs(e.x2 - e.x1) + std::fabs(e.y2 - e.y1) <= 1.5 * M + 1e-9)
+    if (e.genre == Genre::Ligne &&
+        std::fabs(e.x2 - e.x1) + std::fabs(e.y2 - e.y1) <= 1.5 * M + 1e-9)
       r.push_back(e);
   return r;
 }
@@ -52,35 +54,43 @@ const ElementCanevas* Etiquette(const GrilleMercator& g, const std::string& text
 }
 
 TEST(TextesGrille, EtiquettesDeLatitudeEtDeLongitude) {
-  struct Cas { int64_t minutes; const char* texte; };
+  struct Cas {
+    int64_t minutes;
+    const char* texte;
+  };
   // Two blanks before the degrees and before the minutes below 10.
   const Cas latitudes[] = {
-      {45 * 60 + 30, "45°30' N"},     {7 * 60 + 5, "  7°  5' N"}, {-(7 * 60 + 5), "  7°  5' S"},
-      {70 * 60 + 30, "70°30' N"},     {5, "  0°  5' N"},          {-5, "  0°  5' S"},
+      {45 * 60 + 30, "45°30' N"}, {7 * 60 + 5, "  7°  5' N"}, {-(7 * 60 + 5), "  7°  5' S"},
+      {70 * 60 + 30, "70°30' N"}, {5, "  0°  5' N"},          {-5, "  0°  5' S"},
       {0, "  0°  0'  "},  // zero: no hemisphere letter
   };
   for (const Cas& c : latitudes) EXPECT_EQ(TexteEtiquetteLatitude(c.minutes), c.texte) << c.minutes;
   // One blank before the degrees below 10, one more below 100; one before the minutes below 10.
   const Cas longitudes[] = {
-      {123 * 60 + 45, "123°45' W"}, {-(12 * 60 + 30), " 12°30' E"}, {5 * 60 + 5, "  5° 5' W"},
-      {-(7 * 60 + 5), "  7° 5' E"}, {180 * 60, "180° 0' W"},        {-(179 * 60 + 55), "179°55' E"},
+      {123 * 60 + 45, "123°45' W"},
+      {-(12 * 60 + 30), " 12°30' E"},
+      {5 * 60 + 5, "  5° 5' W"},
+      {-(7 * 60 + 5), "  7° 5' E"},
+      {180 * 60, "180° 0' W"},
+      {-(179 * 60 + 55), "179°55' E"},
       {0, "  0° 0'  "},
   };
-  for (const Cas& c : longitudes) EXPECT_EQ(TexteEtiquetteLongitude(c.minutes), c.texte) << c.minutes;
+  for (const Cas& c : longitudes)
+    EXPECT_EQ(TexteEtiquetteLongitude(c.minutes), c.texte) << c.minutes;
 }
 
 TEST(TextesGrille, PasDesColonnesEtPremiereGraduation) {
   // Smallest multiple of 5 minutes at least 100 F + 40 twips long.
   EXPECT_EQ(PasGraduationLongitude(730, 8), 5);
-  EXPECT_EQ(PasGraduationLongitude(168, 8), 5);     // 840 exactly
+  EXPECT_EQ(PasGraduationLongitude(168, 8), 5);  // 840 exactly
   EXPECT_EQ(PasGraduationLongitude(167.9, 8), 10);
-  EXPECT_EQ(PasGraduationLongitude(41.61, 8), 25);  // 20 x 41.61 = 832 < 840
+  EXPECT_EQ(PasGraduationLongitude(41.61, 8), 25);   // 20 x 41.61 = 832 < 840
   EXPECT_EQ(PasGraduationLongitude(41.61, 10), 25);  // the printed 10-point font: 1040
   EXPECT_EQ(PasGraduationLongitude(41.5, 10), 30);
   // Minutes of the top (left) line counted from the degree below it.
   EXPECT_EQ(PremiereGraduation(static_cast<float>(5 / 60.0), 5), 0);
   EXPECT_EQ(PremiereGraduation(static_cast<float>(7 / 60.0), 5), 2);
-  EXPECT_EQ(PremiereGraduation(static_cast<float>(-(4 + 55 / 60.0)), 5), 0);  // 5' past 5° S
+  EXPECT_EQ(PremiereGraduation(static_cast<float>(-(4 + 55 / 60.0)), 5), 0);   // 5' past 5° S
   EXPECT_EQ(PremiereGraduation(static_cast<float>(-(4 + 53 / 60.0)), 10), 7);  // 7' past 5° S
   EXPECT_EQ(PremiereGraduation(static_cast<float>(47 + 33 / 60.0), 10), 3);
   EXPECT_EQ(PremiereGraduation(static_cast<float>(12.0), 25), 0);
@@ -160,9 +170,14 @@ TEST_F(Grille, FeuilleDOuverture) {
 }
 
 TEST_F(Grille, DixiemesSurLesDeuxBordsOuSurAucun) {
-  struct Cas { int k; double latitude; double echelleLongitude; bool dixiemes; };
+  struct Cas {
+    int k;
+    double latitude;
+    double echelleLongitude;
+    bool dixiemes;
+  };
   const Cas cas[] = {
-      {10, 57, 397.6, false},                     // a minute of latitude 730 twips, no tenths
+      {10, 57, 397.6, false},                    // a minute of latitude 730 twips, no tenths
       {15, DegresMinutes(34, 42), 400.1, true},  // just above 400
       {10, 0, 730, true},
       {60, 70, 41.61, false},
@@ -215,9 +230,9 @@ TEST_F(Grille, PositionsDeLaGrille) {
   const Cas cas[] = {
       // 10° 60' N is 11° 0' N.
       {10, DegresMinutes(10, 60), 0, "11°  5' N", "  0° 5' W"},
-      {10, -5, 0, "  4°55' S", "  0° 5' W"},             // the top line at 4° 55' S
-      {10, -0.0, 0, "  0°  5' N", "  0° 5' W"},          // 0° 0' S is 0° 0' N
-      {10, 0, 180, "  0°  5' N", "179°55' E"},          // across the date line
+      {10, -5, 0, "  4°55' S", "  0° 5' W"},     // the top line at 4° 55' S
+      {10, -0.0, 0, "  0°  5' N", "  0° 5' W"},  // 0° 0' S is 0° 0' N
+      {10, 0, 180, "  0°  5' N", "179°55' E"},   // across the date line
       {10, 0, -DegresMinutes(3, 0), "  0°  5' N", "  2°55' E"},
   };
   for (const Cas& c : cas) {
@@ -272,11 +287,18 @@ TEST_F(Grille, AucuneEtiquetteNeMontreSoixanteMinutes) {
 TEST_F(Grille, CadreSeulQuandLaGrilleNePeutEtreTracee) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  struct Cas { int k; double latitude, longitude; const char* quoi; };
+  struct Cas {
+    int k;
+    double latitude, longitude;
+    const char* quoi;
+  };
   const Cas cas[] = {
-      {10, nan, 0, "latitude not a number"},   {10, 0, nan, "longitude not a number"},
-      {10, inf, 0, "infinite latitude"},        {10, 89.5, 0, "beyond 89°"},
-      {10, -89.5, 0, "beyond 89° S"},           {10, 0, 1e30, "longitude beyond a turn"},
+      {10, nan, 0, "latitude not a number"},
+      {10, 0, nan, "longitude not a number"},
+      {10, inf, 0, "infinite latitude"},
+      {10, 89.5, 0, "beyond 89°"},
+      {10, -89.5, 0, "beyond 89° S"},
+      {10, 0, 1e30, "longitude beyond a turn"},
       {1000, 89, 0, "a minute of longitude shorter than a twip"},
       {0, 0, 0, "no minute of latitude"},
   };

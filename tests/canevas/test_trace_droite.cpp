@@ -29,14 +29,17 @@ constexpr int32_t Bleu = RGB(0, 0, 150);
 TEST(EchelleTrace, ExtensionDepuisLIntercept) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  struct Cas { float intercept, azimut; int k; };
+  struct Cas {
+    float intercept, azimut;
+    int k;
+  };
   const Cas cas[] = {
-      {0, 45, 10},      {3.9f, 45, 10},    // 10.374: the smallest sheet
-      {4.0f, 45, 11},   {-5, 300, 13},     // |intercept|
-      {10, 45, 27},     {11.2f, 45, 30},   // 26.6, 29.792
-      {22.7f, 45, 60},  {-22.7f, 45, 60},  // 60.382: the largest
-      {22.8f, 45, 0},   {-22.8f, 45, 0},   // 60.648 gives 61: refused
-      {100, 45, 0},     {nan, 45, 0},     {inf, 45, 0},  {10, nan, 0}, {10, inf, 0},
+      {0, 45, 10},     {3.9f, 45, 10},    // 10.374: the smallest sheet
+      {4.0f, 45, 11},  {-5, 300, 13},     // |intercept|
+      {10, 45, 27},    {11.2f, 45, 30},   // 26.6, 29.792
+      {22.7f, 45, 60}, {-22.7f, 45, 60},  // 60.382: the largest
+      {22.8f, 45, 0},  {-22.8f, 45, 0},   // 60.648 gives 61: refused
+      {100, 45, 0},    {nan, 45, 0},     {inf, 45, 0}, {10, nan, 0}, {10, inf, 0},
   };
   for (const Cas& c : cas) EXPECT_EQ(ExtensionTrace(c.intercept, c.azimut), c.k) << c.intercept;
 }
@@ -61,7 +64,8 @@ class Droite : public BlocNeuf {
     s.Cls();
     DessineTraceDroite(d, s, papier ? SupportPapier(1.25) : SupportEcran(), k);
   }
-  std::vector<const plateforme::Trace*> Genre(plateforme::Trace::Genre genre, int32_t couleur) const {
+  std::vector<const plateforme::Trace*> Genre(plateforme::Trace::Genre genre,
+                                              int32_t couleur) const {
     std::vector<const plateforme::Trace*> r;
     for (const plateforme::Trace& t : s.traces)
       if (t.genre == genre && t.couleur == couleur) r.push_back(&t);
@@ -126,9 +130,9 @@ TEST_F(Droite, InterceptDixMinutesAzimut45) {
     }
   EXPECT_GT(premiere, static_cast<size_t>(&*bleues[0] - s.traces.data()));
   ASSERT_GE(etiquettes.size(), 5u);
-  EXPECT_EQ(std::vector<QString>(etiquettes.begin(), etiquettes.begin() + 5),
-            (std::vector<QString>{"  0°10' N", "  0°  5' N", "  0°  0'  ", "  0°  5' S",
-                                  "  0°10' S"}));
+  EXPECT_EQ(
+      std::vector<QString>(etiquettes.begin(), etiquettes.begin() + 5),
+      (std::vector<QString>{"  0°10' N", "  0°  5' N", "  0°  0'  ", "  0°  5' S", "  0°10' S"}));
   EXPECT_DOUBLE_EQ(s.Texte("  0°10' N")->y1, 100 + 3 * d.EchelleLatitude - 200);
 }
 
