@@ -73,8 +73,6 @@ bool ChercheMeridienDansLaDate(Définitions& d, bool recalculeDeltaT) {
 
 namespace {
 
-bool ChercheDansLaDate(Définitions& d) { return ChercheMeridienDansLaDate(d, true); }
-
 // The date of 0 h UT Julian day `jour0` in the calendar fields.
 void PoseDate(Définitions& d, double jour0) {
   d.JourJulien = jour0;
@@ -103,8 +101,8 @@ void Remet(Définitions& d, const Instant& i) {
 
 }  // namespace
 
-void CalculePassageMeridien(Définitions& d) {
-  if (!ChercheDansLaDate(d)) {
+void CalculePassageMeridien(Définitions& d, bool recalculeDeltaT) {
+  if (!ChercheMeridienDansLaDate(d, recalculeDeltaT)) {
     // No upper passage on the date: its neighbours hold one each, just outside it; the nearer
     // to the date is taken.
     d.Heure = 0;
@@ -115,11 +113,11 @@ void CalculePassageMeridien(Définitions& d) {
     const double debut = d.JourJulien, fin = debut + 1.0;
 
     PoseDate(d, debut - 1.0);
-    const bool avantTrouve = ChercheDansLaDate(d);
+    const bool avantTrouve = ChercheMeridienDansLaDate(d, recalculeDeltaT);
     const Instant avant = Releve(d);
 
     PoseDate(d, fin);
-    const bool apresTrouve = ChercheDansLaDate(d);
+    const bool apresTrouve = ChercheMeridienDansLaDate(d, recalculeDeltaT);
     const Instant apres = Releve(d);
 
     if (avantTrouve && (!apresTrouve || debut - avant.jourJulien <= apres.jourJulien - fin))

@@ -21,7 +21,9 @@
 //         taken, JourJulien and JourJulienAffiche (that instant,
 //         UT), SinusAngleHorairePrecedent, DeltaT, SiecleJulien and the Sun's results of its
 //         last sample.
-void CalculePassageMeridien(Définitions& d);
+// With `recalculeDeltaT` false, Delta T is taken as it stands (and not written): the meridian
+// exercise works with its entry window's.
+void CalculePassageMeridien(Définitions& d, bool recalculeDeltaT = true);
 
 // One member of the family on its own: the search within the date of the calendar fields, by
 // hours, minutes and seconds, with Delta T recomputed at each sample (`recalculeDeltaT`, as
