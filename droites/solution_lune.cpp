@@ -9,7 +9,6 @@
 #include "astronomie/horizon.h"
 #include "astronomie/lune.h"
 #include "astronomie/soleil.h"
-#include "commun/textes_nombres.h"
 #include "droites/cellules_visee.h"
 #include "droites/reduction.h"
 #include "droites/solution_soleil.h"
@@ -39,12 +38,6 @@ void LuneALHeure(Définitions& d) {
 void InstantDeLaVisee(Définitions& d) {
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);
-}
-
-// Tenths of a minute n as "digits but the last, a comma, the last" behind `blancs` blanks: the
-// second correction (" 62,3'"), the diameter and the horizontal parallax ("  31,3'").
-std::string TexteDixiemesCorrection(int64_t n, int blancs) {
-  return std::string(static_cast<size_t>(blancs), ' ') + TexteDeuxChiffres(n) + "'";
 }
 
 int64_t Arrondi(float x) { return rt::EnEntier(rt::Arrondi(x)); }
@@ -199,13 +192,13 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   CalculeRefractionObservee(d);
   const double refraction = d.TravailDouble1;
   const float hp = static_cast<float>(60.0 * std::fabs(parallaxe));
-  cellules[26] = TexteDixiemesCorrection(Arrondi(10.0f * hp), 2);
+  cellules[26] = TexteDixiemesDeMinute(Arrondi(10.0f * hp), 2);
   d.ParallaxeEnHauteur = static_cast<float>(parallaxe * std::cos(astro::Radians(ha)));
   d.DiametreLune = static_cast<float>(hp * 30.0 / 55.0 / 60.0);
-  cellules[25] = TexteDixiemesCorrection(Arrondi(600.0f * d.DiametreLune), 2);
+  cellules[25] = TexteDixiemesDeMinute(Arrondi(600.0f * d.DiametreLune), 2);
   d.SecondeCorrectionLune =
       static_cast<float>(60.0 * (-refraction + d.ParallaxeEnHauteur + d.DiametreLune / 2.0));
-  cellules[23] = TexteDixiemesCorrection(Arrondi(10.0f * d.SecondeCorrectionLune), 1);
+  cellules[23] = TexteDixiemesDeMinute(Arrondi(10.0f * d.SecondeCorrectionLune), 1);
 
   // True altitude; the upper limb loses the diameter. The 7° test is made on hv.
   float hv = static_cast<float>(ha + d.SecondeCorrectionLune / 60.0);

@@ -114,6 +114,10 @@ std::string TexteMinutesHauteur(int64_t dixiemes, int blancs) {
   return Blancs(blancs) + TexteMinutesHauteur(dixiemes);
 }
 
+std::string TexteDixiemesDeMinute(int64_t dixiemes, int blancs) {
+  return Blancs(blancs) + TexteDeuxChiffres(dixiemes) + "'";
+}
+
 std::string TexteHauteurVisee(float degres, int blancs) {
   if (degres < 0) return "-" + TexteHauteurVisee(-degres, blancs);
   const DegresDixiemesVisee a = DecoupeVisee(degres);

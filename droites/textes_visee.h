@@ -75,6 +75,11 @@ std::string TexteMinutesHauteur(int64_t dixiemes);
 // star's first correction: "    5,7'", "  12,3'"), v and its correction.
 std::string TexteMinutesHauteur(int64_t dixiemes, int blancs);
 
+// Tenths of a minute as all their digits but the last, a comma, the last and "'", behind
+// `blancs` blanks: the Moon's second correction (" 62,3'"), diameter and horizontal parallax
+// ("  31,3'", "  57,4'").
+std::string TexteDixiemesDeMinute(int64_t dixiemes, int blancs);
+
 // Altitude (cells 7, 21, 24, and L ± D in 107): the degrees, "° " (two blanks before one
 // digit), the minutes of the altitude layout; behind `blancs` blanks (0 for the Sun).
 // "35°   7,4'", "  5°   0,0'".

@@ -87,6 +87,39 @@ std::string Blancs(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 }  // namespace
 
+// The Moon's texts of the worksheet, as its rules give them.
+TEST(LuneTextes, Formats) {
+  const std::pair<std::string, std::string> cas[] = {
+      {TextePosition(47.5f, Coordonnee::Latitude, 0), "  47° 30' N"},           // LATITUDE
+      {TextePosition(-(145.0f + 3.0f / 60.0f), Coordonnee::Longitude, 0), "145°   3' E"},
+      {TexteHauteurOeil(2.5f), "  2,5 mètres"},                                 // EYE
+      {TexteHauteurOeil(0.5f), "  0,5 mètres"},
+      {TexteCollimation(3, 7), Blancs(7) + "+3'"},                               // cell 6
+      {TexteLigneCollimation(3, 6), Blancs(6) + "+3'"},                          // cell 20
+      {TexteDixiemesDeMinute(623, 1), " 62,3'"},                                 // cell 23
+      {TexteDixiemesDeMinute(313, 2), "  31,3'"},                                // cell 25
+      {TexteDixiemesDeMinute(574, 2), "  57,4'"},                                // cell 26
+      {TexteMinutesHauteur(28, 2), "    2,8'"},                                  // cell 22
+      {TexteMinutesHauteur(120, 2), "  12,0'"},
+      {TexteMinutesHauteur(95), "  9,5'"},                                       // cell 500
+      {TexteMinutesHauteur(125), "12,5'"},
+      {TexteMinutesHauteur(73, 8), Blancs(10) + "7,3'"},                         // cell 502
+      {TexteMinutesHauteur(120, 8), Blancs(8) + "12,0'"},
+      {TexteVariationHoraire(131, true), Blancs(7) + "+13,1'"},                  // cells 16, 18
+      {TexteVariationHoraire(8, false), Blancs(8) + "-0,8'"},
+      {TexteHauteurVisee(35.5f), "35° 30,0'"},                                   // ALTITUDE
+      {TexteHauteurVisee(5.05f), "  5°   3,0'"},
+      {TexteAngleHoraireVisee(45.075), "  45° 04,5'"},                           // ANGLE
+      {TexteAngleHoraireVisee(245.005), "245° 00,3'"},
+      {TexteDeclinaisonVisee(5.075), "05° 04,5' N"},                             // DECLINATION
+      {TexteIncrementVisee(5.0f + 30.2f / 60.0f), "    5° 30,2'"},               // cell 104
+      {TexteHeureVisee(9, 5, 7, SeparateursHeureEspaces), "09 h. 05 m. 07 s."},  // cell 101
+      {TexteAngleZ(455, 2), "  45,5°"},                                          // cell 303
+      {TexteAngleZ(55, 2), "    5,5°"},
+  };
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(texte, attendu);
+}
+
 TEST_F(LuneVisee, Enonce) {
   Exercice();
   RemplitTout("x");
@@ -386,6 +419,16 @@ TEST_F(LuneVisee, CorrectionsDeLaHauteur) {
   Drapeaux();
   CalculeSolutionLune(d, affiche);
   EXPECT_EQ(d.HauteurSuffisante, FAUX);
+
+  // A negative instrumental altitude clears the below-horizon flag; everything is still worked.
+  d.HauteurInstrumentaleInitiale = -1.0f;
+  Drapeaux();
+  CalculeSolutionLune(d, affiche);
+  EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
+  EXPECT_EQ(d.HauteurSuffisante, FAUX);
+  EXPECT_EQ(Cellule(7), "-  1°   0,0'");
+  EXPECT_FALSE(Cellule(24).empty());
+  EXPECT_FALSE(std::isnan(d.HauteurInstrumentaleExercice));
 }
 
 // The Moon's values at the whole hour are those of the daily page for that hour, whatever Sun
