@@ -191,8 +191,8 @@ bool CalculeJourPassageMeridienne(Définitions& d) {
   const double passage = d.JourJulienAffiche;
   const double s = d.TempsPassageGreenwich + d.LongitudeEstimee;
 
-  // The day before (east of the date line's side: s below 0) or after (s above 360) stands in
-  // for the passage of the date, the time of its passage hardly different. Near 180° that
+  // The day before (s below 0, far east) or after (s above 360, far west) stands in for the
+  // passage of the date, the time of its passage hardly different. Near 180° that
   // neighbour's passage plus the longitude can fall back on the other side of 0 h (the time of
   // the passage drifts from day to day), or the date can hold two passages (a solar day shorter
   // than 24 h): the day kept is the first, in this order, whose time puts the passage within an
@@ -203,13 +203,20 @@ bool CalculeJourPassageMeridienne(Définitions& d) {
     double ecart, temps, jour;
     std::string cellule;
   };
+  const Resultat date{0, d.TempsPassageGreenwich, passage, d.CellulesTexte[1]};
   Resultat meilleur{1e9, 0, 0, {}};
   for (const int j : ordre[premier + 1]) {
-    d.JourJulienAffiche = passage + j;
-    if (!CalculePassageMeridienGreenwich(d)) return false;
+    if (j == 0) {
+      d.TempsPassageGreenwich = date.temps;
+      d.JourJulienAffiche = date.jour;
+    } else {
+      d.JourJulienAffiche = passage + j;
+      if (!CalculePassageMeridienGreenwich(d)) return false;
+    }
     const double ecart = std::fabs(zeroHeure + HeureDuPassage(d) / 360.0 - visee);
     if (ecart < meilleur.ecart)
-      meilleur = {ecart, d.TempsPassageGreenwich, d.JourJulienAffiche, d.CellulesTexte[1]};
+      meilleur = {ecart, d.TempsPassageGreenwich, d.JourJulienAffiche,
+                  j == 0 ? date.cellule : d.CellulesTexte[1]};
     if (ecart < 1.0 / 24.0) break;
   }
   d.TempsPassageGreenwich = meilleur.temps;

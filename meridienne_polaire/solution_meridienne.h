@@ -52,7 +52,9 @@ bool CalculePassageMeridienGreenwich(Définitions& d);
 // drifts by up to half a minute a day), or the date can hold two passages (the first is the
 // sight's); the other days are then tried, the day before first.
 // Reads:  DateHeureExercice (its calendar date), LongitudeEstimee, DeltaT.
-// Writes: as CalculePassageMeridienGreenwich, for the passage kept.
+// Writes: JourJulienAffiche, TempsPassageGreenwich and cell 1 of the passage kept; on the way
+//         the observer (0, 0), JourJulien, the calendar fields, SinusAngleHorairePrecedent and
+//         the Sun's results of the last search.
 // Returns false when a search found no passage (MessagePassageIntrouvable).
 bool CalculeJourPassageMeridienne(Définitions& d);
 

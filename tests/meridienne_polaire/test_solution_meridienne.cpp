@@ -294,7 +294,6 @@ TEST_F(MeridienneLent, PassageDeLaViseePres180Degres) {
   auto jour = std::make_unique<Définitions>();
   const double debut = JourJulienDeLaDate(*jour, 2026, 1, 1);
   double pire = 0;
-  int naturelles = 0;
   for (int k = 0; k < 365; ++k) {
     for (const float longitude : {179.5f, -179.5f, 179.9f, -179.9f}) {
       Exercice(2026, 1, 1, 40.0f, longitude);
@@ -310,16 +309,13 @@ TEST_F(MeridienneLent, PassageDeLaViseePres180Degres) {
       const double instant = d.JourJulien;
       EXPECT_NEAR(std::remainder((instant - (debut + k)) * 360.0 - d.HeureMeridienne, 360.0), 0, 1e-6);
       const double ecart = (instant - entree->JourJulienAffiche) * 86400.0;
-      if (Cellule(27) == "(le " + Cellule(2) + ")" && instant >= debut + k && instant < debut + k + 1) {
-        ++naturelles;
-      }
+
       pire = std::max(pire, std::fabs(ecart));
       EXPECT_LT(std::fabs(ecart), 60.0) << "day " << k << " G " << longitude << ": " << Cellule(13)
                                         << " " << Cellule(27);
     }
   }
-  std::printf("  the sight's passage near 180 degrees within %.0f s (%d of %d without a shift)\n",
-              pire, naturelles, 365 * 4);
+  std::printf("  the sight's passage near 180 degrees within %.0f s\n", pire);
 }
 
 // The culmination is tested with the exercise's height of eye, whatever another window left in
