@@ -19,29 +19,6 @@ const char* GabaritVisee(char marque) {
     case 'k': return "      h.     m.     s.";
     case 'l': return "   h.";
     case 'm': return "     m.   s.";
-    case 'A': return "     h.      m.      s.";
-    case 'B': return "        °     '";
-    case 'C': return "        mètres";
-    case 'D': return "            '";
-    case 'E': return "    h.";
-    case 'F': return "    m.     s.";
-    case 'G': return "             '";
-    case 'H': return "      '";
-    case 'I': return "               '";
-    case 'J': return "        °     ";
-    case 'K': return "         °     ";
-    case 'M': return "      °     '";
-    case 'N': return "    °     '";
-    case 'O': return "    °   x 60 :";
-    case 'P': return "         miles";
-    case 'Q': return "    '";
-    case 'R': return "    h.     m.     s.";
-    case 'S': return "    m.    s.";
-    case 'T': return "    m.   s.";
-    case 'U': return "           '";
-    case 'V': return "             m";
-    case 'W': return "      °";
-    case 'X': return "(le                           )";
     default: return "";
   }
   // clang-format on
@@ -100,65 +77,4 @@ int CelluleEtoile(int c) {
   if (c >= 500 && c <= 503) return c + 3600;
   throw std::out_of_range("la cellule " + std::to_string(c) +
                           " n'a pas de place dans les cellules de l'étoile");
-}
-
-// clang-format off
-const std::array<CelluleVisee, 43> CellulesLune = {{
-    // cell  blank sheet  statement    solution
-    {2,   EcritRien, EcritDonnee, true},   // date of the sight
-    {3,   'B',       EcritDonnee, true},   // estimated latitude
-    {4,   'B',       EcritDonnee, true},   // estimated longitude
-    {5,   'C',       EcritDonnee, true},   // height of eye
-    {6,   'D',       EcritDonnee, true},   // collimation
-    {7,   'c',       EcritDonnee, true},   // instrumental altitude hi
-    {14,  'E',       EcritDonnee, true},   // whole hour of the tabulated values
-    {15,  'b',       'b',         true},   // declination at the whole hour
-    {16,  'd',       'd',         true},   // d, change of the declination over the hour
-    {17,  'F',       EcritDonnee, false},  // minutes and seconds of the sight
-    {18,  'd',       'd',         true},   // correction for d
-    {19,  'b',       'b',         true},   // declination at the sight
-    {20,  'G',       EcritDonnee, true},   // collimation as a correction
-    {21,  'b',       'b',         true},   // observed altitude ho
-    {22,  'f',       'f',         true},   // first correction: the dip
-    {23,  'g',       'g',         true},   // second correction
-    {24,  'b',       'b',         true},   // true altitude hv
-    {25,  'g',       'f',         true},   // diameter (third correction, upper limb)
-    {26,  'g',       'g',         true},   // horizontal parallax
-    {101, 'A',       EcritDonnee, true},   // time of the sight
-    {102, EcritRien, EcritDonnee, true},   // body and limb observed
-    {103, 'a',       'a',         true},   // AHao at the whole hour
-    {104, 'a',       'a',         true},   // increment for the minutes and seconds
-    {105, 'a',       'a',         true},   // AHao at the sight
-    {106, 'a',       'a',         true},   // AHag
-    {107, 'b',       'b',         true},   // L ± D
-    {108, 'a',       'a',         true},   // polar angle P
-    {200, EcritRien, EcritRien,   true},   // Table 1 with AHag
-    {201, EcritRien, EcritRien,   true},   // Table 2 with L
-    {202, EcritRien, EcritRien,   true},   // Table 2 with D
-    {203, EcritRien, EcritRien,   true},   // S1
-    {204, EcritRien, EcritRien,   true},   // Table 3
-    {205, EcritRien, EcritRien,   true},   // Table A
-    {206, EcritRien, EcritRien,   true},   // S2
-    {207, 'c',       'c',         true},   // computed altitude he
-    {208, 'h',       'h',         true},   // intercept
-    {300, EcritRien, EcritRien,   true},   // m
-    {301, EcritRien, EcritRien,   true},   // n
-    {302, EcritRien, EcritRien,   true},   // m + n
-    {303, 'i',       'i',         true},   // Z
-    {304, 'i',       'i',         true},   // Ze
-    {500, 'H',       'H',         true},   // v
-    {502, 'I',       'I',         true},   // correction for v
-}};
-// clang-format on
-
-void VideCellulesVisee(Définitions& d, int premiere, int derniere) {
-  for (int c = premiere; c <= derniere; ++c) d.CellulesTexte[c].clear();
-}
-
-void EcritGabaritsVisee(Définitions& d, std::span<const CelluleVisee> cellules,
-                        ColonneGabarit colonne) {
-  for (const CelluleVisee& c : cellules) {
-    const char marque = colonne == ColonneGabarit::Vierge ? c.vierge : c.enonce;
-    if (marque != EcritRien && marque != EcritDonnee) d.CellulesTexte[c.cellule] = GabaritVisee(marque);
-  }
 }

@@ -10,10 +10,84 @@
 #include "astronomie/lune.h"
 #include "astronomie/soleil.h"
 #include "droites/cellules_visee.h"
+#include "droites/preliminaires_visee.h"
 #include "droites/reduction.h"
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
+
+namespace {
+
+// The placeholders, [6 ° 8 '] being six blanks, a degree sign, eight blanks and a minute mark.
+constexpr const char* B6D8 = "      °        '";
+constexpr const char* B4D8 = "    °        '";
+constexpr const char* B4D7 = "    °       '";
+constexpr const char* B8D5 = "        °     '";
+constexpr const char* B15 = "               '";
+constexpr const char* B14 = "              '";
+constexpr const char* B13 = "             '";
+constexpr const char* B12 = "            '";
+constexpr const char* B9 = "         '";
+constexpr const char* B8 = "        '";
+constexpr const char* B7 = "       '";
+constexpr const char* B6 = "      '";
+constexpr const char* B11Degre = "           °";
+constexpr const char* Vide = "";
+constexpr const char* HeureVierge = "     h.      m.      s.";
+constexpr const char* HeureRondeVierge = "    h.";
+constexpr const char* MinutesSecondesVierges = "    m.     s.";
+constexpr const char* OeilVierge = "        mètres";
+
+}  // namespace
+
+// clang-format off
+const std::array<LigneCellulesVisee, 43> CellulesLune = {{
+    // cell  blank sheet  statement  solution
+    {2,   Vide,        nullptr,  true},   // date of the sight
+    {3,   B8D5,        nullptr,  true},   // estimated latitude
+    {4,   B8D5,        nullptr,  true},   // estimated longitude
+    {5,   OeilVierge,  nullptr,  true},   // height of eye
+    {6,   B12,         nullptr,  true},   // collimation
+    {7,   B4D7,        nullptr,  true},   // instrumental altitude hi
+    {14,  HeureRondeVierge, nullptr, true},   // whole hour of the tabulated values
+    {15,  B4D8,        B4D8,     true},   // declination at the whole hour
+    {16,  B14,         B14,      true},   // d, change of the declination over the hour
+    {17,  MinutesSecondesVierges, nullptr, false},  // minutes and seconds of the sight
+    {18,  B14,         B14,      true},   // correction for d
+    {19,  B4D8,        B4D8,     true},   // declination at the sight
+    {20,  B13,         nullptr,  true},   // collimation as a correction
+    {21,  B4D8,        B4D8,     true},   // observed altitude ho
+    {22,  B9,          B9,       true},   // first correction: the dip
+    {23,  B8,          B8,       true},   // second correction
+    {24,  B4D8,        B4D8,     true},   // true altitude hv
+    {25,  B8,          B9,       true},   // diameter (third correction, upper limb)
+    {26,  B8,          B8,       true},   // horizontal parallax
+    {101, HeureVierge, nullptr,  true},   // time of the sight
+    {102, Vide,        nullptr,  true},   // body and limb observed
+    {103, B6D8,        B6D8,     true},   // AHao at the whole hour
+    {104, B6D8,        B6D8,     true},   // increment for the minutes and seconds
+    {105, B6D8,        B6D8,     true},   // AHao at the sight
+    {106, B6D8,        B6D8,     true},   // AHag
+    {107, B4D8,        B4D8,     true},   // L ± D
+    {108, B6D8,        B6D8,     true},   // polar angle P
+    {200, nullptr,     nullptr,  true},   // Table 1 with AHag
+    {201, nullptr,     nullptr,  true},   // Table 2 with L
+    {202, nullptr,     nullptr,  true},   // Table 2 with D
+    {203, nullptr,     nullptr,  true},   // S1
+    {204, nullptr,     nullptr,  true},   // Table 3
+    {205, nullptr,     nullptr,  true},   // Table A
+    {206, nullptr,     nullptr,  true},   // S2
+    {207, B4D7,        B4D7,     true},   // computed altitude he
+    {208, B7,          B7,       true},   // intercept
+    {300, nullptr,     nullptr,  true},   // m
+    {301, nullptr,     nullptr,  true},   // n
+    {302, nullptr,     nullptr,  true},   // m + n
+    {303, B11Degre,    B11Degre, true},   // Z
+    {304, B11Degre,    B11Degre, true},   // Ze
+    {500, B6,          B6,       true},   // v
+    {502, B15,         B15,      true},   // correction for v
+}};
+// clang-format on
 
 namespace {
 
@@ -45,49 +119,36 @@ int64_t Arrondi(float x) { return rt::EnEntier(rt::Arrondi(x)); }
 // The data of the sight, the same texts in the statement and in the solution: cells 101, 2, 3
 // to 7 and 102, with the instrumental altitude as HauteurInstrumentaleExercice holds it.
 void EcritDonneesLune(Définitions& d) {
-  InstantDeLaVisee(d);
-  auto& cellules = d.CellulesTexte;
-  cellules[101] =
-      TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde, SeparateursHeureEspaces);
+  d.JourJulien = d.DateHeureExercice;
   FormateDateHeure(d);
-  cellules[2] = d.DateTexte;
-  cellules[3] = TextePosition(d.LatitudeEstimee, Coordonnee::Latitude, 0);
-  cellules[4] = TextePosition(d.LongitudeEstimee, Coordonnee::Longitude, 0);
-  cellules[5] = TexteHauteurOeil(d.HauteurOeil);
-  cellules[6] = TexteCollimation(d.Collimation, 7);
-  cellules[7] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
-  cellules[102] = BordSuperieurLune(d.BordObserve) ? "Lune, bord supérieur" : "Lune, bord inférieur";
-}
-
-void RestaureHauteur(Définitions& d) {
-  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
-  if (d.HauteurInstrumentaleExercice < 0) d.AstreAuDessusHorizon = FAUX;
+  EcritDonneesVisee(d, EnonceLune, d.DateTexte,
+                    BordSuperieurLune(d.BordObserve) ? "Lune, bord supérieur" : "Lune, bord inférieur");
 }
 
 }  // namespace
 
 void RemplitEnonceLune(Définitions& d) {
   VideCellulesVisee(d, PremiereCelluleLune, DerniereCelluleLune);
-  RestaureHauteur(d);
+  RestaureHauteurInstrumentale(d);
   EcritDonneesLune(d);
   d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
   d.CellulesTexte[20] = TexteLigneCollimation(d.Collimation, 6);
   d.CellulesTexte[17] = TexteMinutesSecondes(d.Minute, d.Seconde);
-  EcritGabaritsVisee(d, CellulesLune, ColonneGabarit::Enonce);
+  EcritColonneCellules(d, CellulesLune, ColonneCellules::Enonce);
   d.SigneIntercept = 3;
   d.QuadrantAzimut = 5;
 }
 
 void RemplitCanevasViergeLune(Définitions& d) {
   VideCellulesVisee(d, PremiereCelluleLune, DerniereCelluleLune);
-  EcritGabaritsVisee(d, CellulesLune, ColonneGabarit::Vierge);
+  EcritColonneCellules(d, CellulesLune, ColonneCellules::Vierge);
   d.SigneIntercept = 3;
   d.QuadrantAzimut = 5;
 }
 
 void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   auto& cellules = d.CellulesTexte;
-  RestaureHauteur(d);
+  RestaureHauteurInstrumentale(d);
   const float hi = d.HauteurInstrumentaleExercice;
   EcritDonneesLune(d);
   // The fraction of the hour past the whole hour of the tabulated values.
@@ -131,9 +192,7 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
 
   // AHao (not reduced: it may pass 360°), then AHag within 0 to 360.
   cellules[105] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
-  d.AngleHoraireLocalExercice -= d.LongitudeEstimee;
-  if (d.AngleHoraireLocalExercice < 0) d.AngleHoraireLocalExercice += 360;
-  if (d.AngleHoraireLocalExercice > 360) d.AngleHoraireLocalExercice -= 360;
+  d.AngleHoraireLocalExercice = AngleHoraireLocalVisee(d.AngleHoraireLocalExercice, d.LongitudeEstimee);
   cellules[106] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
   // Declination at the whole hour.

@@ -1,6 +1,6 @@
 // The Moon sight: its statement, its blank preliminary worksheet and its solution, written into
-// the sight cells (CellulesLune in cellules_visee.h) for the Moon's preliminary worksheet and
-// the intercept-and-azimuth worksheet.
+// the sight cells (CellulesLune) for the Moon's preliminary worksheet and the
+// intercept-and-azimuth worksheet.
 //
 // The navigator reads the Moon's Greenwich hour angle and declination in the daily pages at the
 // whole hours of UT before and after the sight, and interpolates: the increment at 14°19' an
@@ -11,8 +11,18 @@
 // Pure C++: no Qt.
 #pragma once
 
+#include <array>
+
 #include "astronomie/definitions.h"
 #include "droites/messages_droite.h"
+#include "droites/preliminaires_visee.h"
+
+// The Moon's sight cells: the blank sheet's placeholders (its own), the statement's, and which
+// the solution writes (cell 17 is the statement's only, 501 nobody's). Every other cell from 1
+// to 600 stays empty after either filler.
+extern const std::array<LigneCellulesVisee, 43> CellulesLune;
+inline constexpr int PremiereCelluleLune = 1;
+inline constexpr int DerniereCelluleLune = 600;
 
 // The increment of the Moon's hour angle in the interpolation tables: 14°19' an hour.
 inline constexpr double IncrementHoraireLune = 14.316666666666666;

@@ -13,36 +13,56 @@
 #include "plateforme/runtime.h"
 #include "saisie/passage_meridien.h"
 
+namespace {
+
+// The placeholders, [4 ° 8 '] being four blanks, a degree sign, eight blanks and a minute mark.
+constexpr const char* B4D8 = "    °        '";
+constexpr const char* B13 = "             '";
+constexpr const char* B11 = "           '";
+constexpr const char* B9 = "         '";
+constexpr const char* B8 = "        '";
+constexpr const char* B6 = "      '";
+constexpr const char* Vide = "";
+constexpr const char* Heure = "    h.     m.     s.";
+constexpr const char* HeureRonde = "    h.";
+constexpr const char* MinutesSecondesVierges = "    m.   s.";
+constexpr const char* MinutesSecondesEnonce = "    m.    s.";
+constexpr const char* OeilVierge = "             m";
+constexpr const char* DegresVierges = "      °";
+constexpr const char* DateVierge = "(le                           )";
+
+}  // namespace
+
 // clang-format off
-const std::array<CelluleVisee, 27> CellulesMeridienne = {{
-    // cell  blank sheet  statement    solution
-    {1,   'R',       'R',         true},   // passage at Greenwich (the search writes it)
-    {2,   EcritRien, EcritDonnee, true},   // date of the exercise
-    {3,   'b',       EcritDonnee, true},   // estimated latitude
-    {4,   'b',       EcritDonnee, true},   // estimated longitude
-    {5,   'V',       EcritDonnee, true},   // height of eye
-    {6,   'G',       EcritDonnee, true},   // collimation
-    {7,   'b',       EcritDonnee, true},   // instrumental altitude
-    {8,   'W',       EcritDonnee, true},   // degrees of the longitude
-    {9,   'H',       EcritDonnee, true},   // minutes of the longitude
-    {10,  'R',       'R',         true},   // those degrees in time
-    {11,  'R',       'R',         true},   // those minutes in time
-    {12,  'R',       'R',         true},   // the longitude in time
-    {13,  'R',       'R',         true},   // time of the passage at the estimated longitude
-    {14,  'E',       'E',         true},   // its whole hour
-    {15,  'b',       'b',         true},   // declination at that hour
-    {16,  'G',       'G',         true},   // d
-    {17,  'T',       'S',         true},   // minutes and seconds of the passage
-    {18,  'b',       'b',         true},   // correction of the declination
-    {19,  'b',       'b',         true},   // declination at the passage
-    {20,  'G',       'U',         true},   // collimation as a correction
-    {21,  'b',       'b',         true},   // observed altitude
-    {22,  'f',       'f',         true},   // first correction
-    {23,  'g',       'f',         true},   // second correction
-    {24,  'b',       'b',         true},   // true altitude
-    {25,  'b',       'b',         true},   // zenith distance
-    {26,  EcritRien, EcritRien,   true},   // the latitude (the statement leaves it)
-    {27,  'X',       'X',         true},   // date of the passage at Greenwich used
+const std::array<LigneCellulesVisee, 27> CellulesMeridienne = {{
+    // cell  blank sheet  statement  solution
+    {1,   Heure,      Heure,      true},   // passage at Greenwich (the search writes it)
+    {2,   Vide,       nullptr,    true},   // date of the exercise
+    {3,   B4D8,       nullptr,    true},   // estimated latitude
+    {4,   B4D8,       nullptr,    true},   // estimated longitude
+    {5,   OeilVierge, nullptr,    true},   // height of eye
+    {6,   B13,        nullptr,    true},   // collimation
+    {7,   B4D8,       nullptr,    true},   // instrumental altitude
+    {8,   DegresVierges, nullptr, true},   // degrees of the longitude
+    {9,   B6,         nullptr,    true},   // minutes of the longitude
+    {10,  Heure,      Heure,      true},   // those degrees in time
+    {11,  Heure,      Heure,      true},   // those minutes in time
+    {12,  Heure,      Heure,      true},   // the longitude in time
+    {13,  Heure,      Heure,      true},   // time of the passage at the estimated longitude
+    {14,  HeureRonde, HeureRonde, true},   // its whole hour
+    {15,  B4D8,       B4D8,       true},   // declination at that hour
+    {16,  B13,        B13,        true},   // d
+    {17,  MinutesSecondesVierges, MinutesSecondesEnonce, true},  // minutes and seconds
+    {18,  B4D8,       B4D8,       true},   // correction of the declination
+    {19,  B4D8,       B4D8,       true},   // declination at the passage
+    {20,  B13,        B11,        true},   // collimation as a correction
+    {21,  B4D8,       B4D8,       true},   // observed altitude
+    {22,  B9,         B9,         true},   // first correction
+    {23,  B8,         B9,         true},   // second correction
+    {24,  B4D8,       B4D8,       true},   // true altitude
+    {25,  B4D8,       B4D8,       true},   // zenith distance
+    {26,  nullptr,    nullptr,    true},   // the latitude (the statement leaves it)
+    {27,  DateVierge, DateVierge, true},   // date of the passage at Greenwich used
 }};
 
 namespace {
@@ -330,13 +350,13 @@ void CalculeSolutionMeridienne(Définitions& d) {
 void RemplitEnonceMeridienne(Définitions& d) {
   d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
   EcritDonneesMeridienne(d);
-  EcritGabaritsVisee(d, CellulesMeridienne, ColonneGabarit::Enonce);
+  EcritColonneCellules(d, CellulesMeridienne, ColonneCellules::Enonce);
   d.CasLatitude = 0;
 }
 
 void RemplitCanevasViergeMeridienne(Définitions& d) {
   VideCellulesVisee(d, 1, DerniereCelluleMeridienneVidee);
-  EcritGabaritsVisee(d, CellulesMeridienne, ColonneGabarit::Vierge);
+  EcritColonneCellules(d, CellulesMeridienne, ColonneCellules::Vierge);
   d.CasLatitude = 0;
 }
 

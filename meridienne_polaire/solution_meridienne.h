@@ -9,12 +9,12 @@
 #include <array>
 
 #include "astronomie/definitions.h"
-#include "droites/cellules_visee.h"
 #include "droites/messages_droite.h"
+#include "droites/preliminaires_visee.h"
 
 // The meridian worksheet's cells: 1 to 27. The blank filler empties 1 to 4000 first; the
 // statement empties nothing (the window empties 1 to 100 when it loads) and leaves cell 26.
-extern const std::array<CelluleVisee, 27> CellulesMeridienne;
+extern const std::array<LigneCellulesVisee, 27> CellulesMeridienne;
 inline constexpr int DerniereCelluleMeridienneVidee = 4000;
 
 // The second correction of the Sun's observed altitude by month and limb, the values of

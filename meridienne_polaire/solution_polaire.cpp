@@ -5,7 +5,6 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/etoiles.h"
-#include "astronomie/horizon.h"
 #include "astronomie/position_etoile.h"
 #include "astronomie/soleil.h"
 #include "astronomie/temps_sideral.h"
@@ -14,34 +13,55 @@
 #include "etoiles/tables_polaire.h"
 #include "plateforme/runtime.h"
 
+namespace {
+
+// The placeholders, [6 ° 8 '] being six blanks, a degree sign, eight blanks and a minute mark.
+constexpr const char* B6D8 = "      °        '";
+constexpr const char* B4D8 = "    °        '";
+constexpr const char* B4D7 = "    °       '";
+constexpr const char* B8D5 = "        °     '";
+constexpr const char* B13 = "             '";
+constexpr const char* B12 = "            '";
+constexpr const char* B9 = "         '";
+constexpr const char* Vide = "";
+constexpr const char* HeureVierge = "     h.      m.      s.";
+constexpr const char* HeureRondeVierge = "    h.";
+constexpr const char* MinutesSecondesVierges = "    m.     s.";
+constexpr const char* OeilVierge = "        mètres";
+constexpr const char* AzimutVierge = "        °     ";
+constexpr const char* AzimutEnonce = "         °     ";
+constexpr const char* EtoileVierge = "Alpha Ursae Minoris; Etoile Polaire";
+
+}  // namespace
+
 // clang-format off
-const std::array<CelluleVisee, 25> CellulesPolaire = {{
-    // cell   blank sheet  statement    solution
-    {3901, 'A',         EcritDonnee, true},   // time of the sight
-    {3902, EcritRien,   EcritDonnee, true},   // date of the sight
-    {3903, 'B',         EcritDonnee, true},   // estimated latitude
-    {3904, 'B',         EcritDonnee, true},   // estimated longitude
-    {3905, 'C',         EcritDonnee, true},   // height of eye
-    {3906, 'D',         EcritDonnee, true},   // collimation
-    {3907, 'c',         EcritDonnee, true},   // instrumental altitude hi
-    {3914, 'E',         EcritDonnee, false},  // whole hour of the sight
-    {3917, 'F',         EcritDonnee, false},  // minutes and seconds of the sight
-    {3920, 'D',         EcritDonnee, true},   // collimation as a correction
-    {3921, 'c',         'b',         true},   // observed altitude ho
-    {3922, 'f',         'f',         true},   // first correction (refraction, dip)
-    {3924, 'c',         'b',         true},   // true altitude hv
-    {4002, EcritDonnee, EcritDonnee, true},   // body observed
-    {4003, 'a',         'a',         true},   // AHso at the whole hour
-    {4004, 'a',         'a',         true},   // increment for the minutes and seconds
-    {4005, 'a',         'a',         true},   // AHso at the sight
-    {4102, 'a',         'a',         true},   // 360° taken off
-    {4103, 'a',         'a',         true},   // AHso within one turn
-    {4006, 'a',         'a',         true},   // AHsg
-    {300,  'D',         'G',         true},   // Table A
-    {301,  'D',         'G',         true},   // Table B
-    {302,  'D',         'G',         true},   // Table C
-    {303,  'c',         'b',         true},   // latitude
-    {304,  'J',         'K',         true},   // azimuth of the pole star
+const std::array<LigneCellulesVisee, 25> CellulesPolaire = {{
+    // cell   blank sheet  statement  solution
+    {3901, HeureVierge, nullptr,  true},   // time of the sight
+    {3902, Vide,        nullptr,  true},   // date of the sight
+    {3903, B8D5,        nullptr,  true},   // estimated latitude
+    {3904, B8D5,        nullptr,  true},   // estimated longitude
+    {3905, OeilVierge,  nullptr,  true},   // height of eye
+    {3906, B12,         nullptr,  true},   // collimation
+    {3907, B4D7,        nullptr,  true},   // instrumental altitude hi
+    {3914, HeureRondeVierge, nullptr, false},        // whole hour of the sight
+    {3917, MinutesSecondesVierges, nullptr, false},  // minutes and seconds of the sight
+    {3920, B12,         nullptr,  true},   // collimation as a correction
+    {3921, B4D7,        B4D8,     true},   // observed altitude ho
+    {3922, B9,          B9,       true},   // first correction (refraction, dip)
+    {3924, B4D7,        B4D8,     true},   // true altitude hv
+    {4002, EtoileVierge, nullptr, true},   // body observed
+    {4003, B6D8,        B6D8,     true},   // AHso at the whole hour
+    {4004, B6D8,        B6D8,     true},   // increment for the minutes and seconds
+    {4005, B6D8,        B6D8,     true},   // AHso at the sight
+    {4102, B6D8,        B6D8,     true},   // 360° taken off
+    {4103, B6D8,        B6D8,     true},   // AHso within one turn
+    {4006, B6D8,        B6D8,     true},   // AHsg
+    {300,  B12,         B13,      true},   // Table A
+    {301,  B12,         B13,      true},   // Table B
+    {302,  B12,         B13,      true},   // Table C
+    {303,  B4D7,        B4D8,     true},   // latitude
+    {304,  AzimutVierge, AzimutEnonce, true},  // azimuth of the pole star
 }};
 // clang-format on
 
@@ -59,24 +79,9 @@ int64_t Dixiemes(float minutesFoisDix) { return rt::EnEntier(rt::Arrondi(minutes
 
 // Cells 3901 to 3907 and 4002, as the statement and the solution write them.
 void EcritDonneesPolaire(Définitions& d) {
-  auto& cellules = d.CellulesTexte;
   d.JourJulien = d.DateHeureExercice;
   FormateDateHeure(d);
-  CalculeDateCalendrier(d);
-  cellules[3901] =
-      TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde, SeparateursHeureEspaces);
-  cellules[3902] = d.DateTexte;
-  cellules[3903] = TextePosition(d.LatitudeEstimee, Coordonnee::Latitude, 0);
-  cellules[3904] = TextePosition(d.LongitudeEstimee, Coordonnee::Longitude, 0);
-  cellules[3905] = TexteHauteurOeil(d.HauteurOeil);
-  cellules[3906] = TexteCollimation(d.Collimation, 7);
-  cellules[3907] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
-  cellules[4002] = "ETOILE POLAIRE";
-}
-
-void RestaureHauteur(Définitions& d) {
-  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
-  if (d.HauteurInstrumentaleExercice < 0) d.AstreAuDessusHorizon = FAUX;
+  EcritDonneesVisee(d, EnoncePolaire, d.DateTexte, "ETOILE POLAIRE");
 }
 
 }  // namespace
@@ -109,7 +114,7 @@ bool CalculeSolutionPolaire(Définitions& d) {
   if (!EtoilePolaireDisponible()) return false;
   auto& cellules = d.CellulesTexte;
 
-  RestaureHauteur(d);
+  RestaureHauteurInstrumentale(d);
   const float hi = d.HauteurInstrumentaleExercice;
   EcritDonneesPolaire(d);
 
@@ -138,9 +143,7 @@ bool CalculeSolutionPolaire(Définitions& d) {
   cellules[4005] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
   cellules[4102] = RetireUnTourAHso(d.AngleHoraireLocalExercice) ? "360°" : "";
   cellules[4103] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
-  d.AngleHoraireLocalExercice -= d.LongitudeEstimee;
-  if (d.AngleHoraireLocalExercice < 0) d.AngleHoraireLocalExercice += 360;
-  if (d.AngleHoraireLocalExercice > 360) d.AngleHoraireLocalExercice -= 360;
+  d.AngleHoraireLocalExercice = AngleHoraireLocalVisee(d.AngleHoraireLocalExercice, d.LongitudeEstimee);
   const float ahsg = static_cast<float>(d.AngleHoraireLocalExercice);
   cellules[4006] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
@@ -149,10 +152,7 @@ bool CalculeSolutionPolaire(Définitions& d) {
   const float ho = static_cast<float>(hi + d.Collimation / 60.0);
   d.HauteurInstrumentaleExercice = ho;
   cellules[3921] = TexteHauteurVisee(ho);
-  d.HauteurObservee = ho;
-  CalculeRefractionObservee(d);
-  const float u = static_cast<float>(-d.TravailDouble1 -
-                                     0.0295 * std::sqrt(std::fmax(0.0, d.HauteurOeil)));
+  const float u = CorrectionRefractionDepression(d, ho);
   const float hv = ho + u;
   d.HauteurInstrumentaleExercice = hv;
   d.HauteurSuffisante = hv < 7 ? FAUX : VRAI;
@@ -223,18 +223,17 @@ bool LatitudePolaireVraisemblable(float latitude, float estimee) {
 
 void RemplitEnoncePolaire(Définitions& d) {
   VideCellulesVisee(d, PremiereCellulePolaire, DerniereCellulePolaire);
-  RestaureHauteur(d);
+  RestaureHauteurInstrumentale(d);
   EcritDonneesPolaire(d);
   d.CellulesTexte[3914] = TexteHeureRonde(static_cast<int>(d.Heure));
   d.CellulesTexte[3917] = TexteMinutesSecondes(d.Minute, d.Seconde);
   d.CellulesTexte[3920] = TexteLigneCollimation(d.Collimation, 7);
-  EcritGabaritsVisee(d, CellulesPolaire, ColonneGabarit::Enonce);
+  EcritColonneCellules(d, CellulesPolaire, ColonneCellules::Enonce);
 }
 
 void RemplitCanevasViergePolaire(Définitions& d) {
   VideCellulesVisee(d, PremiereCellulePolaire, DerniereCellulePolaire);
-  EcritGabaritsVisee(d, CellulesPolaire, ColonneGabarit::Vierge);
-  d.CellulesTexte[4002] = "Alpha Ursae Minoris; Etoile Polaire";
+  EcritColonneCellules(d, CellulesPolaire, ColonneCellules::Vierge);
 }
 
 MessageDroite MessageEtoilePolaireIntrouvable() {

@@ -13,12 +13,13 @@
 #include <array>
 
 #include "astronomie/definitions.h"
-#include "droites/cellules_visee.h"
 #include "droites/messages_droite.h"
+#include "droites/preliminaires_visee.h"
 
-// The pole-star worksheet's cells. Cells 4002 (the body), 3914 and 3917 (the whole hour, the
-// minutes and seconds: written by the statement only) are in the map.
-extern const std::array<CelluleVisee, 25> CellulesPolaire;
+// The pole-star worksheet's cells: the blank sheet's and the statement's texts, and which the
+// solution writes (3914 and 3917, the whole hour and the minutes and seconds, are the
+// statement's only).
+extern const std::array<LigneCellulesVisee, 25> CellulesPolaire;
 inline constexpr int PremiereCellulePolaire = 3900;
 inline constexpr int DerniereCellulePolaire = 4400;
 

@@ -7,40 +7,52 @@
 #include "droites/reduction.h"
 #include "plateforme/runtime.h"
 
+namespace {
+
+// The placeholders, [6 ° 5 '] being six blanks, a degree sign, five blanks and a minute mark.
+constexpr const char* B6D5 = "      °     '";
+constexpr const char* B4D5 = "    °     '";
+constexpr const char* B11Degre = "           °";
+constexpr const char* Fois60 = "    °   x 60 :";
+constexpr const char* Milles = "         miles";
+constexpr const char* Minutes = "    '";
+
+}  // namespace
+
 // clang-format off
-const std::array<CelluleVisee, 31> CellulesOrthodromie = {{
-    // cell  blank sheet  statement    solution
-    {3,   'M',       EcritDonnee, false},  // L1
-    {4,   'M',       EcritDonnee, false},  // G1
-    {5,   'M',       EcritDonnee, false},  // L2
-    {6,   'M',       EcritDonnee, false},  // G2
-    {7,   'M',       'M',         true},   // G2 without its letter
-    {8,   'M',       'M',         true},   // G1 without its letter
-    {9,   EcritRien, EcritRien,   true},   // |G2 - G1|
-    {10,  'M',       'M',         true},   // G2 - G1 within 0° to 360°
-    {11,  EcritRien, EcritRien,   true},   // L1
-    {12,  EcritRien, EcritRien,   true},   // L2
-    {13,  'M',       'M',         true},   // |L1 - L2|
-    {108, 'M',       'M',         true},   // P, the angle at the pole
-    {200, EcritRien, EcritRien,   true},   // Table 1 with G2 - G1
-    {201, EcritRien, EcritRien,   true},   // Table 2 with L1
-    {202, EcritRien, EcritRien,   true},   // Table 2 with L2
-    {203, EcritRien, EcritRien,   true},   // S1
-    {204, EcritRien, EcritRien,   true},   // Table 3
-    {205, EcritRien, EcritRien,   true},   // Table A
-    {206, EcritRien, EcritRien,   true},   // S2
-    {207, 'N',       'N',         true},   // he
-    {208, 'N',       'N',         true},   // distance 90° - he
-    {209, 'O',       'O',         true},   // whole degrees of the distance
-    {210, 'P',       'P',         true},   // those degrees in miles
-    {211, 'Q',       'Q',         true},   // minutes of the distance
-    {212, 'P',       'P',         true},   // those minutes in miles
-    {213, 'P',       'P',         true},   // the distance in miles
-    {300, EcritRien, EcritRien,   true},   // m
-    {301, EcritRien, EcritRien,   true},   // n
-    {302, EcritRien, EcritRien,   true},   // m + n
-    {303, 'i',       'i',         true},   // Z
-    {304, 'i',       'i',         true},   // initial course
+const std::array<LigneCellulesVisee, 31> CellulesOrthodromie = {{
+    // cell  blank sheet  statement  solution
+    {3,   B6D5,     nullptr,  false},  // L1
+    {4,   B6D5,     nullptr,  false},  // G1
+    {5,   B6D5,     nullptr,  false},  // L2
+    {6,   B6D5,     nullptr,  false},  // G2
+    {7,   B6D5,     B6D5,     true},   // G2 without its letter
+    {8,   B6D5,     B6D5,     true},   // G1 without its letter
+    {9,   nullptr,  nullptr,  true},   // |G2 - G1|
+    {10,  B6D5,     B6D5,     true},   // G2 - G1 within 0° to 360°
+    {11,  nullptr,  nullptr,  true},   // L1
+    {12,  nullptr,  nullptr,  true},   // L2
+    {13,  B6D5,     B6D5,     true},   // |L1 - L2|
+    {108, B6D5,     B6D5,     true},   // P, the angle at the pole
+    {200, nullptr,  nullptr,  true},   // Table 1 with G2 - G1
+    {201, nullptr,  nullptr,  true},   // Table 2 with L1
+    {202, nullptr,  nullptr,  true},   // Table 2 with L2
+    {203, nullptr,  nullptr,  true},   // S1
+    {204, nullptr,  nullptr,  true},   // Table 3
+    {205, nullptr,  nullptr,  true},   // Table A
+    {206, nullptr,  nullptr,  true},   // S2
+    {207, B4D5,     B4D5,     true},   // he
+    {208, B4D5,     B4D5,     true},   // distance 90° - he
+    {209, Fois60,   Fois60,   true},   // whole degrees of the distance
+    {210, Milles,   Milles,   true},   // those degrees in miles
+    {211, Minutes,  Minutes,  true},   // minutes of the distance
+    {212, Milles,   Milles,   true},   // those minutes in miles
+    {213, Milles,   Milles,   true},   // the distance in miles
+    {300, nullptr,  nullptr,  true},   // m
+    {301, nullptr,  nullptr,  true},   // n
+    {302, nullptr,  nullptr,  true},   // m + n
+    {303, B11Degre, B11Degre, true},   // Z
+    {304, B11Degre, B11Degre, true},   // initial course
 }};
 // clang-format on
 
@@ -148,13 +160,13 @@ void PrepareEnonceOrthodromie(Définitions& d) {
   d.CellulesTexte[4] = TextePositionRoute(d.LongitudeEstimee, Coordonnee::Longitude);
   d.CellulesTexte[5] = TextePositionRoute(d.LatitudeArrivee, Coordonnee::Latitude);
   d.CellulesTexte[6] = TextePositionRoute(d.LongitudeArrivee, Coordonnee::Longitude);
-  EcritGabaritsVisee(d, CellulesOrthodromie, ColonneGabarit::Enonce);
+  EcritColonneCellules(d, CellulesOrthodromie, ColonneCellules::Enonce);
   d.QuadrantAzimut = 5;
 }
 
 void RemplitCanevasViergeOrthodromie(Définitions& d) {
   VideCellulesVisee(d, PremiereCelluleOrthodromie, DerniereCelluleOrthodromie);
-  EcritGabaritsVisee(d, CellulesOrthodromie, ColonneGabarit::Vierge);
+  EcritColonneCellules(d, CellulesOrthodromie, ColonneCellules::Vierge);
   d.QuadrantAzimut = 5;
 }
 

@@ -15,13 +15,13 @@
 #include <string>
 
 #include "astronomie/definitions.h"
-#include "droites/cellules_visee.h"
 #include "droites/messages_droite.h"
+#include "droites/preliminaires_visee.h"
 #include "droites/textes_visee.h"
 
 // The route worksheet's cells. Both fillers empty cells 1 to 400 first; the solution writes
 // over them without emptying and keeps the statement's cells 3 to 6.
-extern const std::array<CelluleVisee, 31> CellulesOrthodromie;
+extern const std::array<LigneCellulesVisee, 31> CellulesOrthodromie;
 inline constexpr int PremiereCelluleOrthodromie = 1;
 inline constexpr int DerniereCelluleOrthodromie = 400;
 

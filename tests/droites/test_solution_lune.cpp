@@ -17,7 +17,6 @@
 #include "astronomie/delta_t.h"
 #include "astronomie/lune.h"
 #include "astronomie/soleil.h"
-#include "droites/cellules_visee.h"
 #include "droites/solution_lune.h"
 #include "droites/textes_visee.h"
 #include "plateforme/horloge.h"
@@ -580,7 +579,7 @@ TEST_F(LuneVisee, CellulesDeLaSolution) {
   RemplitTout("x");
   CalculeSolutionLune(d, affiche);
   ASSERT_EQ(d.PointVraisemblable, VRAI);
-  for (const CelluleVisee& c : CellulesLune) {
+  for (const LigneCellulesVisee& c : CellulesLune) {
     if (c.solution) {
       EXPECT_NE(Cellule(c.cellule), "x") << "cell " << c.cellule;
     } else {

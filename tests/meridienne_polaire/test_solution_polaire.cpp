@@ -307,7 +307,7 @@ TEST_F(Polaire, HauteurVraie) {
   RemplitTout("x");
   ASSERT_TRUE(CalculeSolutionPolaire(d));
   EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
-  for (const CelluleVisee& c : CellulesPolaire) {
+  for (const LigneCellulesVisee& c : CellulesPolaire) {
     if (c.solution) {
       EXPECT_NE(Cellule(c.cellule), "x") << c.cellule;
     } else {
