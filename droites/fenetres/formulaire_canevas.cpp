@@ -6,33 +6,54 @@
 #include <algorithm>
 
 #include "commun/fenetres/dessin_page.h"
-#include "commun/fenetres/fenetre_annuelle.h"
+#include "astronomie/fenetres/habillage.h"
 #include "commun/fenetres/interface.h"
 #include "droites/feuille_intercept_azimut.h"
 
+namespace {
+
+using plateforme::GenreControle;
+
+plateforme::Formulaire FormulaireDe(const MembreCanevas& m) {
+  auto bouton = [](const char* nom, const char* texte, double x, const char* bulle) {
+    return plateforme::Controle{.genre = GenreControle::Bouton,
+                                .nom = nom,
+                                .place = {x, 7960, 1575, 255},
+                                .texte = texte,
+                                .bulle = bulle};
+  };
+  plateforme::Formulaire f{.nom = m.nom,
+                           .titre = m.legende,
+                           .largeur = 11910,
+                           .hauteur = 8265,
+                           .aide = m.contexteAide,
+                           .cadre = plateforme::CadreFenetre::Outil};
+  f.controles = {
+      {.genre = GenreControle::Image,
+       .nom = "Picture1",
+       .place = {0, 0, LargeurBoiteFeuille, HauteurBoiteFeuille}},
+      // In tab order.
+      bouton("Command2", "&Imprimer", 360, "Imprimer le canevas"),
+      bouton("Command3", "Pg &Up", m.xPageHaut, "Aller vers le haut de la page"),
+      bouton("Command6", "Pg &Down", 6840, "Aller vers le bas de la page"),
+      bouton("Command1", "&Retour", 9960, "Retour à l'écran principal"),
+  };
+  // Escape and the close box: "&Retour".
+  f.controles.back().role = plateforme::Role::Annulation;
+  return f;
+}
+
+}  // namespace
+
 FormulaireCanevas::FormulaireCanevas(Définitions& d, QWidget* proprietaire, MembreCanevas membre)
-    : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : plateforme::Dialogue(FormulaireDe(membre), HabillageProgramme(d), proprietaire),
       d_(d), membre_(std::move(membre)) {
-  setObjectName(QString::fromUtf8(membre_.nom));
-  setWindowTitle(QString::fromUtf8(membre_.legende));
-  setFixedSize(Pixels(11910), Pixels(8265));
-  FixeContexteAide(this, membre_.contexteAide);
-  AppliqueCouleurs(this, CouleurInterface(d, CouleurFond), CouleurInterface(d, CouleurTexte));
-  Picture1 = BoiteDePage(this, d, LargeurBoiteFeuille, HauteurBoiteFeuille);
-  // In tab order.
-  Command2 = BoutonDePage(this, d, "Command2", QStringLiteral("&Imprimer"),
-                          RectTwips(360, 7960, 1575, 255));
-  Command3 = BoutonDePage(this, d, "Command3", QStringLiteral("Pg &Up"),
-                          RectTwips(membre_.xPageHaut, 7960, 1575, 255));
-  Command6 = BoutonDePage(this, d, "Command6", QStringLiteral("Pg &Down"),
-                          RectTwips(6840, 7960, 1575, 255));
-  Command1 = BoutonDePage(this, d, "Command1", QStringLiteral("&Retour"),
-                          RectTwips(9960, 7960, 1575, 255));
-  setTabOrder(Command2, Command3);
-  setTabOrder(Command3, Command6);
-  setTabOrder(Command6, Command1);
-  connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+  Picture1 = Image(QStringLiteral("Picture1"));
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
+  Command3 = Bouton(QStringLiteral("Command3"));
+  Command6 = Bouton(QStringLiteral("Command6"));
+  connect(Command1, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
   connect(Command2, &QPushButton::clicked, this, [this] { Imprime(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Defile(PasDefilementFeuille); });
   connect(Command6, &QPushButton::clicked, this, [this] { Defile(-PasDefilementFeuille); });
@@ -42,22 +63,11 @@ FormulaireCanevas::FormulaireCanevas(Définitions& d, QWidget* proprietaire, Mem
 }
 
 void FormulaireCanevas::Activation() {
-  AfficheBullesAide();
+  plateforme::Dialogue::Activation();  // the tooltips
   if (membre_.hautAvantRemplissage) decalage_ = 0;
   if (membre_.remplit) membre_.remplit(d_);
   decalage_ = 0;
   Affiche();
-}
-
-void FormulaireCanevas::AfficheBullesAide() {
-  const bool bulles = d_.BullesAideActives == VRAI;
-  auto bulle = [bulles](const char* texte) {
-    return bulles ? QString::fromUtf8(texte) : QString();
-  };
-  Command1->setToolTip(bulle("Retour à l'écran principal"));
-  Command2->setToolTip(bulle("Imprimer le canevas"));
-  Command3->setToolTip(bulle("Aller vers le haut de la page"));
-  Command6->setToolTip(bulle("Aller vers le bas de la page"));
 }
 
 void FormulaireCanevas::Affiche() {
@@ -80,18 +90,17 @@ void FormulaireCanevas::Imprime() {
   ImprimePage(d_, this, membre_.format, *membre_.page, membre_.geometrie(SupportPage::Papier), a);
   repaint();
   if (membre_.fermeApresAbandon && d_.ImpressionAbandonnee != FAUX)
-    QTimer::singleShot(0, this, &QDialog::close);
+    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
 }
 
 bool FormulaireCanevas::eventFilter(QObject* objet, QEvent* evenement) {
-  // On any button: Page Up and Page Down scroll, Escape acts as "&Retour"; no other key.
+  // On any button: Page Up and Page Down scroll; Escape is the kit's "&Retour"; no other key.
   if (evenement->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(evenement)->key()) {
       case Qt::Key_PageUp: Defile(PasDefilementFeuille); return true;
       case Qt::Key_PageDown: Defile(-PasDefilementFeuille); return true;
-      case Qt::Key_Escape: close(); return true;
       default: break;
     }
   }
-  return QDialog::eventFilter(objet, evenement);
+  return plateforme::Dialogue::eventFilter(objet, evenement);
 }

@@ -4,7 +4,6 @@
 // the place of "Pg &Up", the filler of the blank cells, the page and its printed page.
 #pragma once
 
-#include <QDialog>
 #include <QPushButton>
 
 #include <functional>
@@ -14,6 +13,7 @@
 #include "astronomie/definitions.h"
 #include "plateforme/boite_image.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 
 struct MembreCanevas {
   const char* nom = "";      // object name of the window
@@ -35,7 +35,7 @@ struct MembreCanevas {
   bool fermeApresAbandon = false;
 };
 
-class FormulaireCanevas : public QDialog, public plateforme::Activable {
+class FormulaireCanevas : public plateforme::Dialogue {
   Q_OBJECT
 
  public:
@@ -58,7 +58,6 @@ class FormulaireCanevas : public QDialog, public plateforme::Activable {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  void AfficheBullesAide();
   void Affiche();
   void Defile(int pas);
   void Imprime();
