@@ -12,6 +12,7 @@
 #include "plateforme/boite_image.h"
 #include "commun/fenetres/choix_reglage.h"
 #include "commun/fenetres/fenetres_reglages.h"
+#include "commun/fenetres/impression.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/mise_en_page.h"
 #include "commun/fenetres/recto_verso.h"
@@ -87,7 +88,11 @@ TestImprimante::TestImprimante(Définitions& d) : d_(d) {
   pageTest_ = bouton("Command1", 5160, QStringLiteral("&Imprimer une page test"));
   retour_ = bouton("Command2", 5760, QStringLiteral("&Retour"));
   connect(pageTest_, &QPushButton::clicked, this, [this] {
-    if (PageTest()) PageTest()(d_, this);
+    if (!PageTest()) return;
+    // A document of its own, also when a failed run opened the panel.
+    DocumentImprime document(d_, this, "Page de test", false);
+    PageTest()(d_, this);
+    if (!document.Termine()) d_.ImpressionAbandonnee = VRAI;
   });
   connect(retour_, &QPushButton::clicked, this, [this] { accept(); });
 }

@@ -13,6 +13,7 @@
 #include "principal/fenetres/aide.h"
 #include "astronomie/calendrier.h"
 #include "commun/fenetres/choix_annee.h"
+#include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
 #include "principal/fenetres/crochets.h"
 #include "principal/fenetres/controle_imprimante.h"
@@ -413,7 +414,13 @@ void Principal::CommandePageDeGarde(bool annuelle) {
   }
   d_.LigneGarde2.clear();
   d_.LigneGarde3.clear();
-  plateforme::OuvreModal(new ImprimePageDeGarde(d_, this), this);
+  {
+    DocumentImprime document(d_, this,
+                             annuelle ? "Page de garde - Partie annuelle " + std::to_string(d_.Annee)
+                                      : std::string("Page de garde - Partie permanente"));
+    plateforme::OuvreModal(new ImprimePageDeGarde(d_, this), this);
+    document.Termine();
+  }
   if (annuelle) repaint();
 }
 

@@ -2,7 +2,10 @@
 // the overflow question, the error path, the double-sided order, the title pages.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QWidget>
+
+#include <set>
 
 #include "tests/commun/bloc.h"
 #include "plateforme/dialogues.h"
@@ -13,6 +16,8 @@
 #include "commun/fenetres/imprime_document.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/pages_de_garde.h"
+#include "commun/fenetres/test_imprimante.h"
+#include "commun/ordre_impression.h"
 
 using namespace plateforme;
 
@@ -107,6 +112,22 @@ TEST_F(Impression, UnePageUnTravailAuCadre) {
   EXPECT_EQ(travail.feuilles[0][1].largeurTrait, 1);
   EXPECT_DOUBLE_EQ(travail.feuilles[0][1].x2, d.OrigineDessinX + d.LargeurDessin);
   EXPECT_DOUBLE_EQ(travail.feuilles[0][1].y2, d.OrigineDessinY + d.HauteurDessin);
+  // A page printed on its own is a print run of its own, named after the page's document.
+  EXPECT_EQ(travail.document, "Impression");
+  EXPECT_EQ(imprimante->documentsTermines, std::vector<QString>{"Impression"});
+  EXPECT_FALSE(imprimante->DocumentOuvert());
+}
+
+TEST_F(Impression, PagePlaceeDepuisLeCoinImprimable) {
+  // A printer that cannot mark 240 twips on the left and 300 at the top: the frame's origin
+  // counts from its printable corner, as on a real printer.
+  imprimante->bordGauche = 240;
+  imprimante->bordHaut = 300;
+  ImprimePageNumero(1, 0);
+  ASSERT_EQ(imprimante->travaux.size(), 1u);
+  const Trace& texte = imprimante->travaux[0].feuilles.at(0).at(0);
+  EXPECT_DOUBLE_EQ(texte.x1, 240 + d.OrigineDessinX + 0.875 * 500);
+  EXPECT_DOUBLE_EQ(texte.y1, 300 + d.OrigineDessinY);
 }
 
 TEST_F(Impression, DebordementOKImprimeLesDeuxFeuilles) {
@@ -256,6 +277,71 @@ TEST_F(Impression, RectoSeulUnTravailParPage) {
   EXPECT_TRUE(fenetre.isVisible());
   ASSERT_EQ(scenario.Demandes().size(), 1u);  // the title page's window, no message
   EXPECT_EQ(scenario.Demandes()[0].fenetre, "ImpressionPageDeGarde");
+  // One print run, named after the document, holding every job, the title page included.
+  for (const auto& travail : imprimante->travaux) EXPECT_EQ(travail.document, "Tables de Bataille");
+  EXPECT_EQ(imprimante->documentsTermines, std::vector<QString>{"Tables de Bataille"});
+}
+
+TEST_F(Impression, NomDuDocumentImprime) {
+  struct Cas { const char* fenetre; int annee; const char* nom; };
+  const Cas cas[] = {
+      {"Greenwich", 2026, "Passages au méridien 2026"},
+      {"Ephémérides_quotidiennes", 2026, "Feuilles quotidiennes"},
+      {"PlanètesVisibles", 1999, "Planètes visibles 1999"},
+      {"PhaseDeLaLune", 2100, "Phases de la Lune 2100"},
+      {"Dieumegard", 2026, "Tables de Dieumegard"},
+      {"Mode_Emploi", 2026, "Mode d'emploi"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(NomDocumentImprime(*MembreOrdreImpression(c.fenetre), c.annee), c.nom);
+  // Every document of the table has a name of its own.
+  std::set<std::string> noms;
+  for (const MembreImpression& m : TableOrdreImpression()) noms.insert(m.nomDocument);
+  EXPECT_EQ(noms.size(), TableOrdreImpression().size());
+}
+
+// The document of a complete run cannot be written (a PDF file on a full disk): the failure
+// is said with its cause, the test panel opens, and the run counts as abandoned.
+TEST_F(Impression, DocumentNonEcritPrendLeCheminDErreur) {
+  const std::string cause =
+      "Le fichier PDF n'a pas pu être écrit dans le dossier « /impressions » : le disque est "
+      "plein. Rien n'a été gardé du document.";
+  imprimante->panneFinDocument = cause;
+  d.Annee = 2026;
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire().RepondOK();
+  ImprimeDocument(d, &fenetre, Document("Greenwich", [this](int n) { ImprimePageNumero(n); }));
+  EXPECT_EQ(imprimante->travaux.size(), 13u);
+  ASSERT_EQ(scenario.Demandes().size(), 2u);
+  const Message& m = scenario.Demandes()[1].message;
+  EXPECT_EQ(m.texte.toStdString(), TexteErreurImprimante() + "\r\n \r\n     " + cause);
+  EXPECT_EQ(m.contexteAide, 1000);
+  EXPECT_EQ(testImprimante, 1);
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(fenetre.isVisible());
+  EXPECT_FALSE(imprimante->DocumentOuvert());
+}
+
+// The test page printed from the test panel is a document of its own, also when the panel was
+// opened by a failed page of another run.
+TEST_F(Impression, PageDeTestDocumentASoi) {
+  InstallePageTest([this](Définitions& bloc, QWidget* panneau) {
+    PageImprimee page;
+    page.ouvreTestImprimante = false;
+    CadreImpression(bloc, panneau, page, [](SurfaceImprimante& s) { s.Print("Essai"); });
+    EXPECT_EQ(imprimante->NomDocument(), "Page de test");
+  });
+  imprimante->DebutDocument("Feuilles quotidiennes");
+  {
+    TestImprimante panneau(d);
+    panneau.findChild<QPushButton*>("Command1")->click();
+  }
+  InstallePageTest(nullptr);
+  EXPECT_EQ(imprimante->documentsTermines, std::vector<QString>{"Page de test"});
+  ASSERT_EQ(imprimante->travaux.size(), 1u);
+  EXPECT_EQ(imprimante->travaux[0].document, "Page de test");
+  EXPECT_EQ(imprimante->NomDocument(), "Feuilles quotidiennes");
+  imprimante->FinDocument();
 }
 
 TEST_F(Impression, RectoVersoDieumegard) {
