@@ -54,9 +54,15 @@ const MembreImpression* MembreOrdreImpression(const std::string& fenetre) {
   return nullptr;
 }
 
-std::string NomDocumentImprime(const MembreImpression& membre, int annee) {
+std::string NomDocumentImprime(const MembreImpression& membre, const std::string& titreDocument) {
   std::string nom = membre.nomDocument;
-  if (membre.annuel) nom += " " + std::to_string(annee);
+  if (!membre.annuel) return nom;
+  // The title's last word, when it is a year.
+  const size_t debut = titreDocument.find_last_of(' ') + 1;
+  const std::string annee = titreDocument.substr(debut);
+  if (!annee.empty() && annee.size() <= 4 &&
+      annee.find_first_not_of("0123456789") == std::string::npos)
+    nom += " " + annee;
   return nom;
 }
 

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ void DessineFeuille(QPainter& p, const Imprimante& imprimante, const Feuille& fe
   const double k = resolution / 1440.0;
   const QRectF zone = imprimante.ZoneImprimable();
   p.save();
+  // Pictures as they are (the sextant is a line drawing, the Moon's phases small): never JPEG.
+  p.setRenderHint(QPainter::LosslessImageRendering);
   p.setClipRect(QRectF(zone.x() * k, zone.y() * k, zone.width() * k, zone.height() * k));
   for (const Trace& t : feuille) DessineTrace(p, t, Conversion{0, 0, k});
   p.restore();
@@ -312,6 +315,10 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
       Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + " : " +
                      CauseSysteme(errno) + ".");
     doc.temporaire = modele;
+    // The permissions of any file the user writes (mkostemp gives 0600).
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    ::fchmod(descripteur, 0666 & ~masque);
     doc.sortie = std::make_unique<SortieFichier>(descripteur);
     doc.pdf = std::make_unique<QPdfWriter>(doc.sortie.get());
     doc.pdf->setCreator(QStringLiteral("Veltaris"));

@@ -59,7 +59,7 @@ bool ImprimeEtapes(Définitions& d, QWidget* fenetre, const DocumentAImprimer& d
 
 void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer& document) {
   // The whole command is one document: one file on the PDF printer, in the order printed.
-  DocumentImprime run(d, fenetre, NomDocumentImprime(*document.membre, d.Annee));
+  DocumentImprime run(d, fenetre, NomDocumentImprime(*document.membre, d.TitreDocument));
   const bool complet = ImprimeEtapes(d, fenetre, document);
   if (!run.Termine() || !complet) Ferme(fenetre);
 }

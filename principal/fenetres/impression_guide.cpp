@@ -91,7 +91,7 @@ void ImprimeModeEmploi(Définitions& d, QWidget* fenetreGuide, const QTextDocume
   d.ImpressionAbandonnee = FAUX;
   // The title page and the guide: one document.
   const MembreImpression* membre = MembreOrdreImpression("Mode_Emploi");
-  DocumentImprime document(d, fenetreGuide, NomDocumentImprime(*membre, d.Annee));
+  DocumentImprime document(d, fenetreGuide, NomDocumentImprime(*membre, d.TitreDocument));
   plateforme::OuvreModal(new ImpressionPageDeGarde(d, fenetreGuide), fenetreGuide);
   if (d.ImpressionAbandonnee != FAUX) {
     plateforme::PointeurNormal();

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "annuelle/fenetres/ephemerides_quotidiennes.h"
 #include "annuelle/fenetres/greenwich.h"
 #include "annuelle/fenetres/phase_de_la_lune.h"
@@ -138,6 +141,16 @@ TEST_F(BlocNeuf, AucunTexteDansLeBordNonImprimable) {
   // the two picture title pages, the guide.
   const auto fichiers = FichiersPdf(dossier.Chemin());
   ASSERT_EQ(fichiers.size(), 10u);
+  // Each named after its document and the year of its title page.
+  auto nommes = [&](const std::string& debut) {
+    return std::count_if(fichiers.begin(), fichiers.end(), [&](const std::filesystem::path& f) {
+      return f.filename().string().rfind(debut, 0) == 0;
+    });
+  };
+  EXPECT_EQ(nommes("Passages au méridien 2026 "), 2);
+  EXPECT_EQ(nommes("Planètes visibles 2026 "), 2);
+  EXPECT_EQ(nommes("Phases de la Lune 2026 "), 2);
+  EXPECT_EQ(nommes("Mode d'emploi "), 1);
   // Points, less pdftotext's rounding of a box that starts on the border itself.
   const double bord = ImprimantePDF::BordNonImprimable / 20 - 0.01;
   int mots = 0;
@@ -148,4 +161,11 @@ TEST_F(BlocNeuf, AucunTexteDansLeBordNonImprimable) {
                     << " on " << m.largeur << " x " << m.hauteur;
   }
   EXPECT_GT(mots, 5000);  // the pages were read
+  // To look at the pages: VELTARIS_GARDE_PDF=<folder> keeps a copy of the files there.
+  if (const char* garde = std::getenv("VELTARIS_GARDE_PDF")) {
+    std::filesystem::create_directories(garde);
+    for (const auto& f : fichiers)
+      std::filesystem::copy_file(f, std::filesystem::path(garde) / f.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
 }

@@ -283,17 +283,19 @@ TEST_F(Impression, RectoSeulUnTravailParPage) {
 }
 
 TEST_F(Impression, NomDuDocumentImprime) {
-  struct Cas { const char* fenetre; int annee; const char* nom; };
+  // The year is the title page's.
+  struct Cas { const char* fenetre; const char* titre; const char* nom; };
   const Cas cas[] = {
-      {"Greenwich", 2026, "Passages au méridien 2026"},
-      {"Ephémérides_quotidiennes", 2026, "Feuilles quotidiennes"},
-      {"PlanètesVisibles", 1999, "Planètes visibles 1999"},
-      {"PhaseDeLaLune", 2100, "Phases de la Lune 2100"},
-      {"Dieumegard", 2026, "Tables de Dieumegard"},
-      {"Mode_Emploi", 2026, "Mode d'emploi"},
+      {"Greenwich", "Veltaris - Année 2026", "Passages au méridien 2026"},
+      {"Ephémérides_quotidiennes", "Veltaris - Année 2026", "Feuilles quotidiennes"},
+      {"PlanètesVisibles", "Veltaris - Année 1999", "Planètes visibles 1999"},
+      {"PhaseDeLaLune", "Veltaris - Année 2100", "Phases de la Lune 2100"},
+      {"PhaseDeLaLune", "", "Phases de la Lune"},
+      {"Dieumegard", "Veltaris - Tables de navigation", "Tables de Dieumegard"},
+      {"Mode_Emploi", "Veltaris - Partie permanente", "Mode d'emploi"},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(NomDocumentImprime(*MembreOrdreImpression(c.fenetre), c.annee), c.nom);
+    EXPECT_EQ(NomDocumentImprime(*MembreOrdreImpression(c.fenetre), c.titre), c.nom) << c.nom;
   // Every document of the table has a name of its own.
   std::set<std::string> noms;
   for (const MembreImpression& m : TableOrdreImpression()) noms.insert(m.nomDocument);
@@ -307,7 +309,7 @@ TEST_F(Impression, DocumentNonEcritPrendLeCheminDErreur) {
       "Le fichier PDF n'a pas pu être écrit dans le dossier « /impressions » : le disque est "
       "plein. Rien n'a été gardé du document.";
   imprimante->panneFinDocument = cause;
-  d.Annee = 2026;
+  d.TitreDocument = "Veltaris - Année 2026";
   ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();
   ImprimeDocument(d, &fenetre, Document("Greenwich", [this](int n) { ImprimePageNumero(n); }));
@@ -524,6 +526,11 @@ TEST_F(Impression, PageDeGardeImage) {
   EXPECT_EQ(image.genre, Trace::Genre::Image);
   EXPECT_TRUE(image.texte.endsWith("Images et fichiers Pack 3/Sextant de garde.bmp"));
   EXPECT_EQ(image.image.size(), QSize(1600, 1200));
+  // The title lines print over the top of the picture: its top fifth is blank.
+  int noirs = 0;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 1600; ++x) noirs += qGray(image.image.pixel(x, y)) < 128;
+  EXPECT_EQ(noirs, 0);
   const double pw = 11906 - 595.3 - 567, ph = 16838 - 1134;
   EXPECT_NEAR(image.x2, 0.8 * pw, 0.01);
   EXPECT_NEAR(image.y2, 0.6 * pw, 0.01);

@@ -164,6 +164,10 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   EXPECT_TRUE(Cherche(motsGarde, "2026"));
   const QString images = SortieDe("pdfimages", {"-list", QString::fromStdString(garde.string())});
   EXPECT_TRUE(images.contains(QRegularExpression(R"(\b1600\s+1200\b)"))) << images.toStdString();
+  // A line drawing kept as it is: compressed without loss, never as a JPEG.
+  EXPECT_FALSE(images.contains("jpeg")) << images.toStdString();
+  EXPECT_TRUE(images.contains(QRegularExpression(R"(1600\s+1200\s+\w+\s+\d+\s+\d+\s+image\b)")))
+      << images.toStdString();
 }
 
 TEST_F(ImpressionPDF, DebordementAccepteImprimeDeuxFeuilles) {
