@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "commun/fenetres/fenetre_attente.h"
 #include "commun/fenetres/interface.h"
 #include "plateforme/enregistrements.h"
 #include "commun/fenetres/impression.h"
@@ -139,7 +140,7 @@ void ImpressionPageDeGarde::Activation() {
   // The page prints once, whatever activates the window again.
   if (imprimee_) return;
   imprimee_ = true;
-  repaint();
+  AfficheAvantTravail(this);
   ImprimePageDeGardeTexte(d_, this);
   // Closed once the activation is over.
   QTimer::singleShot(0, this, &QWidget::close);
@@ -156,7 +157,7 @@ ImprimePageDeGarde::ImprimePageDeGarde(Définitions& d, QWidget* parent) : QWidg
 void ImprimePageDeGarde::Activation() {
   if (imprimee_) return;
   imprimee_ = true;
-  repaint();
+  AfficheAvantTravail(this);
   ImprimePageDeGardeImage(d_, this);
   QTimer::singleShot(0, this, &QWidget::close);
 }

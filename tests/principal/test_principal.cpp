@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <filesystem>
 
@@ -334,4 +335,28 @@ TEST_F(FenetrePrincipale, DemarrageComplet) {
   EXPECT_EQ(ContexteAideDe(&p), 6);
   EXPECT_EQ(FichierAideApplication(),
             QString::fromStdString((dossier.Chemin() / "Aide" / "Veltaris.chm").string()));
+}
+
+
+// The main window fits a screen of 1024 pixels: widened only as far as the menu bar needs, its
+// frame within the screen.
+TEST_F(FenetrePrincipale, TientDansLEcran) {
+  struct Cas { int barre, ecran, cadre, largeur; const char* quoi; };
+  const Cas cas[] = {
+      {975, 1024, 0, 975, "the bar's need, which fits with room for a frame"},
+      {1029, 1024, 10, 1014, "a need wider than the screen: the frame ends at its edge"},
+      {1029, 1024, 0, 1008, "frame not known yet: a usual one is allowed for"},
+      {700, 1024, 8, 792, "never narrower than the design"},
+      {975, 800, 0, 792, "a screen narrower than the design: the design"},
+      {975, 0, 0, 975, "no screen known: the bar's need"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(LargeurFenetrePrincipale(792, c.barre, c.ecran, c.cadre), c.largeur) << c.quoi;
+
+  Principal p(d);
+  d.ImprimanteConfiguree = VRAI;
+  p.Activation();
+  const int ecran = p.screen()->availableGeometry().width();
+  EXPECT_EQ(p.width(), LargeurFenetrePrincipale(792, p.menuBar()->sizeHint().width(), ecran, 0));
+  EXPECT_LE(p.frameGeometry().width(), std::max(792, ecran));
 }
