@@ -80,9 +80,12 @@ TEST(TextesNombres, DixiemesEtDecimales) {
 }
 
 TEST(TextesNombres, AzimutsEtEtiquettes) {
+  // Two blanks in front when below 100, one digit or two.
   EXPECT_EQ(TexteAzimut(95), "  95");
   EXPECT_EQ(TexteAzimut(123), "123");
-  EXPECT_EQ(TexteAzimut(7), "    7");
+  EXPECT_EQ(TexteAzimut(100), "100");
+  EXPECT_EQ(TexteAzimut(8), "  8");
+  EXPECT_EQ(TexteAzimut(0), "  0");
   EXPECT_EQ(DeuxChiffres(7), "07");
   EXPECT_EQ(DeuxChiffres(24), "24");
   EXPECT_EQ(EnMinuscules("Lundi, 5 janvier 2009"), "lundi, 5 janvier 2009");
