@@ -97,9 +97,18 @@ TEST_F(FenetrePrincipale, MenusEtAides) {
   EXPECT_TRUE(p.Action(QStringLiteral("Emploi"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Version_Copy"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Fin"))->isEnabled());
-  FixeFabrique(QStringLiteral("Greenwich"), Temoin(QStringLiteral("Greenwich")));
-  Principal p2(d);
-  EXPECT_TRUE(p2.Action(QStringLiteral("Méridien"))->isEnabled());
+  // Registering a window enables the items that open it: from an item disabled for lack of its
+  // window (whichever windows the program has by now).
+  FixeFabrique(QStringLiteral("Conversion"), nullptr);
+  Principal sans(d);
+  EXPECT_FALSE(sans.Action(QStringLiteral("Convert"))->isEnabled());
+  FixeFabrique(QStringLiteral("Conversion"), Temoin(QStringLiteral("Conversion")));
+  Principal avec(d);
+  EXPECT_TRUE(avec.Action(QStringLiteral("Convert"))->isEnabled());
+  scenario_.Remplit(Ferme);
+  avec.Commande(QStringLiteral("Convert"));
+  ASSERT_EQ(Ouvertures().size(), 1u);
+  EXPECT_EQ(Ouvertures()[0].nom, QStringLiteral("Conversion"));
 }
 
 TEST_F(FenetrePrincipale, ActivationSelonImprimante) {
