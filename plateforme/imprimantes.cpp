@@ -259,7 +259,7 @@ QString ImprimantePDF::NomPeripherique() const {
   const QString maison = QDir::homePath();
   if (maison != u'/' && (dossier == maison || dossier.startsWith(maison + u'/')))
     dossier = u'~' + dossier.mid(maison.size());
-  return QStringLiteral("Fichiers PDF dans ") + dossier;
+  return QStringLiteral("PDF : ") + dossier;
 }
 
 QRectF ImprimantePDF::ZoneImprimable() const {

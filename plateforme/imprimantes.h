@@ -106,7 +106,8 @@ class ImprimantePDF : public Imprimante {
   explicit ImprimantePDF(std::filesystem::path dossier = DossierParDefaut());
   ~ImprimantePDF() override;
   static std::filesystem::path DossierParDefaut();
-  // "Fichiers PDF dans <folder>" (the home folder written "~").
+  // "PDF : <folder>", the folder it writes to (the home folder written "~"), short enough for
+  // the printer dialogs.
   QString NomPeripherique() const override;
   QRectF ZoneImprimable() const override;
   void Imprime(const std::vector<Feuille>& feuilles) override;

@@ -177,7 +177,7 @@ TEST(Imprimantes, ImprimantesParPosition) {
   ASSERT_GE(NombreImprimantes(), 1);
   QString dossier = QString::fromStdString(ImprimantePDF::DossierParDefaut().string());
   dossier.replace(QDir::homePath(), QStringLiteral("~"));
-  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), "Fichiers PDF dans " + dossier);
+  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), "PDF : " + dossier);
 }
 
 namespace {
