@@ -142,8 +142,9 @@ void LigneLatitude(Définitions& d, int r, EchantillonsFeuille& echantillons) {
   }
 }
 
-// Age text of the Moon: "12,3 j        ", "  5,3 j        ".
-std::string TexteAge(float age) {
+}  // namespace
+
+std::string TexteAgeLune(float age) {
   const int64_t dixiemes = rt::EnEntier(rt::Arrondi(age * 10));
   std::string t = std::to_string(dixiemes);
   if (age < 1) t = "0" + t;
@@ -152,6 +153,8 @@ std::string TexteAge(float age) {
   if (age < 10) t = " " + t;
   return t;
 }
+
+namespace {
 
 const char* TextePhase(float phase) {
   if (phase == 0.0f) return "NL";
@@ -178,7 +181,7 @@ void PiedsDePage(Définitions& d) {
       TexteDeuxChiffres(rt::EnEntier(rt::Arrondi(d.DemiDiametre * 600)));
   d.JourJulien = d.JourJulienAffiche;
   CalculePhaseLune(d);
-  d.CellulesTexte[820] = "1/2 Diam.=" + demiDiametreLune + "        Age=" + TexteAge(d.AgeLune) +
+  d.CellulesTexte[820] = "1/2 Diam.=" + demiDiametreLune + "        Age=" + TexteAgeLune(d.AgeLune) +
                          TextePhase(d.Phase);
 }
 

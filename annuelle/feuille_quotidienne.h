@@ -52,6 +52,17 @@ void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d);
 void CalculeFeuilleQuotidienne(Définitions& d, const SuiviFeuilleQuotidienne& suivi = {},
                                MethodeEchantillons methode = MethodeEchantillons::Partagee);
 
+// Footer texts of the page.
+// The Moon's age at 0 h (days): "12,3 j        ", "  5,3 j        ", "  0,4 j        ".
+std::string TexteAgeLune(float age);
+// v of a planet (minutes of arc an hour, single precision) from its hour angles at 0 h and 24 h:
+// the excess of the day's change over 360°, the change taken through 360° either way.
+float VPlanete(float angleHoraire0, float angleHoraire24);
+// Its text: "+" when v >= 0, " -" when negative for Venus (planete 0), "-" for the others.
+std::string TexteVPlanete(int planete, float v);
+// Magnitude at 12 h: "+", " -" or two blanks for zero, then the one-decimal text.
+std::string TexteMagnitudePlanete(float m);
+
 // Label of latitude row r (1 to 33), empty on the blank rows, and its latitude (degrees, south
 // negative).
 const char* EtiquetteLatitude(int r);

@@ -66,27 +66,35 @@ void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d) {
     d.AngleHoraireReference = static_cast<float>(d.AngleHoraireGreenwich);
     d.DeclinaisonReference = static_cast<float>(d.Declinaison);
     Planete(d, p, 24);
-    float delta = static_cast<float>(d.AngleHoraireGreenwich) - d.AngleHoraireReference;
-    if (delta < -180) delta = delta + 360;
-    if (delta > 180) delta = delta - 360;
-    const float v = delta * 60 / 24;
+    const float v = VPlanete(d.AngleHoraireReference, static_cast<float>(d.AngleHoraireGreenwich));
     const float ecart = std::fabs(d.DeclinaisonReference - static_cast<float>(d.Declinaison));
     const int64_t d10 = rt::EnEntier(rt::Arrondi(ecart * 600 / 24));
     const std::string texteD = TexteUneDecimale(d10);
-    const std::string signeV = v >= 0 ? "+" : (p == 0 ? " -" : "-");
-    const std::string texteV = signeV + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(v))));
-    d.CellulesTexte[1451 + 4 * p] = "v=" + texteV + "              d=" + texteD;
+    d.CellulesTexte[1451 + 4 * p] = "v=" + TexteVPlanete(p, v) + "              d=" + texteD;
     d.CellulesTexte[1452 + 4 * p] = texteD;
   }
 
   for (int p = 0; p < 4; ++p) {
     Planete(d, p, 12);
-    const float m = d.Magnitude;
-    const std::string signe = m > 0 ? "+" : (m < 0 ? " -" : "  ");
-    d.CellulesTexte[1453 + 4 * p] =
-        signe + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(m))));
+    d.CellulesTexte[1453 + 4 * p] = TexteMagnitudePlanete(d.Magnitude);
     d.CellulesTexte[1454 + 4 * p] =
         TexteUneDecimale(rt::EnEntier(rt::Arrondi(d.Parallaxe * 600)));
   }
 }
 
+float VPlanete(float angleHoraire0, float angleHoraire24) {
+  float delta = angleHoraire24 - angleHoraire0;
+  if (delta < -180) delta = delta + 360;
+  if (delta > 180) delta = delta - 360;
+  return delta * 60 / 24;
+}
+
+std::string TexteVPlanete(int planete, float v) {
+  const std::string signe = v >= 0 ? "+" : (planete == 0 ? " -" : "-");
+  return signe + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(v))));
+}
+
+std::string TexteMagnitudePlanete(float m) {
+  const std::string signe = m > 0 ? "+" : (m < 0 ? " -" : "  ");
+  return signe + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(m))));
+}

@@ -77,7 +77,10 @@ std::string TexteDebordementPages(int nombreFeuilles) {
          "marges?";
 }
 
-std::string TexteErreurImprimante() {
-  return "     Votre système ne supporte pas cette configuration.\r\n \r\n"
-         "     Veuillez corriger les paramètres de votre imprimante.";
+std::string TexteErreurImprimante(const std::string& cause) {
+  std::string texte =
+      "     Votre système ne supporte pas cette configuration.\r\n \r\n"
+      "     Veuillez corriger les paramètres de votre imprimante.";
+  if (!cause.empty()) texte += "\r\n \r\n     " + cause;
+  return texte;
 }

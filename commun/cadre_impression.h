@@ -54,4 +54,5 @@ inline constexpr const char* TitreParametresIncompatibles =
 inline constexpr int ContexteDebordementPages = 9;
 inline constexpr int ContexteErreurImprimante = 1000;
 std::string TexteDebordementPages(int nombreFeuilles);
-std::string TexteErreurImprimante();
+// `cause`, when given (a file that could not be written), follows as a paragraph of its own.
+std::string TexteErreurImprimante(const std::string& cause = {});

@@ -26,11 +26,18 @@ struct MembreImpression {
   bool ligneVideAvantPoint; // the dot sheet holds an empty line, then "."
   bool abandonApresMessage; // the last page of the first pass is tested after the message
   bool repeint;             // the window repaints after each page
+  const char* nomDocument;  // the name of its print run (the PDF printer's file)
+  bool annuel;              // the name is followed by the year of the title page
 };
 
 const std::vector<MembreImpression>& TableOrdreImpression();
 // The row of a window; nullptr when it has none.
 const MembreImpression* MembreOrdreImpression(const std::string& fenetre);
+
+// The name of a print run of the document: "Feuilles quotidiennes", "Passages au méridien 2026".
+// The year of a yearly document is the one its title page names (TitreDocument, "Veltaris -
+// Année 2026"): the computations leave other years in the block.
+std::string NomDocumentImprime(const MembreImpression& membre, const std::string& titreDocument);
 
 // One step of a print run.
 struct EtapeImpression {

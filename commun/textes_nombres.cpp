@@ -85,7 +85,9 @@ std::string TexteDeuxChiffres(int64_t n) {
 std::string TexteUneDecimale(int64_t n) { return TexteDeuxChiffres(n); }
 
 std::string TexteAzimut(int64_t degres) {
-  return Blancs(2 * (3 - Chiffres(degres))) + std::to_string(degres);
+  // Two blanks in front below 100, whatever the number of digits: the column is read as a
+  // whole number of degrees, "  95", "  8".
+  return (degres < 100 ? "  " : "") + std::to_string(degres);
 }
 
 std::string DeuxChiffres(int64_t n) {

@@ -46,7 +46,8 @@ std::string TexteDeuxChiffres(int64_t n);
 // n >= 100).
 std::string TexteUneDecimale(int64_t n);
 
-// Whole degrees of an azimuth, two blanks per missing digit of three: "  95", "123", "    7".
+// Whole degrees of an azimuth (daily page), two blanks in front when below 100: "  95", "123",
+// "  8".
 std::string TexteAzimut(int64_t degres);
 
 // A whole number on two digits with a leading zero ("07").

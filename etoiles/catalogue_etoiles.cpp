@@ -40,7 +40,7 @@ int EtoilesTraitees(const Définitions& d) {
 
 }  // namespace
 
-std::string TexteNumeroEtoile(int n) { return TexteAzimut(n); }  // two blanks a missing digit
+std::string TexteNumeroEtoile(int n) { return TexteEntierAligne(n, 3); }  // two blanks a missing digit
 
 std::string TexteAscensionDroiteEtoile(double ascensionDroite) {
   const float heures = static_cast<float>(ascensionDroite / 15.0);
@@ -60,7 +60,7 @@ int DegresAngleHoraireSideral(double ascensionDroite) {
   return static_cast<int>(std::trunc(360.0 - ascensionDroite));
 }
 
-std::string TexteDegresAngleHoraire(int degres) { return TexteAzimut(degres); }
+std::string TexteDegresAngleHoraire(int degres) { return TexteEntierAligne(degres, 3); }
 
 int DegresDeclinaison(double declinaison) {
   return static_cast<int>(std::trunc(std::fabs(declinaison)));

@@ -51,7 +51,7 @@ std::string TexteTableCPolaire(int64_t n) { return Signe(n) + TexteUneDecimale(n
 
 std::string TexteAzimutPolaire(int64_t n) {
   // Whole degrees aligned on three digits, then the tenths.
-  return TexteAzimut(n / 10) + "," + std::to_string(n % 10);
+  return TexteEntierAligne(n / 10, 3) + "," + std::to_string(n % 10);
 }
 
 bool EtoilePolaireDisponible() {

@@ -1,12 +1,15 @@
 // Draws the sextant of the picture title page: a line drawing, 1600 x 1200 pixels (4:3), black
 // on white, written as a one-bit BMP to
 //   <donnees>/Images et fichiers Pack 3/Sextant de garde.bmp
+// The title lines of the page print over the top of the picture: the drawing keeps the top fifth
+// of the picture blank.
 // Usage: genere_sextant [dossier donnees]   (by default ./donnees)
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int Largeur = 1600;
 constexpr int Hauteur = 1200;
+constexpr int BandeLibre = 240;  // the blank top fifth, under the title lines
 const QPointF Pivot(800, 140);  // the index arm turns about the index mirror
 constexpr double Rayon = 940;   // to the outer edge of the arc
 
@@ -105,7 +109,7 @@ void Dessine(QPainter& p) {
   miroir.translate(Pivot.x(), Pivot.y() - 10);
   miroir.rotate(bras - 90 + 20);
   p.save();
-  p.setTransform(miroir);
+  p.setTransform(miroir, true);  // within the placement of the whole drawing
   p.drawRect(QRectF(-65, -80, 130, 50));
   p.drawLine(QPointF(-50, -68), QPointF(50, -42));
   p.restore();
@@ -147,10 +151,27 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dossier);
   const std::filesystem::path fichier = dossier / "Sextant de garde.bmp";
 
+  // The drawing as designed, to measure what it covers.
+  QImage essai(Largeur, Hauteur, QImage::Format_RGB32);
+  essai.fill(Qt::white);
+  {
+    QPainter p(&essai);
+    Dessine(p);
+  }
+  QRect etendue;
+  for (int y = 0; y < essai.height(); ++y)
+    for (int x = 0; x < essai.width(); ++x)
+      if (qGray(essai.pixel(x, y)) < 128) etendue |= QRect(x, y, 1, 1);
+  // Below the blank band, centred across, proportions kept.
+  const QRectF place(40, BandeLibre, Largeur - 80, Hauteur - BandeLibre - 40);
+  const double k = std::min(place.width() / etendue.width(), place.height() / etendue.height());
   QImage image(Largeur, Hauteur, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter p(&image);
+    p.translate(place.center().x() - k * etendue.center().x(),
+                place.top() - k * etendue.top());
+    p.scale(k, k);
     Dessine(p);
   }
   const QImage trait = image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);

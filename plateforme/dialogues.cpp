@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -150,6 +152,28 @@ Scenario::Reponse_ Scenario::Suivante(const Demande& demande) {
 // ---------------------------------------------------------------------------------------------
 // Message boxes
 
+QString TexteAvecRetraits(const QString& texte, const QFont& police) {
+  static const QRegularExpression article(QStringLiteral("^( +- )"));
+  const QStringList lignes = texte.split(QChar('\n'));
+  if (std::none_of(lignes.begin(), lignes.end(),
+                   [](const QString& l) { return article.match(l).hasMatch(); }))
+    return QString();
+  const QFontMetricsF mesure(police);
+  QString html;
+  for (const QString& ligne : lignes) {
+    // Each line a paragraph, its blanks kept; an empty line keeps its height.
+    QString style = QStringLiteral("margin:0; white-space:pre-wrap;");
+    if (const auto m = article.match(ligne); m.hasMatch()) {
+      // Wrapped lines start under the text after the dash.
+      const double retrait = mesure.horizontalAdvance(m.captured(1));
+      style += QStringLiteral(" margin-left:%1px; text-indent:-%1px;").arg(retrait, 0, 'f', 1);
+    }
+    html += QStringLiteral("<p style=\"%1\">%2</p>")
+                .arg(style, ligne.isEmpty() ? QStringLiteral("&nbsp;") : ligne.toHtmlEscaped());
+  }
+  return html;
+}
+
 FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     : QDialog(parent), message_(message) {
   setObjectName(QStringLiteral("BoiteMessage"));
@@ -176,11 +200,18 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
   // The texts keep the old line breaks (carriage return, line feed): one break on screen.
   QString affiche = message.texte;
   affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-  auto* texte = new QLabel(affiche, this);
+  auto* texte = new QLabel(this);
   texte->setObjectName(QStringLiteral("Texte"));
-  texte->setTextFormat(Qt::PlainText);
   texte->setWordWrap(true);
   texte->setMinimumWidth(360);
+  const QString enRetrait = TexteAvecRetraits(affiche, texte->font());
+  if (enRetrait.isEmpty()) {
+    texte->setTextFormat(Qt::PlainText);
+    texte->setText(affiche);
+  } else {
+    texte->setTextFormat(Qt::RichText);
+    texte->setText(enRetrait);
+  }
   haut->addWidget(texte, 1);
 
   auto* bas = new QHBoxLayout;

@@ -134,6 +134,11 @@ class Scenario {
   Scenario* precedent_ = nullptr;
 };
 
+// The text of a message box as rich text when it holds an indented list (lines made of blanks,
+// "- " and the item): each item wraps under its own text, not back to the left edge. Empty when
+// the text has no such line (it is then shown as plain text).
+QString TexteAvecRetraits(const QString& texte, const QFont& police);
+
 // The message box itself (object name "BoiteMessage"; buttons "OK", "Annuler", "Oui", "Non"
 // and "Aide"). Its Help button opens the help at the box's context and leaves it open.
 class FenetreMessage : public QDialog {

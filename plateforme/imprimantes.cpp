@@ -1,18 +1,26 @@
 #include "plateforme/imprimantes.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <regex>
 
 #include "plateforme/formats_papier.h"
+#include "plateforme/horloge.h"
 
 namespace plateforme {
 
@@ -50,35 +58,127 @@ QImage Mesureur(int pointsParPouce) {
   return image;
 }
 
+QPageLayout MiseEnPage(const Imprimante& imprimante, QPageSize::SizeMatchPolicy politique) {
+  return QPageLayout(TaillePageQt(imprimante.FormatPapier(), politique),
+                     imprimante.Orientation() == Paysage ? QPageLayout::Landscape
+                                                         : QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0));
+}
+
+// One sheet on a painter whose device counts `resolution` pixels an inch from the sheet's
+// corner; nothing is marked outside the printable area.
+void DessineFeuille(QPainter& p, const Imprimante& imprimante, const Feuille& feuille,
+                    int resolution) {
+  const double k = resolution / 1440.0;
+  const QRectF zone = imprimante.ZoneImprimable();
+  p.save();
+  // Pictures as they are (the sextant is a line drawing, the Moon's phases small): never JPEG.
+  p.setRenderHint(QPainter::LosslessImageRendering);
+  p.setClipRect(QRectF(zone.x() * k, zone.y() * k, zone.width() * k, zone.height() * k));
+  for (const Trace& t : feuille) DessineTrace(p, t, Conversion{0, 0, k});
+  p.restore();
+}
+
 // Draws the sheets of a job on a Qt printer whose output (device, file) is already chosen.
 void ImprimeSurQPrinter(QPrinter& printer, const Imprimante& imprimante,
                         const std::vector<Feuille>& feuilles, QPageSize::SizeMatchPolicy politique) {
   printer.setFullPage(true);
   printer.setResolution(imprimante.Resolution());
-  const QPageLayout mise(TaillePageQt(imprimante.FormatPapier(), politique),
-                         imprimante.Orientation() == Paysage ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait,
-                         QMarginsF(0, 0, 0, 0));
-  printer.setPageLayout(mise);
+  printer.setPageLayout(MiseEnPage(imprimante, politique));
   QPainter p;
   if (!p.begin(&printer))
     throw ErreurImprimante("L'imprimante « " + imprimante.NomPeripherique().toStdString() +
                            " » ne peut pas commencer l'impression.");
-  const double k = printer.resolution() / 1440.0;
-  const QRectF zone = imprimante.ZoneImprimable();
-  const QRectF zonePixels(zone.x() * k, zone.y() * k, zone.width() * k, zone.height() * k);
   for (size_t i = 0; i < feuilles.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
       p.end();
       throw ErreurImprimante("L'imprimante n'a pas pu passer à la feuille suivante.");
     }
-    p.save();
-    p.setClipRect(zonePixels);
-    for (const Trace& t : feuilles[i]) DessineTrace(p, t, Conversion{0, 0, k});
-    p.restore();
+    DessineFeuille(p, imprimante, feuilles[i], printer.resolution());
   }
   if (!p.end() || printer.printerState() == QPrinter::Error)
     throw ErreurImprimante("L'impression n'a pas pu être terminée.");
+}
+
+// The system's refusal of a write or of a folder, as the user can act on it.
+std::string CauseSysteme(int erreur) {
+  switch (erreur) {
+    case ENOSPC:
+    case EDQUOT: return "le disque est plein";
+    case EACCES:
+    case EPERM: return "le dossier n'accepte pas l'écriture (droits insuffisants)";
+    case EROFS: return "le dossier est sur un support en lecture seule";
+    case EFBIG: return "le fichier dépasse la taille permise";
+    case ENOTDIR:
+    case EEXIST: return "un fichier porte déjà le nom d'un des dossiers du chemin";
+    case ENAMETOOLONG: return "le nom du fichier est trop long";
+    case EIO: return "erreur d'entrée-sortie du disque";
+    default: return "erreur du système n° " + std::to_string(erreur);
+  }
+}
+
+// A file that the PDF engine writes into, straight to its descriptor, keeping the first error.
+class SortieFichier : public QIODevice {
+ public:
+  explicit SortieFichier(int descripteur) : descripteur_(descripteur) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+  ~SortieFichier() override { Ferme(); }
+  int Erreur() const { return erreur_; }
+  // Makes sure every byte reached the disk, then closes; false (Erreur() set) on failure.
+  bool Termine() {
+    if (descripteur_ >= 0 && erreur_ == 0 && ::fsync(descripteur_) != 0 && errno != EINVAL)
+      erreur_ = errno;
+    if (!Ferme() && erreur_ == 0) erreur_ = errno;
+    return erreur_ == 0;
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* octets, qint64 n) override {
+    if (erreur_ != 0 || descripteur_ < 0) return -1;
+    qint64 ecrits = 0;
+    while (ecrits < n) {
+      const ssize_t r = ::write(descripteur_, octets + ecrits, static_cast<size_t>(n - ecrits));
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        erreur_ = errno;
+        return -1;
+      }
+      ecrits += r;
+    }
+    return ecrits;
+  }
+
+ private:
+  bool Ferme() {
+    if (descripteur_ < 0) return true;
+    const int d = descripteur_;
+    descripteur_ = -1;
+    return ::close(d) == 0;
+  }
+  int descripteur_;
+  int erreur_ = 0;
+};
+
+// The moment of a run in local time, for the file name: "2026-12-12 14h05".
+QString MomentDuDocument() {
+  const HeureUTC h = HeureSysteme();
+  const QDateTime utc(QDate(h.annee, h.mois, h.jour), QTime(h.heure, h.minute, h.seconde),
+                      Qt::UTC);
+  return utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
+}
+
+// A document name as a file name: no folder separator, no control character, no leading dot,
+// and short enough for the file system's 255 bytes with the moment and a number after it.
+QString NomDeFichier(const QString& nom) {
+  QString r;
+  for (const QChar c : nom) r += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? u'-' : c;
+  r = r.simplified();
+  while (r.startsWith(u'.')) r.remove(0, 1);
+  if (r.isEmpty()) r = QStringLiteral("Impression");
+  while (r.toUtf8().size() > 180) r.chop(1);
+  return r;
 }
 
 }  // namespace
@@ -111,10 +211,42 @@ QSizeF Imprimante::TailleFeuille() const {
 
 QRectF Imprimante::ZoneImprimable() const { return QRectF(QPointF(0, 0), TailleFeuille()); }
 
+void Imprimante::DebutDocument(const QString& nom) { documents_.push_back(nom); }
+
+void Imprimante::FinDocument() {
+  if (!documents_.empty()) documents_.pop_back();
+}
+
 // ---------------------------------------------------------------------------------------------
 // PDF printer
 
+struct ImprimantePDF::Document {
+  QString nom;
+  QString moment;
+  std::filesystem::path temporaire;  // written until the run ends, then given its name
+  std::unique_ptr<SortieFichier> sortie;
+  std::unique_ptr<QPdfWriter> pdf;
+  std::unique_ptr<QPainter> peintre;
+  bool enEchec = false;  // a write failed: nothing of the run is kept
+  std::string cause;     // its text, thrown once
+
+  void Abandonne() {
+    peintre.reset();  // a painter still active ends here; its output goes nowhere that counts
+    pdf.reset();
+    sortie.reset();
+    if (!temporaire.empty()) {
+      std::error_code e;
+      std::filesystem::remove(temporaire, e);
+      temporaire.clear();
+    }
+  }
+};
+
 ImprimantePDF::ImprimantePDF(std::filesystem::path dossier) : dossier_(std::move(dossier)) {}
+
+ImprimantePDF::~ImprimantePDF() {
+  for (auto& document : pile_) document->Abandonne();
+}
 
 std::filesystem::path ImprimantePDF::DossierParDefaut() {
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -122,33 +254,143 @@ std::filesystem::path ImprimantePDF::DossierParDefaut() {
   return std::filesystem::path(documents.toStdString()) / "Veltaris" / "Impressions";
 }
 
-void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
-  std::error_code e;
-  std::filesystem::create_directories(dossier_, e);
-  if (e)
-    throw ErreurImprimante("Le dossier des impressions « " + dossier_.string() +
-                           " » ne peut pas être créé.");
-  // The next number after the highest one already there.
-  int numero = 0;
-  const std::regex modele(R"(Impression (\d+)\.pdf)");
-  for (const auto& entree : std::filesystem::directory_iterator(dossier_, e)) {
-    std::smatch m;
-    const std::string nom = entree.path().filename().string();
-    if (std::regex_match(nom, m, modele)) numero = std::max(numero, std::stoi(m[1]));
-  }
-  char nom[32];
-  std::snprintf(nom, sizeof nom, "Impression %04d.pdf", numero + 1);
-  const std::filesystem::path fichier = dossier_ / nom;
+QString ImprimantePDF::NomPeripherique() const {
+  QString dossier = QDir::cleanPath(QString::fromStdString(dossier_.string()));
+  const QString maison = QDir::homePath();
+  if (maison != u'/' && (dossier == maison || dossier.startsWith(maison + u'/')))
+    dossier = u'~' + dossier.mid(maison.size());
+  return QStringLiteral("PDF : ") + dossier;
+}
 
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(fichier.string()));
-  printer.setCreator(QStringLiteral("Veltaris"));
-  printer.setDocName(QStringLiteral("Veltaris"));
-  ImprimeSurQPrinter(printer, *this, feuilles, QPageSize::ExactMatch);
-  if (!std::filesystem::exists(fichier))
-    throw ErreurImprimante("Le fichier « " + fichier.string() + " » n'a pas été écrit.");
-  dernier_ = fichier;
+QRectF ImprimantePDF::ZoneImprimable() const {
+  const QSizeF f = TailleFeuille();
+  return QRectF(BordNonImprimable, BordNonImprimable, f.width() - 2 * BordNonImprimable,
+                f.height() - 2 * BordNonImprimable);
+}
+
+void ImprimantePDF::DebutDocument(const QString& nom) {
+  Imprimante::DebutDocument(nom);
+  auto document = std::make_unique<Document>();
+  document->nom = NomDeFichier(nom);
+  document->moment = MomentDuDocument();
+  pile_.push_back(std::move(document));
+}
+
+void ImprimantePDF::Echec(Document& document, const std::string& cause) {
+  document.Abandonne();
+  document.enEchec = true;
+  document.cause = cause;
+  throw ErreurEcriture(cause);
+}
+
+void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
+  if (pile_.empty()) {
+    // A job of its own: a run of one job.
+    DebutDocument(QStringLiteral("Impression"));
+    try {
+      Imprime(feuilles);
+    } catch (...) {
+      pile_.back()->Abandonne();
+      pile_.pop_back();
+      Imprimante::FinDocument();
+      throw;
+    }
+    FinDocument();
+    return;
+  }
+  Document& doc = *pile_.back();
+  const std::string dossier = "« " + dossier_.string() + " »";
+  if (doc.enEchec)
+    throw ErreurEcriture(doc.cause);
+  if (!doc.peintre) {
+    std::error_code e;
+    std::filesystem::create_directories(dossier_, e);
+    if (e)
+      Echec(doc, "Le dossier des impressions " + dossier + " ne peut pas être créé : " +
+                     CauseSysteme(e.value()) + ".");
+    // Beside the final name, hidden, until the run is whole.
+    std::string modele = (dossier_ / ".Veltaris-impression-XXXXXX").string();
+    const int descripteur = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (descripteur < 0)
+      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + " : " +
+                     CauseSysteme(errno) + ".");
+    doc.temporaire = modele;
+    // The permissions of any file the user writes (mkostemp gives 0600).
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    ::fchmod(descripteur, 0666 & ~masque);
+    doc.sortie = std::make_unique<SortieFichier>(descripteur);
+    doc.pdf = std::make_unique<QPdfWriter>(doc.sortie.get());
+    doc.pdf->setCreator(QStringLiteral("Veltaris"));
+    doc.pdf->setTitle(doc.nom);
+    doc.pdf->setResolution(Resolution());
+  }
+  for (const Feuille& feuille : feuilles) {
+    doc.pdf->setPageLayout(MiseEnPage(*this, QPageSize::ExactMatch));
+    if (!doc.peintre) {
+      doc.peintre = std::make_unique<QPainter>();
+      if (!doc.peintre->begin(doc.pdf.get()))
+        Echec(doc, "Le fichier PDF ne peut pas être commencé dans le dossier " + dossier + ".");
+    } else if (!doc.pdf->newPage()) {
+      Echec(doc, "Le fichier PDF n'a pas pu recevoir une nouvelle page dans le dossier " +
+                     dossier + ".");
+    }
+    DessineFeuille(*doc.peintre, *this, feuille, doc.pdf->resolution());
+  }
+  if (doc.sortie->Erreur() != 0)
+    Echec(doc, "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
+                   CauseSysteme(doc.sortie->Erreur()) + ". Rien n'a été gardé du document.");
+}
+
+void ImprimantePDF::FinDocument() {
+  if (pile_.empty()) return;
+  std::unique_ptr<Document> doc = std::move(pile_.back());
+  pile_.pop_back();
+  Imprimante::FinDocument();
+  if (doc->enEchec || !doc->peintre) return;  // failed and said so, or nothing printed
+  const std::string dossier = "« " + dossier_.string() + " »";
+  auto echec = [&](const std::string& cause) {
+    doc->Abandonne();
+    throw ErreurEcriture(cause);
+  };
+  const bool fini = doc->peintre->end();
+  doc->peintre.reset();
+  doc->pdf.reset();
+  if (!doc->sortie->Termine() || !fini)
+    echec("Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
+          (doc->sortie->Erreur() != 0 ? CauseSysteme(doc->sortie->Erreur())
+                                      : std::string("le document n'a pas pu être terminé")) +
+          ". Rien n'a été gardé du document.");
+  // Its name, never over a file already there: a link fails on an existing name.
+  const QString base = doc->nom + u' ' + doc->moment;
+  for (int n = 1; n <= 10000; ++n) {
+    const QString nom = (n == 1 ? base : base + QStringLiteral(" (%1)").arg(n)) +
+                        QStringLiteral(".pdf");
+    const std::filesystem::path fichier = dossier_ / nom.toStdString();
+    std::error_code e;
+    std::filesystem::create_hard_link(doc->temporaire, fichier, e);
+    if (!e) {
+      std::filesystem::remove(doc->temporaire, e);
+      doc->temporaire.clear();
+      dernier_ = fichier;
+      return;
+    }
+    if (e == std::errc::file_exists) continue;
+    // A file system without links: a rename, after making sure the name is free.
+    if (e == std::errc::operation_not_permitted || e == std::errc::operation_not_supported ||
+        e == std::errc::function_not_supported) {
+      if (std::filesystem::exists(fichier, e)) continue;
+      std::filesystem::rename(doc->temporaire, fichier, e);
+      if (!e) {
+        doc->temporaire.clear();
+        dernier_ = fichier;
+        return;
+      }
+    }
+    echec("Le fichier PDF n'a pas pu être nommé dans le dossier " + dossier + " : " +
+          CauseSysteme(e.value()) + ". Rien n'a été gardé du document.");
+  }
+  echec("Le dossier " + dossier + " contient déjà trop de fichiers de ce nom.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,7 +457,9 @@ void ImprimanteSysteme::Imprime(const std::vector<Feuille>& feuilles) {
   const QPrinterInfo info = QPrinterInfo::printerInfo(nom_);
   if (info.isNull()) throw ErreurImprimante("Imprimante inconnue : " + nom_.toStdString());
   QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Veltaris"));
+  // The print queue shows the document's name.
+  printer.setDocName(DocumentOuvert() ? QStringLiteral("Veltaris - ") + NomDocument()
+                                      : QStringLiteral("Veltaris"));
   printer.setCreator(QStringLiteral("Veltaris"));
   ImprimeSurQPrinter(printer, *this, feuilles, QPageSize::FuzzyMatch);
 }
@@ -249,7 +493,19 @@ QRectF ImprimanteEnregistreuse::ZoneImprimable() const {
 void ImprimanteEnregistreuse::Imprime(const std::vector<Feuille>& feuilles) {
   if (travauxAvantPanne >= 0 && static_cast<int>(travaux.size()) >= travauxAvantPanne)
     throw ErreurImprimante("L'imprimante d'essai est en panne.");
-  travaux.push_back(Travail{feuilles, format_, orientation_, qualite_});
+  travaux.push_back(Travail{feuilles, format_, orientation_, qualite_, NomDocument()});
+}
+
+void ImprimanteEnregistreuse::FinDocument() {
+  if (!DocumentOuvert()) return;
+  const QString nom = NomDocument();
+  Imprimante::FinDocument();
+  if (!panneFinDocument.empty()) {
+    const std::string cause = panneFinDocument;
+    panneFinDocument.clear();
+    throw ErreurEcriture(cause);
+  }
+  documentsTermines.push_back(nom);
 }
 
 std::vector<QString> ImprimanteEnregistreuse::Travail::Textes() const {
@@ -302,10 +558,12 @@ void ChoisitImprimante(int position) {
 
 int PositionImprimanteCourante() { return NombreImprimantes() == 0 ? -1 : Liste().courante; }
 
-Imprimante& ImprimanteCourante() {
+Imprimante& ImprimanteCourante() { return *ImprimanteCourantePartagee(); }
+
+std::shared_ptr<Imprimante> ImprimanteCourantePartagee() {
   ListeImprimantes& l = Liste();
   if (l.imprimantes.empty()) throw ErreurImprimante("Aucune imprimante n'est installée.");
-  return *l.imprimantes[static_cast<size_t>(l.courante)];
+  return l.imprimantes[static_cast<size_t>(l.courante)];
 }
 
 void InstalleImprimantes(std::vector<std::shared_ptr<Imprimante>> imprimantes) {
@@ -324,11 +582,8 @@ void RetablitImprimantes() {
 // Printer surface
 
 SurfaceImprimante::SurfaceImprimante(Imprimante& imprimante)
-    : imprimante_(imprimante), mesureur_(Mesureur(imprimante.Resolution())) {
-  const QRectF zone = imprimante.ZoneImprimable();
-  CurrentX = zone.left();
-  CurrentY = zone.top();
-}
+    : imprimante_(imprimante), zone_(imprimante.ZoneImprimable()),
+      mesureur_(Mesureur(imprimante.Resolution())) {}
 
 SurfaceImprimante::~SurfaceImprimante() {
   if (ouvert_) Annule();
@@ -355,14 +610,16 @@ QSizeF SurfaceImprimante::Mesure(const QString& texte, const Police& police) {
 void SurfaceImprimante::Emet(const Trace& dessin) {
   if (!ouvert_) throw ErreurImprimante("Le travail d'impression est déjà terminé.");
   Trace t = dessin;
-  t.x1 = origineX_ + echelle_ * t.x1;
-  t.y1 = origineY_ + echelle_ * t.y1;
+  // From the printable corner, as a printer counts, to the sheet's corner.
+  const double x0 = zone_.left() + origineX_, y0 = zone_.top() + origineY_;
+  t.x1 = x0 + echelle_ * t.x1;
+  t.y1 = y0 + echelle_ * t.y1;
   switch (t.genre) {
     case Trace::Genre::Ligne:
     case Trace::Genre::Boite:
     case Trace::Genre::BoitePleine:
-      t.x2 = origineX_ + echelle_ * t.x2;
-      t.y2 = origineY_ + echelle_ * t.y2;
+      t.x2 = x0 + echelle_ * t.x2;
+      t.y2 = y0 + echelle_ * t.y2;
       break;
     case Trace::Genre::Texte:
       t.police.taille = TailleImprimee(t.police.taille);
@@ -400,7 +657,7 @@ std::pair<int, int> Feuilles(const QRectF& e, const QRectF& zone) {
 
 int SurfaceImprimante::Page() const {
   if (traces_.empty()) return 1;
-  const QRectF zone = imprimante_.ZoneImprimable();
+  const QRectF zone = zone_;
   const auto [nx, ny] = Feuilles(etendue_, zone);
   int n = nx * ny;
   // A drawing that begins before the printable area does not fit either.
@@ -411,7 +668,7 @@ int SurfaceImprimante::Page() const {
 
 void SurfaceImprimante::Fin() {
   if (!ouvert_) throw ErreurImprimante("Le travail d'impression est déjà terminé.");
-  const QRectF zone = imprimante_.ZoneImprimable();
+  const QRectF zone = zone_;
   std::vector<Feuille> feuilles;
   if (traces_.empty()) {
     feuilles.emplace_back();

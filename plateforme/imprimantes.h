@@ -1,9 +1,13 @@
-// Printers: the installed printers (CUPS, as Qt sees them), a PDF printer that writes each job
-// to a numbered file, and a recording printer for the tests; the current printer by position;
-// and the printer surface, one print job of one page.
+// Printers: the installed printers (CUPS, as Qt sees them), a PDF printer that writes each print
+// run to one file named after the document, and a recording printer for the tests; the current
+// printer by position; and the printer surface, one print job of one page.
 //
 // A job is kept until it ends: the drawing is recorded, counted in sheets, and sent to the
 // printer only by Fin(); a cancelled job therefore prints nothing.
+//
+// A print run (DebutDocument ... FinDocument) groups the jobs of one print command: the title
+// page, the pages, the dot sheets. Jobs stay jobs (each is counted, cancelled or refused on its
+// own); only the PDF printer's file is shared by the run.
 #pragma once
 
 #include <QRectF>
@@ -24,6 +28,13 @@ namespace plateforme {
 class ErreurImprimante : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// What was printed could not be written (the PDF printer's file: disk full, folder that cannot
+// be written). Its text, in French and naming the folder, is meant for the user.
+class ErreurEcriture : public ErreurImprimante {
+ public:
+  using ErreurImprimante::ErreurImprimante;
 };
 
 // One sheet of a job: the drawing calls in paper twips (from the sheet's top-left corner).
@@ -60,27 +71,59 @@ class Imprimante {
   // A job was cancelled before anything was sent.
   virtual void Annule() {}
 
+  // A print run named `nom` begins: the jobs until the matching FinDocument are one document.
+  // Runs nest: a run begun inside another (the test page printed from the test panel that a
+  // failed page opened) is a document of its own.
+  virtual void DebutDocument(const QString& nom);
+  // The innermost run ends. Throws ErreurImprimante (ErreurEcriture for the PDF printer) when its
+  // document cannot be completed and the failure was not already thrown by one of its jobs.
+  virtual void FinDocument();
+  bool DocumentOuvert() const { return !documents_.empty(); }
+  // Name of the innermost run (empty when none).
+  QString NomDocument() const { return documents_.empty() ? QString() : documents_.back(); }
+
  protected:
   int16_t format_ = 9;
   int16_t orientation_ = Portrait;
   int16_t qualite_ = -4;
+  std::vector<QString> documents_;  // open runs, innermost last
 };
 
-// The PDF printer: each job becomes "Impression 0001.pdf", "Impression 0002.pdf", ... in its
-// folder (by default Documents/Veltaris/Impressions of the user).
+// The PDF printer: each print run becomes one file in its folder (by default
+// Documents/Veltaris/Impressions of the user), named after the document and the moment the run
+// began, in local time: "Passages au méridien 2026 2026-12-12 14h05.pdf"; " (2)", " (3)" ... are
+// added rather than replace a file already there. A job printed outside any run is a run of its
+// own named "Impression". The file is written beside its final name and appears only once whole;
+// a write that fails removes it and throws ErreurEcriture.
+//
+// Like a laser printer, it cannot mark a border of BordNonImprimable twips on each side of the
+// sheet: pages are placed from the printable corner, inside that border.
 class ImprimantePDF : public Imprimante {
  public:
+  // 240 twips = 1/6 inch = 4.23 mm, the unprintable border of a common laser printer.
+  static constexpr double BordNonImprimable = 240;
+
   explicit ImprimantePDF(std::filesystem::path dossier = DossierParDefaut());
+  ~ImprimantePDF() override;
   static std::filesystem::path DossierParDefaut();
-  QString NomPeripherique() const override { return QStringLiteral("Imprimante PDF (Veltaris)"); }
+  // "PDF : <folder>", the folder it writes to (the home folder written "~"), short enough for
+  // the printer dialogs.
+  QString NomPeripherique() const override;
+  QRectF ZoneImprimable() const override;
   void Imprime(const std::vector<Feuille>& feuilles) override;
+  void DebutDocument(const QString& nom) override;
+  void FinDocument() override;
   const std::filesystem::path& Dossier() const { return dossier_; }
-  // The file of the last job printed (empty before the first).
+  // The file of the last document written (empty before the first).
   const std::filesystem::path& DernierFichier() const { return dernier_; }
 
+  struct Document;
+
  private:
+  void Echec(Document& document, const std::string& cause);
   std::filesystem::path dossier_;
   std::filesystem::path dernier_;
+  std::vector<std::unique_ptr<Document>> pile_;  // one for each open run
 };
 
 // A printer installed on the system (CUPS).
@@ -110,14 +153,21 @@ class ImprimanteEnregistreuse : public Imprimante {
   void Imprime(const std::vector<Feuille>& feuilles) override;
   void Annule() override { ++annulations; }
 
+  void FinDocument() override;
+
   struct Travail {
     std::vector<Feuille> feuilles;
     int16_t format, orientation, qualite;
+    QString document;  // the run the job belongs to (empty outside any run)
     // The texts of the job, sheet after sheet.
     std::vector<QString> Textes() const;
   };
   std::vector<Travail> travaux;
   int annulations = 0;
+  // The runs ended, in the order they ended.
+  std::vector<QString> documentsTermines;
+  // The next FinDocument fails (a file that cannot be written), with this cause.
+  std::string panneFinDocument;
 
   // Failures on demand.
   std::set<int16_t> formatsRefuses, orientationsRefusees, qualitesRefusees;
@@ -138,15 +188,17 @@ void ChoisitImprimante(int position);
 int PositionImprimanteCourante();
 // The current printer; throws ErreurImprimante when there is no printer at all.
 Imprimante& ImprimanteCourante();
+// The same, kept alive for a print run even if the list changes meanwhile.
+std::shared_ptr<Imprimante> ImprimanteCourantePartagee();
 // Tests: these printers in place of the system's (an empty list: no printer at all); the first
 // becomes the current one. RetablitImprimantes() gives the system's list again.
 void InstalleImprimantes(std::vector<std::shared_ptr<Imprimante>> imprimantes);
 void RetablitImprimantes();
 
 // The printer surface: one job, one page. Design points go to the paper through the frame's
-// origin and scale; font sizes print at round(nominal x scale), a half to even; pen widths
-// are printer pixels. Until Fin() nothing is sent. A new job stands at the top-left of the
-// printable area, in paper twips.
+// origin and scale, counted like a real printer's coordinates from the top-left corner of the
+// printable area; font sizes print at round(nominal x scale), a half to even; pen widths are
+// printer pixels. Until Fin() nothing is sent. A new job stands at the printable corner.
 class SurfaceImprimante : public Surface {
  public:
   explicit SurfaceImprimante(Imprimante& imprimante);
@@ -154,13 +206,14 @@ class SurfaceImprimante : public Surface {
   SurfaceImprimante(const SurfaceImprimante&) = delete;
   SurfaceImprimante& operator=(const SurfaceImprimante&) = delete;
 
-  // A design point x, y prints at origineX + echelle x, origineY + echelle y (paper twips).
+  // A design point x, y prints at origineX + echelle x, origineY + echelle y, in twips from
+  // the printable corner.
   void FixeRepere(double origineX, double origineY, double echelle);
-  // Paper twips from here on (the picture of the picture title page).
-  void RepereDuPapier() { FixeRepere(0, 0, 1); }
+  // The printer's own twips from here on (the picture of the picture title page).
+  void RepereImprimante() { FixeRepere(0, 0, 1); }
   double Echelle() const { return echelle_; }
-  // The printer's printable area, in paper twips.
-  QRectF ZoneImprimable() const { return imprimante_.ZoneImprimable(); }
+  // The printer's printable area, in twips from the sheet's top-left corner.
+  QRectF ZoneImprimable() const { return zone_; }
 
   // The sheets the drawing covers so far: 1, or more when it ran past the printable area.
   int Page() const;
@@ -181,6 +234,7 @@ class SurfaceImprimante : public Surface {
 
  private:
   Imprimante& imprimante_;
+  QRectF zone_;  // the printable area when the job began
   double origineX_ = 0, origineY_ = 0, echelle_ = 1;
   std::vector<Trace> traces_;
   QRectF etendue_;

@@ -1,7 +1,11 @@
 #include "commun/fenetres/fenetre_attente.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QThread>
+#include <QWindow>
 
 #include "commun/fenetres/interface.h"
 
@@ -117,12 +121,28 @@ void FenetreAttente::ActualiseProgression(int k) {
   Picture1->repaint();
 }
 
+void AfficheAvantTravail(QWidget* fenetre) {
+  // A window just shown is not yet on the screen: the window system maps and exposes it later,
+  // and what is painted before that is lost. Wait for it (a fraction of a second; bounded).
+  QElapsedTimer attente;
+  attente.start();
+  const QWindow* w = fenetre->windowHandle();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  while (w && !w->isExposed() && attente.elapsed() < 2000) {
+    QThread::msleep(5);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  // Painted and sent at once (the bar's steps repaint the same way).
+  fenetre->repaint();
+}
+
 void FenetreAttente::Activation() {
   // A dialog opened by the job activates this window again when it closes: the job still
   // runs only once.
   if (travailLance_) return;
   travailLance_ = true;
-  repaint();
+  // On the screen, label and empty bar, before the job takes the thread.
+  AfficheAvantTravail(this);
   if (travail_) travail_(*this);
   done(QDialog::Accepted);
 }

@@ -28,6 +28,11 @@ class BarreProgression : public QWidget {
   QColor fond_;
 };
 
+// A window shown just before a job that holds the thread: waits (a fraction of a second at most)
+// until the window system has it on the screen, then paints it whole, so that the user sees it
+// while the job runs.
+void AfficheAvantTravail(QWidget* fenetre);
+
 class FenetreAttente : public QDialog, public plateforme::Activable {
  public:
   struct Modele {
@@ -60,7 +65,8 @@ class FenetreAttente : public QDialog, public plateforme::Activable {
   // Progress step k of N: the bar is filled over k / N of its width and repainted at once.
   void ActualiseProgression(int k);
 
-  // Activation: repaint, run the job (the first time only), close.
+  // Activation: on the screen and painted (label, empty bar), then the job (the first time
+  // only), then closed.
   void Activation() override;
 
   bool TravailFait() const { return travailLance_; }

@@ -69,8 +69,8 @@ Reponse MessageDebordementPages(int nombreFeuilles, QWidget* fenetre) {
                       FichierAideProgramme(), ContexteDebordementPages, true, fenetre);
 }
 
-void MessageErreurImprimante(QWidget* fenetre) {
-  BoiteMessage(QString::fromStdString(TexteErreurImprimante()), Boutons::OK, Icone::Exclamation,
+void MessageErreurImprimante(QWidget* fenetre, const std::string& cause) {
+  BoiteMessage(QString::fromStdString(TexteErreurImprimante(cause)), Boutons::OK, Icone::Exclamation,
                TitreParametresIncompatibles, FichierAideProgramme(), ContexteErreurImprimante,
                true, fenetre);
 }
@@ -87,18 +87,57 @@ void VerifiePagesImprimees(Définitions& d, SurfaceImprimante& page, QWidget* fe
   throw PageInterrompue{};
 }
 
-void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante) {
+void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante,
+                             const std::string& cause) {
   PointeurNormal();
-  MessageErreurImprimante(fenetre);
+  MessageErreurImprimante(fenetre, cause);
   if (ouvreTestImprimante) OuvreTestImprimante(d, fenetre);
   d.ImpressionAbandonnee = VRAI;
 }
 
-void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page,
-                     const DessinPage& dessin) {
+std::string CauseErreurImpression(const ErreurImprimante& e) {
+  return dynamic_cast<const ErreurEcriture*>(&e) ? std::string(e.what()) : std::string();
+}
+
+DocumentImprime::DocumentImprime(Définitions& d, QWidget* fenetre, const std::string& nom,
+                                 bool ouvreTestImprimante)
+    : d_(d), fenetre_(fenetre), ouvreTestImprimante_(ouvreTestImprimante) {
+  try {
+    imprimante_ = ImprimanteCourantePartagee();
+    imprimante_->DebutDocument(QString::fromStdString(nom));
+  } catch (const ErreurImprimante&) {
+    imprimante_.reset();  // no printer: each page reports it
+  }
+}
+
+DocumentImprime::~DocumentImprime() {
+  if (!imprimante_) return;
+  try {
+    imprimante_->FinDocument();
+  } catch (const ErreurImprimante&) {
+  }
+}
+
+bool DocumentImprime::Termine() {
+  if (!imprimante_) return true;
+  const std::shared_ptr<Imprimante> imprimante = std::move(imprimante_);
+  try {
+    imprimante->FinDocument();
+  } catch (const ErreurImprimante& e) {
+    SignaleErreurImpression(d_, fenetre_, ouvreTestImprimante_, CauseErreurImpression(e));
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+void ImprimePageDansLeCadre(Définitions& d, QWidget* fenetre, const PageImprimee& page,
+                            const DessinPage& dessin) {
   PointeurSablier();
   d.ImpressionAbandonnee = FAUX;
   bool erreur = false;
+  std::string cause;
   try {
     const float margeGauche = page.pageDeTitre ? d.MargeGaucheTitre : d.MargeGauche;
     PrepareImpression(d, page.largeurEchelle > 0 ? page.largeurEchelle : page.largeur,
@@ -121,9 +160,10 @@ void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page
     PointeurNormal();
   } catch (const PageInterrompue&) {
     PointeurNormal();
-  } catch (const ErreurImprimante&) {
+  } catch (const ErreurImprimante& e) {
     // The job was cancelled as the surface went out of scope.
     erreur = true;
+    cause = CauseErreurImpression(e);
   } catch (const ErreurImage&) {
     erreur = true;
   } catch (const std::exception& e) {
@@ -135,11 +175,34 @@ void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page
     PointeurNormal();
     throw;
   }
-  if (erreur) SignaleErreurImpression(d, fenetre, page.ouvreTestImprimante);
+  if (erreur) SignaleErreurImpression(d, fenetre, page.ouvreTestImprimante, cause);
+}
+
+bool DansUnDocument() {
+  try {
+    return ImprimanteCourante().DocumentOuvert();
+  } catch (const ErreurImprimante&) {
+    return true;  // no printer: nothing to group
+  }
+}
+
+}  // namespace
+
+void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page,
+                     const DessinPage& dessin) {
+  if (DansUnDocument()) {
+    ImprimePageDansLeCadre(d, fenetre, page, dessin);
+    return;
+  }
+  // A page printed on its own is a document of its own.
+  DocumentImprime document(d, fenetre, page.document, page.ouvreTestImprimante);
+  ImprimePageDansLeCadre(d, fenetre, page, dessin);
+  if (!document.Termine()) d.ImpressionAbandonnee = VRAI;
 }
 
 void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide) {
   bool erreur = false;
+  std::string cause;
   try {
     SurfaceImprimante surface(ImprimanteCourante());
     const double x = surface.CurrentX;
@@ -149,11 +212,12 @@ void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide) {
     }
     surface.Print(QStringLiteral("."));
     surface.Fin();
-  } catch (const ErreurImprimante&) {
+  } catch (const ErreurImprimante& e) {
     erreur = true;
+    cause = CauseErreurImpression(e);
   } catch (const std::exception& e) {
     NoteErreurProgramme(e);
     throw;
   }
-  if (erreur) SignaleErreurImpression(d, fenetre);
+  if (erreur) SignaleErreurImpression(d, fenetre, true, cause);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "commun/cadre_impression.h"
 #include "astronomie/definitions.h"
@@ -31,6 +33,9 @@ struct PageImprimee {
   bool gras = false, italique = false, souligne = false;
   // False for the printer test page: an error there does not open the test panel again.
   bool ouvreTestImprimante = true;
+  // The name of the document when the page is printed on its own, outside any print run (a
+  // worksheet, an exercise): the PDF printer names its file after it.
+  std::string document = "Impression";
 };
 
 // Draws the page on the printer surface, in design twips. May call VerifiePagesImprimees
@@ -50,9 +55,37 @@ void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page
 // make it between them too.
 void VerifiePagesImprimees(Définitions& d, plateforme::SurfaceImprimante& page, QWidget* fenetre);
 
-// The error path: the printer-error message, then the test panel (unless `ouvreTestImprimante`
-// is false), and ImpressionAbandonnee. The job, if any, is already cancelled.
-void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante = true);
+// The error path: the printer-error message (followed by `cause` when the printer gave one for
+// the user), then the test panel (unless `ouvreTestImprimante` is false), and
+// ImpressionAbandonnee. The job, if any, is already cancelled.
+void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante = true,
+                             const std::string& cause = {});
+// The cause of a printer failure that the user must read (a file that could not be written,
+// naming its folder); empty for the printer's other refusals, which the message covers.
+std::string CauseErreurImpression(const plateforme::ErreurImprimante& e);
+
+// One print command: every job printed on the current printer from here until Termine() is one
+// document named `nom` (one file on the PDF printer). A page printed through the frame outside
+// any run is a run of its own, named after PageImprimee::document.
+class DocumentImprime {
+ public:
+  // `ouvreTestImprimante` false: a failure does not open the test panel (the test page's run).
+  DocumentImprime(Définitions& d, QWidget* fenetre, const std::string& nom,
+                  bool ouvreTestImprimante = true);
+  // A run left without Termine() (an exception passing) is ended quietly.
+  ~DocumentImprime();
+  DocumentImprime(const DocumentImprime&) = delete;
+  DocumentImprime& operator=(const DocumentImprime&) = delete;
+  // Ends the run; when its document cannot be completed, the error path (with the cause) and
+  // false. Every way out of a print command calls it, so that no failure goes unsaid.
+  bool Termine();
+
+ private:
+  Définitions& d_;
+  QWidget* fenetre_;
+  bool ouvreTestImprimante_;
+  std::shared_ptr<plateforme::Imprimante> imprimante_;  // the printer the run began on
+};
 
 // The sheet holding a single dot (an empty line first when `ligneVide`), a job of its own with
 // the printer's current settings. A failure takes the error path.
@@ -60,7 +93,7 @@ void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide);
 
 // The two messages of the frame (help file of the program; contexts 9 and 1000).
 plateforme::Reponse MessageDebordementPages(int nombreFeuilles, QWidget* fenetre);
-void MessageErreurImprimante(QWidget* fenetre);
+void MessageErreurImprimante(QWidget* fenetre, const std::string& cause = {});
 
 // The margins dialog and the printer test panel, opened modally with `proprietaire` as owner.
 // Their windows register here; until then nothing opens.

@@ -18,16 +18,13 @@ void Ferme(QWidget* fenetre) {
   if (fenetre) fenetre->close();
 }
 
-}  // namespace
-
-void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer& document) {
+// The title page and the steps of the run; false when a page was abandoned (the window is then
+// to be closed).
+bool ImprimeEtapes(Définitions& d, QWidget* fenetre, const DocumentAImprimer& document) {
   const MembreImpression& membre = *document.membre;
   OuvreModal(new ImpressionPageDeGarde(d), fenetre);
   Repeint(fenetre);
-  if (d.ImpressionAbandonnee) {
-    Ferme(fenetre);
-    return;
-  }
+  if (d.ImpressionAbandonnee) return false;
   const int pages = document.nombrePages > 0 ? document.nombrePages : membre.nombrePages;
   bool abandonEnAttente = false;
   for (const EtapeImpression& etape : SequenceImpression(membre, pages, d.RectoVerso != FAUX)) {
@@ -36,10 +33,7 @@ void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer&
         document.imprimePage(etape.page);
         if (membre.repeint) Repeint(fenetre);
         if (d.ImpressionAbandonnee) {
-          if (!etape.abandonTesteApresMessage) {
-            Ferme(fenetre);
-            return;
-          }
+          if (!etape.abandonTesteApresMessage) return false;
           abandonEnAttente = true;
         }
         break;
@@ -49,19 +43,23 @@ void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer&
                      Boutons::OK, Icone::Information, TitreRetournementRame,
                      FichierAideProgramme(), ContexteRetournementRame, false, fenetre);
         Repeint(fenetre);
-        if (abandonEnAttente) {
-          Ferme(fenetre);
-          return;
-        }
+        if (abandonEnAttente) return false;
         break;
       }
       case EtapeImpression::Genre::Point:
         ImprimeFeuillePoint(d, fenetre, etape.ligneVide);
-        if (d.ImpressionAbandonnee) {
-          Ferme(fenetre);
-          return;
-        }
+        if (d.ImpressionAbandonnee) return false;
         break;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer& document) {
+  // The whole command is one document: one file on the PDF printer, in the order printed.
+  DocumentImprime run(d, fenetre, NomDocumentImprime(*document.membre, d.TitreDocument));
+  const bool complet = ImprimeEtapes(d, fenetre, document);
+  if (!run.Termine() || !complet) Ferme(fenetre);
 }

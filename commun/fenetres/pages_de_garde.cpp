@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "commun/fenetres/fenetre_attente.h"
 #include "commun/fenetres/interface.h"
 #include "plateforme/enregistrements.h"
 #include "commun/fenetres/impression.h"
@@ -93,14 +94,14 @@ void ImprimePageDeGardeTexte(Définitions& d, QWidget* fenetre) {
 void ImprimePageDeGardeImage(Définitions& d, QWidget* fenetre) {
   CalculeMargeGaucheTitre(d);
   CadreImpression(d, fenetre, PageDeGarde(), [&d](SurfaceImprimante& s) {
-    // A blank, opaque, at the printer's position begins the page.
-    s.RepereDuPapier();
-    s.CurrentX = s.ZoneImprimable().left();
-    s.CurrentY = s.ZoneImprimable().top();
+    // A blank, opaque, at the printer's position (its printable corner) begins the page.
+    s.RepereImprimante();
+    s.CurrentX = 0;
+    s.CurrentY = 0;
     s.FontTransparent = false;
     s.FontUnderline = false;  // a blank underlined would print a dash in the corner
     s.PrintSuite(QStringLiteral(" "));
-    // The sextant, 4:3, centred in the printable area, in paper twips.
+    // The sextant, 4:3, centred between the margins, in the printer's twips.
     d.CheminImage = CheminInstalle(CheminImageGarde).string();
     const double largeurUtile = d.LargeurPage - static_cast<double>(d.MargeGaucheTitre) -
                                 d.MargeDroite;
@@ -139,7 +140,7 @@ void ImpressionPageDeGarde::Activation() {
   // The page prints once, whatever activates the window again.
   if (imprimee_) return;
   imprimee_ = true;
-  repaint();
+  AfficheAvantTravail(this);
   ImprimePageDeGardeTexte(d_, this);
   // Closed once the activation is over.
   QTimer::singleShot(0, this, &QWidget::close);
@@ -156,7 +157,7 @@ ImprimePageDeGarde::ImprimePageDeGarde(Définitions& d, QWidget* parent) : QWidg
 void ImprimePageDeGarde::Activation() {
   if (imprimee_) return;
   imprimee_ = true;
-  repaint();
+  AfficheAvantTravail(this);
   ImprimePageDeGardeImage(d_, this);
   QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -11,6 +11,7 @@
 #include "plateforme/boite_image.h"
 #include "commun/fenetres/choix_reglage.h"
 #include "astronomie/fenetres/habillage.h"
+#include "commun/fenetres/impression.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/mise_en_page.h"
 #include "commun/fenetres/recto_verso.h"
@@ -113,7 +114,11 @@ TestImprimante::TestImprimante(Définitions& d)
   pageTest_ = Bouton(QStringLiteral("Command1"));
   retour_ = Bouton(QStringLiteral("Command2"));
   connect(pageTest_, &QPushButton::clicked, this, [this] {
-    if (PageTest()) PageTest()(d_, this);
+    if (!PageTest()) return;
+    // A document of its own, also when a failed run opened the panel.
+    DocumentImprime document(d_, this, "Page de test", false);
+    PageTest()(d_, this);
+    if (!document.Termine()) d_.ImpressionAbandonnee = VRAI;
   });
   connect(retour_, &QPushButton::clicked, this, [this] { accept(); });
 }

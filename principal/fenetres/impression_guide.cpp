@@ -15,6 +15,7 @@
 #include "plateforme/twips.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/pages_de_garde.h"
+#include "commun/ordre_impression.h"
 
 namespace {
 // The guide is laid out at 96 pixels an inch: 15 twips a pixel, the unit of its indents.
@@ -88,9 +89,13 @@ std::vector<plateforme::Feuille> FeuillesDuTexte(const QTextDocument& document,
 void ImprimeModeEmploi(Définitions& d, QWidget* fenetreGuide, const QTextDocument& guide) {
   plateforme::PointeurSablier();
   d.ImpressionAbandonnee = FAUX;
+  // The title page and the guide: one document.
+  const MembreImpression* membre = MembreOrdreImpression("Mode_Emploi");
+  DocumentImprime document(d, fenetreGuide, NomDocumentImprime(*membre, d.TitreDocument));
   plateforme::OuvreModal(new ImpressionPageDeGarde(d, fenetreGuide), fenetreGuide);
   if (d.ImpressionAbandonnee != FAUX) {
     plateforme::PointeurNormal();
+    document.Termine();
     fenetreGuide->close();
     return;
   }
@@ -98,8 +103,11 @@ void ImprimeModeEmploi(Définitions& d, QWidget* fenetreGuide, const QTextDocume
     plateforme::Imprimante& imprimante = plateforme::ImprimanteCourante();
     imprimante.Imprime(FeuillesDuTexte(guide, imprimante.ZoneImprimable()));
     plateforme::PointeurNormal();
-  } catch (const std::exception&) {
+  } catch (const plateforme::ErreurImprimante& e) {
     // The printer-error message, the test panel; the guide window stays open.
+    SignaleErreurImpression(d, fenetreGuide, true, CauseErreurImpression(e));
+  } catch (const std::exception&) {
     SignaleErreurImpression(d, fenetreGuide);
   }
+  document.Termine();
 }

@@ -26,6 +26,8 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   RichTextBox1->setGeometry(RectTwips(0, 0, 11835, 7695));
   RichTextBox1->setReadOnly(true);
   RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Read only: the keys scroll and select, but no caret is drawn as if one could type.
+  RichTextBox1->setCursorWidth(0);
   {
     QPalette p = RichTextBox1->palette();
     p.setColor(QPalette::Base, CouleurInterface(d, CouleurPage));

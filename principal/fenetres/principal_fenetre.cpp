@@ -7,12 +7,14 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 
 #include "principal/fenetres/aide.h"
 #include "astronomie/calendrier.h"
 #include "commun/fenetres/choix_annee.h"
+#include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
 #include "principal/fenetres/crochets.h"
 #include "principal/fenetres/controle_imprimante.h"
@@ -196,8 +198,9 @@ Principal::Principal(Définitions& d) : QMainWindow(nullptr), d_(d) {
   connect(Timer1, &QTimer::timeout, this, &Principal::FinTimer1);
 
   ConstruitMenus();
-  // The client area is the design's, widened when the menu titles need more room (they do not
-  // wrap on two lines here); the picture is larger and fills it.
+  // The client area is the design's, widened when the menu titles need more room but never past
+  // the screen (the bar then offers its last titles under its extension button); the picture is
+  // larger and fills it.
   resize(Pixels(11880), Pixels(7770) + menuBar()->sizeHint().height());
 }
 
@@ -354,13 +357,20 @@ void Principal::Activation() {
   actions_[QStringLiteral("Réimpressionant")]->setVisible(!configuree);
   actions_[QStringLiteral("GardeAnnuelle")]->setVisible(configuree);
   actions_[QStringLiteral("GardeStationnée")]->setVisible(configuree);
-  // Every title of the bar in view.
-  int largeur = 0;
-  const QFontMetrics mesure(menuBar()->font());
-  for (QAction* a : menuBar()->actions())
-    if (a->isVisible())
-      largeur += mesure.horizontalAdvance(QString(a->text()).remove(QLatin1Char('&'))) + 20;
+  // Every title of the bar in view, as far as the screen allows.
+  const QScreen* ecran = screen();
+  const int largeur = LargeurFenetrePrincipale(
+      Pixels(11880), menuBar()->sizeHint().width(),
+      ecran ? ecran->availableGeometry().width() : 0, frameGeometry().width() - width());
   if (width() < largeur) resize(largeur, height());
+}
+
+int LargeurFenetrePrincipale(int largeurDessin, int largeurBarre, int largeurEcran, int cadre) {
+  // Before the first show the window system has not told the frame yet: room for a usual one.
+  const int bords = cadre > 0 ? cadre : 16;
+  const int voulue = std::max(largeurDessin, largeurBarre);
+  if (largeurEcran <= 0) return voulue;
+  return std::min(voulue, std::max(largeurDessin, largeurEcran - bords));
 }
 
 void Principal::OuvreFenetre(const QString& nom) {
@@ -413,7 +423,13 @@ void Principal::CommandePageDeGarde(bool annuelle) {
   }
   d_.LigneGarde2.clear();
   d_.LigneGarde3.clear();
-  plateforme::OuvreModal(new ImprimePageDeGarde(d_, this), this);
+  {
+    DocumentImprime document(d_, this,
+                             annuelle ? "Page de garde - Partie annuelle " + std::to_string(d_.Annee)
+                                      : std::string("Page de garde - Partie permanente"));
+    plateforme::OuvreModal(new ImprimePageDeGarde(d_, this), this);
+    document.Termine();
+  }
   if (annuelle) repaint();
 }
 

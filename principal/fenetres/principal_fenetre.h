@@ -66,3 +66,8 @@ class Principal : public QMainWindow, public plateforme::Activable {
   QMap<QString, std::function<void()>> commandes_;
   bool finDemandee_ = false;
 };
+
+// Width of the main window, in pixels: the design's width, widened to the menu bar's need, but
+// the frame (`cadre` pixels, 0 when not known yet) kept within the screen's width, and never
+// narrower than the design.
+int LargeurFenetrePrincipale(int largeurDessin, int largeurBarre, int largeurEcran, int cadre);

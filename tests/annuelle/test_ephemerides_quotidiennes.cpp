@@ -9,6 +9,8 @@
 #include <QPointer>
 
 #include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/pages_pdf.h"
 #include "astronomie/calendrier.h"
 #include "plateforme/dialogues.h"
 #include "annuelle/fenetres/ephemerides_quotidiennes.h"
@@ -234,6 +236,30 @@ TEST_F(FenetreQuotidienne, ImpressionRectoVersoJoursImpairsPuisPairs) {
                 ", puis appuyez sur OK");
   EXPECT_EQ(m->icone, Icone::Information);
   EXPECT_FALSE(m->boutonAide);
+}
+
+// On the PDF printer the whole run is one file named after the document, its pages in the order
+// printed: the title page, days 1 and 3, the dot sheet, day 2, the dot sheet.
+TEST_F(FenetreQuotidienne, ImpressionPdfUnFichierDansLOrdreImprime) {
+  d.RectoVerso = VRAI;
+  DossierTemporaire dossier;
+  InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
+  const double j1 = d.JourDebutCalcul;
+  Ouvre([&](Ephémérides_quotidiennes& f) {
+    scenario.LaisseFaire().LaisseFaire().RepondOK().LaisseFaire();
+    f.Command1->click();
+  });
+  const auto fichiers = FichiersPdf(dossier.Chemin());
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].filename().string().rfind("Feuilles quotidiennes ", 0), 0u) << fichiers[0];
+  ASSERT_EQ(NombrePagesPdf(fichiers[0]), 6);
+  auto page = [&](int n) { return PageMiseEnPage(fichiers[0], n).simplified().toStdString(); };
+  EXPECT_NE(page(1).find("Veltaris - Année 2010"), std::string::npos);
+  EXPECT_NE(page(2).find(Titre(j1)), std::string::npos);
+  EXPECT_NE(page(3).find(Titre(j1 + 2)), std::string::npos);
+  EXPECT_EQ(page(4), ".");
+  EXPECT_NE(page(5).find(Titre(j1 + 1)), std::string::npos);
+  EXPECT_EQ(page(6), ".");
 }
 
 TEST_F(FenetreQuotidienne, RectoVersoDeUnDeuxEtQuatreJours) {

@@ -114,3 +114,11 @@ TEST(FeuilleQuotidiennePages, VariationNegativeAuDelaDeLEtapeFine) {
   auto septembre = PageDuJour({2026, 9, 7, "7 septembre 2026"});
   EXPECT_EQ(septembre->CellulesTexte[24 * 2 + 24], " -7,2");
 }
+
+// An azimuth below 10°: two blanks in front, as for any azimuth below 100 (the column of whole
+// degrees). PyEphem gives the sunrise of 15 May 2024 at 70° N at 0 h 32.7 min, azimuth 8.6°.
+TEST(FeuilleQuotidiennePages, AzimutDUnChiffre) {
+  auto mai = PageDuJour({2024, 5, 15, "15 mai 2024"});
+  EXPECT_EQ(mai->CellulesTexte[24 * 1 + 15], "  0  33");
+  EXPECT_EQ(mai->CellulesTexte[24 * 1 + 16], "  9");
+}

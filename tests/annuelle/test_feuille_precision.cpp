@@ -91,29 +91,41 @@ TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepuscules) {
     d.JourJulien = d.JourJulienAffiche;
     CalculeDeltaT(d);
     const double deltaT = d.DeltaT / 1440;
-    int compares = 0;
+    int compares = 0, seuls = 0;
     double pire = 0;
     for (int r = 1; r <= 33; ++r) {
       if (std::string(EtiquetteLatitude(r)).empty()) continue;
       const double phi = LatitudeDeLigne(r);
       for (const auto& ev : evenements) {
-        const auto temps = LitHeure(d.CellulesTexte[24 * r + ev.champ]);
-        if (!temps) continue;
+        const std::string cellule = d.CellulesTexte[24 * r + ev.champ];
+        const auto temps = LitHeure(cellule);
         auto f = [&](double s) {
           const double jj = d.JourJulienAffiche + s / 86400;
           const auto h = reference::HauteurTopocentrique(ev.corps, {jj, jj + deltaT}, phi);
           return h.centre + (ev.limbe ? h.demiDiametre : 0) - ev.horizon;
         };
         const auto ref = reference::PremierPassage(f, ev.fin, ev.montant);
-        if (!ref) continue;
-        ++compares;
-        const double ecart = std::fabs(*temps - *ref);
-        pire = std::max(pire, ecart);
-        EXPECT_LE(ecart, 60.0) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page "
-                               << d.CellulesTexte[24 * r + ev.champ] << ", reference " << *ref << " s";
+        if (temps && ref) {
+          ++compares;
+          const double ecart = std::fabs(*temps - *ref);
+          pire = std::max(pire, ecart);
+          EXPECT_LE(ecart, 60.0) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page "
+                                 << cellule << ", reference " << *ref << " s";
+          continue;
+        }
+        if (!temps && !ref) continue;
+        // An event on one side only (a rising the page misses, or one it shows that does not
+        // happen) fails, but at the end of the search: the page samples the Sun up to 24 h and
+        // the Moon up to 24 h 05 min 37 s, so an event within a minute of that end may be seen
+        // on one side and not on the other.
+        ++seuls;
+        const double t = temps ? *temps : *ref;
+        EXPECT_GE(t, ev.fin - 60) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page « "
+                                  << cellule << " », reference "
+                                  << (ref ? std::to_string(*ref) + " s" : std::string("none"));
       }
     }
-    std::printf("%s: %d events compared, largest difference %.0f s\n", jour.quoi, compares, pire);
+    std::printf("%s: %d events compared, %d on one side only, largest difference %.0f s\n", jour.quoi, compares, seuls, pire);
     EXPECT_GT(compares, 100) << jour.quoi;
   }
 }

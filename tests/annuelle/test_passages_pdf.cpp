@@ -14,6 +14,7 @@
 #include "plateforme/imprimantes.h"
 #include "tests/commun/papier_a4.h"
 #include "annuelle/passages_greenwich.h"
+#include "tests/commun/pages_pdf.h"
 #include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
@@ -48,15 +49,17 @@ TEST_F(BlocNeuf, PassagesDeLAnneeSurPapier) {
   }
   RetablitImprimantes();
 
-  std::vector<fs::path> fichiers;
-  for (const auto& f : fs::directory_iterator(dossier.Chemin()))
-    if (f.path().extension() == ".pdf") fichiers.push_back(f.path());
-  std::sort(fichiers.begin(), fichiers.end());
-  ASSERT_EQ(fichiers.size(), 13u);  // the title page, then January to December
+  // One file for the run, named after the document: the title page, then January to December.
+  const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].filename().string().rfind("Passages au méridien 2010 ", 0), 0u)
+      << fichiers[0];
+  ASSERT_EQ(NombrePagesPdf(fichiers[0]), 13);
+  EXPECT_TRUE(PageMiseEnPage(fichiers[0], 1).contains("Veltaris - Année 2010"));
 
   int jours = 0;
   for (int mois = 1; mois <= 12; ++mois) {
-    const QStringList lignes = TexteMisEnPage(fichiers[mois]).split('\n');
+    const QStringList lignes = PageMiseEnPage(fichiers[0], mois + 1).split('\n');
     if (mois == 1) {
       EXPECT_TRUE(lignes.join(' ').contains("JANVIER 2010. - PASSAGES AU MERIDIEN DE GREENWICH"));
     }

@@ -14,15 +14,16 @@
 #include "tests/commun/papier_a4.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "principal/fenetres/principal_fenetre.h"
+#include "tests/commun/pages_pdf.h"
 #include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
 
 namespace {
 
-QStringList LignesPDF(const std::filesystem::path& pdf) {
+QStringList LignesPDF(const std::filesystem::path& pdf, int page) {
   QStringList lignes;
-  for (QString l : TexteMisEnPage(pdf).split('\n')) {
+  for (QString l : PageMiseEnPage(pdf, page).split('\n')) {
     l = l.simplified();
     if (!l.isEmpty()) lignes << l;
   }
@@ -58,14 +59,14 @@ TEST_F(BlocNeuf, PlanetesVisiblesDuMenuAuPapier) {
   RetablitImprimantes();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  // Two jobs: the title page, then the year.
-  std::vector<std::filesystem::path> fichiers;
-  for (const auto& f : std::filesystem::directory_iterator(dossier / "Impressions"))
-    fichiers.push_back(f.path());
-  std::sort(fichiers.begin(), fichiers.end());
-  ASSERT_EQ(fichiers.size(), 2u);
-  EXPECT_TRUE(LignesPDF(fichiers[0]).contains("Veltaris - Année 2010"));
-  const QStringList page = LignesPDF(fichiers[1]);
+  // One file: the title page, then the year.
+  const std::vector<std::filesystem::path> fichiers = FichiersPdf(dossier / "Impressions");
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].filename().string().rfind("Planètes visibles 2010 ", 0), 0u)
+      << fichiers[0];
+  ASSERT_EQ(NombrePagesPdf(fichiers[0]), 2);
+  EXPECT_TRUE(LignesPDF(fichiers[0], 1).contains("Veltaris - Année 2010"));
+  const QStringList page = LignesPDF(fichiers[0], 2);
   ASSERT_FALSE(page.isEmpty());
   EXPECT_EQ(page[0], "2010. - PLANETES VISIBLES");
   EXPECT_TRUE(page.contains("18 heures 22 heures 2 heures 6 heures"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "plateforme/imprimantes.h"
 #include "tests/commun/papier_a4.h"
 #include "principal/fenetres/principal_fenetre.h"
+#include "tests/commun/pages_pdf.h"
 #include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
@@ -95,10 +97,18 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
   EXPECT_EQ(celluleDate, "Vendredi, 5 mars 2010");
   EXPECT_EQ(d.EchelleImpression, 0.875f);
 
-  // Two jobs: the title page and the day.
-  const auto fichier = dossier / "Impression 0002.pdf";
-  ASSERT_TRUE(std::filesystem::exists(fichier)) << fichier;
-  const QString page = TexteMisEnPage(fichier, 60000);
+  // One file, named after the document and the moment: the title page, then the day.
+  const auto fichiers = FichiersPdf(dossier.Chemin());
+  ASSERT_EQ(fichiers.size(), 1u);
+  const auto fichier = fichiers[0];
+  EXPECT_EQ(fichier.filename().string(), "Feuilles quotidiennes " +
+                                             QDateTime(QDate(2010, 3, 3), QTime(9, 15), Qt::UTC)
+                                                 .toLocalTime()
+                                                 .toString("yyyy-MM-dd HH'h'mm")
+                                                 .toStdString() +
+                                             ".pdf");
+  ASSERT_EQ(NombrePagesPdf(fichier), 2);
+  const QString page = PageMiseEnPage(fichier, 2, 60000);
   ASSERT_FALSE(page.isEmpty());
   // The unit marks (') stand a little above the lines of the footers and join them in the text.
   const QString texte = Simplifie(QString(page).remove('\''));
@@ -134,11 +144,15 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
     EXPECT_TRUE(texte.contains(Simplifie(QString::fromStdString("= " + cellules[1454 + 4 * i]))));
   }
 
-  // Geometry: a design point (x, y) prints at origin + 0.875 (x, y), twips to points / 20.
-  const double ox = d.OrigineDessinX, oy = d.OrigineDessinY;
-  EXPECT_NEAR(ox, 567 + (11906 - 1134 - 10500) / 2.0, 0.01);
-  EXPECT_NEAR(oy, 567 + (16838 - 1134 - 15006.25) / 2.0, 0.01);
-  const auto mots = Mots(SortieDe("pdftotext", {"-bbox", QString::fromStdString(fichier.string()), "-"}, 60000));
+  // Geometry: a design point (x, y) prints at origin + 0.875 (x, y) from the printable corner
+  // (the PDF printer's border of 240 twips), twips to points / 20.
+  EXPECT_NEAR(d.OrigineDessinX, 567 + (11906 - 1134 - 10500) / 2.0, 0.01);
+  EXPECT_NEAR(d.OrigineDessinY, 567 + (16838 - 1134 - 15006.25) / 2.0, 0.01);
+  const double ox = ImprimantePDF::BordNonImprimable + d.OrigineDessinX;
+  const double oy = ImprimantePDF::BordNonImprimable + d.OrigineDessinY;
+  const auto mots = Mots(SortieDe(
+      "pdftotext", {"-bbox", "-f", "2", "-l", "2", QString::fromStdString(fichier.string()), "-"},
+      60000));
   auto place = [&](const QString& mot, double x, double y) {
     for (const Mot& m : mots)
       if (m.texte == mot && std::fabs(m.x - (ox + 0.875 * x) / 20) < 1.0 &&

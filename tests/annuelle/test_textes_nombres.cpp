@@ -1,6 +1,7 @@
 // Number texts of the almanac pages, character for character.
 #include <gtest/gtest.h>
 
+#include "annuelle/feuille_quotidienne.h"
 #include "commun/textes_nombres.h"
 
 TEST(TextesNombres, AnglesEnDouble) {
@@ -80,9 +81,12 @@ TEST(TextesNombres, DixiemesEtDecimales) {
 }
 
 TEST(TextesNombres, AzimutsEtEtiquettes) {
+  // Two blanks in front when below 100, one digit or two.
   EXPECT_EQ(TexteAzimut(95), "  95");
   EXPECT_EQ(TexteAzimut(123), "123");
-  EXPECT_EQ(TexteAzimut(7), "    7");
+  EXPECT_EQ(TexteAzimut(100), "100");
+  EXPECT_EQ(TexteAzimut(8), "  8");
+  EXPECT_EQ(TexteAzimut(0), "  0");
   EXPECT_EQ(DeuxChiffres(7), "07");
   EXPECT_EQ(DeuxChiffres(24), "24");
   EXPECT_EQ(EnMinuscules("Lundi, 5 janvier 2009"), "lundi, 5 janvier 2009");
@@ -103,4 +107,45 @@ TEST(TextesNombres, LettresHemisphere) {
   LettresHemisphere lettres;
   for (int i = 0; i < 12; ++i) lettres.Pose(champs[i], lignes[i].debutGroupe, lignes[i].declinaison);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(champs[i], lignes[i].attendu) << "row " << i;
+}
+
+// The footers of the daily page: the Moon's age (cell 820), the planets' v and magnitude
+// (cells 1451 to 1466), character for character.
+TEST(TextesNombres, PiedsDePageQuotidiens) {
+  struct Age { float age; const char* texte; const char* quoi; };
+  const Age ages[] = {
+      {12.3f, "12,3 j        ", "two digits before the comma"},
+      {5.3f, "  5,3 j        ", "under 10 days: two blanks in front"},
+      {0.4f, "  0,4 j        ", "under 1 day: a zero, two blanks in front"},
+      {9.9f, "  9,9 j        ", "the last tenth under 10 days (the age is truncated to a tenth)"},
+      {29.5f, "29,5 j        ", "the end of the lunation"},
+  };
+  for (const Age& a : ages) EXPECT_EQ(TexteAgeLune(a.age), a.texte) << a.quoi;
+
+  struct V { int planete; float v; const char* texte; const char* quoi; };
+  const V vs[] = {
+      {0, -0.7f, " -0,7", "Venus: a blank before the minus"},
+      {1, -0.7f, "-0,7", "Mars: the minus alone"},
+      {2, -1.25f, "-1,2", "Jupiter, rounded half to even"},
+      {3, -0.04f, "-0,0", "Saturn, negative below a twentieth"},
+      {1, 0.0f, "+0,0", "zero is written +0,0"},
+      {0, 0.0f, "+0,0", "zero for Venus too"},
+      {2, 2.36f, "+2,4", "positive"},
+  };
+  for (const V& c : vs) EXPECT_EQ(TexteVPlanete(c.planete, c.v), c.texte) << c.quoi;
+
+  struct Magnitude { float m; const char* texte; };
+  const Magnitude magnitudes[] = {{0.0f, "  0,0"}, {-4.36f, " -4,4"}, {1.25f, "+1,2"}, {0.04f, "+0,0"}};
+  for (const Magnitude& m : magnitudes) EXPECT_EQ(TexteMagnitudePlanete(m.m), m.texte) << m.m;
+
+  // v from the hour angles at 0 h and 24 h, through 360° between the two.
+  struct Passage { float a0, a24; float v; const char* quoi; };
+  const Passage passages[] = {
+      {359.5f, 0.3f, 0.8f * 60 / 24, "just below 360° at 0 h, just above 0° at 24 h"},
+      {0.3f, 359.5f, -0.8f * 60 / 24, "the reverse: negative"},
+      {120.0f, 121.0f, 2.5f, "no crossing"},
+  };
+  for (const Passage& p : passages) EXPECT_NEAR(VPlanete(p.a0, p.a24), p.v, 1e-3) << p.quoi;
+  EXPECT_EQ(TexteVPlanete(3, VPlanete(359.5f, 0.3f)), "+2,0");
+  EXPECT_EQ(TexteVPlanete(3, VPlanete(0.3f, 359.5f)), "-2,0");
 }

@@ -1,4 +1,6 @@
 // The star name tables: Greek letters, Latin genitives, constellation abbreviations.
+#include <iterator>
+
 #include "astronomie/noms_etoiles.h"
 #include "tests/commun/bloc.h"
 
@@ -51,11 +53,42 @@ TEST_F(NomsEtoiles, ConstellationsEnLatin) {
     ConstellationEnLatin(d);
     EXPECT_EQ(d.TravailTexte1, c.latin) << c.francais;
   }
-  // Every French name of the table gives its own genitive (no earlier key shadows it).
-  for (const auto& c : ConstellationsLatines) {
+  // The 53 names and their genitives, written out here on their own: a wrong or missing row of
+  // the program's table, or an earlier key shadowing a later one, shows as a difference.
+  const Cas toutes[] = {
+      {"Andromède", "Andromedae"},          {"Ois. de Paradis", "Apodis"},
+      {"Verseau", "Aquarii"},               {"Aigle", "Aquilae"},
+      {"Autel", "Arae"},                    {"Bélier", "Arietis"},
+      {"Cocher", "Aurigae"},                {"Bouvier", "Bootis"},
+      {"Ch. de Chasse", "Canum Venaticorum"}, {"Grand Chien", "Canis Majoris"},
+      {"Petit Chien", "Canis Minoris"},     {"Capricorne", "Capricorni"},
+      {"Carène", "Carinae"},                {"Cassiopée", "Cassiopeiae"},
+      {"Centaure", "Centauri"},             {"Céphée", "Cephei"},
+      {"Baleine", "Ceti"},                  {"Colombe", "Columbae"},
+      {"Cour. Boréale", "Coronae Borealis"}, {"Corbeau", "Corvi"},
+      {"Croix du Sud", "Crucis"},           {"Cygne", "Cygni"},
+      {"Dragon", "Draconis"},               {"Eridan", "Eridani"},
+      {"Gémeaux", "Geminorum"},             {"Grue", "Gruis"},
+      {"Hercule", "Herculis"},              {"Hydre Femelle", "Hydrae"},
+      {"Hydre Mâle", "Hydri"},              {"Lion", "Leonis"},
+      {"Lièvre", "Leporis"},                {"Balance", "Librae"},
+      {"Loup", "Lupi"},                     {"Lyre", "Lyrae"},
+      {"Mouche", "Muscae"},                 {"Ophiuchus", "Ophiuchi"},
+      {"Orion", "Orionis"},                 {"Paon", "Pavonis"},
+      {"Pégase", "Pegasi"},                 {"Persée", "Persei"},
+      {"Phénix", "Phoenicis"},              {"Poisson Austral", "Piscis Austrini"},
+      {"Poupe", "Puppis"},                  {"Sagittaire", "Sagitarii"},
+      {"Scorpion", "Scorpii"},              {"Serpent", "Serpentis"},
+      {"Taureau", "Tauri"},                 {"Tr. Austral", "Trianguli Australis"},
+      {"Toucan", "Tucanae"},                {"Grande Ourse", "Ursae Majoris"},
+      {"Petite Ourse", "Ursae Minoris"},    {"Voiles", "Velorum"},
+      {"Vierge", "Virginis"},
+  };
+  static_assert(std::size(toutes) == 53);
+  for (const auto& c : toutes) {
     d.TravailTexte1 = c.francais;
     ConstellationEnLatin(d);
-    EXPECT_EQ(d.TravailTexte1, c.latin);
+    EXPECT_EQ(d.TravailTexte1, c.latin) << c.francais;
   }
 }
 

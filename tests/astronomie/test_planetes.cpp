@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/delta_t_reference.h"
+#include "astronomie/calendrier.h"
 #include "astronomie/planetes.h"
 #include "astronomie/soleil.h"
 #include "tests/astronomie/reference_planetes.h"
@@ -153,5 +155,58 @@ TEST_F(Planetes, PrecisionContreErfa) {
     EXPECT_LT(pire[p], bornes[p]) << NomsPlanetes[p];
     EXPECT_LT(pirePhase[p], 0.5) << NomsPlanetes[p];
     EXPECT_LT(pireMagnitude[p], 0.02) << NomsPlanetes[p];
+  }
+}
+
+// Light time: always two passes. The results are those of the second, the planet at T0 - tau,
+// tau = 0.0057756 x Delta / 36525 with Delta from the first pass at T0, seen from the Sun of the
+// instant. The geometry of a pass is worked here from the elements on its own (heliocentric
+// place from Kepler's equation, then geocentric). Without the second pass the planet is off by
+// its motion during the light time: the check below sees a few seconds of arc.
+TEST_F(Planetes, DeuxiemePassageAuTempsDeLumiere) {
+  struct Geocentrique { double lambda, beta, delta; };
+  const double rad = std::numbers::pi / 180;
+  auto place = [&](int planete, double T, double soleil, double R) {
+    const ElementsOrbitaux el = ElementsPlaneteA(planete, T, true);
+    const double E = AnomalieExcentrique(el.M, el.e) * rad;
+    const double nu = 2 * std::atan(std::sqrt((1 + el.e) / (1 - el.e)) * std::tan(E / 2));
+    const double r = el.a * (1 - el.e * std::cos(E));
+    const double u = el.L * rad + nu - el.M * rad - el.noeud * rad;
+    const double i = el.i * rad;
+    const double l = std::atan2(std::cos(i) * std::sin(u), std::cos(u)) + el.noeud * rad;
+    const double b = std::asin(std::sin(u) * std::sin(i));
+    const double N = r * std::cos(b) * std::sin(l - soleil * rad);
+    const double Dn = r * std::cos(b) * std::cos(l - soleil * rad) + R;
+    const double delta = std::sqrt(N * N + Dn * Dn + std::pow(r * std::sin(b), 2));
+    double lambda = std::fmod(std::atan2(N, Dn) / rad + soleil, 360.0);
+    if (lambda < 0) lambda += 360;
+    return Geocentrique{lambda, std::asin(r * std::sin(b) / delta) / rad, delta};
+  };
+  auto ecart = [](double a, double b) {  // seconds of arc, through 360
+    const double e = std::fmod(std::fabs(a - b), 360.0);
+    return 3600 * std::min(e, 360 - e);
+  };
+  for (const double jj : {2415385.5, 2433282.75, 2451545.0, 2460676.3, 2488069.125}) {
+    for (int p = 0; p < 4; ++p) {
+      SCOPED_TRACE(std::string(NomsPlanetes[p]) + " " + std::to_string(jj));
+      d.JourJulien = jj;
+      d.DeltaT = 1.2;  // minutes
+      d.NomPlanete = NomsPlanetes[p];
+      ASSERT_TRUE(CalculePlanete(d));
+      EXPECT_EQ(d.TempsLumiere, 0.0);
+      const double lambda = d.LongitudeEcliptique, beta = d.LatitudeEcliptique;
+      const double soleil = d.LongitudeSoleil, R = d.RayonVecteurSoleil;
+      d.JourJulien = jj;
+      d.DeltaT = 1.2;
+      CalculeSiecleJulien(d);
+      const double T0 = d.SiecleJulien;
+      const Geocentrique premier = place(p, T0, soleil, R);
+      const Geocentrique second = place(p, T0 - 0.0057756 * premier.delta / 36525, soleil, R);
+      EXPECT_LT(ecart(lambda, second.lambda), 1e-6);
+      EXPECT_LT(ecart(beta, second.beta), 1e-6);
+      EXPECT_NEAR(d.Parallaxe, 8.794 / second.delta / 3600, 1e-9);
+      // The pass is seen: the planet's motion during the light time.
+      EXPECT_GT(ecart(premier.lambda, second.lambda) + ecart(premier.beta, second.beta), 0.5);
+    }
   }
 }

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "plateforme/dialogues.h"
@@ -170,6 +173,8 @@ TEST(Dialogues, BoutonAideOuvreLAideSansFermerLaBoite) {
   FenetreMessage paragraphes(Simple("     Un.\r\n\n     Deux.", Boutons::OK));
   EXPECT_EQ(paragraphes.findChild<QLabel*>("Texte")->text(), "     Un.\n\n     Deux.");
 
+  EXPECT_EQ(paragraphes.findChild<QLabel*>("Texte")->textFormat(), Qt::PlainText);
+
   // The paper-turn message has no Help button; Escape on an OK/Annuler box is "Annuler".
   FenetreMessage sansAide(Simple("Retourner", Boutons::OK));
   EXPECT_EQ(sansAide.Bouton("Aide"), nullptr);
@@ -187,4 +192,41 @@ TEST(Dialogues, Sablier) {
   EXPECT_FALSE(PointeurEstSablier());
   PointeurNormal();
   EXPECT_FALSE(PointeurEstSablier());
+}
+
+// An indented list (blanks, a dash, the item) keeps its hanging indent when an item wraps: the
+// second line of the item starts under its text, not at the left edge; the paragraphs around
+// it and the blank lines stay as they are.
+TEST(BoitesMessage, ListeEnRetraitGardeSonRetrait) {
+  const QString onze(11, ' ');
+  const QString texte = "     L'erreur est ainsi :\n\n" + onze +
+                        "- très inférieure à 1 minute d'arc pour les étoile, le Soleil et Vénus\n" +
+                        onze + "- de l'ordre de 0,5 minute d'arc pour la Lune et Jupiter\n\n"
+                        "     Ceci entraîne une incertitude.";
+  QFont police(QStringLiteral("DejaVu Sans"), 9);
+  const QString html = TexteAvecRetraits(texte, police);
+  ASSERT_FALSE(html.isEmpty());
+  QTextDocument document;
+  document.setDefaultFont(police);
+  document.setHtml(html);
+  document.setTextWidth(260);  // narrow: the first item wraps
+  document.size();             // laid out
+  const double retrait = QFontMetricsF(police).horizontalAdvance(onze + "- ");
+  std::vector<QString> paragraphes;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) paragraphes.push_back(b.text());
+  ASSERT_EQ(paragraphes.size(), 6u);
+  EXPECT_EQ(paragraphes[0], "     L'erreur est ainsi :");
+  EXPECT_EQ(paragraphes[1].trimmed(), "");
+  const QTextBlock article = document.findBlockByNumber(2);
+  ASSERT_TRUE(article.text().startsWith(onze + "- très"));
+  QTextLayout* mise = article.layout();
+  ASSERT_GE(mise->lineCount(), 2);
+  EXPECT_NEAR(mise->lineAt(0).x(), 0, 0.5);
+  for (int i = 1; i < mise->lineCount(); ++i) EXPECT_NEAR(mise->lineAt(i).x(), retrait, 0.5) << i;
+  // The box shows it so; a text without such a list stays plain text.
+  Message message;
+  message.texte = texte;
+  FenetreMessage boite(message);
+  EXPECT_EQ(boite.findChild<QLabel*>("Texte")->textFormat(), Qt::RichText);
+  EXPECT_TRUE(TexteAvecRetraits("     Un.\n\n     Deux - trois.", police).isEmpty());
 }

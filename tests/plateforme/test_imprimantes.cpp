@@ -1,12 +1,19 @@
 // Printers: paper sizes, refusals, one job a page, the sheets a drawing covers, cancellation,
-// the printers by position and the PDF printer's numbered files.
+// the printers by position, and the PDF printer: one file a print run, named after the
+// document, never over another file, nothing kept of a run it could not write.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
-#include "tests/commun/dossier_temporaire.h"
 #include "plateforme/formats_papier.h"
+#include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/limite_fichiers.h"
+#include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
 
@@ -103,12 +110,14 @@ TEST(Imprimantes, DessinQuiDebordeCompteUneFeuilleDePlus) {
   page.Fin();
   ASSERT_EQ(imp.travaux.size(), 1u);
   ASSERT_EQ(imp.travaux[0].feuilles.size(), 2u);
-  // The second sheet carries what ran over, moved up by one printable height.
+  // The second sheet carries what ran over, moved up by one printable height; the drawing is
+  // placed from the printable corner, 300 twips down the sheet.
   const Trace& texte2 = imp.travaux[0].feuilles[1][1];
   EXPECT_EQ(texte2.texte, "Pied de page");
-  EXPECT_DOUBLE_EQ(texte2.y1, 16400 - (16838 - 600));
+  EXPECT_DOUBLE_EQ(texte2.y1, 300 + 16400 - (16838 - 600));
 
   // Past the right edge is a further sheet as well; a drawing ending on the edge is not.
+  imp.bordHaut = imp.bordBas = 0;
   SurfaceImprimante large(imp);
   large.Line(0, 5000, 11906, 5000);
   EXPECT_EQ(large.Page(), 1);
@@ -163,32 +172,219 @@ TEST(Imprimantes, ImprimantesParPosition) {
   EXPECT_EQ(NombreImprimantes(), 0);
   EXPECT_THROW(ImprimanteCourante(), ErreurImprimante);
 
-  // The system's list ends with the PDF printer.
+  // The system's list ends with the PDF printer, whose name shows where its files go.
   RetablitImprimantes();
   ASSERT_GE(NombreImprimantes(), 1);
-  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), "Imprimante PDF (Veltaris)");
+  QString dossier = QString::fromStdString(ImprimantePDF::DossierParDefaut().string());
+  dossier.replace(QDir::homePath(), QStringLiteral("~"));
+  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), "PDF : " + dossier);
 }
 
-TEST(Imprimantes, ImprimantePDFNumeroteSesFichiers) {
+namespace {
+
+// One job of one sheet holding `texte` at 1 inch from the printable corner.
+void ImprimeTexte(Imprimante& imprimante, const QString& texte, int feuilles = 1) {
+  SurfaceImprimante page(imprimante);
+  page.FontName = "Arial";
+  page.FontSize = 14;
+  for (int i = 0; i < feuilles; ++i) {
+    page.CurrentX = 1440;
+    page.CurrentY = 1440 + i * 16838.0;  // a further sheet for each
+    page.Print(i == 0 ? texte : texte + QStringLiteral(" suite"));
+  }
+  page.Fin();
+}
+
+// The files of a folder, hidden ones included, sorted.
+std::vector<std::string> Fichiers(const std::filesystem::path& dossier) {
+  std::vector<std::string> noms;
+  std::error_code e;
+  for (const auto& f : std::filesystem::directory_iterator(dossier, e))
+    noms.push_back(f.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+QString TextePage(const std::filesystem::path& pdf, int page) {
+  return SortieDe("pdftotext", {"-f", QString::number(page), "-l", QString::number(page),
+                                QString::fromStdString(pdf.string()), "-"})
+      .simplified();
+}
+
+int NombrePages(const std::filesystem::path& pdf) {
+  const QString infos = SortieDe("pdfinfo", {QString::fromStdString(pdf.string())});
+  const auto m = QRegularExpression(R"(Pages:\s+(\d+))").match(infos);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The moment of 12 December 2026, 13:05 UTC as the files name it, in the machine's local time.
+std::string Moment() {
+  return QDateTime(QDate(2026, 12, 12), QTime(13, 5), Qt::UTC)
+      .toLocalTime()
+      .toString("yyyy-MM-dd HH'h'mm")
+      .toStdString();
+}
+
+class ImprimantePDFEssai : public ::testing::Test {
+ protected:
+  void SetUp() override { FixeHeureSysteme(HeureUTC{2026, 12, 12, 13, 5, 0}); }
+  void TearDown() override { FixeHeureSysteme(std::nullopt); }
   DossierTemporaire dossier;
-  ImprimantePDF pdf(dossier / "Impressions");
-  for (const char* texte : {"Premier travail", "Second travail"}) {
+  std::filesystem::path sortie = dossier / "Impressions";
+};
+
+}  // namespace
+
+TEST_F(ImprimantePDFEssai, UnFichierParDocumentDansLOrdreImprime) {
+  ImprimantePDF pdf(sortie);
+  pdf.DebutDocument("Passages au méridien 2026");
+  ImprimeTexte(pdf, "Titre");
+  ImprimeTexte(pdf, "Janvier", 2);  // a job of two sheets
+  {
+    SurfaceImprimante annulee(pdf);  // a cancelled job prints nothing
+    annulee.Print("Brouillon");
+    annulee.Annule();
+  }
+  ImprimeTexte(pdf, "Point");
+  EXPECT_TRUE(Fichiers(sortie).size() <= 1u);  // at most the run's file in the making
+  pdf.FinDocument();
+
+  const std::string nom = "Passages au méridien 2026 " + Moment() + ".pdf";
+  ASSERT_EQ(Fichiers(sortie), std::vector<std::string>{nom});  // nothing else left behind
+  EXPECT_EQ(pdf.DernierFichier(), sortie / nom);
+  ASSERT_EQ(NombrePages(sortie / nom), 4);
+  EXPECT_EQ(TextePage(sortie / nom, 1), "Titre");
+  EXPECT_EQ(TextePage(sortie / nom, 2), "Janvier");
+  EXPECT_EQ(TextePage(sortie / nom, 3), "Janvier suite");
+  EXPECT_EQ(TextePage(sortie / nom, 4), "Point");
+  EXPECT_FALSE(pdf.DocumentOuvert());
+}
+
+TEST_F(ImprimantePDFEssai, JamaisParDessusUnFichierExistant) {
+  std::filesystem::create_directories(sortie);
+  // Files already there, among them numbers that no integer holds and names that do not parse:
+  // none is read as a number, none is replaced.
+  const std::string moment = Moment();
+  const std::vector<std::string> anciens = {
+      "Impression 2147483647.pdf", "Impression 99999999999.pdf",
+      "Feuilles quotidiennes " + moment + " (2147483647).pdf",
+      "Feuilles quotidiennes " + moment + " (x).pdf", "Impression 0001.pdf"};
+  for (const auto& a : anciens) EcritContenu(sortie / a, "ancien");
+
+  ImprimantePDF pdf(sortie);
+  for (const char* jour : {"Premier", "Deuxième", "Troisième"}) {
+    pdf.DebutDocument("Feuilles quotidiennes");
+    ImprimeTexte(pdf, jour);
+    pdf.FinDocument();
+  }
+  const auto p1 = sortie / ("Feuilles quotidiennes " + moment + ".pdf");
+  const auto p2 = sortie / ("Feuilles quotidiennes " + moment + " (2).pdf");
+  const auto p3 = sortie / ("Feuilles quotidiennes " + moment + " (3).pdf");
+  EXPECT_EQ(TextePage(p1, 1), "Premier");
+  EXPECT_EQ(TextePage(p2, 1), "Deuxième");
+  EXPECT_EQ(TextePage(p3, 1), "Troisième");
+  for (const auto& a : anciens) EXPECT_EQ(ContenuFichier(sortie / a), "ancien") << a;
+
+  // A job outside any run is a document of its own, named "Impression".
+  ImprimeTexte(pdf, "Seul");
+  const auto seul = sortie / ("Impression " + moment + ".pdf");
+  EXPECT_EQ(pdf.DernierFichier(), seul);
+  EXPECT_EQ(TextePage(seul, 1), "Seul");
+  // The name of a document never leaves the folder.
+  pdf.DebutDocument("../Nom/étrange");
+  ImprimeTexte(pdf, "Ailleurs");
+  pdf.FinDocument();
+  EXPECT_EQ(pdf.DernierFichier(), sortie / ("-Nom-étrange " + moment + ".pdf"));
+  EXPECT_EQ(Fichiers(sortie).size(), anciens.size() + 5);
+}
+
+TEST_F(ImprimantePDFEssai, DocumentDansUnDocument) {
+  // The test page printed from the test panel that a failed page of a run opened.
+  ImprimantePDF pdf(sortie);
+  pdf.DebutDocument("Feuilles quotidiennes");
+  ImprimeTexte(pdf, "Jour 1");
+  pdf.DebutDocument("Page de test");
+  EXPECT_EQ(pdf.NomDocument(), "Page de test");
+  ImprimeTexte(pdf, "Essai");
+  pdf.FinDocument();
+  EXPECT_EQ(pdf.DernierFichier(), sortie / ("Page de test " + Moment() + ".pdf"));
+  ImprimeTexte(pdf, "Jour 2");
+  pdf.FinDocument();
+  const auto run = sortie / ("Feuilles quotidiennes " + Moment() + ".pdf");
+  ASSERT_EQ(NombrePages(run), 2);
+  EXPECT_EQ(TextePage(run, 2), "Jour 2");
+  EXPECT_EQ(NombrePages(pdf.DernierFichier()), 2);
+}
+
+TEST_F(ImprimantePDFEssai, BordNonImprimableDUneImprimanteLaser) {
+  ImprimantePDF pdf(sortie);
+  // 240 twips (1/6 inch, 4.23 mm) on each side of the sheet, whatever its orientation.
+  EXPECT_EQ(pdf.ZoneImprimable(), QRectF(240, 240, 11906 - 480, 16838 - 480));
+  pdf.FixeOrientation(Paysage);
+  EXPECT_EQ(pdf.ZoneImprimable(), QRectF(240, 240, 16838 - 480, 11906 - 480));
+  pdf.FixeOrientation(Portrait);
+  // A page placed at the printable corner prints 12 points from the paper's edges.
+  {
     SurfaceImprimante page(pdf);
     page.FontName = "Arial";
     page.FontSize = 14;
-    page.CurrentX = 1440;
-    page.CurrentY = 1440;
-    page.Print(texte);
+    page.Print("Coin");
     page.Fin();
   }
-  const auto premier = dossier / "Impressions" / "Impression 0001.pdf";
-  const auto second = dossier / "Impressions" / "Impression 0002.pdf";
-  ASSERT_TRUE(std::filesystem::exists(premier));
-  ASSERT_TRUE(std::filesystem::exists(second));
-  EXPECT_EQ(pdf.DernierFichier(), second);
+  const QString boites =
+      SortieDe("pdftotext", {"-bbox", QString::fromStdString(pdf.DernierFichier().string()), "-"});
+  const auto m = QRegularExpression(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)")re").match(boites);
+  ASSERT_TRUE(m.hasMatch()) << boites.toStdString();
+  EXPECT_NEAR(m.captured(1).toDouble(), 12.0, 1.0);
+  EXPECT_GE(m.captured(2).toDouble(), 12.0);
+}
 
-  QProcess texte;
-  texte.start("pdftotext", {QString::fromStdString(second.string()), "-"});
-  ASSERT_TRUE(texte.waitForFinished(20000));
-  EXPECT_TRUE(texte.readAllStandardOutput().contains("Second travail"));
+TEST_F(ImprimantePDFEssai, DisquePleinRienNEstGarde) {
+  ImprimantePDF pdf(sortie);
+  pdf.DebutDocument("Mode d'emploi");
+  ImprimeTexte(pdf, "Un");
+  {
+    // Not a byte more than 8 KiB per file: the fonts and the end of the file do not fit.
+    LimiteTailleFichiers limite(8192);
+    try {
+      for (int i = 0; i < 3; ++i) ImprimeTexte(pdf, "Page suivante du document");
+      pdf.FinDocument();
+      ADD_FAILURE() << "a truncated file was taken as written";
+    } catch (const ErreurEcriture& e) {
+      const std::string cause = e.what();
+      EXPECT_NE(cause.find("le fichier dépasse la taille permise"), std::string::npos) << cause;
+      EXPECT_NE(cause.find("« " + sortie.string() + " »"), std::string::npos) << cause;
+    }
+    // Said once: the end of the run does not throw it again.
+    if (pdf.DocumentOuvert()) {
+      EXPECT_NO_THROW(pdf.FinDocument());
+    }
+  }
+  EXPECT_FALSE(pdf.DocumentOuvert());
+  EXPECT_TRUE(Fichiers(sortie).empty());  // no partial PDF, no file in the making
+  EXPECT_TRUE(pdf.DernierFichier().empty());
+
+  // The next run, with room again, is written whole.
+  pdf.DebutDocument("Mode d'emploi");
+  ImprimeTexte(pdf, "Deux");
+  pdf.FinDocument();
+  EXPECT_EQ(TextePage(pdf.DernierFichier(), 1), "Deux");
+}
+
+TEST_F(ImprimantePDFEssai, DossierImpossibleNomme) {
+  // A file stands where the folder should be.
+  EcritContenu(dossier / "Fichier", "x");
+  const auto impossible = dossier / "Fichier" / "Impressions";
+  ImprimantePDF pdf(impossible);
+  EXPECT_TRUE(pdf.NomPeripherique().endsWith(QString::fromStdString(impossible.string())));
+  pdf.DebutDocument("Phases de la Lune 2026");
+  try {
+    ImprimeTexte(pdf, "Lune");
+    ADD_FAILURE() << "no error";
+  } catch (const ErreurEcriture& e) {
+    EXPECT_EQ(std::string(e.what()), "Le dossier des impressions « " + impossible.string() +
+                                         " » ne peut pas être créé : un fichier porte déjà le "
+                                         "nom d'un des dossiers du chemin.");
+  }
+  EXPECT_NO_THROW(pdf.FinDocument());
 }

@@ -57,6 +57,9 @@ TEST_F(CommandesImpression, PageDeGardePermanente) {
   EXPECT_TRUE(TexteImprime(0, QStringLiteral("Partie permanente")));
   EXPECT_EQ(d.LigneGarde2, "");
   EXPECT_EQ(scenario.Manque(), "");
+  // A print run of its own, named after the cover.
+  EXPECT_EQ(imprimante->documentsTermines,
+            std::vector<QString>{QStringLiteral("Page de garde - Partie permanente")});
 }
 
 TEST_F(CommandesImpression, PageDeGardeAnnuelleEtRenoncements) {
@@ -81,6 +84,7 @@ TEST_F(CommandesImpression, PageDeGardeAnnuelleEtRenoncements) {
   ASSERT_EQ(imprimante->travaux.size(), 1u);
   EXPECT_TRUE(TexteImprime(0, QStringLiteral("Veltaris - Année 2031")));
   EXPECT_TRUE(TexteImprime(0, QStringLiteral("Partie annuelle")));
+  EXPECT_EQ(imprimante->travaux[0].document, QStringLiteral("Page de garde - Partie annuelle 2031"));
   EXPECT_EQ(d.ContexteAideCourant, 100);
   EXPECT_EQ(FenetresOuvertes(scenario),
             (std::vector<QString>{"ChoixAnnée", "ChoixAnnée", "ImprimePageDeGarde"}));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -40,6 +42,39 @@ TEST_F(BlocNeuf, AttenteTravailUneSeuleFoisPuisFermeture) {
   EXPECT_EQ(legende, QStringLiteral("2027. Passages au méridien de Greenwich"));
   EXPECT_TRUE(garde.isNull());  // closed and unloaded
   EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"AttenteGreenWich"}));
+}
+
+// The window is on the screen, painted, before the job takes the thread: the window system has
+// exposed it and what the screen shows of it holds the label on the window's colour and the
+// empty bar. The title-page windows, which print from their activation, are shown the same way.
+TEST_F(BlocNeuf, AttenteAfficheeAvantLeTravail) {
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire();
+  InitialiseCouleurs(d);
+  bool exposee = false;
+  QImage ecran;
+  FenetreAttente::Execute(d, nullptr, FenetreAttente::AttenteGreenWich(2027),
+                          [&](FenetreAttente& f) {
+                            exposee = f.windowHandle() && f.windowHandle()->isExposed();
+                            ecran = f.screen()->grabWindow(f.winId()).toImage();
+                          });
+  EXPECT_TRUE(exposee);
+  ASSERT_FALSE(ecran.isNull());
+  // The empty bar, in its background colour, at 360,840 twips (24,56 pixels) for 4455 twips.
+  const QColor fondBarre = CouleurInterface(d, CouleurFondProgression);
+  EXPECT_EQ(QColor(ecran.pixel(30, 60)), fondBarre);
+  EXPECT_EQ(QColor(ecran.pixel(310, 60)), fondBarre);
+  // The label's text: pixels of the text colour on the window's colour.
+  const QColor fond = CouleurInterface(d, CouleurFond);
+  int texte = 0, fenetre = 0;
+  for (int y = 16; y < 48; ++y)
+    for (int x = 24; x < 320; ++x) {
+      const QColor c(ecran.pixel(x, y));
+      texte += c.lightness() < 80;
+      fenetre += c == fond;
+    }
+  EXPECT_GT(texte, 100);
+  EXPECT_GT(fenetre, 5000);
 }
 
 TEST_F(BlocNeuf, AttenteBarreDeProgression) {

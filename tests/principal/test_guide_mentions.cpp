@@ -1,6 +1,7 @@
 // The printed guide (its file and its window) and the legal notice.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -178,4 +179,26 @@ TEST_F(BlocNeuf, MentionsLegales) {
   EXPECT_TRUE(m.isVisible());
   m.Command1->click();
   EXPECT_FALSE(m.isVisible());
+}
+
+// The guide is read only: with the focus in it, no text caret is drawn.
+TEST_F(BlocNeuf, GuideSansCurseurDeTexte) {
+  InitialiseCouleurs(d);
+  Mode_Emploi guide(d, nullptr);
+  guide.show();
+  QApplication::setActiveWindow(&guide);
+  guide.RichTextBox1->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(guide.RichTextBox1->hasFocus());
+  // The caret after the last letter of the first line, where nothing else is drawn.
+  QTextCursor curseur = guide.RichTextBox1->textCursor();
+  curseur.movePosition(QTextCursor::EndOfBlock);
+  guide.RichTextBox1->setTextCursor(curseur);
+  const QRect place = guide.RichTextBox1->cursorRect();
+  const QImage vue = guide.RichTextBox1->viewport()->grab().toImage();
+  int sombres = 0;
+  for (int y = place.top(); y <= place.bottom(); ++y)
+    for (int x = place.left(); x <= place.left() + 1; ++x)
+      sombres += QColor(vue.pixel(x, y)).lightness() < 128;
+  EXPECT_EQ(sombres, 0);
 }

@@ -9,13 +9,8 @@
 #include "tests/principal/outils_fenetres.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "tests/commun/scenario_verifie.h"
+#include "tests/commun/pages_pdf.h"
 #include "tests/commun/sortie_programme.h"
-
-namespace {
-QString TexteDuPdf(const std::filesystem::path& pdf) {
-  return TexteMisEnPage(pdf);
-}
-}  // namespace
 
 TEST_F(BlocNeuf, GuideImprimeEnPdfDepuisLeMenu) {
   DossierTemporaire sortie;
@@ -40,13 +35,14 @@ TEST_F(BlocNeuf, GuideImprimeEnPdfDepuisLeMenu) {
     p.Commande(QStringLiteral("Emploi"));
   }
   plateforme::RetablitImprimantes();
-  // Two jobs: the title page, then the guide.
-  const auto titre = sortie / "Impression 0001.pdf";
-  const auto guide = sortie / "Impression 0002.pdf";
-  ASSERT_TRUE(std::filesystem::exists(titre));
-  ASSERT_TRUE(std::filesystem::exists(guide));
-  EXPECT_TRUE(TexteDuPdf(titre).contains(QStringLiteral("tables de navigation")));
-  const QString texte = TexteDuPdf(guide);
+  // One file: the title page, then the guide.
+  const auto fichiers = FichiersPdf(sortie.Chemin());
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].filename().string().rfind("Mode d'emploi ", 0), 0u) << fichiers[0];
+  EXPECT_TRUE(PageMiseEnPage(fichiers[0], 1).contains(QStringLiteral("tables de navigation")));
+  QString texte;
+  for (int page = 2; page <= NombrePagesPdf(fichiers[0]); ++page)
+    texte += PageMiseEnPage(fichiers[0], page) + QChar('\f');
   EXPECT_TRUE(texte.contains(QStringLiteral("Mode d'emploi des éphémérides et des tables de navigation")));
   EXPECT_TRUE(texte.contains(QStringLiteral("48° 53'")));        // the worked sight
   EXPECT_TRUE(texte.contains(QStringLiteral("Ze = 180° − 39,5° = 140,5°")));

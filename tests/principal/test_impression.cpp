@@ -2,7 +2,10 @@
 // the overflow question, the error path, the double-sided order, the title pages.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QWidget>
+
+#include <set>
 
 #include "tests/commun/bloc.h"
 #include "plateforme/dialogues.h"
@@ -13,6 +16,8 @@
 #include "commun/fenetres/imprime_document.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/pages_de_garde.h"
+#include "commun/fenetres/test_imprimante.h"
+#include "commun/ordre_impression.h"
 
 using namespace plateforme;
 
@@ -107,6 +112,22 @@ TEST_F(Impression, UnePageUnTravailAuCadre) {
   EXPECT_EQ(travail.feuilles[0][1].largeurTrait, 1);
   EXPECT_DOUBLE_EQ(travail.feuilles[0][1].x2, d.OrigineDessinX + d.LargeurDessin);
   EXPECT_DOUBLE_EQ(travail.feuilles[0][1].y2, d.OrigineDessinY + d.HauteurDessin);
+  // A page printed on its own is a print run of its own, named after the page's document.
+  EXPECT_EQ(travail.document, "Impression");
+  EXPECT_EQ(imprimante->documentsTermines, std::vector<QString>{"Impression"});
+  EXPECT_FALSE(imprimante->DocumentOuvert());
+}
+
+TEST_F(Impression, PagePlaceeDepuisLeCoinImprimable) {
+  // A printer that cannot mark 240 twips on the left and 300 at the top: the frame's origin
+  // counts from its printable corner, as on a real printer.
+  imprimante->bordGauche = 240;
+  imprimante->bordHaut = 300;
+  ImprimePageNumero(1, 0);
+  ASSERT_EQ(imprimante->travaux.size(), 1u);
+  const Trace& texte = imprimante->travaux[0].feuilles.at(0).at(0);
+  EXPECT_DOUBLE_EQ(texte.x1, 240 + d.OrigineDessinX + 0.875 * 500);
+  EXPECT_DOUBLE_EQ(texte.y1, 300 + d.OrigineDessinY);
 }
 
 TEST_F(Impression, DebordementOKImprimeLesDeuxFeuilles) {
@@ -256,6 +277,73 @@ TEST_F(Impression, RectoSeulUnTravailParPage) {
   EXPECT_TRUE(fenetre.isVisible());
   ASSERT_EQ(scenario.Demandes().size(), 1u);  // the title page's window, no message
   EXPECT_EQ(scenario.Demandes()[0].fenetre, "ImpressionPageDeGarde");
+  // One print run, named after the document, holding every job, the title page included.
+  for (const auto& travail : imprimante->travaux) EXPECT_EQ(travail.document, "Tables de Bataille");
+  EXPECT_EQ(imprimante->documentsTermines, std::vector<QString>{"Tables de Bataille"});
+}
+
+TEST_F(Impression, NomDuDocumentImprime) {
+  // The year is the title page's.
+  struct Cas { const char* fenetre; const char* titre; const char* nom; };
+  const Cas cas[] = {
+      {"Greenwich", "Veltaris - Année 2026", "Passages au méridien 2026"},
+      {"Ephémérides_quotidiennes", "Veltaris - Année 2026", "Feuilles quotidiennes"},
+      {"PlanètesVisibles", "Veltaris - Année 1999", "Planètes visibles 1999"},
+      {"PhaseDeLaLune", "Veltaris - Année 2100", "Phases de la Lune 2100"},
+      {"PhaseDeLaLune", "", "Phases de la Lune"},
+      {"Dieumegard", "Veltaris - Tables de navigation", "Tables de Dieumegard"},
+      {"Mode_Emploi", "Veltaris - Partie permanente", "Mode d'emploi"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(NomDocumentImprime(*MembreOrdreImpression(c.fenetre), c.titre), c.nom) << c.nom;
+  // Every document of the table has a name of its own.
+  std::set<std::string> noms;
+  for (const MembreImpression& m : TableOrdreImpression()) noms.insert(m.nomDocument);
+  EXPECT_EQ(noms.size(), TableOrdreImpression().size());
+}
+
+// The document of a complete run cannot be written (a PDF file on a full disk): the failure
+// is said with its cause, the test panel opens, and the run counts as abandoned.
+TEST_F(Impression, DocumentNonEcritPrendLeCheminDErreur) {
+  const std::string cause =
+      "Le fichier PDF n'a pas pu être écrit dans le dossier « /impressions » : le disque est "
+      "plein. Rien n'a été gardé du document.";
+  imprimante->panneFinDocument = cause;
+  d.TitreDocument = "Veltaris - Année 2026";
+  ScenarioVerifie scenario;
+  scenario.LaisseFaire().RepondOK();
+  ImprimeDocument(d, &fenetre, Document("Greenwich", [this](int n) { ImprimePageNumero(n); }));
+  EXPECT_EQ(imprimante->travaux.size(), 13u);
+  ASSERT_EQ(scenario.Demandes().size(), 2u);
+  const Message& m = scenario.Demandes()[1].message;
+  EXPECT_EQ(m.texte.toStdString(), TexteErreurImprimante() + "\r\n \r\n     " + cause);
+  EXPECT_EQ(m.contexteAide, 1000);
+  EXPECT_EQ(testImprimante, 1);
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(fenetre.isVisible());
+  EXPECT_FALSE(imprimante->DocumentOuvert());
+}
+
+// The test page printed from the test panel is a document of its own, also when the panel was
+// opened by a failed page of another run.
+TEST_F(Impression, PageDeTestDocumentASoi) {
+  InstallePageTest([this](Définitions& bloc, QWidget* panneau) {
+    PageImprimee page;
+    page.ouvreTestImprimante = false;
+    CadreImpression(bloc, panneau, page, [](SurfaceImprimante& s) { s.Print("Essai"); });
+    EXPECT_EQ(imprimante->NomDocument(), "Page de test");
+  });
+  imprimante->DebutDocument("Feuilles quotidiennes");
+  {
+    TestImprimante panneau(d);
+    panneau.findChild<QPushButton*>("Command1")->click();
+  }
+  InstallePageTest(nullptr);
+  EXPECT_EQ(imprimante->documentsTermines, std::vector<QString>{"Page de test"});
+  ASSERT_EQ(imprimante->travaux.size(), 1u);
+  EXPECT_EQ(imprimante->travaux[0].document, "Page de test");
+  EXPECT_EQ(imprimante->NomDocument(), "Feuilles quotidiennes");
+  imprimante->FinDocument();
 }
 
 TEST_F(Impression, RectoVersoDieumegard) {
@@ -438,6 +526,11 @@ TEST_F(Impression, PageDeGardeImage) {
   EXPECT_EQ(image.genre, Trace::Genre::Image);
   EXPECT_TRUE(image.texte.endsWith("Images et fichiers Pack 3/Sextant de garde.bmp"));
   EXPECT_EQ(image.image.size(), QSize(1600, 1200));
+  // The title lines print over the top of the picture: its top fifth is blank.
+  int noirs = 0;
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 1600; ++x) noirs += qGray(image.image.pixel(x, y)) < 128;
+  EXPECT_EQ(noirs, 0);
   const double pw = 11906 - 595.3 - 567, ph = 16838 - 1134;
   EXPECT_NEAR(image.x2, 0.8 * pw, 0.01);
   EXPECT_NEAR(image.y2, 0.6 * pw, 0.01);

@@ -11,6 +11,7 @@
 #include "plateforme/dialogues.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/limite_fichiers.h"
 #include "commun/fenetres/impression.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/pages_de_garde.h"
@@ -79,8 +80,10 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
   OuvreModal(new ImpressionPageDeGarde(d), &fenetre);
   ASSERT_EQ(d.ImpressionAbandonnee, FAUX);
   ASSERT_EQ(testImprimante, 0);
-  const auto fichier = dossier / "Impressions" / "Impression 0001.pdf";
+  // A page printed on its own is a document of its own.
+  const auto fichier = pdf->DernierFichier();
   ASSERT_TRUE(std::filesystem::exists(fichier));
+  EXPECT_EQ(fichier.filename().string().rfind("Impression ", 0), 0u) << fichier;
 
   // The sheet is A4.
   const QString infos = SortieDe("pdfinfo", {QString::fromStdString(fichier.string())});
@@ -89,8 +92,10 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
 
   const auto mots = Mots(fichier);
   // Left margin 595.3 (a twentieth of the width), scale 7/8: origin x 743.7 - 0.4 twips, and
-  // line tops at OrigineDessinY + 7/8 y, in points (20 twips a point).
+  // line tops at OrigineDessinY + 7/8 y, from the printer's printable corner (the PDF printer
+  // leaves 240 twips), in points (20 twips a point).
   ASSERT_EQ(d.EchelleImpression, 0.875f);
+  const double bord = ImprimantePDF::BordNonImprimable;
   struct Ligne { const char* premierMot; double y; double taille; };
   const Ligne lignes[] = {{"Veltaris", 4252, 21}, {"Tables", 4902, 42}, {"Aux", 6302, 42},
                           {"Levers", 7702, 42}};
@@ -98,8 +103,8 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
     SCOPED_TRACE(l.premierMot);
     const Mot* m = Cherche(mots, l.premierMot);
     ASSERT_NE(m, nullptr);
-    const double x = d.OrigineDessinX / 20.0;
-    const double haut = (d.OrigineDessinY + 0.875 * l.y) / 20.0;
+    const double x = (bord + d.OrigineDessinX) / 20.0;
+    const double haut = (bord + d.OrigineDessinY + 0.875 * l.y) / 20.0;
     // The glyphs begin within a tenth of the size of the cell's left edge and top.
     EXPECT_NEAR(m->xMin, x, 0.1 * l.taille);
     EXPECT_NEAR(m->yMin, haut, 0.15 * l.taille);
@@ -133,6 +138,7 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
     s.Print("Ascension droite");
     s.Line(1000, 1400, 10000, 1400);
   });
+  const auto arial = pdf->DernierFichier();
   d.TitreDocument = "Veltaris - Année 2026";
   d.LigneGarde1 = "Partie annuelle";
   ScenarioVerifie scenario;
@@ -140,8 +146,8 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   OuvreModal(new ImprimePageDeGarde(d), &fenetre);
   ASSERT_EQ(testImprimante, 0);
 
-  const auto arial = dossier / "Impressions" / "Impression 0001.pdf";
-  const auto garde = dossier / "Impressions" / "Impression 0002.pdf";
+  const auto garde = pdf->DernierFichier();
+  ASSERT_NE(arial, garde);
   ASSERT_TRUE(std::filesystem::exists(arial));
   ASSERT_TRUE(std::filesystem::exists(garde));
   EXPECT_TRUE(SortieDe("pdffonts", {QString::fromStdString(arial.string())})
@@ -149,7 +155,8 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   const auto mots = Mots(arial);
   const Mot* m = Cherche(mots, "Ascension");
   ASSERT_NE(m, nullptr);
-  EXPECT_NEAR(m->xMin, (d.OrigineDessinX + 0.875 * 1000) / 20, 1.5);
+  EXPECT_NEAR(m->xMin, (ImprimantePDF::BordNonImprimable + d.OrigineDessinX + 0.875 * 1000) / 20,
+              1.5);
 
   // The picture title page: its lines, and the sextant as an image of 1600 x 1200.
   const auto motsGarde = Mots(garde);
@@ -157,6 +164,10 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   EXPECT_TRUE(Cherche(motsGarde, "2026"));
   const QString images = SortieDe("pdfimages", {"-list", QString::fromStdString(garde.string())});
   EXPECT_TRUE(images.contains(QRegularExpression(R"(\b1600\s+1200\b)"))) << images.toStdString();
+  // A line drawing kept as it is: compressed without loss, never as a JPEG.
+  EXPECT_FALSE(images.contains("jpeg")) << images.toStdString();
+  EXPECT_TRUE(images.contains(QRegularExpression(R"(1600\s+1200\s+\w+\s+\d+\s+\d+\s+image\b)")))
+      << images.toStdString();
 }
 
 TEST_F(ImpressionPDF, DebordementAccepteImprimeDeuxFeuilles) {
@@ -173,7 +184,7 @@ TEST_F(ImpressionPDF, DebordementAccepteImprimeDeuxFeuilles) {
   });
   ASSERT_EQ(scenario.Demandes().size(), 1u);
   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
-  const auto fichier = dossier / "Impressions" / "Impression 0001.pdf";
+  const auto fichier = pdf->DernierFichier();
   const QString nom = QString::fromStdString(fichier.string());
   EXPECT_TRUE(SortieDe("pdfinfo", {nom}).contains(QRegularExpression(R"(Pages:\s+2\b)")));
   EXPECT_TRUE(SortieDe("pdftotext", {"-f", "1", "-l", "1", nom, "-"}).contains("Haut"));
@@ -190,5 +201,47 @@ TEST_F(ImpressionPDF, DebordementAnnuleNEcritAucunFichier) {
     s.Print("Dessous");
   });
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_FALSE(std::filesystem::exists(dossier / "Impressions" / "Impression 0001.pdf"));
+  EXPECT_TRUE(pdf->DernierFichier().empty());
+  EXPECT_TRUE(!std::filesystem::exists(dossier / "Impressions") ||
+              std::filesystem::is_empty(dossier / "Impressions"));
+}
+
+// A nearly full file system: the run is reported as a printer failure naming the folder, with
+// the test panel, ImpressionAbandonnee is set, and no partial PDF is left.
+TEST_F(ImpressionPDF, DisquePleinSignaleEtRienNEstGarde) {
+  const std::string attendu = "Le fichier PDF n'a pas pu être écrit dans le dossier « " +
+                              (dossier / "Impressions").string() +
+                              " » : le fichier dépasse la taille permise.";
+  ScenarioVerifie scenario;
+  scenario.RepondAvec([&](const Message& m) {
+    EXPECT_EQ(m.titre.toStdString(), TitreParametresIncompatibles);
+    EXPECT_EQ(m.contexteAide, ContexteErreurImprimante);
+    EXPECT_NE(m.texte.toStdString().find(TexteErreurImprimante() + "\r\n \r\n     " + attendu),
+              std::string::npos)
+        << m.texte.toStdString();
+    return Reponse::OK;
+  });
+  {
+    LimiteTailleFichiers limite(8192);
+    DocumentImprime document(d, &fenetre, "Passages au méridien 2026");
+    for (int mois = 1; mois <= 3 && d.ImpressionAbandonnee == FAUX; ++mois) {
+      CadreImpression(d, &fenetre, PageImprimee{}, [mois](SurfaceImprimante& s) {
+        s.FontName = "Arial";
+        s.FontSize = 12;
+        for (int ligne = 0; ligne < 40; ++ligne) {
+          s.CurrentX = 1000;
+          s.CurrentY = 1000 + 300 * ligne;
+          s.Print(QStringLiteral("Mois %1, ligne %2 du tableau des passages").arg(mois).arg(ligne));
+        }
+      });
+    }
+    const bool ecrit = document.Termine();
+    EXPECT_FALSE(ecrit && d.ImpressionAbandonnee == FAUX);
+  }
+  EXPECT_EQ(scenario.Demandes().size(), 1u);  // said once
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_EQ(testImprimante, 1);
+  EXPECT_TRUE(pdf->DernierFichier().empty());
+  EXPECT_TRUE(!std::filesystem::exists(dossier / "Impressions") ||
+              std::filesystem::is_empty(dossier / "Impressions"));
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <filesystem>
 
@@ -96,9 +97,18 @@ TEST_F(FenetrePrincipale, MenusEtAides) {
   EXPECT_TRUE(p.Action(QStringLiteral("Emploi"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Version_Copy"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Fin"))->isEnabled());
-  FixeFabrique(QStringLiteral("Greenwich"), Temoin(QStringLiteral("Greenwich")));
-  Principal p2(d);
-  EXPECT_TRUE(p2.Action(QStringLiteral("Méridien"))->isEnabled());
+  // Registering a window enables the items that open it: from an item disabled for lack of its
+  // window (whichever windows the program has by now).
+  FixeFabrique(QStringLiteral("Conversion"), nullptr);
+  Principal sans(d);
+  EXPECT_FALSE(sans.Action(QStringLiteral("Convert"))->isEnabled());
+  FixeFabrique(QStringLiteral("Conversion"), Temoin(QStringLiteral("Conversion")));
+  Principal avec(d);
+  EXPECT_TRUE(avec.Action(QStringLiteral("Convert"))->isEnabled());
+  scenario_.Remplit(Ferme);
+  avec.Commande(QStringLiteral("Convert"));
+  ASSERT_EQ(Ouvertures().size(), 1u);
+  EXPECT_EQ(Ouvertures()[0].nom, QStringLiteral("Conversion"));
 }
 
 TEST_F(FenetrePrincipale, ActivationSelonImprimante) {
@@ -334,4 +344,28 @@ TEST_F(FenetrePrincipale, DemarrageComplet) {
   EXPECT_EQ(ContexteAideDe(&p), 6);
   EXPECT_EQ(FichierAideApplication(),
             QString::fromStdString((dossier.Chemin() / "Aide" / "Veltaris.chm").string()));
+}
+
+
+// The main window fits a screen of 1024 pixels: widened only as far as the menu bar needs, its
+// frame within the screen.
+TEST_F(FenetrePrincipale, TientDansLEcran) {
+  struct Cas { int barre, ecran, cadre, largeur; const char* quoi; };
+  const Cas cas[] = {
+      {975, 1024, 0, 975, "the bar's need, which fits with room for a frame"},
+      {1029, 1024, 10, 1014, "a need wider than the screen: the frame ends at its edge"},
+      {1029, 1024, 0, 1008, "frame not known yet: a usual one is allowed for"},
+      {700, 1024, 8, 792, "never narrower than the design"},
+      {975, 800, 0, 792, "a screen narrower than the design: the design"},
+      {975, 0, 0, 975, "no screen known: the bar's need"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(LargeurFenetrePrincipale(792, c.barre, c.ecran, c.cadre), c.largeur) << c.quoi;
+
+  Principal p(d);
+  d.ImprimanteConfiguree = VRAI;
+  p.Activation();
+  const int ecran = p.screen()->availableGeometry().width();
+  EXPECT_EQ(p.width(), LargeurFenetrePrincipale(792, p.menuBar()->sizeHint().width(), ecran, 0));
+  EXPECT_LE(p.frameGeometry().width(), std::max(792, ecran));
 }

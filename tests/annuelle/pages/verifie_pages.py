@@ -166,7 +166,7 @@ def verifie(fichier):
                     if a != '  -  ':
                         erreurs.append('azimut absent %d %r' % (lat, a))
                 else:
-                    forme(r'\d{3}|  \d{2}|    \d', a, 'azimut')
+                    forme(r'\d{3}|  \d{2}|  \d', a, 'azimut')
                     o = ephem.Observer(); o.lat = str(lat); o.lon = '0'; o.pressure = 0; o.date = instant(ref)
                     s_ = ephem.Sun(); s_.compute(o)
                     note('azimuts', abs(int(a) - math.degrees(s_.az)), 1.0, '%d°' % lat)

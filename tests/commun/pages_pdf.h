@@ -1,0 +1,37 @@
+// The PDF files of a print folder and their pages, read back with poppler (pdfinfo, pdftotext):
+// the PDF printer writes one file a print run, one page a sheet, in the order printed.
+#pragma once
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "tests/commun/sortie_programme.h"
+
+// The .pdf files of `dossier`, sorted by name.
+inline std::vector<std::filesystem::path> FichiersPdf(const std::filesystem::path& dossier) {
+  std::vector<std::filesystem::path> fichiers;
+  std::error_code e;
+  for (const auto& f : std::filesystem::directory_iterator(dossier, e))
+    if (f.path().extension() == ".pdf") fichiers.push_back(f.path());
+  std::sort(fichiers.begin(), fichiers.end());
+  return fichiers;
+}
+
+// The number of pages of a PDF file (-1 when pdfinfo cannot read it).
+inline int NombrePagesPdf(const std::filesystem::path& pdf) {
+  const QString infos = SortieDe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+  const auto m = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(infos);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Page n (from 1) of a PDF file laid out as on the paper (pdftotext -layout).
+inline QString PageMiseEnPage(const std::filesystem::path& pdf, int page, int delaiMs = 30000) {
+  const QString n = QString::number(page);
+  return SortieDe(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                   QString::fromStdString(pdf.string()), QStringLiteral("-")},
+                  delaiMs);
+}
