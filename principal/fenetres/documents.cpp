@@ -10,6 +10,7 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "etoiles/fenetres/polaire.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "canevas/fenetres/mercator.h"
 
@@ -38,6 +39,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
+      {QStringLiteral("Polaire"), Fabrique<Polaire>()},
   };
 }
 
