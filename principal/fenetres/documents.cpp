@@ -10,6 +10,7 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "etoiles/fenetres/catalogue_etoile.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("PlanètesVisibles"), Fabrique<PlanètesVisibles>()},
       {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
+      {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
   };
 }
 
