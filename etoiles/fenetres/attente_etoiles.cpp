@@ -20,20 +20,23 @@ FenetreAttente::Modele ModeleAttenteListesEtoiles(const Définitions& d) {
 
 bool AttenteEtoiles(Définitions& d, QWidget* proprietaire) {
   bool complet = false;
-  FenetreAttente::Execute(d, proprietaire, ModeleAttenteEtoiles(d), [&d, &complet](FenetreAttente& attente) {
-    plateforme::PointeurSablier();
-    complet = CalculeCatalogueEtoiles(d, [&attente](int mois) { attente.ActualiseProgression(mois); });
-    plateforme::PointeurNormal();
-  });
+  FenetreAttente::Execute(d, proprietaire, ModeleAttenteEtoiles(d),
+                          [&d, &complet](FenetreAttente& attente) {
+                            plateforme::PointeurSablier();
+                            complet = CalculeCatalogueEtoiles(
+                                d, [&attente](int mois) { attente.ActualiseProgression(mois); });
+                            plateforme::PointeurNormal();
+                          });
   return complet;
 }
 
 bool AttenteListesEtoiles(Définitions& d, QWidget* proprietaire) {
   bool complet = false;
-  FenetreAttente::Execute(d, proprietaire, ModeleAttenteListesEtoiles(d), [&d, &complet](FenetreAttente& attente) {
-    plateforme::PointeurSablier();
-    complet = CalculeListesEtoiles(d, [&attente](int n) { attente.ActualiseProgression(n); });
-    plateforme::PointeurNormal();
-  });
+  FenetreAttente::Execute(
+      d, proprietaire, ModeleAttenteListesEtoiles(d), [&d, &complet](FenetreAttente& attente) {
+        plateforme::PointeurSablier();
+        complet = CalculeListesEtoiles(d, [&attente](int n) { attente.ActualiseProgression(n); });
+        plateforme::PointeurNormal();
+      });
   return complet;
 }

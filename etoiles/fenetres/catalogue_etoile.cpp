@@ -41,7 +41,8 @@ DescriptionDocument CatalogueEtoile::Decrit(CatalogueEtoile* w) {
       {.nom = "Command2", .legende = "&Impression", .place = {120, 7975, 2055, 255},
        .bulle = "Imprimer le catalogue d'étoiles", .action = ActionBouton::Impression},
       {.nom = "Command5", .legende = "Page &Précédente", .place = {2280, 7975, 1695, 255},
-       .bulle = "Afficher la page précédente", .clic = [w](FenetreDocument&) { w->PagePrecedente(); }},
+       .bulle = "Afficher la page précédente",
+       .clic = [w](FenetreDocument&) { w->PagePrecedente(); }},
       // The list it opens; the tooltip follows the caption, and stays with the design caption.
       {.nom = "Command7", .legende = "&Recherche par nom", .place = {4080, 7975, 1815, 255},
        .clic = [w](FenetreDocument&) { w->AfficheListe(); },
@@ -54,9 +55,11 @@ DescriptionDocument CatalogueEtoile::Decrit(CatalogueEtoile* w) {
        .bullesSelonLegende = {{"&Ascensions verses",
                                "Affichage de l'ascension verse des étoiles du catalogue"}}},
       {.nom = "Command3", .legende = "Page &Suivante", .place = {7920, 7975, 1695, 255},
-       .bulle = "Afficher la page suivante", .clic = [w](FenetreDocument&) { w->PageSuivante(); }},
+       .bulle = "Afficher la page suivante",
+       .clic = [w](FenetreDocument&) { w->PageSuivante(); }},
       {.nom = "Command1", .legende = "&Retour", .place = {9720, 7975, 2055, 255},
-       .bulle = "Fermer la fenêtre et revenir à l'écran principal", .action = ActionBouton::Retour},
+       .bulle = "Fermer la fenêtre et revenir à l'écran principal",
+       .action = ActionBouton::Retour},
   };
   f.pageHaut = "Command5";
   f.pageBas = "Command3";
@@ -169,7 +172,8 @@ void CatalogueEtoile::AfficheClassementNom() {
   const listes::Index index = Index(listes::Liste::ParNom);
   const EtoilesPageNom rangees = listes::EtoilesPageNom(d, index, d.DecalageClassementNom);
   plateforme::PointeurSablier();
-  const auto lus = std::min<size_t>(index.numeros.size(), static_cast<size_t>(d.DecalageClassementNom) + 74);
+  const auto lus =
+      std::min<size_t>(index.numeros.size(), static_cast<size_t>(d.DecalageClassementNom) + 74);
   if (lus > 0) d.NumeroEtoile = index.numeros[lus - 1];
   DessinePageListeNom(*Picture1, d, rangees, SupportPage::Ecran);
   Picture1->update();
@@ -197,7 +201,8 @@ void CatalogueEtoile::PageCatalogueDessinee(VueCatalogue vue) {
       catalogue::NombrePages(NombreEtoilesTable(d), catalogue::EtoilesParPageEcran));
   FixeLargeursColonnes(d);
   // A page from 1 to the last (at least 1, even with no star).
-  d.PageCatalogue = static_cast<int16_t>(std::clamp<int>(d.PageCatalogue, 1, std::max<int>(1, d.NombrePagesCatalogue)));
+  d.PageCatalogue = static_cast<int16_t>(
+      std::clamp<int>(d.PageCatalogue, 1, std::max<int>(1, d.NombrePagesCatalogue)));
   DessinePageCatalogue(*Picture1, d, vue, SupportPage::Ecran, d.PageCatalogue);
   Picture1->update();
 }
@@ -212,7 +217,9 @@ void CatalogueEtoile::AfficheDeclinaisons() {
   PageCatalogueDessinee(VueCatalogue::Declinaisons);
 }
 
-bool CatalogueEtoile::VueAscensionsVerses() const { return Command4->text() == kLegendeDeclinaisons; }
+bool CatalogueEtoile::VueAscensionsVerses() const {
+  return Command4->text() == kLegendeDeclinaisons;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Buttons
@@ -243,7 +250,8 @@ void CatalogueEtoile::PageSuivante() {
     else
       AfficheDeclinaisons();
   } else if (Command7->text() == kLegendeConstellations) {  // the name list is shown
-    d.DecalageClassementNom = static_cast<int16_t>(std::abs(listes::EntreesPageNom - d.DecalageClassementNom));
+    d.DecalageClassementNom =
+        static_cast<int16_t>(std::abs(listes::EntreesPageNom - d.DecalageClassementNom));
     AfficheClassementNom();
   } else if (Command7->text() == kLegendeNom) {  // the constellation list: its next page
     AfficheClassementConstellation();
@@ -261,13 +269,15 @@ void CatalogueEtoile::PagePrecedente() {
       AfficheDeclinaisons();
   } else if (Command7->text() == kLegendeConstellations) {
     const int decalage = d.DecalageClassementNom - listes::EntreesPageNom;
-    d.DecalageClassementNom = static_cast<int16_t>(decalage < 0 ? listes::EntreesPageNom : decalage);
+    d.DecalageClassementNom =
+        static_cast<int16_t>(decalage < 0 ? listes::EntreesPageNom : decalage);
     AfficheClassementNom();
   } else if (Command7->text() == kLegendeNom) {
     // The state that draws the page before the one shown: where the page two back ended.
     const listes::Index index = listes::LitIndex(d, listes::Liste::ParConstellation);
     d.ConstellationSuivante = listes::SuivantePagePrecedente(
-        listes::FinsPagesConstellations(d, index, listes::LignesColonneEcran), d.ConstellationSuivante);
+        listes::FinsPagesConstellations(d, index, listes::LignesColonneEcran),
+        d.ConstellationSuivante);
     AfficheClassementConstellation();
   }
 }
@@ -303,7 +313,8 @@ void CatalogueEtoile::ImprimeClassementNom() {
   Définitions& d = Bloc();
   FixeLargeursColonnes(d);
   const listes::Index index = Index(listes::Liste::ParNom);
-  const EtoilesPageNom rangees = listes::EtoilesPageNom(d, index, d.DecalageClassementNomImpression);
+  const EtoilesPageNom rangees =
+      listes::EtoilesPageNom(d, index, d.DecalageClassementNomImpression);
   PageImprimee format;
   format.largeur = LargeurPageListeNom;
   format.hauteur = HauteurPageListe;

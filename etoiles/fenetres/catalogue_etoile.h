@@ -49,9 +49,9 @@ class CatalogueEtoile : public FenetreDocument {
   struct PageDuCatalogue {
     enum class Genre { Noms, Constellations, AscensionsVerses, Declinaisons };
     Genre genre;
-    int decalage = 0;            // Noms: the first entry (0, 74)
-    std::string suivante;        // Constellations: the group before the page
-    int page = 0;                // the catalogue page (1 to ⌈N / 45⌉)
+    int decalage = 0;      // Noms: the first entry (0, 74)
+    std::string suivante;  // Constellations: the group before the page
+    int page = 0;          // the catalogue page (1 to ⌈N / 45⌉)
   };
   // The print order, single-sided: the name pages, the constellation pages (where the walk of
   // the index ends each printed page), then for each 45 stars their hour angles and their

@@ -34,7 +34,8 @@ bool UnChiffre(const ContextePage& c) {
 bool AFranchiEquateur(const ContextePage& c) {
   const int n = c.Indice(0);
   const std::string& degres = c.d.CellulesTexte[Cellule(n, champ::DegresDeclinaison)];
-  const std::string& minutes = c.d.CellulesTexte[catalogue::CelluleMinutesDeclinaison(n, c.Indice(1) + 1)];
+  const std::string& minutes =
+      c.d.CellulesTexte[catalogue::CelluleMinutesDeclinaison(n, c.Indice(1) + 1)];
   if (degres.empty() || minutes.empty()) return false;
   return (degres[0] == 'N' && minutes[0] == '-') || (degres[0] == 'S' && minutes[0] == '+');
 }
@@ -68,15 +69,15 @@ void Entetes(std::vector<ElementPage>& e, VueCatalogue vue) {
   e.push_back(Bloc(premiers, {Texte(Lit("1"), X(7790), Col("yDroite")),
                               Texte(Lit("er"), X(7885), Col("yDroite", -60)).Taille(4)}));
   e.push_back(Texte(Lit("31"), X(11400), Col("yDroite")));
-  const std::pair<const char*, double> mois[] = {{"janv.", 7725}, {"mars", 8325},
-                                                 {"mai", 8945},   {"juill.", 9560},
-                                                 {"sept.", 10125}, {"nov.", 10745},
-                                                 {"déc.", 11345}};
+  const std::pair<const char*, double> mois[] = {
+      {"janv.", 7725},  {"mars", 8325},  {"mai", 8945},  {"juill.", 9560},
+      {"sept.", 10125}, {"nov.", 10745}, {"déc.", 11345}};
   for (const auto& [texte, x] : mois) e.push_back(Texte(Lit(texte), X(x), Col("yMois")));
 
   // The units.
   e.push_back(Texte(Lit("h"), Somme("X0", 1, "xHeures", 1), Col("yUnites")).Police("Arial", 7));
-  e.push_back(Texte(Lit("m"), Somme("X0", 1, "xHeures", 1, 250), Col("yUnites")).Police("Arial", 7));
+  e.push_back(
+      Texte(Lit("m"), Somme("X0", 1, "xHeures", 1, 250), Col("yUnites")).Police("Arial", 7));
   e.push_back(Reinitialise());
   e.push_back(Texte(Lit("°"), Somme("X0", 1, "xDegre", 1), Col("yUnites", 25)).Taille(12));
   RepetitionPage dates;
@@ -93,11 +94,11 @@ std::vector<ElementPage> Rangee(VueCatalogue vue) {
   r.push_back(Reinitialise());
   r.push_back(Texte(Cel(champ::Numero), X(95), y));
   r.push_back(Texte(Cel(champ::AscensionDroite), X(950), y).Gras());
-  r.push_back(Texte(Cel(champ::Lettre), X(2250), Somme("yRangee", 1, "dyLettre", 1))
-                  .Police("Symbol", 9));
-  r.push_back(Texte(Cel(champ::ChiffreCode), Somme("X0", 1, "dxChiffre", 1, 2250),
-                    Col("yRangee", 50))
-                  .Police("Arial", 7));
+  r.push_back(
+      Texte(Cel(champ::Lettre), X(2250), Somme("yRangee", 1, "dyLettre", 1)).Police("Symbol", 9));
+  r.push_back(
+      Texte(Cel(champ::ChiffreCode), Somme("X0", 1, "dxChiffre", 1, 2250), Col("yRangee", 50))
+          .Police("Arial", 7));
   r.push_back(Reinitialise());
   r.push_back(Texte(Cel(champ::Constellation), X(2470), y));
   r.push_back(Texte(Cel(champ::Nom), Somme("X0", 1, "xNom", 1), y).Gras());
@@ -110,7 +111,8 @@ std::vector<ElementPage> Rangee(VueCatalogue vue) {
   dates.pasCellule = 1;
   if (vue == VueCatalogue::AscensionsVerses) {
     r.push_back(Texte(Cel(champ::DegresAngleHoraire), Somme("X0", 1, "xDegresAV", 1), y).Gras());
-    r.push_back(Bloc(dates, {Texte(Cel(champ::MinutesAngleHoraire), Somme("X0", 1, "xMinutes", 1), y)}));
+    r.push_back(
+        Bloc(dates, {Texte(Cel(champ::MinutesAngleHoraire), Somme("X0", 1, "xMinutes", 1), y)}));
   } else {
     r.push_back(Texte(Cel(champ::DegresDeclinaison, Premiers(1)), X(7000), y).Gras());
     r.push_back(Texte(Cel(champ::DegresDeclinaison, Derniers(2)), X(7240), y)
@@ -121,8 +123,12 @@ std::vector<ElementPage> Rangee(VueCatalogue vue) {
                     .Si(SiFonction(UnChiffre)));
     // The sign is not drawn: the last four characters.
     const TextePage minutes = Cel(champ::MinutesDeclinaison, Derniers(4));
-    r.push_back(Bloc(dates, {Texte(minutes, Somme("X0", 1, "xMinutes", 1), y).Si(Non(SiFonction(AFranchiEquateur))),
-                             Texte(minutes, Somme("X0", 1, "xMinutes", 1), y).Gras().Si(SiFonction(AFranchiEquateur))}));
+    r.push_back(Bloc(
+        dates,
+        {Texte(minutes, Somme("X0", 1, "xMinutes", 1), y).Si(Non(SiFonction(AFranchiEquateur))),
+         Texte(minutes, Somme("X0", 1, "xMinutes", 1), y)
+             .Gras()
+             .Si(SiFonction(AFranchiEquateur))}));
   }
   return r;
 }

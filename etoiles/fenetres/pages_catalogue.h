@@ -27,8 +27,7 @@ void FixeLargeursColonnes(Définitions& d);
 const PageDessin& PageCatalogue(VueCatalogue vue);
 // The geometry of a page whose rows hold the stars premiere to derniere (none when derniere <
 // premiere): the printed page's bottom rule follows its last row.
-GeometriePage GeometrieCatalogue(VueCatalogue vue, SupportPage support, int premiere,
-                                 int derniere);
+GeometriePage GeometrieCatalogue(VueCatalogue vue, SupportPage support, int premiere, int derniere);
 
 // Draws catalogue page `page` (from 1; 28 stars a page on screen, 45 on paper) of the view.
 // `echelle` is the print scale for the pens (below 0: EchelleImpression).

@@ -18,7 +18,7 @@ TextePage EnCapitales(const char* texte) {
   return t;
 }
 
-// A point of x (from the column's left edge L) or y moved by the named value.
+// An x from the column's left edge L (the column block moves it across).
 NombrePage XL(double x) { return Col("L", x); }
 
 // The leading blanks of a star number, as dots: the leader runs on up to the digits.
@@ -40,7 +40,9 @@ int LettreN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::Lettre)
 int ChiffreN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::ChiffreCode); }
 int ConstellationN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::Constellation); }
 int NumeroN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::Numero); }
-std::string PointsNumeroN(const ContextePage& c) { return PointsAvant(c.d.CellulesTexte[NumeroN(c)]); }
+std::string PointsNumeroN(const ContextePage& c) {
+  return PointsAvant(c.d.CellulesTexte[NumeroN(c)]);
+}
 
 // The texts of a name row; `premierePasse`: the leader, the blank run and the opaque
 // backgrounds that hide it, else the same texts again, transparent.
@@ -56,9 +58,13 @@ std::vector<ElementPage> RangeeNom(bool premierePasse) {
   r.push_back(opaque(Texte(CelIndexee(NomN), XL(200), y).Gras()));
   if (premierePasse) {
     r.push_back(Texte(Lit(std::string(5, ' ')), Col("xBlancs"), yLettre)
-                    .Police("Symbol", 9).Opaque().Si(SurEcran()));
+                    .Police("Symbol", 9)
+                    .Opaque()
+                    .Si(SurEcran()));
     r.push_back(Texte(Lit(std::string(7, ' ')), Col("xBlancs"), yLettre)
-                    .Police("Symbol", 9).Opaque().Si(SurPapier()));
+                    .Police("Symbol", 9)
+                    .Opaque()
+                    .Si(SurPapier()));
   }
   r.push_back(Texte(CelIndexee(LettreN), Col("xLettre"), yLettre).Police("Symbol", 9));
   r.push_back(Texte(CelIndexee(ChiffreN), Somme("xLettre", 1, "dxChiffre", 1), Col("yRangee", 50))
@@ -84,21 +90,22 @@ PageDessin FaitPageNom() {
   rangees.debut = Borne(1);
   rangees.fin = Borne(listes::LignesColonneNom);
   rangees.pasY = Col("p");
-  e.push_back(Bloc(colonnes,
-                   {Reinitialise(),
-                    Texte(Lit("NOM DE L'ETOILE"), XL(600), Somme("T", 1, "p", 1)),
-                    Texte(Lit("CONSTELLATION"), XL(2800), Somme("T", 1, "p", 1)),
-                    Texte(Lit("N°"), XL(4600), Somme("T", 1, "p", 1)),
-                    Bloc(rangees, RangeeNom(true)), Bloc(rangees, RangeeNom(false))}));
+  e.push_back(
+      Bloc(colonnes, {Reinitialise(), Texte(Lit("NOM DE L'ETOILE"), XL(600), Somme("T", 1, "p", 1)),
+                      Texte(Lit("CONSTELLATION"), XL(2800), Somme("T", 1, "p", 1)),
+                      Texte(Lit("N°"), XL(4600), Somme("T", 1, "p", 1)),
+                      Bloc(rangees, RangeeNom(true)), Bloc(rangees, RangeeNom(false))}));
 
   // The frame of each column, in black.
   e.push_back(Reinitialise());
   std::vector<ElementPage> cadre;
   for (const double rangs : {0.5, 2.5, 40.5})
-    cadre.push_back(Trait(XL(95), Somme("T", 1, "p", rangs), Col("xDroite"), Somme("T", 1, "p", rangs))
-                        .Plume(PlumePage::Regle));
+    cadre.push_back(
+        Trait(XL(95), Somme("T", 1, "p", rangs), Col("xDroite"), Somme("T", 1, "p", rangs))
+            .Plume(PlumePage::Regle));
   for (const NombrePage x : {XL(95), Col("xDroite")})
-    cadre.push_back(Trait(x, Somme("T", 1, "p", 0.5), x, Somme("T", 1, "p", 40.5)).Plume(PlumePage::Regle));
+    cadre.push_back(
+        Trait(x, Somme("T", 1, "p", 0.5), x, Somme("T", 1, "p", 40.5)).Plume(PlumePage::Regle));
   e.push_back(Bloc(colonnes, std::move(cadre)));
   return p;
 }
@@ -115,18 +122,24 @@ const std::vector<listes::Groupe>& Colonne(const ContextePage& c) {
 const listes::Groupe& GroupeC(const ContextePage& c) {
   return Colonne(c).at(static_cast<size_t>(c.Indice(1)));
 }
-int EtoileC(const ContextePage& c) { return GroupeC(c).etoiles.at(static_cast<size_t>(c.Indice(2))); }
+int EtoileC(const ContextePage& c) {
+  return GroupeC(c).etoiles.at(static_cast<size_t>(c.Indice(2)));
+}
 
 int DerniereColonne(const ContextePage& c) {
   const auto& colonnes = Constellations(c).colonnes;
   return colonnes[1].empty() ? (colonnes[0].empty() ? -1 : 0) : 1;
 }
 int DernierGroupe(const ContextePage& c) { return static_cast<int>(Colonne(c).size()) - 1; }
-int DerniereEtoile(const ContextePage& c) { return static_cast<int>(GroupeC(c).etoiles.size()) - 1; }
+int DerniereEtoile(const ContextePage& c) {
+  return static_cast<int>(GroupeC(c).etoiles.size()) - 1;
+}
 
-std::string Heading(const ContextePage& c) { return GroupeC(c).constellation; }
+std::string TitreGroupe(const ContextePage& c) { return GroupeC(c).constellation; }
 // Row r at T + r p.
-double YTitre(const ContextePage& c) { return c.Valeur("T") + GroupeC(c).ligneTitre * c.Valeur("p"); }
+double YTitre(const ContextePage& c) {
+  return c.Valeur("T") + GroupeC(c).ligneTitre * c.Valeur("p");
+}
 double YDerniereEtoile(const ContextePage& c) {
   const listes::Groupe& g = GroupeC(c);
   return c.Valeur("T") + (g.ligneTitre + static_cast<double>(g.etoiles.size())) * c.Valeur("p");
@@ -141,8 +154,8 @@ int LettreC(const ContextePage& c) { return Cellule(EtoileC(c), champ::Lettre); 
 int ChiffreC(const ContextePage& c) { return Cellule(EtoileC(c), champ::ChiffreCode); }
 int NumeroC(const ContextePage& c) { return Cellule(EtoileC(c), champ::Numero); }
 
-// facteur x the named value + f(context) + plus.
-NombrePage Calcule(FonctionNombre f, const char* nom = nullptr, double plus = 0) {
+// f(context) + the named value + plus.
+NombrePage Calculee(FonctionNombre f, const char* nom = nullptr, double plus = 0) {
   NombrePage n = nom ? Col(nom, plus) : Abs(plus);
   n.fonction = f;
   return n;
@@ -151,18 +164,21 @@ NombrePage Calcule(FonctionNombre f, const char* nom = nullptr, double plus = 0)
 std::vector<ElementPage> RangeeConstellation(bool premierePasse) {
   std::vector<ElementPage> r;
   // The first star's row is the one under the heading; the block moves it down.
-  const NombrePage y = Calcule(YTitre, "p");
+  const NombrePage y = Calculee(YTitre, "p");
   auto opaque = [premierePasse](ElementPage e) {
     return premierePasse ? std::move(e).Opaque() : std::move(e);
   };
   r.push_back(Reinitialise());
   if (premierePasse) {
     r.push_back(Texte(Lit(std::string(40, '.')), XL(1700), y));
-    r.push_back(Texte(Lit(std::string(5, ' ')), XL(1700), Calcule(YTitre, "p", -20))
-                    .Police("Symbol", 9).Opaque());
+    r.push_back(Texte(Lit(std::string(5, ' ')), XL(1700), Calculee(YTitre, "p", -20))
+                    .Police("Symbol", 9)
+                    .Opaque());
   }
-  r.push_back(opaque(Texte(CelIndexee(LettreC), XL(1700), Calcule(YTitre, "p", -20)).Police("Symbol", 9)));
-  r.push_back(opaque(Texte(CelIndexee(ChiffreC), XL(1830), Calcule(YTitre, "p", 50)).Police("Arial", 7)));
+  r.push_back(
+      opaque(Texte(CelIndexee(LettreC), XL(1700), Calculee(YTitre, "p", -20)).Police("Symbol", 9)));
+  r.push_back(
+      opaque(Texte(CelIndexee(ChiffreC), XL(1830), Calculee(YTitre, "p", 50)).Police("Arial", 7)));
   r.push_back(Reinitialise());
   r.push_back(opaque(Texte(CelIndexee(NomC), XL(1915), y)));
   r.push_back(opaque(Texte(CelIndexee(NumeroC), XL(3265), y)));
@@ -189,20 +205,19 @@ PageDessin FaitPageConstellation() {
 
   const std::vector<ElementPage> groupe = {
       Reinitialise(),
-      Texte(Fonction(Heading), XL(100), Calcule(YTitre)).Gras(),
+      Texte(Fonction(TitreGroupe), XL(100), Calculee(YTitre)).Gras(),
       Bloc(etoiles, RangeeConstellation(true)),
       Bloc(etoiles, RangeeConstellation(false)),
       Reinitialise(),
-      Cadre(XL(-120), Calcule(YTitre, "dyHautGroupe"), XL(3815),
-            Calcule(YDerniereEtoile, "dyBasGroupe"))
+      Cadre(XL(-120), Calculee(YTitre, "dyHautGroupe"), XL(3815),
+            Calculee(YDerniereEtoile, "dyBasGroupe"))
           .Plume(PlumePage::Regle),
   };
-  e.push_back(Bloc(colonnes,
-                   {Bloc(groupes, groupe),
-                    // The column box: from the table top to the last group box's corner.
-                    Cadre(XL(-150), Somme("T", 1, "dyHautColonne", 1), XL(3815 + 30),
-                          Calcule(YDerniereEtoileColonne, "dyBasColonne"))
-                        .Plume(PlumePage::Regle)}));
+  e.push_back(Bloc(colonnes, {Bloc(groupes, groupe),
+                              // The column box: from the table top to the last group box's corner.
+                              Cadre(XL(-150), Somme("T", 1, "dyHautColonne", 1), XL(3815 + 30),
+                                    Calculee(YDerniereEtoileColonne, "dyBasColonne"))
+                                  .Plume(PlumePage::Regle)}));
   return p;
 }
 
@@ -268,8 +283,8 @@ GeometriePage GeometrieListeConstellation(SupportPage support) {
   return g;
 }
 
-void DessinePageListeNom(plateforme::Surface& s, const Définitions& d, const EtoilesPageNom& rangees,
-                         SupportPage support, double echelle) {
+void DessinePageListeNom(plateforme::Surface& s, const Définitions& d,
+                         const EtoilesPageNom& rangees, SupportPage support, double echelle) {
   ArgumentsPage a;
   a.echelle = echelle;
   a.donnees = DonneesPage(rangees);

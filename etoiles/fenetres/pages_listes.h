@@ -35,8 +35,8 @@ GeometriePage GeometrieListeConstellation(SupportPage support);
 
 // Draws a name page with these rows; `echelle` is the print scale for the pens (below 0:
 // EchelleImpression). Reads the cells +0, +2 to +5 of the stars listed.
-void DessinePageListeNom(plateforme::Surface& s, const Définitions& d, const EtoilesPageNom& rangees,
-                         SupportPage support, double echelle = -1);
+void DessinePageListeNom(plateforme::Surface& s, const Définitions& d,
+                         const EtoilesPageNom& rangees, SupportPage support, double echelle = -1);
 // Draws a constellation page as the walk laid it out.
 void DessinePageListeConstellation(plateforme::Surface& s, const Définitions& d,
                                    const listes::PageConstellations& page, SupportPage support,

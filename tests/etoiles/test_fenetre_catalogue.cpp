@@ -86,16 +86,23 @@ class FenetreCatalogue : public BlocNeuf {
     std::vector<std::string> r;
     for (const auto& t : imprimante->travaux) {
       const std::vector<QString> textes = t.Textes();
-      auto a = [&](const char* s) { return std::find(textes.begin(), textes.end(), s) != textes.end(); };
-      if (a("Veltaris - Année 2026")) r.push_back("titre");
+      auto a = [&](const char* s) {
+        return std::find(textes.begin(), textes.end(), s) != textes.end();
+      };
+      if (a("Veltaris - Année 2026"))
+        r.push_back("titre");
       else if (a("CLASSEMENT PAR NOM DES ÉTOILES DÉNOMMÉES FIGURANT DANS LE FICHIER"))
         r.push_back(a("Acamar") ? "noms 1" : "noms 2");
       else if (a("CLASSEMENT PAR CONSTELLATION DES ÉTOILES FIGURANT DANS LE FICHIER"))
         r.push_back(a("Aigle") ? "constellations 1" : "constellations 2");
-      else if (a("ASCENSION VERSE")) r.push_back("AV");
-      else if (a("DECLINAISON")) r.push_back("DEC");
-      else if (a(".")) r.push_back("point");
-      else r.push_back("?");
+      else if (a("ASCENSION VERSE"))
+        r.push_back("AV");
+      else if (a("DECLINAISON"))
+        r.push_back("DEC");
+      else if (a("."))
+        r.push_back("point");
+      else
+        r.push_back("?");
     }
     return r;
   }
@@ -134,8 +141,9 @@ TEST_F(FenetreCatalogue, ChargementEtPremiereActivation) {
   EXPECT_FALSE(w.Command2->isEnabled());
   EXPECT_EQ(w.Command7->text(), "&Constellations");
   EXPECT_EQ(w.Command4->text(), "&Ascensions verses");
-  EXPECT_EQ(d.NombreEtoilesParNom, static_cast<int>(std::filesystem::file_size(
-      plateforme::CheminInstalle(CheminEtoilesParNom)) / 2));
+  EXPECT_EQ(d.NombreEtoilesParNom,
+            static_cast<int>(
+                std::filesystem::file_size(plateforme::CheminInstalle(CheminEtoilesParNom)) / 2));
   const std::map<QPushButton*, QString> bulles = {
       {w.Command1, "Fermer la fenêtre et revenir à l'écran principal"},
       {w.Command2, "Imprimer le catalogue d'étoiles"},
@@ -143,7 +151,8 @@ TEST_F(FenetreCatalogue, ChargementEtPremiereActivation) {
       {w.Command4, "Affichage de l'ascension verse des étoiles du catalogue"},
       {w.Command5, "Afficher la page précédente"},
       {w.Command7, "Recherche des étoiles par constellation"}};
-  for (const auto& [bouton, bulle] : bulles) EXPECT_EQ(bouton->toolTip(), bulle) << bouton->objectName().toStdString();
+  for (const auto& [bouton, bulle] : bulles)
+    EXPECT_EQ(bouton->toolTip(), bulle) << bouton->objectName().toStdString();
 
   // Later activations compute nothing (no wait window: none is queued) and keep the page.
   d.CellulesTexte[Cellule(1, champ::Nom)] = "témoin";
@@ -267,7 +276,8 @@ TEST_F(FenetreCatalogue, TouchesDePageSurChaqueBouton) {
   auto w = Ouvre();
   w->Command4->click();
   int attendue = 1;
-  for (QPushButton* b : {w->Command1, w->Command2, w->Command3, w->Command4, w->Command5, w->Command7}) {
+  for (QPushButton* b :
+       {w->Command1, w->Command2, w->Command3, w->Command4, w->Command5, w->Command7}) {
     SCOPED_TRACE(b->objectName().toStdString());
     Touche(b, Qt::Key_PageDown);
     attendue = attendue % 6 + 1;
@@ -365,8 +375,8 @@ TEST_F(FenetreCatalogue, ImpressionRectoPuisRectoVerso) {
     w->Command2->click();
   }
   EXPECT_EQ(Travaux(), (std::vector<std::string>{"titre", "noms 1", "noms 2", "constellations 1",
-                                                  "constellations 2", "AV", "DEC", "AV", "DEC",
-                                                  "AV", "DEC", "AV", "DEC"}));
+                                                 "constellations 2", "AV", "DEC", "AV", "DEC", "AV",
+                                                 "DEC", "AV", "DEC"}));
   // The first constellation page ends with "Hydre Femelle", the second begins after it.
   const auto textes3 = imprimante->travaux[3].Textes();
   const auto textes4 = imprimante->travaux[4].Textes();
@@ -375,7 +385,12 @@ TEST_F(FenetreCatalogue, ImpressionRectoPuisRectoVerso) {
   EXPECT_NE(std::find(textes4.begin(), textes4.end(), "Voiles"), textes4.end());
   EXPECT_EQ(d.ConstellationSuivanteImpression, "Voiles");
   // Pages of 45 stars: 1 to 45, 46 to 90... the last from 136 to 166.
-  struct Page { size_t travail; const char* premiere; const char* derniere; const char* apres; };
+  struct Page {
+    size_t travail;
+    const char* premiere;
+    const char* derniere;
+    const char* apres;
+  };
   for (const Page& p : {Page{5, "    1", "  45", "  46"}, Page{6, "    1", "  45", "  46"},
                         Page{7, "  46", "  90", "  91"}, Page{12, "136", "166", "  1"}}) {
     const auto t = imprimante->travaux[p.travail].Textes();
@@ -401,16 +416,17 @@ TEST_F(FenetreCatalogue, ImpressionRectoPuisRectoVerso) {
     w->Command2->click();
     ASSERT_EQ(Boites(scenario).size(), 1u);
     const plateforme::Message m = Boites(scenario)[0];
-    EXPECT_EQ(m.texte, "Retourner la rame de papier quand l'impression des pages impaires est "
-                       "terminée, c'est-à-dire après l'impression de la déclinaison de Markab, "
-                       "puis appuyez sur OK");
+    EXPECT_EQ(m.texte,
+              "Retourner la rame de papier quand l'impression des pages impaires est "
+              "terminée, c'est-à-dire après l'impression de la déclinaison de Markab, "
+              "puis appuyez sur OK");
     EXPECT_EQ(m.titre, "IMPRESSION EN COURS");
     EXPECT_EQ(m.icone, plateforme::Icone::Information);
     EXPECT_EQ(m.contexteAide, 1000);
   }
-  EXPECT_EQ(Travaux(), (std::vector<std::string>{"titre", "noms 2", "constellations 2", "DEC", "DEC",
-                                                  "DEC", "DEC", "noms 1", "constellations 1", "AV",
-                                                  "AV", "AV", "AV", "point"}));
+  EXPECT_EQ(Travaux(), (std::vector<std::string>{"titre", "noms 2", "constellations 2", "DEC",
+                                                 "DEC", "DEC", "DEC", "noms 1", "constellations 1",
+                                                 "AV", "AV", "AV", "AV", "point"}));
   EXPECT_EQ(imprimante->travaux.back().Textes(), (std::vector<QString>{"", "."}));
   EXPECT_TRUE(w->isVisible());
 }
@@ -514,23 +530,27 @@ TEST_F(FenetreCatalogue, CatalogueImprimeEnPDF) {
   std::sort(fichiers.begin(), fichiers.end());
   ASSERT_FALSE(fichiers.empty());
   for (const auto& f : fichiers) texte += TexteMisEnPage(f) + "\n";
-  const QStringList mots = texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  const QStringList mots =
+      texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
   const std::multiset<QString> presents(mots.begin(), mots.end());
   const int N = d.NombreEtoiles;
   for (int n = 1; n <= N; ++n) {
     SCOPED_TRACE(n);
     for (int k = 1; k <= 7; ++k) {
-      const QString av = QString::fromStdString(d.CellulesTexte[catalogue::CelluleMinutesAngleHoraire(n, k)]);
+      const QString av =
+          QString::fromStdString(d.CellulesTexte[catalogue::CelluleMinutesAngleHoraire(n, k)]);
       EXPECT_TRUE(presents.count(av)) << av.toStdString();
       const std::string dec = d.CellulesTexte[catalogue::CelluleMinutesDeclinaison(n, k)];
       EXPECT_TRUE(presents.count(QString::fromStdString(dec.substr(dec.size() - 4)))) << dec;
     }
-    EXPECT_TRUE(presents.count(QString::fromStdString(d.CellulesTexte[Cellule(n, champ::DegresAngleHoraire)]).trimmed()));
+    EXPECT_TRUE(presents.count(
+        QString::fromStdString(d.CellulesTexte[Cellule(n, champ::DegresAngleHoraire)]).trimmed()));
     EXPECT_TRUE(presents.count(QString::number(n)));
     const QString nom = QString::fromStdString(d.CellulesTexte[Cellule(n, champ::Nom)]);
     // Every name stands on its catalogue page and on the name list (a name of several words
     // word by word).
-    for (const QString& mot : nom.split(' ', Qt::SkipEmptyParts)) EXPECT_GE(presents.count(mot), 1u) << mot.toStdString();
+    for (const QString& mot : nom.split(' ', Qt::SkipEmptyParts))
+      EXPECT_GE(presents.count(mot), 1u) << mot.toStdString();
   }
   EXPECT_TRUE(texte.contains("ETOILES 2026"));
   EXPECT_TRUE(texte.contains("Hydre Femelle"));

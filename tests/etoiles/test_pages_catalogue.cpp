@@ -59,7 +59,7 @@ std::vector<QString> Rangee(const SurfaceEnregistreuse& s, double y) {
 // A star's 23 cells as the table writes them.
 struct EtoileEssai {
   int n;
-  const char* numero, *ad, *lettre, *chiffre, *constellation, *nom, *magnitude, *degresAH;
+  const char *numero, *ad, *lettre, *chiffre, *constellation, *nom, *magnitude, *degresAH;
   std::vector<const char*> minutesAH;
   const char* degresDec;
   std::vector<const char*> minutesDec;
@@ -75,9 +75,11 @@ void Pose(Définitions& d, const EtoileEssai& e) {
   c[Cellule(e.n, champ::Nom)] = e.nom;
   c[Cellule(e.n, champ::Magnitude)] = e.magnitude;
   c[Cellule(e.n, champ::DegresAngleHoraire)] = e.degresAH;
-  for (int k = 1; k <= 7; ++k) c[catalogue::CelluleMinutesAngleHoraire(e.n, k)] = e.minutesAH[k - 1];
+  for (int k = 1; k <= 7; ++k)
+    c[catalogue::CelluleMinutesAngleHoraire(e.n, k)] = e.minutesAH[k - 1];
   c[Cellule(e.n, champ::DegresDeclinaison)] = e.degresDec;
-  for (int k = 1; k <= 7; ++k) c[catalogue::CelluleMinutesDeclinaison(e.n, k)] = e.minutesDec[k - 1];
+  for (int k = 1; k <= 7; ++k)
+    c[catalogue::CelluleMinutesDeclinaison(e.n, k)] = e.minutesDec[k - 1];
 }
 
 // Every star of a table of N: the same cells but the number; star 1 a northern star whose
@@ -87,15 +89,46 @@ void Table(Définitions& d, int N) {
   d.NombreEtoiles = static_cast<int16_t>(N);
   d.CellulesTexte[catalogue::CelluleTitre] = "ETOILES 2026";
   for (int n = 1; n <= N; ++n)
-    Pose(d, {n, "", "  5 07", "a1", "", "Orion", "Bételgeuse", "+0,5", "271",
-             {"04,2", "04,4", "04,6", "04,5", "04,3", "04,1", "60,0"}, "N  45",
+    Pose(d, {n,
+             "",
+             "  5 07",
+             "a1",
+             "",
+             "Orion",
+             "Bételgeuse",
+             "+0,5",
+             "271",
+             {"04,2", "04,4", "04,6", "04,5", "04,3", "04,1", "60,0"},
+             "N  45",
              {"+12,0", "+12,1", "+12,2", "+12,3", "+12,4", "+12,5", "+12,6"}});
-  for (int n = 1; n <= N; ++n) d.CellulesTexte[Cellule(n, champ::Numero)] = (n < 10 ? "    " : n < 100 ? "  " : "") + std::to_string(n);
-  Pose(d, {1, "    1", "  0 08", "a", "", "Poissons", "", "+3,2", "    2",
-           {"59,8", "-0,1", "00,2", "00,3", "00,4", "00,5", "00,6"}, "N    0",
+  for (int n = 1; n <= N; ++n)
+    d.CellulesTexte[Cellule(n, champ::Numero)] = (n < 10    ? "    "
+                                                  : n < 100 ? "  "
+                                                            : "") +
+                                                 std::to_string(n);
+  Pose(d, {1,
+           "    1",
+           "  0 08",
+           "a",
+           "",
+           "Poissons",
+           "",
+           "+3,2",
+           "    2",
+           {"59,8", "-0,1", "00,2", "00,3", "00,4", "00,5", "00,6"},
+           "N    0",
            {"+00,4", "+00,2", "+00,1", "-00,1", "-00,2", "+00,1", "+00,2"}});
-  Pose(d, {2, "    2", "  0 20", "b", "", "Baleine", "Diphda", "+2,0", "  48",
-           {"46,5", "46,6", "46,6", "46,1", "45,6", "45,5", "45,5"}, "S    5",
+  Pose(d, {2,
+           "    2",
+           "  0 20",
+           "b",
+           "",
+           "Baleine",
+           "Diphda",
+           "+2,0",
+           "  48",
+           {"46,5", "46,6", "46,6", "46,1", "45,6", "45,5", "45,5"},
+           "S    5",
            {"-30,0", "-29,9", "+00,1", "-29,9", "-29,8", "-29,8", "-29,8"}});
   d.CellulesTexte[Cellule(6, champ::ChiffreCode)] = "2";
 }
@@ -118,7 +151,13 @@ TEST_F(PagesCatalogue, AscensionsVersesEcran) {
   EXPECT_TRUE(titre->police.gras);
   EXPECT_EQ(titre->police.taille, 10);
   // Headings, from X0 = 40.
-  struct Entete { const char* texte; double x, y; bool gras; double taille; const char* police; };
+  struct Entete {
+    const char* texte;
+    double x, y;
+    bool gras;
+    double taille;
+    const char* police;
+  };
   const Entete entetes[] = {
       {"ASCENSION VERSE", 8560, 500, true, 8, "MS Sans Serif"},
       {"ASCENSION", 840, 900, false, 8, "MS Sans Serif"},
@@ -153,9 +192,9 @@ TEST_F(PagesCatalogue, AscensionsVersesEcran) {
   EXPECT_EQ(TexteA(s, "DECLINAISON", 8830, 500), nullptr);
 
   // Row 1 (star 1) at 2100, row 28 (star 28) at 7500; nothing of star 29.
-  EXPECT_EQ(Rangee(s, 2100), (std::vector<QString>{"    1", "  0 08", "a", "Poissons", "+3,2",
-                                                   "    2", "59,8", "-0,1", "00,2", "00,3",
-                                                   "00,4", "00,5", "00,6"}));
+  EXPECT_EQ(Rangee(s, 2100),
+            (std::vector<QString>{"    1", "  0 08", "a", "Poissons", "+3,2", "    2", "59,8",
+                                  "-0,1", "00,2", "00,3", "00,4", "00,5", "00,6"}));
   EXPECT_NE(TexteA(s, "  28", 135, 7500), nullptr);
   EXPECT_EQ(TexteA(s, "  29", 135, 7700), nullptr);
   const Trace* ad = TexteA(s, "  0 20", 990, 2300);
@@ -189,7 +228,8 @@ TEST_F(PagesCatalogue, AscensionsVersesEcran) {
   EXPECT_TRUE(ALigne(s, 1, 7800, 12000, 7800));
   for (const double x : {1, 600, 1970, 3710, 5500, 6920, 12000})
     EXPECT_TRUE(ALigne(s, x, 380, x, 7800)) << x;
-  for (int k = 0; k < 7; ++k) EXPECT_TRUE(ALigne(s, 7620 + 600 * k, 800, 7620 + 600 * k, 7800)) << k;
+  for (int k = 0; k < 7; ++k)
+    EXPECT_TRUE(ALigne(s, 7620 + 600 * k, 800, 7620 + 600 * k, 7800)) << k;
   const auto lignes = DeGenre(s, Trace::Genre::Ligne);
   EXPECT_EQ(lignes.size(), 4u + 7u + 7u);
   for (const Trace* l : lignes) EXPECT_EQ(l->largeurTrait, 1);
@@ -227,11 +267,15 @@ TEST_F(PagesCatalogue, DeclinaisonsPapier) {
 
   // Rows: 1 at 2980 ... 5 at 4020, 6 at 4540, 45 at 16500.
   const double y[] = {2980, 3240, 3500, 3760, 4020, 4540};
-  for (int i = 0; i < 6; ++i) EXPECT_NE(TexteA(s, QString::fromStdString(d.CellulesTexte[Cellule(i + 1, champ::Numero)]), 135, y[i]), nullptr) << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NE(TexteA(s, QString::fromStdString(d.CellulesTexte[Cellule(i + 1, champ::Numero)]), 135,
+                     y[i]),
+              nullptr)
+        << i;
   EXPECT_NE(TexteA(s, "  45", 135, 16500), nullptr);
   EXPECT_EQ(s.Texte("  46"), nullptr);
-  EXPECT_NE(TexteA(s, "a", 2290, 2940), nullptr);    // 40 higher
-  EXPECT_NE(TexteA(s, "2", 2405, 4590), nullptr);    // star 6's digit
+  EXPECT_NE(TexteA(s, "a", 2290, 2940), nullptr);  // 40 higher
+  EXPECT_NE(TexteA(s, "2", 2405, 4590), nullptr);  // star 6's digit
   // Star 1: N, one digit at 40 + 7000 + 340; star 3: two digits at + 240.
   EXPECT_TRUE(TexteA(s, "N", 7040, 2980)->police.gras);
   EXPECT_TRUE(TexteA(s, "0", 7380, 2980)->police.gras);
@@ -256,7 +300,8 @@ TEST_F(PagesCatalogue, DeclinaisonsPapier) {
   EXPECT_TRUE(ALigne(s, 1, 16890, 11890, 16890));
   EXPECT_TRUE(ALigne(s, 11890, 750, 11890, 16890));
   EXPECT_TRUE(ALigne(s, 11220, 1290, 11220, 16890));
-  for (const Trace* l : DeGenre(s, Trace::Genre::Ligne)) EXPECT_EQ(l->largeurTrait, 3);  // round(3 x 7/8)
+  for (const Trace* l : DeGenre(s, Trace::Genre::Ligne))
+    EXPECT_EQ(l->largeurTrait, 3);  // round(3 x 7/8)
 
   // The hour-angle page: texts 40 further left, the same rules; its degrees at 7100.
   SurfaceEnregistreuse av;
@@ -326,7 +371,8 @@ class PagesListes : public BlocNeuf {
 TEST_F(PagesListes, ListeParNomEcran) {
   SurfaceEnregistreuse s;
   DessinePageListeNom(s, d, rangees, SupportPage::Ecran);
-  const Trace* titre = TexteA(s, "CLASSEMENT PAR NOM DES ÉTOILES DÉNOMMÉES FIGURANT DANS LE FICHIER", 1387, 0);
+  const Trace* titre =
+      TexteA(s, "CLASSEMENT PAR NOM DES ÉTOILES DÉNOMMÉES FIGURANT DANS LE FICHIER", 1387, 0);
   ASSERT_NE(titre, nullptr);
   EXPECT_TRUE(titre->police.gras);
   for (const double c : {0, 6000}) {
@@ -367,18 +413,21 @@ TEST_F(PagesListes, ListeParNomEcran) {
   EXPECT_NE(TexteA(s, "Véga", 600, 7320), nullptr);
   EXPECT_NE(TexteA(s, "Véga", 6600, 840), nullptr);
   EXPECT_TRUE(Rangee(s, 1380).size() > 0);
-  for (const Trace* t : s.Textes()) EXPECT_FALSE(t->x1 >= 6000 && t->y1 == 1380) << t->texte.toStdString();
+  for (const Trace* t : s.Textes())
+    EXPECT_FALSE(t->x1 >= 6000 && t->y1 == 1380) << t->texte.toStdString();
 
   // The frame after both columns, black whatever the colours.
   for (const double c : {0, 6000}) {
-    for (const double y2 : {390, 750, 7590}) EXPECT_TRUE(ALigne(s, 495 + c, y2, 5250 + c, y2)) << c << " " << y2;
+    for (const double y2 : {390, 750, 7590})
+      EXPECT_TRUE(ALigne(s, 495 + c, y2, 5250 + c, y2)) << c << " " << y2;
     EXPECT_TRUE(ALigne(s, 495 + c, 390, 495 + c, 7590));
     EXPECT_TRUE(ALigne(s, 5250 + c, 390, 5250 + c, 7590));
   }
   SurfaceEnregistreuse couleur;
   couleur.ForeColor = plateforme::RGB(0, 0, 128);
   DessinePageListeNom(couleur, d, rangees, SupportPage::Ecran);
-  for (const Trace* l : DeGenre(couleur, Trace::Genre::Ligne)) EXPECT_EQ(l->couleur, plateforme::Noir);
+  for (const Trace* l : DeGenre(couleur, Trace::Genre::Ligne))
+    EXPECT_EQ(l->couleur, plateforme::Noir);
   EXPECT_EQ(couleur.Texte("Ankaa")->couleur, plateforme::RGB(0, 0, 128));
   EXPECT_EQ(DeGenre(couleur, Trace::Genre::Ligne).size(), 10u);
 }
@@ -407,7 +456,8 @@ TEST_F(PagesListes, ListeParNomPapier) {
     EXPECT_TRUE(ALigne(s, 5095, y, 9850, y));
   }
   EXPECT_TRUE(ALigne(s, 9850, 3800, 9850, 11800));
-  for (const Trace* l : DeGenre(s, Trace::Genre::Ligne)) EXPECT_EQ(l->largeurTrait, 4);  // round(3.75)
+  for (const Trace* l : DeGenre(s, Trace::Genre::Ligne))
+    EXPECT_EQ(l->largeurTrait, 4);  // round(3.75)
 
   // No index at all: the title and the frame, no row.
   SurfaceEnregistreuse vide;
@@ -428,7 +478,8 @@ TEST_F(PagesListes, ListeParConstellation) {
 
   SurfaceEnregistreuse s;
   DessinePageListeConstellation(s, d, page, SupportPage::Ecran);
-  EXPECT_NE(TexteA(s, "CLASSEMENT PAR CONSTELLATION DES ÉTOILES FIGURANT DANS LE FICHIER", 1387, 0), nullptr);
+  EXPECT_NE(TexteA(s, "CLASSEMENT PAR CONSTELLATION DES ÉTOILES FIGURANT DANS LE FICHIER", 1387, 0),
+            nullptr);
   // L 1100, T 800, p 180: the heading of row 1 at 980, its stars at 1160 and 1340.
   const Trace* orion = TexteA(s, "Orion", 1200, 980);
   ASSERT_NE(orion, nullptr);
