@@ -196,6 +196,13 @@ struct Définitions {
   float LargeurColonne6 = 0;
   float LargeurColonne7 = 0;
   float LargeurColonne8 = 0;
+  // The star catalogue's print run and page sizes: the printed page of each list and of the
+  // catalogue, apart from the page on screen; the stars of a screen and of a printed page.
+  int16_t DecalageClassementNomImpression = 0;
+  std::string ConstellationSuivanteImpression;
+  int16_t PageCatalogueImprimee = 0;
+  int16_t EtoilesParPage = 0;
+  int16_t EtoilesParPageImprimee = 0;
   float DecalageSousColonne1 = 0;
   float DecalageSousColonne2 = 0;
   double SinusAngleHorairePrecedent = 0;

@@ -14,6 +14,11 @@ int ContextePage::Indice(int niveau) const {
   return indices[static_cast<size_t>(niveau)];
 }
 
+double ContextePage::Valeur(std::string_view nom) const {
+  if (!geometrie) throw std::logic_error("pas de géométrie pour la valeur « " + std::string(nom) + " »");
+  return geometrie->Valeur(nom);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Texts
 
@@ -156,6 +161,12 @@ ConditionPage SiCelluleEgale(TextePage cellule, std::string texte) {
   ConditionPage c = Genre(ConditionPage::Genre::CelluleEgale);
   c.texte = std::move(cellule);
   c.egale = std::move(texte);
+  return c;
+}
+
+ConditionPage SiFonction(TestPage test) {
+  ConditionPage c = Genre(ConditionPage::Genre::Fonction);
+  c.test = test;
   return c;
 }
 

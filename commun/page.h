@@ -14,13 +14,21 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <stdexcept>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "astronomie/definitions.h"
 
 enum class SupportPage { Ecran, Papier };
+
+class ContextePage;
+struct GeometriePage;
+// A number that the drawing works out from the block and the page's data (the row on which a
+// list's walk put a group), added to the rest of a NombrePage.
+using FonctionNombre = double (*)(const ContextePage&);
 
 // ---------------------------------------------------------------------------------------------
 // Numbers
@@ -34,6 +42,7 @@ struct NombrePage {
   const char* nom2 = nullptr;
   double facteur2 = 1;
   bool fixe = false;
+  FonctionNombre fonction = nullptr;
 
   // The same number, not moved by the blocks around it (the top of a rule drawn from inside a
   // block, for example).
@@ -62,6 +71,12 @@ inline NombrePage Somme(const char* nom1, double facteur1, const char* nom2, dou
                         double plus = 0) {
   return {plus, nom1, facteur1, nom2, facteur2};
 }
+// fonction(context) + plus.
+inline NombrePage NombreCalcule(FonctionNombre f, double plus = 0) {
+  NombrePage n{plus};
+  n.fonction = f;
+  return n;
+}
 // The names of the line grid: line n lies at LigneZero + n x HauteurLigne.
 inline constexpr const char* LigneZero = "LigneZero";
 inline constexpr const char* HauteurLigne = "HauteurLigne";
@@ -73,8 +88,29 @@ inline NombrePage Ligne(double n, double decale = 0) {
 inline double ReleveDeDeuxFoisLaTaille(double taille) { return -2 * taille; }
 
 // ---------------------------------------------------------------------------------------------
+// Data of one drawing beyond the block, which the page's functions read: what a walk worked out
+// for the page just before it is drawn (the stars of a list's rows, its groups). The drawing
+// keeps a reference: the data must outlive it. Read back as the type it was given.
+class DonneesPage {
+ public:
+  DonneesPage() = default;
+  template <class T>
+  explicit DonneesPage(const T& donnees) : donnees_(&donnees), type_(&typeid(T)) {}
+
+  template <class T>
+  const T& Lit() const {
+    if (!type_ || *type_ != typeid(T))
+      throw std::logic_error("données de la page absentes ou d'un autre genre");
+    return *static_cast<const T*>(donnees_);
+  }
+
+ private:
+  const void* donnees_ = nullptr;
+  const std::type_info* type_ = nullptr;
+};
+
 // Where the drawing stands when an item is drawn: the support, the member, the page's
-// arguments and the indices of the blocks around the item.
+// arguments, its data and the indices of the blocks around the item.
 
 class ContextePage {
  public:
@@ -86,6 +122,9 @@ class ContextePage {
   SupportPage support;
   int membre;
   std::array<int, 3> arguments;
+  DonneesPage donnees;
+  // The support's geometry, for the page's functions (a row's y from the table top and pitch).
+  const GeometriePage* geometrie = nullptr;
   // Indices of the blocks, outermost first, and their number.
   std::array<int, 4> indices{};
   int niveaux = 0;
@@ -97,12 +136,15 @@ class ContextePage {
 
   // Index of block `niveau` (0 the outermost); -1 the innermost.
   int Indice(int niveau = -1) const;
+  // A named value of the geometry (std::logic_error when it has none).
+  double Valeur(std::string_view nom) const;
 };
 
 using FonctionTexte = std::string (*)(const ContextePage&);
 using IndexeurCellule = int (*)(const ContextePage&);
 using FonctionBorne = int (*)(const ContextePage&);
 using FonctionChemin = std::filesystem::path (*)(const ContextePage&);
+using TestPage = bool (*)(const ContextePage&);
 using LectureVariable = double (*)(const Définitions&);
 // A member's cell map (the star slots of the sight sheets): the cell the member reads in place
 // of a sight cell.
@@ -194,7 +236,8 @@ struct ConditionPage {
     Indice,       // index of block `numero` (-1 the innermost) compared with `valeurs`
     Dernier,      // the innermost block is at its last step
     CelluleVide,  // the cell of `texte` (a cell reference) is empty
-    CelluleEgale  // the cell of `texte` equals `egale`
+    CelluleEgale,  // the cell of `texte` equals `egale`
+    Fonction       // `test` holds
   };
   enum class Comparaison { Dans, HorsDe, Inferieur, SuperieurOuEgal };
 
@@ -207,6 +250,7 @@ struct ConditionPage {
   std::vector<double> valeurs;
   TextePage texte;
   std::string egale;
+  TestPage test = nullptr;
 };
 
 ConditionPage Et(std::vector<ConditionPage> conditions);
@@ -225,6 +269,8 @@ ConditionPage SiIndice(int niveau, std::vector<double> valeurs);
 ConditionPage SiDernier();
 ConditionPage SiCelluleVide(TextePage cellule);
 ConditionPage SiCelluleEgale(TextePage cellule, std::string texte);
+// A test of the page's own (a sign that disagrees with a letter, a row that holds a star).
+ConditionPage SiFonction(TestPage test);
 
 // The variables of the block that the sheets' conditions read.
 double VarModeSolution(const Définitions& d);

@@ -596,7 +596,9 @@ void SurfaceImprimante::FixeRepere(double origineX, double origineY, double eche
 }
 
 double SurfaceImprimante::TailleImprimee(double nominale) const {
-  return std::nearbyint(nominale * echelle_);
+  // A small text at a small scale keeps one point rather than vanish (or make an invalid font).
+  const double taille = std::nearbyint(nominale * echelle_);
+  return nominale > 0 && taille < 1 ? 1 : taille;
 }
 
 QSizeF SurfaceImprimante::Mesure(const QString& texte, const Police& police) {

@@ -224,7 +224,7 @@ class SurfaceImprimante : public Surface {
   bool Ouvert() const { return ouvert_; }
 
   bool EstImprimante() const override { return true; }
-  // The font size a nominal size prints at.
+  // The font size a nominal size prints at: rounded, halves to even, at least 1 point.
   double TailleImprimee(double nominale) const;
 
  protected:

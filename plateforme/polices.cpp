@@ -13,7 +13,9 @@ void InstallePolices() {
   QFont::insertSubstitution("Verdana", "DejaVu Sans");
   QFont::insertSubstitution("Tahoma", "DejaVu Sans Condensed");
   QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
-  QFont::insertSubstitution("Symbol", "DejaVu Sans");
+  // Symbol's Greek is a Times design: Liberation Serif's Greek letters, digits and blank have
+  // about its widths, so a letter and its index digit keep within the column laid out for them.
+  QFont::insertSubstitution("Symbol", "Liberation Serif");
 }
 
 QString TexteSymbole(const QString& latin) {

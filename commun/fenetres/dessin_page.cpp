@@ -34,6 +34,8 @@ class Dessin {
     plateforme::ReinitialisePolice(s_, papier_);
     if (!papier_ && g_.efface) s_.Cls();
     ContextePage c(d_, g_.support, a_.membre, a_.arguments);
+    c.donnees = a_.donnees;
+    c.geometrie = &g_;
     Elements(page_.elements, c, 0, 0);
     s_.ForeColor = courante_;
   }
@@ -100,6 +102,7 @@ class Dessin {
       case G::Dernier: return c.dernier;
       case G::CelluleVide: return d_.CellulesTexte[Cellule(k.texte, c)].empty();
       case G::CelluleEgale: return d_.CellulesTexte[Cellule(k.texte, c)] == k.egale;
+      case G::Fonction: return k.test(c);
     }
     return false;
   }
@@ -112,9 +115,14 @@ class Dessin {
     return v;
   }
 
-  double X(const NombrePage& n, double dx) const { return g_.Resout(n) + (n.fixe ? 0 : dx); }
-  double Y(const NombrePage& n, double dy) const {
-    return g_.Resout(n) + (n.fixe ? 0 : dy) + (papier_ ? 0 : a_.decalageY);
+  double N(const NombrePage& n, const ContextePage& c) const {
+    return g_.Resout(n) + (n.fonction ? n.fonction(c) : 0);
+  }
+  double X(const NombrePage& n, const ContextePage& c, double dx) const {
+    return N(n, c) + (n.fixe ? 0 : dx);
+  }
+  double Y(const NombrePage& n, const ContextePage& c, double dy) const {
+    return N(n, c) + (n.fixe ? 0 : dy) + (papier_ ? 0 : a_.decalageY);
   }
 
   int32_t Couleur(const CouleurDessin& c) const {
@@ -161,8 +169,8 @@ class Dessin {
       x = XTitre(g_.regleTitre, g_.titre, static_cast<int>(q.toUcs4().size()),
                  g_.regleTitre == RegleTitre::ParCaracteres ? 0 : s_.TextWidth(q));
     else
-      x = X(e.x, dx);
-    double y = Y(e.y, dy);
+      x = X(e.x, c, dx);
+    double y = Y(e.y, c, dy);
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
     s_.CurrentX = x;
@@ -170,8 +178,9 @@ class Dessin {
     s_.PrintSuite(q);
   }
 
-  void CadreValeur(const ElementPage& e, double dx, double dy, bool croix) {
-    const double x = X(e.x, dx), y = Y(e.y, dy), w = g_.Resout(e.x2);
+  void CadreValeur(const ElementPage& e, const ContextePage& c, double dx, double dy,
+                   bool croix) {
+    const double x = X(e.x, c, dx), y = Y(e.y, c, dy), w = N(e.x2, c);
     const double marge = g_.Valeur(MargeCadre), ligne = g_.Valeur(HauteurLigne);
     const double x1 = x - marge - 25, y1 = y - marge - 15;
     const double x2 = x + w + marge, y2 = y + ligne + marge - (e.basCourt ? 10 : 0);
@@ -190,7 +199,7 @@ class Dessin {
     const std::filesystem::path chemin =
         e.chemin ? e.chemin(c) : plateforme::CheminInstalle(e.fichier);
     try {
-      s_.PaintPicture(chemin, X(e.x, dx), Y(e.y, dy), g_.Resout(e.x2), g_.Resout(e.y2));
+      s_.PaintPicture(chemin, X(e.x, c, dx), Y(e.y, c, dy), N(e.x2, c), N(e.y2, c));
     } catch (const plateforme::ErreurImage&) {
       if (papier_) throw;  // the print frame reports it and abandons the run
       // On screen the page goes on without the picture.
@@ -206,7 +215,7 @@ class Dessin {
     const int debut = Borne(r.debut, c), fin = Borne(r.fin, c);
     if (c.niveaux >= static_cast<int>(c.indices.size()))
       throw std::logic_error("trop de blocs imbriqués dans la page");
-    const double pasX = g_.Resout(r.pasX), pasY = g_.Resout(r.pasY);
+    const double pasX = N(r.pasX, c), pasY = N(r.pasY, c);
     for (int k = debut; k <= fin; ++k) {
       const int t = k - debut;
       const int groupes = r.groupe > 0 ? (t - r.decalageGroupe) / r.groupe : 0;
@@ -229,15 +238,16 @@ class Dessin {
         case GenreElement::Titre: Ecrit(e, c, dx, dy); break;
         case GenreElement::Ligne:
           Plume(e);
-          s_.Line(X(e.x, dx), Y(e.y, dy), X(e.x2, dx), Y(e.y2, dy), CouleurDuTrait(e));
+          s_.Line(X(e.x, c, dx), Y(e.y, c, dy), X(e.x2, c, dx), Y(e.y2, c, dy), CouleurDuTrait(e));
           break;
         case GenreElement::Cadre:
           Plume(e);
           s_.FillStyle = plateforme::RemplissageTransparent;
-          s_.Box(X(e.x, dx), Y(e.y, dy), X(e.x2, dx), Y(e.y2, dy), CouleurDuTrait(e));
+          s_.Box(X(e.x, c, dx), Y(e.y, c, dy), X(e.x2, c, dx), Y(e.y2, c, dy), CouleurDuTrait(e));
           break;
         case GenreElement::Plein:
-          s_.BoxFilled(X(e.x, dx), Y(e.y, dy), X(e.x2, dx), Y(e.y2, dy), CouleurDuTrait(e));
+          s_.BoxFilled(X(e.x, c, dx), Y(e.y, c, dy), X(e.x2, c, dx), Y(e.y2, c, dy),
+                       CouleurDuTrait(e));
           break;
         case GenreElement::Image: Image(e, c, dx, dy); break;
         case GenreElement::Cercle: {
@@ -245,11 +255,11 @@ class Dessin {
           const int32_t couleur = CouleurDuTrait(e);
           s_.FillStyle = e.plein ? plateforme::RemplissagePlein : plateforme::RemplissageTransparent;
           if (e.plein) s_.FillColor = couleur;
-          s_.Circle(X(e.x, dx), Y(e.y, dy), g_.Resout(e.x2), couleur);
+          s_.Circle(X(e.x, c, dx), Y(e.y, c, dy), N(e.x2, c), couleur);
           break;
         }
-        case GenreElement::CadreValeur: CadreValeur(e, dx, dy, false); break;
-        case GenreElement::Croix: CadreValeur(e, dx, dy, true); break;
+        case GenreElement::CadreValeur: CadreValeur(e, c, dx, dy, false); break;
+        case GenreElement::Croix: CadreValeur(e, c, dx, dy, true); break;
         case GenreElement::Reinitialise: plateforme::ReinitialisePolice(s_, papier_); break;
         case GenreElement::Bloc: Repete(e, c, dx, dy); break;
       }

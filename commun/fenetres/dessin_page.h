@@ -19,6 +19,7 @@ struct ArgumentsPage {
   std::array<int, 3> arguments{};    // the page's arguments (a month, the first month shown...)
   double decalageY = 0;              // screen: the scroll offset added to every y
   double echelle = -1;               // print scale for the pens; below 0: EchelleImpression
+  DonneesPage donnees;               // what the page's functions read beyond the block
 };
 
 // Draws the page. On screen the surface is first set up (the member's colours: the window's,

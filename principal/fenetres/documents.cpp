@@ -11,6 +11,7 @@
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
 #include "etoiles/fenetres/polaire.h"
+#include "etoiles/fenetres/catalogue_etoile.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "canevas/fenetres/mercator.h"
 
@@ -40,6 +41,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
+      {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
   };
 }
 

@@ -1,6 +1,9 @@
 // Time of the star documents' cells: the pole-star tables of a year (26 apparent places, 1085
-// cells) and the star table of 2026 (seven dates, every star of the installed file).
+// cells) and the star table of 2026 (seven dates, every star of the installed file); and the
+// whole star catalogue printed on the PDF printer (title page, lists, catalogue pages).
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <filesystem>
 #include <memory>
@@ -9,9 +12,14 @@
 #include "astronomie/definitions.h"
 #include "astronomie/delta_t.h"
 #include "astronomie/etoiles.h"
+#include "commun/fenetres/interface.h"
 #include "etoiles/catalogue_etoiles.h"
+#include "etoiles/fenetres/catalogue_etoile.h"
 #include "etoiles/tables_polaire.h"
+#include "plateforme/dialogues.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/imprimantes.h"
+#include "plateforme/polices.h"
 
 namespace {
 
@@ -44,5 +52,50 @@ void BM_CatalogueEtoiles2026(benchmark::State& etat) {
   }
 }
 BENCHMARK(BM_CatalogueEtoiles2026)->Unit(benchmark::kMillisecond);
+
+// The print command of the catalogue window, its table computed: every page one job on the PDF
+// printer (13 with the installed files). The counter gives the pages a second.
+void BM_CatalogueImprimePDF(benchmark::State& etat) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nom[] = "bancs";
+  static char* argv[] = {nom, nullptr};
+  static QApplication app(argc, argv);
+  plateforme::InstallePolices();
+  const auto dossier = std::filesystem::temp_directory_path() / "veltaris-banc-catalogue";
+  std::filesystem::remove_all(dossier);
+  plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>(dossier)});
+
+  auto d = std::make_unique<Définitions>();
+  InitialiseCouleurs(*d);
+  d->Annee = 2026;
+  d->NombreEtoiles = static_cast<int16_t>(
+      std::filesystem::file_size(plateforme::CheminInstalle(CheminFichierEtoiles)) / 84);
+  d->ImprimanteConfiguree = VRAI;
+  d->LargeurPage = 11906;
+  d->HauteurPage = 16838;
+  d->CodeFormatPapier = 9;
+  d->CodeQualiteImpression = -4;
+  d->OrientationPapier = 1;
+  d->MargeGauche = d->MargeDroite = d->MargeEnTete = d->MargePiedDePage = 567;
+  CatalogueEtoile fenetre(*d, nullptr);
+  fenetre.show();
+  {
+    plateforme::Scenario scenario;
+    scenario.LaisseFaire();  // the star table
+    fenetre.Activation();
+  }
+  const int pages = static_cast<int>(fenetre.OrdreImpression().size()) + 1;  // and the title page
+  for (auto _ : etat) {
+    plateforme::Scenario scenario;
+    scenario.LaisseFaire();  // the title page
+    fenetre.Command2->click();
+  }
+  etat.counters["pages/s"] =
+      benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
+  plateforme::RetablitImprimantes();
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_CatalogueImprimePDF)->Unit(benchmark::kMillisecond);
 
 }  // namespace

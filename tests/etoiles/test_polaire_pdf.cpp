@@ -16,6 +16,7 @@
 #include "etoiles/fenetres/polaire.h"
 #include "plateforme/dialogues.h"
 #include "plateforme/imprimantes.h"
+#include "tests/commun/pages_pdf.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
@@ -56,13 +57,12 @@ TEST_F(BlocNeuf, TablesPolaireSurPapier) {
   }
   RetablitImprimantes();
 
-  std::vector<fs::path> fichiers;
-  for (const auto& f : fs::directory_iterator(dossier.Chemin()))
-    if (f.path().extension() == ".pdf") fichiers.push_back(f.path());
-  std::sort(fichiers.begin(), fichiers.end());
-  ASSERT_EQ(fichiers.size(), 5u);  // the title page, A (0), A (360), B and C, azimuth
+  // One file for the print run: the title page, A (0), A (360), B and C, azimuth.
+  const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
+  ASSERT_EQ(fichiers.size(), 1u);
+  ASSERT_EQ(NombrePagesPdf(fichiers[0]), 5);
   std::vector<QStringList> pages;
-  for (const fs::path& f : fichiers) pages.push_back(TexteMisEnPage(f).split('\n'));
+  for (int p = 1; p <= 5; ++p) pages.push_back(PageMiseEnPage(fichiers[0], p).split('\n'));
 
   EXPECT_TRUE(pages[0].join(' ').contains("Veltaris - Année 2026"));
   const QString titre = "2026. - LATITUDE CALCULEE PAR LA HAUTEUR DE LA POLAIRE";

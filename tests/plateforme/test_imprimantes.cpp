@@ -89,7 +89,9 @@ TEST(Imprimantes, TailleDesPolicesArrondieAuPair) {
   SurfaceImprimante page(imp);
   struct Cas { double nominale, echelle, imprimee; };
   const Cas cas[] = {{24, 0.875, 21}, {48, 0.875, 42}, {10, 1.25, 12}, {12, 1.125, 14},
-                     {4, 0.625, 2}, {12, 0.875, 10}, {8, 0.8125, 6}};
+                     {4, 0.625, 2}, {12, 0.875, 10}, {8, 0.8125, 6},
+                     // The "er" of the star catalogue's dates: never below one point.
+                     {4, 0.125, 1}, {4, 0.25, 1}};
   for (const Cas& c : cas) {
     page.FixeRepere(0, 0, c.echelle);
     EXPECT_EQ(page.TailleImprimee(c.nominale), c.imprimee) << c.nominale << " x " << c.echelle;

@@ -256,6 +256,72 @@ TEST_F(BlocNeuf, UneValeurAbsenteDeLaGeometrieEstUneFauteDeLaPage) {
   EXPECT_THROW(DessinePage(s, d, p, GeometriePage{}), std::logic_error);
 }
 
+// A page laid out by a walk just before it is drawn: groups of rows whose places the walk chose
+// (not a fixed step), read through the drawing's data by numbers, texts and tests of the page.
+struct GroupesEssai {
+  std::vector<int> lignes;       // the first row of each group
+  std::vector<int> hauteurs;     // its rows
+  std::vector<std::string> noms;
+};
+const GroupesEssai& Groupes(const ContextePage& c) { return c.donnees.Lit<GroupesEssai>(); }
+int IndiceGroupe(const ContextePage& c) { return c.Indice(0); }
+double YGroupe(const ContextePage& c) {
+  return c.Valeur("p") * Groupes(c).lignes[static_cast<size_t>(IndiceGroupe(c))];
+}
+double YFinGroupe(const ContextePage& c) {
+  const auto g = static_cast<size_t>(IndiceGroupe(c));
+  return c.Valeur("p") * (Groupes(c).lignes[g] + Groupes(c).hauteurs[g] - 1);
+}
+int DernierGroupe(const ContextePage& c) { return static_cast<int>(Groupes(c).noms.size()) - 1; }
+int DerniereRangee(const ContextePage& c) {
+  return Groupes(c).hauteurs[static_cast<size_t>(IndiceGroupe(c))] - 1;
+}
+std::string NomGroupe(const ContextePage& c) {
+  return Groupes(c).noms[static_cast<size_t>(IndiceGroupe(c))];
+}
+bool Pair(const ContextePage& c) { return c.Indice(-1) % 2 == 0; }
+
+TEST_F(BlocNeuf, PageDisposeeParUneMarcheAvantLeDessin) {
+  PageDessin p;
+  RepetitionPage groupes;
+  groupes.debut = Borne(0);
+  groupes.fin = BorneFonction(DernierGroupe);
+  RepetitionPage rangees;
+  rangees.debut = Borne(0);
+  rangees.fin = BorneFonction(DerniereRangee);
+  rangees.pasY = Col("p");
+  p.elements.push_back(Bloc(
+      groupes,
+      {Texte(Fonction(NomGroupe), Abs(50), NombreCalcule(YGroupe)),
+       Bloc(rangees, {Texte(Lit("pair"), Abs(500), NombreCalcule(YGroupe, 100)).Si(SiFonction(Pair)),
+                      Texte(Lit("impair"), Abs(500), NombreCalcule(YGroupe, 100))
+                          .Si(Non(SiFonction(Pair)))}),
+       Cadre(Abs(0), NombreCalcule(YGroupe, -20), Abs(900), NombreCalcule(YFinGroupe, 120))}));
+  const GroupesEssai donnees{{1, 5}, {3, 1}, {"Orion", "Lyre"}};
+  ArgumentsPage a;
+  a.donnees = DonneesPage(donnees);
+  GeometriePage g;
+  g.Fixe("p", 100);  // the row pitch, read by the page's functions too
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, g, a);
+  EXPECT_NE(TexteA(s, "Orion", 50, 100), nullptr);
+  EXPECT_NE(TexteA(s, "Lyre", 50, 500), nullptr);
+  // Orion's rows 200, 300, 400, moved by the block's step from the group's own place.
+  EXPECT_NE(TexteA(s, "pair", 500, 200), nullptr);
+  EXPECT_NE(TexteA(s, "impair", 500, 300), nullptr);
+  EXPECT_NE(TexteA(s, "pair", 500, 400), nullptr);
+  EXPECT_NE(TexteA(s, "pair", 500, 600), nullptr);
+  EXPECT_EQ(s.Textes().size(), 6u);
+  EXPECT_TRUE(ABoite(s, 0, 80, 900, 420));
+  EXPECT_TRUE(ABoite(s, 0, 480, 900, 620));
+
+  // Data of another kind, or none, is a fault of the page.
+  const int autre = 3;
+  a.donnees = DonneesPage(autre);
+  EXPECT_THROW(DessinePage(s, d, p, g, a), std::logic_error);
+  EXPECT_THROW(DessinePage(s, d, p, g), std::logic_error);
+}
+
 // The frame can take a page's scale from another size than the one it centres: the pages of a
 // document printed at the scale of its largest one.
 TEST_F(BlocNeuf, EchelleDUneAutreTaille) {
