@@ -4,8 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QTest>
 
 #include <functional>
 
@@ -241,10 +240,7 @@ TEST_F(Calendrier, AnnulerJusteApresLaSaisieFermeSansMessage) {
     QApplication::processEvents();
     c.Text2->setText("1850");
     // The press on "&Annuler" while the year box is being left: no message, closed at once.
-    const QPointF centre(c.Command3->width() / 2.0, c.Command3->height() / 2.0);
-    QMouseEvent appui(QEvent::MouseButtonPress, centre, c.Command3->mapToGlobal(centre),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(c.Command3, &appui);
+    QTest::mousePress(c.Command3, Qt::LeftButton);
   });
   EXPECT_EQ(scenario.Demandes().size(), 1u);
   EXPECT_EQ(d.CalendrierValide, FAUX);
@@ -312,8 +308,7 @@ TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {
 TEST_F(Calendrier, ToucheEntreeValideEtEchapAnnule) {
   Ouvre({2010, 3, 10, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
     c.Command1[c.PremierJourGrille() + 11]->click();
-    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(c.Command1[c.PremierJourGrille() + 11], &entree);
+    QTest::keyClick(c.Command1[c.PremierJourGrille() + 11], Qt::Key_Return);
   });
   EXPECT_EQ(d.CalendrierValide, VRAI);
   EXPECT_EQ(d.JourDebutCalcul, JourJulienDe(2010, 3, 12));
@@ -321,8 +316,7 @@ TEST_F(Calendrier, ToucheEntreeValideEtEchapAnnule) {
   d.CalendrierValide = FAUX;
   Ouvre({2010, 3, 10, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
     c.Command1[c.PremierJourGrille() + 3]->click();
-    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(c.Combo1, &echap);
+    QTest::keyClick(c.Combo1, Qt::Key_Escape);
   });
   EXPECT_EQ(d.CalendrierValide, FAUX);
   // Closed otherwise: the day last shown stays, at the time of the opening.

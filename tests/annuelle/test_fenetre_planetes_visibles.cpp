@@ -252,7 +252,7 @@ TEST_F(FenetrePlanetesVisibles, CalculeAuPremierAffichageEtTourneLesPages) {
     f.Activation();
     EXPECT_EQ(d.CellulesTexte[25], "gardé");
     EXPECT_GT(d.NombreReperes, 1000);
-    Touche(f.Command3, Qt::Key_Escape);
+    QTest::keyClick(f.Command3, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible()) << "Escape on a button is Retour";
   });
   EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");

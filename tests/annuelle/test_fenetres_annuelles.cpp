@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -20,11 +20,6 @@ using plateforme::ImprimanteEnregistreuse;
 using plateforme::Scenario;
 
 namespace {
-
-void Touche(QWidget* w, int touche) {
-  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
-  QApplication::sendEvent(w, &appui);
-}
 
 // Regular bodies: known passages, quick to compute.
 CorpsPassages CorpsReguliers(int* evaluations) {
@@ -105,10 +100,10 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   EXPECT_EQ(d.MoisEcranPassages, 1);
   w.Command4->click();
   EXPECT_EQ(d.MoisEcranPassages, 2);
-  Touche(w.Command4, Qt::Key_PageDown);  // not handled here
+  QTest::keyClick(w.Command4, Qt::Key_PageDown);  // not handled here
   EXPECT_EQ(d.MoisEcranPassages, 2);
   EXPECT_TRUE(w.isVisible());
-  Touche(w.Command3, Qt::Key_Escape);  // acts as "&Retour"
+  QTest::keyClick(w.Command3, Qt::Key_Escape);  // acts as "&Retour"
   EXPECT_FALSE(w.isVisible());
 }
 
@@ -207,7 +202,7 @@ TEST_F(AvecImprimante, PhasesCalculeesAChaqueActivationEtImprimees) {
   d.ImprimanteConfiguree = FAUX;
   w.Activation();
   EXPECT_FALSE(w.Command2->isEnabled());
-  Touche(w.Command1, Qt::Key_Escape);
+  QTest::keyClick(w.Command1, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
 }
 

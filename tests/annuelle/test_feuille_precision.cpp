@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "tests/annuelle/commun_feuille.h"
 #include "astronomie/delta_t.h"
@@ -75,7 +76,10 @@ TEST(FeuilleQuotidiennePrecision, AnglesHorairesEtDeclinaisons) {
   }
 }
 
-TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepuscules) {
+namespace {
+
+// Rising, setting and twilight of one test day at every latitude of the page, within a minute.
+void LeversCouchersCrepuscules(const JourDeTest& jour) {
   struct Evenement { int champ; Corps corps; bool montant; double horizon; bool limbe; double fin; const char* nom; };
   const Evenement evenements[] = {
       {15, Corps::Soleil, true, -34.0 / 60, true, 86400, "lever du Soleil"},
@@ -85,47 +89,60 @@ TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepuscules) {
       {21, Corps::Lune, true, -34.0 / 60, true, 86737, "lever de la Lune"},
       {23, Corps::Lune, false, -34.0 / 60, true, 86737, "coucher de la Lune"},
   };
-  for (const auto& jour : kJoursDeTest) {
-    auto page = PageDuJour(jour);
-    Définitions& d = *page;
-    d.JourJulien = d.JourJulienAffiche;
-    CalculeDeltaT(d);
-    const double deltaT = d.DeltaT / 1440;
-    int compares = 0, seuls = 0;
-    double pire = 0;
-    for (int r = 1; r <= 33; ++r) {
-      if (std::string(EtiquetteLatitude(r)).empty()) continue;
-      const double phi = LatitudeDeLigne(r);
-      for (const auto& ev : evenements) {
-        const std::string cellule = d.CellulesTexte[24 * r + ev.champ];
-        const auto temps = LitHeure(cellule);
-        auto f = [&](double s) {
-          const double jj = d.JourJulienAffiche + s / 86400;
-          const auto h = reference::HauteurTopocentrique(ev.corps, {jj, jj + deltaT}, phi);
-          return h.centre + (ev.limbe ? h.demiDiametre : 0) - ev.horizon;
-        };
-        const auto ref = reference::PremierPassage(f, ev.fin, ev.montant);
-        if (temps && ref) {
-          ++compares;
-          const double ecart = std::fabs(*temps - *ref);
-          pire = std::max(pire, ecart);
-          EXPECT_LE(ecart, 60.0) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page "
-                                 << cellule << ", reference " << *ref << " s";
-          continue;
-        }
-        if (!temps && !ref) continue;
-        // An event on one side only (a rising the page misses, or one it shows that does not
-        // happen) fails, but at the end of the search: the page samples the Sun up to 24 h and
-        // the Moon up to 24 h 05 min 37 s, so an event within a minute of that end may be seen
-        // on one side and not on the other.
-        ++seuls;
-        const double t = temps ? *temps : *ref;
-        EXPECT_GE(t, ev.fin - 60) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page « "
-                                  << cellule << " », reference "
-                                  << (ref ? std::to_string(*ref) + " s" : std::string("none"));
+  auto page = PageDuJour(jour);
+  Définitions& d = *page;
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDeltaT(d);
+  const double deltaT = d.DeltaT / 1440;
+  int compares = 0, seuls = 0;
+  double pire = 0;
+  for (int r = 1; r <= 33; ++r) {
+    if (std::string(EtiquetteLatitude(r)).empty()) continue;
+    const double phi = LatitudeDeLigne(r);
+    for (const auto& ev : evenements) {
+      const std::string cellule = d.CellulesTexte[24 * r + ev.champ];
+      const auto temps = LitHeure(cellule);
+      auto f = [&](double s) {
+        const double jj = d.JourJulienAffiche + s / 86400;
+        const auto h = reference::HauteurTopocentrique(ev.corps, {jj, jj + deltaT}, phi);
+        return h.centre + (ev.limbe ? h.demiDiametre : 0) - ev.horizon;
+      };
+      const auto ref = reference::PremierPassage(f, ev.fin, ev.montant);
+      if (temps && ref) {
+        ++compares;
+        const double ecart = std::fabs(*temps - *ref);
+        pire = std::max(pire, ecart);
+        EXPECT_LE(ecart, 60.0) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page "
+                               << cellule << ", reference " << *ref << " s";
+        continue;
       }
+      if (!temps && !ref) continue;
+      // An event on one side only (a rising the page misses, or one it shows that does not
+      // happen) fails, but at the end of the search: the page samples the Sun up to 24 h and
+      // the Moon up to 24 h 05 min 37 s, so an event within a minute of that end may be seen
+      // on one side and not on the other.
+      ++seuls;
+      const double t = temps ? *temps : *ref;
+      EXPECT_GE(t, ev.fin - 60) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page « "
+                                << cellule << " », reference "
+                                << (ref ? std::to_string(*ref) + " s" : std::string("none"));
     }
-    std::printf("%s: %d events compared, %d on one side only, largest difference %.0f s\n", jour.quoi, compares, seuls, pire);
-    EXPECT_GT(compares, 100) << jour.quoi;
   }
+  std::printf("%s: %d events compared, %d on one side only, largest difference %.0f s\n",
+              jour.quoi, compares, seuls, pire);
+  EXPECT_GT(compares, 100) << jour.quoi;
+}
+
+}  // namespace
+
+// One test a day, so that they run side by side.
+static_assert(std::size(kJoursDeTest) == 3);
+TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepusculesJuin) {
+  LeversCouchersCrepuscules(kJoursDeTest[0]);
+}
+TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepusculesDecembre) {
+  LeversCouchersCrepuscules(kJoursDeTest[1]);
+}
+TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepusculesJanvier) {
+  LeversCouchersCrepuscules(kJoursDeTest[2]);
 }

@@ -91,40 +91,44 @@ class AnneePassages : public ::testing::Test {
     EXPECT_LE(std::fabs(ecart), tolerance)
         << corps << " " << m << "/" << j << ": " << texte << " reference " << ref;
   }
-};
-std::unique_ptr<Définitions> AnneePassages::bloc_;
-
-TEST_F(AnneePassages, SoleilEtPlanetesContreErfa) {
-  // The Sun within 2 s. The planets as far as the program's series place them (the accuracy it
-  // announces at start-up): Jupiter to about half a minute of arc, 2 s of passage time; Mars
-  // and Saturn to about a minute of arc, 4 s; Venus well under a minute, but near its inferior
-  // conjunction (October 2010, 0.27 au away) its error of position grows to about 40", 3 s.
-  // Largest differences measured in 2010: Sun 0.7 s, Venus 2.7 s, Mars 3.1 s, Jupiter 1.9 s,
-  // Saturn 1.4 s.
-  struct Corps {
-    int champ;
-    reference_passages::Corps corps;
-    const char* nom;
-    double tolerance;
-  };
-  const Corps corps[] = {
-      {2, reference_passages::Corps::Soleil, "Soleil", 2},   {5, reference_passages::Corps::Venus, "Vénus", 3},
-      {6, reference_passages::Corps::Mars, "Mars", 4},       {7, reference_passages::Corps::Jupiter, "Jupiter", 2},
-      {8, reference_passages::Corps::Saturne, "Saturne", 4},
-  };
-  const Définitions& d = *bloc_;
-  for (const Corps& c : corps) {
+  // Every passage of the year of the body in field `champ` against the reference.
+  static void CompareCorps(int champ, reference_passages::Corps corps, const char* nom,
+                           double tolerance) {
+    const Définitions& d = *bloc_;
     double ecartMax = 0;
     for (int m = 1; m <= 12; ++m) {
       for (int j = 1; j <= 31; ++j) {
         if (d.CellulesTexte[CellulePassage(m, j, 0)].empty()) continue;
-        const double ref = reference_passages::Passage(c.corps, JourZero(m, j), 0, 24);
-        Compare(d.CellulesTexte[CellulePassage(m, j, c.champ)], ref, c.tolerance, c.nom, m, j,
+        const double ref = reference_passages::Passage(corps, JourZero(m, j), 0, 24);
+        Compare(d.CellulesTexte[CellulePassage(m, j, champ)], ref, tolerance, nom, m, j,
                 ecartMax);
       }
     }
-    RecordProperty(std::string("ecart_max_") + c.nom, std::to_string(ecartMax));
+    RecordProperty(std::string("ecart_max_") + nom, std::to_string(ecartMax));
   }
+};
+std::unique_ptr<Définitions> AnneePassages::bloc_;
+
+// The Sun within 2 s. The planets as far as the program's series place them (the accuracy it
+// announces at start-up): Jupiter to about half a minute of arc, 2 s of passage time; Mars and
+// Saturn to about a minute of arc, 4 s; Venus well under a minute, but near its inferior
+// conjunction (October 2010, 0.27 au away) its error of position grows to about 40", 3 s.
+// Largest differences measured in 2010: Sun 0.7 s, Venus 2.7 s, Mars 3.1 s, Jupiter 1.9 s,
+// Saturn 1.4 s. One test a body, so that they run side by side.
+TEST_F(AnneePassages, SoleilContreErfa) {
+  CompareCorps(2, reference_passages::Corps::Soleil, "Soleil", 2);
+}
+TEST_F(AnneePassages, VenusContreErfa) {
+  CompareCorps(5, reference_passages::Corps::Venus, "Vénus", 3);
+}
+TEST_F(AnneePassages, MarsContreErfa) {
+  CompareCorps(6, reference_passages::Corps::Mars, "Mars", 4);
+}
+TEST_F(AnneePassages, JupiterContreErfa) {
+  CompareCorps(7, reference_passages::Corps::Jupiter, "Jupiter", 2);
+}
+TEST_F(AnneePassages, SaturneContreErfa) {
+  CompareCorps(8, reference_passages::Corps::Saturne, "Saturne", 4);
 }
 
 TEST_F(AnneePassages, LuneSaVariationEtSesJoursSansPassage) {

@@ -10,12 +10,11 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -47,18 +46,6 @@ QStringList Lignes(const QListWidget* liste) {
   QStringList l;
   for (int i = 0; i < liste->count(); ++i) l << liste->item(i)->text();
   return l;
-}
-
-void Touche(QWidget* w, int touche) {
-  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &appui);
-}
-
-void DoubleClic(QWidget* w) {
-  const QPointF p(5, 5);
-  QMouseEvent clic(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &clic);
 }
 
 template <typename F>
@@ -155,7 +142,7 @@ TEST_F(FenetresCorrectionsTT, AjoutDe2006InsereALaPlaceDeLaDate) {
     auto& a = Comme<AjouteDateSecondeIntercalaire>(f);
     Choisit(a, "Janvier", 2006);
     a.Text1->setText("33");
-    Touche(a.Combo2, Qt::Key_Return);  // Enter on the year acts as "&Valider"
+    QTest::keyClick(a.Combo2, Qt::Key_Return);  // Enter on the year acts as "&Valider"
   });
   OuvreEditeurCorrectionsTT(nullptr, d);
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2006, 33}, {k1erJanvier2007, 33}}));
@@ -239,7 +226,7 @@ TEST_F(FenetresCorrectionsTT, VerificationDeLaValeurDansLesDeuxDialogues) {
      EXPECT_EQ(e.focusWidget(), e.Text2);
      EXPECT_EQ(LitCorrectionsTT()->at(1).TAIMoinsUTC, 34.0);
      e.Text2->setText("-1");
-     Touche(e.Text2, Qt::Key_Enter);  // Enter in the value box acts as "&Corriger"
+     QTest::keyClick(e.Text2, Qt::Key_Enter);  // Enter in the value box acts as "&Corriger"
    }).RepondOK();
   plateforme::OuvreModal(new EffectueCorrectionSecondesIntercalaire(d), nullptr);
   EXPECT_EQ(BoitesDemandees(c), QStringList({"Erreur dans la définition de T.A.I. - U.T.C.!"}));
@@ -470,7 +457,7 @@ TEST_F(FenetresCorrectionsTT, DepuisLeMenuPrincipal) {
         EXPECT_EQ(t.parentWidget(), &p) << "owned by the main window";
         t.Command1->click();
         lignes = Lignes(t.List1);
-        Touche(t.List1, Qt::Key_Escape);
+        QTest::keyClick(t.List1, Qt::Key_Escape);
       })
       .Remplit([&](QWidget& f) {
         auto& a = Comme<AjouteDateSecondeIntercalaire>(f);
@@ -589,7 +576,7 @@ TEST_F(FenetresCorrectionsTT, ToucheEchapEtEntree) {
     s.Remplit([&](QWidget& f) {
       QWidget* c = e.controle(f);
       c->setFocus();
-      Touche(c, Qt::Key_Escape);
+      QTest::keyClick(c, Qt::Key_Escape);
     });
     EXPECT_NO_THROW(plateforme::OuvreModal(e.fabrique(), nullptr)) << "Escape did not close it";
     EXPECT_EQ(Octets(), avant);
@@ -603,7 +590,7 @@ TEST_F(FenetresCorrectionsTT, ToucheEchapEtEntree) {
     s.Remplit([&](QWidget& f) {
       auto& t = Comme<TableauSecondesIntercalaires>(f);
       t.List1->setFocus();
-      Touche(t.List1, Qt::Key_Return);
+      QTest::keyClick(t.List1, Qt::Key_Return);
       ouverte = t.isVisible();
       t.Command4->click();
     });
@@ -616,9 +603,13 @@ TEST_F(FenetresCorrectionsTT, ToucheEchapEtEntree) {
     std::function<void(AjouteDateSecondeIntercalaire&)> geste;
   };
   const Validation validations[] = {
-      {2010, [](AjouteDateSecondeIntercalaire& a) { Touche(a.Combo1, Qt::Key_Enter); }},
-      {2011, [](AjouteDateSecondeIntercalaire& a) { DoubleClic(a.Combo2); }},
-      {2012, [](AjouteDateSecondeIntercalaire& a) { DoubleClic(a.Text1); }},
+      {2010, [](AjouteDateSecondeIntercalaire& a) { QTest::keyClick(a.Combo1, Qt::Key_Enter); }},
+      {2011, [](AjouteDateSecondeIntercalaire& a) {
+         QTest::mouseDClick(a.Combo2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+       }},
+      {2012, [](AjouteDateSecondeIntercalaire& a) {
+         QTest::mouseDClick(a.Text1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+       }},
   };
   size_t n = 1;
   for (const auto& v : validations) {

@@ -3,6 +3,7 @@
 // printer, read back), and its opening from the main window's menu.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -58,11 +59,6 @@ TEST(ValeursMercator, PositionLueDansLesEtiquettes) {
   p = LitPositionMoyenne("--", "--", "--", "--", "--", "--");
   EXPECT_DOUBLE_EQ(p.latitude, 0);
   EXPECT_DOUBLE_EQ(p.longitude, 0);
-}
-
-void Touche(QWidget* w, int touche) {
-  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
-  QApplication::sendEvent(w, &appui);
 }
 
 class FenetreMercator : public BlocNeuf {
@@ -146,7 +142,7 @@ TEST_F(FenetreMercator, ChaqueBarreRedessineLaFeuille) {
   EXPECT_FLOAT_EQ(d.GraduationLongitude, static_cast<float>(-180 + 7 / 60.0));
   // The Up arrow key raises the value; the extension changes the scale.
   w.VScroll7->setFocus();
-  Touche(w.VScroll7, Qt::Key_Up);
+  QTest::keyClick(w.VScroll7, Qt::Key_Up);
   EXPECT_EQ(w.VScroll7->value(), 11);
   EXPECT_EQ(w.Label10->text(), "11'");
   EXPECT_EQ(d.IndiceLigneLatitude, 11);
@@ -158,13 +154,13 @@ TEST_F(FenetreMercator, EchapSurUneBarreOuUnBoutonFerme) {
     Mercator w(d, nullptr);
     w.show();
     EXPECT_TRUE(w.isVisible());
-    Touche(i == 0 ? static_cast<QWidget*>(w.VScroll4) : w.Command2, Qt::Key_Escape);
+    QTest::keyClick(i == 0 ? static_cast<QWidget*>(w.VScroll4) : w.Command2, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
   }
   Mercator w(d, nullptr);
   w.show();
-  Touche(w.VScroll4, Qt::Key_Return);  // no other key
+  QTest::keyClick(w.VScroll4, Qt::Key_Return);  // no other key
   EXPECT_TRUE(w.isVisible());
   w.Command1->click();
   EXPECT_FALSE(w.isVisible());

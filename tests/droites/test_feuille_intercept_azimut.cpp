@@ -3,6 +3,7 @@
 // keys, print and menu item.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QAction>
 #include <QPointer>
 #include <QRegularExpression>
@@ -329,17 +330,17 @@ TEST_F(FenetreCanevas, DefilementEtTouches) {
   EXPECT_EQ(w->DecalagePage(), 0);
   std::vector<int> suite;
   for (int i = 0; i < 3; ++i) {
-    Touche(w->Command2, Qt::Key_PageDown);  // from "&Imprimer": scrolls, prints nothing
+    QTest::keyClick(w->Command2, Qt::Key_PageDown);  // from "&Imprimer": scrolls, prints nothing
     suite.push_back(w->DecalagePage());
   }
   for (int i = 0; i < 3; ++i) {
-    Touche(w->Command1, Qt::Key_PageUp);
+    QTest::keyClick(w->Command1, Qt::Key_PageUp);
     suite.push_back(w->DecalagePage());
   }
   EXPECT_EQ(suite, (std::vector<int>{-4100, -8200, -8200, -4100, 0, 0}));
   w->Command6->click();
   EXPECT_EQ(w->DecalagePage(), -4100);
-  Touche(w->Command6, Qt::Key_Home);  // no other key scrolls
+  QTest::keyClick(w->Command6, Qt::Key_Home);  // no other key scrolls
   EXPECT_EQ(w->DecalagePage(), -4100);
   // Activation writes the blank cells again and draws from the top.
   d.CellulesTexte[303] = "effacé";
@@ -350,8 +351,8 @@ TEST_F(FenetreCanevas, DefilementEtTouches) {
   d.BullesAideActives = FAUX;
   w->Activation();
   EXPECT_EQ(w->Command1->toolTip(), "");
-  Touche(w->Command3, Qt::Key_Escape);
-  EXPECT_TRUE(AttendsQue([&] { return garde.isNull(); }));
+  QTest::keyClick(w->Command3, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return garde.isNull(); }));
 }
 
 TEST_F(FenetreCanevas, ImpressionSansImprimanteEtMenu) {

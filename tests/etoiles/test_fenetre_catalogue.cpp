@@ -4,6 +4,7 @@
 // printer read back, the wait window of the identification cells, and the menu item.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -162,7 +163,7 @@ TEST_F(FenetreCatalogue, ChargementEtPremiereActivation) {
   d.BullesAideActives = FAUX;
   w.Activation();
   EXPECT_EQ(w.Command3->toolTip(), "");
-  Touche(w.Command5, Qt::Key_Escape);
+  QTest::keyClick(w.Command5, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
 }
 
@@ -279,12 +280,12 @@ TEST_F(FenetreCatalogue, TouchesDePageSurChaqueBouton) {
   for (QPushButton* b :
        {w->Command1, w->Command2, w->Command3, w->Command4, w->Command5, w->Command7}) {
     SCOPED_TRACE(b->objectName().toStdString());
-    Touche(b, Qt::Key_PageDown);
+    QTest::keyClick(b, Qt::Key_PageDown);
     attendue = attendue % 6 + 1;
     EXPECT_EQ(d.PageCatalogue, attendue);
   }
   for (QPushButton* b : {w->Command7, w->Command5, w->Command4}) {
-    Touche(b, Qt::Key_PageUp);
+    QTest::keyClick(b, Qt::Key_PageUp);
     attendue = attendue == 1 ? 6 : attendue - 1;
     EXPECT_EQ(d.PageCatalogue, attendue);
   }
@@ -322,7 +323,7 @@ TEST_F(FenetreCatalogue, FichiersDesEtoilesRefuses) {
     EXPECT_EQ(Boites(scenario)[0].texte.toStdString(), c.message);
     EXPECT_TRUE(FenetresOuvertes(scenario).empty());  // no table
     EXPECT_EQ(d.CellulesTexte[Cellule(282, champ::Numero)], "inchangée");
-    EXPECT_TRUE(AttendsQue([&] { return !w.isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }));
   }
   EXPECT_NE(MessageFichierEtoiles(EtatFichierEtoiles::TropDEtoiles).find("282"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 // message, a star file without the pole star, and the way in from the main window's menu.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QPointer>
 #include <QPushButton>
 
@@ -167,8 +168,8 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.TableAMoitie, 0);
   EXPECT_EQ(d.CellulesTexte[1500], "gardé");
   // Page Up and Page Down do nothing here.
-  Touche(w.Command5, Qt::Key_PageDown);
-  Touche(w.Command4, Qt::Key_PageUp);
+  QTest::keyClick(w.Command5, Qt::Key_PageDown);
+  QTest::keyClick(w.Command4, Qt::Key_PageUp);
   EXPECT_EQ(d.PageAffichee, 1);
 
   // Every activation: the tooltips as BullesAideActives says, the print button as
@@ -193,7 +194,7 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.PageAffichee, 2);
 
   // Escape on any button is "&Retour".
-  Touche(w.Command4, Qt::Key_Escape);
+  QTest::keyClick(w.Command4, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
 }
 
@@ -283,7 +284,7 @@ TEST_F(FenetrePolaire, FichierSansEtoilePolaire) {
   QPointer<Polaire> w = new Polaire(d, nullptr);
   scenario.Remplit([](QWidget& f) {
     // Closes by itself once the message is answered.
-    EXPECT_TRUE(AttendsQue([&f] { return !f.isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }));
   });
   scenario.RepondOK();
   OuvreModal(w, nullptr);

@@ -1,6 +1,7 @@
 // The form kit: a dialog built from rows, its places, colours, fonts, tooltips and keys.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,11 +27,6 @@ using namespace plateforme;
 using G = GenreControle;
 
 namespace {
-
-void Touche(QWidget* w, int touche) {
-  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
-  QApplication::sendEvent(w, &appui);
-}
 
 void DoubleClic(QWidget* w) {
   const QPointF p(3, 3);
@@ -189,11 +185,11 @@ TEST(Formulaire, EchapEntreeEtDoubleClic) {
 
   // Enter on a control presses the button its row names, on a button that button; elsewhere
   // nothing (the form has no default button).
-  Touche(f.Barre("HScroll2"), Qt::Key_Return);
+  QTest::keyClick(f.Barre("HScroll2"), Qt::Key_Return);
   EXPECT_EQ(valider.count(), 1);
-  Touche(f.Bouton("Command2"), Qt::Key_Enter);
+  QTest::keyClick(f.Bouton("Command2"), Qt::Key_Enter);
   EXPECT_EQ(annuler.count(), 1);
-  Touche(f.Barre("VScroll1"), Qt::Key_Return);
+  QTest::keyClick(f.Barre("VScroll1"), Qt::Key_Return);
   EXPECT_EQ(valider.count(), 1);
   EXPECT_EQ(annuler.count(), 1);
 
@@ -205,10 +201,10 @@ TEST(Formulaire, EchapEntreeEtDoubleClic) {
 
   // Escape on any control presses the cancel button; a disabled one does nothing, and the
   // window stays open either way (the button's own handler decides).
-  Touche(f.Bouton("Command1"), Qt::Key_Escape);
+  QTest::keyClick(f.Bouton("Command1"), Qt::Key_Escape);
   EXPECT_EQ(annuler.count(), 3);
   f.Bouton("Command2")->setEnabled(false);
-  Touche(f.Liste("Combo1"), Qt::Key_Escape);
+  QTest::keyClick(f.Liste("Combo1"), Qt::Key_Escape);
   EXPECT_EQ(annuler.count(), 3);
   EXPECT_TRUE(f.isVisible());
   // The close box too.
@@ -225,9 +221,9 @@ TEST(Formulaire, SansBoutonDAnnulationEchapFermeEtLeBoutonParDefautPrendEntree) 
   Dialogue f(modele, programme.habillage);
   Clics valider(f.Bouton("Command1"));
   f.show();
-  Touche(f.Barre("VScroll1"), Qt::Key_Return);
+  QTest::keyClick(f.Barre("VScroll1"), Qt::Key_Return);
   EXPECT_EQ(valider.count(), 1);
-  Touche(f.Bouton("Command2"), Qt::Key_Escape);
+  QTest::keyClick(f.Bouton("Command2"), Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(f.result(), QDialog::Rejected);
 }
@@ -309,9 +305,9 @@ TEST(Formulaire, BarreValeurLaPlusGrandeValeurEnHaut) {
   EXPECT_EQ(b->value(), 30);
   Clic(b, {pouce.center().x(), Partie(b, QStyle::SC_ScrollBarSlider).bottom() + 3});
   EXPECT_EQ(b->value(), 29);
-  Touche(b, Qt::Key_Up);
+  QTest::keyClick(b, Qt::Key_Up);
   EXPECT_EQ(b->value(), 30);
-  Touche(b, Qt::Key_Down);
+  QTest::keyClick(b, Qt::Key_Down);
   EXPECT_EQ(b->value(), 29);
   const QPointF milieu(8, 100);
   QWheelEvent molette(milieu, b->mapToGlobal(milieu), QPoint(), QPoint(0, 120), Qt::NoButton,

@@ -98,7 +98,7 @@ TEST(Aide, ToucheF1SurFenetreEtSurMenu) {
   fenetre.show();
   fenetre.activateWindow();
   enfant->setFocus();
-  Touche(enfant, Qt::Key_F1);
+  QTest::keyClick(enfant, Qt::Key_F1);
   ASSERT_NE(FenetreAide::Ouverte(), nullptr);
   EXPECT_EQ(FenetreAide::Ouverte()->ContexteAffiche(), 37);
   FermeAide();
@@ -110,14 +110,14 @@ TEST(Aide, ToucheF1SurFenetreEtSurMenu) {
   FixeContexteAide(item, 12);
   QAction* sansAide = menu.addAction(QStringLiteral("&Mentions légales"));
   menu.popup(QPoint(10, 10));
-  ASSERT_TRUE(AttendsQue([&] { return QApplication::activePopupWidget() == &menu; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, 2000));
   menu.setActiveAction(item);
-  Touche(&menu, Qt::Key_F1);
+  QTest::keyClick(&menu, Qt::Key_F1);
   ASSERT_NE(FenetreAide::Ouverte(), nullptr);
   EXPECT_EQ(FenetreAide::Ouverte()->ContexteAffiche(), 12);
   // An item without a context: its menu's.
   menu.setActiveAction(sansAide);
-  Touche(&menu, Qt::Key_F1);
+  QTest::keyClick(&menu, Qt::Key_F1);
   EXPECT_EQ(FenetreAide::Ouverte()->ContexteAffiche(), 13);
   menu.close();
   FermeAide();

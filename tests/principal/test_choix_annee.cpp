@@ -60,14 +60,14 @@ TEST_F(BlocNeuf, ChoixAnneeEchapEtEntree) {
   {
     ChoixAnnée dialogue(d, nullptr);
     dialogue.show();
-    Touche(dialogue.HScroll4, Qt::Key_Escape);
+    QTest::keyClick(dialogue.HScroll4, Qt::Key_Escape);
     EXPECT_EQ(d.SaisieValidee, FAUX);
     EXPECT_FALSE(dialogue.isVisible());
   }
   {
     ChoixAnnée dialogue(d, nullptr);
     dialogue.show();
-    Touche(dialogue.HScroll4, Qt::Key_Return);
+    QTest::keyClick(dialogue.HScroll4, Qt::Key_Return);
     EXPECT_EQ(d.SaisieValidee, VRAI);
     EXPECT_EQ(d.Annee, 2030);
   }
@@ -75,7 +75,7 @@ TEST_F(BlocNeuf, ChoixAnneeEchapEtEntree) {
     // Enter on a button presses that button.
     ChoixAnnée dialogue(d, nullptr);
     dialogue.show();
-    Touche(dialogue.Command2, Qt::Key_Return);
+    QTest::keyClick(dialogue.Command2, Qt::Key_Return);
     EXPECT_EQ(d.SaisieValidee, FAUX);
     EXPECT_FALSE(dialogue.isVisible());
   }

@@ -3,6 +3,7 @@
 // documents are.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QPushButton>
 
 #include <algorithm>
@@ -181,8 +182,8 @@ TEST_F(FenetreDocumentEssai, ChaqueActivationCalculeEtMontreLaPremierePage) {
   w.Bouton("Command4")->click();
   EXPECT_EQ(j.dessins, (std::vector<int>{1, 2, 3, 4, 5, 1, 5}));
   // No page keys here.
-  Touche(w.Bouton("Command5"), Qt::Key_PageDown);
-  Touche(w.Bouton("Command5"), Qt::Key_PageUp);
+  QTest::keyClick(w.Bouton("Command5"), Qt::Key_PageDown);
+  QTest::keyClick(w.Bouton("Command5"), Qt::Key_PageUp);
   EXPECT_EQ(d.PageAffichee, 5);
 
   // Every activation computes again, draws page 1 and reads the printer set-up.
@@ -198,7 +199,7 @@ TEST_F(FenetreDocumentEssai, ChaqueActivationCalculeEtMontreLaPremierePage) {
     EXPECT_TRUE(w.Bouton(nom)->toolTip().isEmpty()) << nom;
 
   // Escape on any button is "&Retour".
-  Touche(w.Bouton("Command4"), Qt::Key_Escape);
+  QTest::keyClick(w.Bouton("Command4"), Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Rejected);
 }
@@ -253,9 +254,9 @@ TEST_F(FenetreDocumentEssai, PagesParPasCalculeesEtMoitieParLesTouchesDePage) {
   EXPECT_EQ(j.calculs, 6);
 
   // Page Up and Page Down toggle the half on any button, without computing.
-  Touche(w.Bouton("Command1"), Qt::Key_PageDown);
+  QTest::keyClick(w.Bouton("Command1"), Qt::Key_PageDown);
   EXPECT_EQ(d.DecalageVertical, 1);
-  Touche(w.Bouton("Command4"), Qt::Key_PageUp);
+  QTest::keyClick(w.Bouton("Command4"), Qt::Key_PageUp);
   EXPECT_EQ(d.DecalageVertical, 0);
   EXPECT_EQ(j.calculs, 6);
   EXPECT_EQ(d.RouteEcran, 12);

@@ -5,12 +5,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "tests/commun/bloc.h"
 #include "plateforme/boite_image.h"
@@ -62,11 +61,6 @@ void Clique(QWidget& w, const char* nom) { Trouve<QPushButton>(w, nom)->click();
 
 void ChoisitLigne(QWidget& w, int rang) { Trouve<QListWidget>(w, "List1")->setCurrentRow(rang); }
 
-void Touche(QWidget* cible, int touche) {
-  QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier);
-  QApplication::sendEvent(cible, &e);
-}
-
 // Types into a box, then leaves it.
 void Saisit(QWidget& w, const char* nom, const QString& texte) {
   auto* t = Trouve<QLineEdit>(w, nom);
@@ -76,10 +70,7 @@ void Saisit(QWidget& w, const char* nom, const QString& texte) {
 }
 
 void CliqueSouris(QWidget& w, const char* nom) {
-  QWidget* c = Trouve(w, nom);
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(3, 3), c->mapToGlobal(QPointF(3, 3)),
-                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(c, &e);
+  QTest::mouseClick(Trouve(w, nom), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
 }
 
 std::vector<QString> FenetresOuvertes(const Scenario& s) {
@@ -246,7 +237,7 @@ TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
     Clique(w, "Command1");
   });
   s.RepondOK();  // a margin is 0: keep it
-  s.Remplit([&](QWidget& w) { Touche(&w, Qt::Key_Escape); });
+  s.Remplit([&](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
   s.Remplit([&](QWidget& w) { Clique(w, "Command2"); });
   ContrôleImprimante(d, &proprietaire);
   EXPECT_EQ(s.Manque(), "");
@@ -323,7 +314,7 @@ TEST_F(Reglages, RenoncerArreteLaConfiguration) {
   const Cas cas[] = {
       {0, [](QWidget& w) { Clique(w, "Command2"); }, "printer, Renoncer"},
       {0, [](QWidget& w) { w.close(); }, "printer, close box"},
-      {1, [](QWidget& w) { Touche(Trouve(w, "List1"), Qt::Key_Escape); }, "format, Escape"},
+      {1, [](QWidget& w) { QTest::keyClick(Trouve(w, "List1"), Qt::Key_Escape); }, "format, Escape"},
       {1, [](QWidget& w) { w.close(); }, "format, close box"},
       {2, [](QWidget& w) { Clique(w, "Command2"); }, "quality, Renoncer"},
   };
@@ -450,7 +441,7 @@ TEST_F(Reglages, FormatsEtQualitesProposes) {
   ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(Texte(w, "Label3"), "A4 (21 x 29,7 cm)");
-    Touche(Trouve(w, "List1"), Qt::Key_Return);
+    QTest::keyClick(Trouve(w, "List1"), Qt::Key_Return);
   });
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(Texte(w, "Label2"), "Résolution brouillon");
@@ -475,7 +466,7 @@ TEST_F(Reglages, SelectionSansImprimante) {
     EXPECT_EQ(Texte(w, "Label2"), "--------------");
     EXPECT_EQ(Texte(w, "Label4"), "--------------");
     EXPECT_FALSE(Trouve<QPushButton>(w, "Command1")->isEnabled());
-    Touche(Trouve(w, "Command2"), Qt::Key_Escape);
+    QTest::keyClick(Trouve(w, "Command2"), Qt::Key_Escape);
   });
   OuvreModal(new SélectionImprimante(d), &proprietaire);
   EXPECT_EQ(s.Manque(), "");
@@ -541,13 +532,13 @@ TEST_F(Reglages, RetourRedonneLaValeurStockee) {
   });
   s.Remplit([&](QWidget& w) {
     ChoisitLigne(w, 9);
-    Touche(Trouve(w, "List1"), Qt::Key_Escape);
+    QTest::keyClick(Trouve(w, "List1"), Qt::Key_Escape);
   });
   s.Remplit([&](QWidget& w) {
     ChoisitLigne(w, 3);
     w.close();
   });
-  s.Remplit([&](QWidget& w) { Touche(Trouve(w, "Command2"), Qt::Key_Escape); });
+  s.Remplit([&](QWidget& w) { QTest::keyClick(Trouve(w, "Command2"), Qt::Key_Escape); });
   // Something else moved the printer away from the stored values meanwhile.
   ChoisitImprimante(1);
   imprimantes[0]->FixeFormatPapier(11);
@@ -580,7 +571,7 @@ TEST_F(Reglages, ImprimanteStockeeAbsenteDeLaListe) {
     EXPECT_FALSE(Trouve<QPushButton>(w, "Command1")->isEnabled());
     ChoisitLigne(w, 1);
     EXPECT_TRUE(Trouve<QPushButton>(w, "Command1")->isEnabled());
-    Touche(Trouve(w, "Command2"), Qt::Key_Return);
+    QTest::keyClick(Trouve(w, "Command2"), Qt::Key_Return);
   });
   OuvreMenuSelectionImprimante(d, &proprietaire);
   EXPECT_EQ(d.NumeroImprimante, 1);
@@ -659,7 +650,7 @@ TEST_F(Reglages, CasesDesMarges) {
     Saisit(w, "Text2", "75");
     // Enter moves on and updates too.
     Trouve<QLineEdit>(w, "Text3")->setText("-12");
-    Touche(Trouve(w, "Text3"), Qt::Key_Return);
+    QTest::keyClick(Trouve(w, "Text3"), Qt::Key_Return);
     EXPECT_EQ(Texte(w, "Text3"), "00 mm");
     Trouve<QLineEdit>(w, "Text4")->setText("30");
     Clique(w, "Command1");  // the box being edited is updated first
@@ -688,7 +679,7 @@ TEST_F(Reglages, MargesRetourNeStockeRien) {
     Saisit(w, "Text1", "0");
     Clique(w, "Command2");
     EXPECT_TRUE(w.isVisible()) << "Annuler: the dialog stays open";
-    Touche(Trouve(w, "Text2"), Qt::Key_Escape);
+    QTest::keyClick(Trouve(w, "Text2"), Qt::Key_Escape);
   });
   s.RepondAnnuler();
   s.RepondOK();
@@ -779,14 +770,14 @@ TEST_F(Reglages, PanneauDeTestMontreChaqueReglageEtOuvreChaqueDialogue) {
     EXPECT_EQ(p.Apercu().echelle, static_cast<float>(0.8 * 5535 / 24480));
     CliqueSouris(w, "ControleNumeroImprimante");
     EXPECT_EQ(Texte(w, "ControleNumeroImprimante"), "Imprimante 2");
-    Touche(Trouve(w, "Qualite"), Qt::Key_Space);
+    QTest::keyClick(Trouve(w, "Qualite"), Qt::Key_Space);
     EXPECT_EQ(Texte(w, "Qualite"), "Résolution brouillon");
     CliqueSouris(w, "ControleRectoverso");
     EXPECT_EQ(Texte(w, "ControleRectoverso"), "Impression simple page");
     CliqueSouris(w, "Text3");
     EXPECT_EQ(Texte(w, "Text3"), "25 mm");
     Clique(w, "Command1");
-    Touche(Trouve(w, "Text1"), Qt::Key_Escape);
+    QTest::keyClick(Trouve(w, "Text1"), Qt::Key_Escape);
   });
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(w.objectName(), "ContrôleFormatPapier");

@@ -65,7 +65,7 @@ TEST_F(BlocNeuf, FenetreDuGuide) {
     // No printer: no printing.
     EXPECT_FALSE(guide.Command1->isEnabled());
     guide.show();
-    Touche(guide.RichTextBox1, Qt::Key_Escape);
+    QTest::keyClick(guide.RichTextBox1, Qt::Key_Escape);
     EXPECT_FALSE(guide.isVisible());
   }
   d.ImprimanteConfiguree = VRAI;
@@ -175,7 +175,7 @@ TEST_F(BlocNeuf, MentionsLegales) {
   m.show();
   // The whole notice fits its label.
   EXPECT_LE(m.Label1->heightForWidth(m.Label1->width()), m.Label1->height());
-  Touche(m.Command1, Qt::Key_Escape);  // the notice handles no key of its own
+  QTest::keyClick(m.Command1, Qt::Key_Escape);  // the notice handles no key of its own
   EXPECT_TRUE(m.isVisible());
   m.Command1->click();
   EXPECT_FALSE(m.isVisible());

@@ -65,9 +65,9 @@ TEST_F(EcranOuvertureFenetre, ClicPendantLaFrappeEtFinUneSeuleFois) {
   int avant = 0;
   scenario_.Remplit([&](QWidget&) {
     // Two letters typed, then a click.
-    ASSERT_TRUE(AttendsQue([&] { return ecran->Etape() >= 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ecran->Etape() >= 2; }, 3000));
     avant = PixelsDuNom(*ecran);
-    Clique(ecran->Picture1);
+    QTest::mouseClick(ecran->Picture1, Qt::LeftButton);
   });
   scenario_.RepondOK();
   plateforme::OuvreModal(ecran, nullptr);
@@ -95,15 +95,15 @@ TEST_F(EcranOuvertureFenetre, FinNeSeRejoueJamais) {
   ecran.show();
   ecran.Activation();
   scenario_.RepondOK();
-  Clique(ecran.Picture1);
+  QTest::mouseClick(ecran.Picture1, Qt::LeftButton);
   const int plein = PixelsDuNom(ecran);
   EXPECT_GT(plein, 0);  // the whole name at once
   // A late click, key, tick or activation does nothing more (no answer is queued for it).
-  Clique(ecran.Picture1);
-  Touche(ecran.Picture1, Qt::Key_A);
+  QTest::mouseClick(ecran.Picture1, Qt::LeftButton);
+  QTest::keyClick(ecran.Picture1, Qt::Key_A);
   ecran.FinPageDeGarde();
   ecran.Activation();
-  AttendsQue([] { return false; }, 150);
+  QTest::qWait(150);
   EXPECT_EQ(controles, 1);
   EXPECT_EQ(Boites(scenario_).size(), 1u);
   EXPECT_EQ(scenario_.Manque(), "");
@@ -120,13 +120,13 @@ TEST_F(EcranOuvertureFenetre, AnimationCompleteSansInteraction) {
   int etapeFrappe = 0, etapePause = 0;
   scenario_.Remplit([&](QWidget&) {
     chrono.start();
-    ASSERT_TRUE(AttendsQue([&] { return ecran->Timer3->isActive(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ecran->Timer3->isActive(); }, 3000));
     finFrappe = chrono.elapsed();
     etapeFrappe = ecran->Etape();
-    ASSERT_TRUE(AttendsQue([&] { return ecran->Timer4->isActive(); }, 6000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ecran->Timer4->isActive(); }, 6000));
     finPause = chrono.elapsed();
     etapePause = ecran->Etape();
-    ASSERT_TRUE(AttendsQue([&] { return d.PageDeGardeTerminee == VRAI; }, 6000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.PageDeGardeTerminee == VRAI; }, 6000));
     fin = chrono.elapsed();
   });
   scenario_.RepondOK();
@@ -146,7 +146,7 @@ TEST_F(EcranOuvertureFenetre, AvertissementMiseAJourNommeLeJour) {
   std::vector<std::string> ordre;
   LesCrochets().ControleImprimante = [&](Définitions&, QWidget*) { ordre.push_back("imprimante"); };
   auto* ecran = new PageDeGarde(d, nullptr);
-  scenario_.Remplit([&](QWidget&) { Touche(ecran->Picture1, Qt::Key_Space); });
+  scenario_.Remplit([&](QWidget&) { QTest::keyClick(ecran->Picture1, Qt::Key_Space); });
   scenario_.RepondOK().RepondOK();
   plateforme::OuvreModal(ecran, nullptr);
   EXPECT_EQ(ordre, (std::vector<std::string>{"imprimante"}));

@@ -297,7 +297,7 @@ TEST_F(FenetrePrincipale, QuitterSansEtAvecAide) {
     EXPECT_EQ(fins, 0);
     EXPECT_TRUE(p.isVisible());
     EXPECT_TRUE(p.Timer1->isActive());
-    ASSERT_TRUE(AttendsQue([&] { return fins == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fins == 1; }, 2000));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(aide.isNull());
     EXPECT_FALSE(p.isVisible());
@@ -317,7 +317,7 @@ TEST_F(FenetrePrincipale, DemarrageComplet) {
   Principal p(d);
   p.FinProgramme = [] {};
   scenario_.Remplit([](QWidget& ecran) {
-    Clique(ecran.findChild<QWidget*>(QStringLiteral("Picture1")));
+    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
   });
   scenario_.RepondOK();  // leap-second file missing
   scenario_.RepondOK();  // accuracy warning

@@ -1,6 +1,7 @@
 // The date and the time of the sight: the exercise calendar and the clock dialog.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -197,7 +198,7 @@ TEST_F(DateHeureExercice, CalendrierAnneeTapeeEtRefusee) {
     c.Text2->setText(QStringLiteral("1850"));
     c.Text2->setFocus();
     scenario.RepondOK();
-    Touche(c.Text2, Qt::Key_Return);
+    QTest::keyClick(c.Text2, Qt::Key_Return);
     EXPECT_TRUE(c.isVisible());
     // The focus is back in the year box: leaving it by "&Annuler" checks the year once more.
     if (c.Text2->hasFocus()) scenario.RepondOK();
@@ -315,7 +316,7 @@ TEST_F(DateHeureExercice, HeureChargeeEtValidee) {
     f.HScroll2->setValue(0);
     EXPECT_EQ(f.Label1[0]->text(), QStringLiteral("0 heure"));
     f.show();
-    Touche(f.HScroll3, Qt::Key_Escape);
+    QTest::keyClick(f.HScroll3, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
   }
   EXPECT_EQ(d.DateHeureExercice, avant);
@@ -324,7 +325,7 @@ TEST_F(DateHeureExercice, HeureChargeeEtValidee) {
     ChoixHeureExercice f(d, nullptr);
     f.HScroll3->setValue(42);
     f.show();
-    Touche(f.HScroll4, Qt::Key_Return);
+    QTest::keyClick(f.HScroll4, Qt::Key_Return);
   }
   EXPECT_EQ(d.DateHeureExercice, Instant(2009, 5, 3, 14, 42, 59));
 }

@@ -3,6 +3,7 @@
 // its value changed, "&Annuler" writes nothing.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
@@ -103,10 +104,10 @@ TEST_F(DialoguesExercice, LatitudeOuverteEtValidee) {
 
   // The up arrow key raises a bar; the labels follow.
   f.show();
-  Touche(f.VScroll1, Qt::Key_Down);
-  Touche(f.VScroll1, Qt::Key_Down);
-  Touche(f.VScroll1, Qt::Key_Down);
-  Touche(f.VScroll1, Qt::Key_Up);
+  QTest::keyClick(f.VScroll1, Qt::Key_Down);
+  QTest::keyClick(f.VScroll1, Qt::Key_Down);
+  QTest::keyClick(f.VScroll1, Qt::Key_Down);
+  QTest::keyClick(f.VScroll1, Qt::Key_Up);
   EXPECT_EQ(f.Label1->text(), QStringLiteral("43° "));
   f.VScroll1->setValue(5);
   EXPECT_EQ(f.Label1->text(), QStringLiteral("  5° "));
@@ -182,7 +183,7 @@ TEST_F(DialoguesExercice, ToutesLesTouchesDAnnulationEtDeValidation) {
     f.VScroll1->setValue(12);
     QWidget* controles[] = {f.Command1, f.Command2, f.VScroll1, f.VScroll2, f.VScroll3};
     if (i < 5)
-      Touche(controles[i], Qt::Key_Escape);
+      QTest::keyClick(controles[i], Qt::Key_Escape);
     else
       f.close();
     EXPECT_FALSE(f.isVisible()) << i;
@@ -195,7 +196,7 @@ TEST_F(DialoguesExercice, ToutesLesTouchesDAnnulationEtDeValidation) {
     ChoixLatitudeExercice f(d, nullptr);
     f.show();
     f.VScroll2->setValue(15);
-    Touche(f.Barre(barre), Qt::Key_Return);
+    QTest::keyClick(f.Barre(barre), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted) << barre;
     EXPECT_EQ(Lu()->LatitudeEstimee, 47.25f) << barre;
   }
@@ -265,7 +266,7 @@ TEST_F(DialoguesExercice, BordObserve) {
   f.show();
   f.Option1->setChecked(true);
   // Enter on an option validates.
-  Touche(f.Option1, Qt::Key_Return);
+  QTest::keyClick(f.Option1, Qt::Key_Return);
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_EQ(Lu()->BordObserve, 1);
 }
@@ -390,7 +391,7 @@ TEST_F(DialogueEtoile, ListesParNomEtParConstellation) {
   // Enter in the list validates the line shown, found by its place in the list.
   f.Combo1->setCurrentIndex(0);
   const int16_t premiere = f.EtoilesDeLaListe()[0];
-  Touche(f.Combo1, Qt::Key_Return);
+  QTest::keyClick(f.Combo1, Qt::Key_Return);
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_EQ(Lu()->EtoileExercice, premiere);
   EXPECT_EQ(Lu()->ClassementEtoiles, 2);
@@ -403,9 +404,9 @@ TEST_F(DialogueEtoile, NouvelOrdrePuisAnnulerGardeLEtoileEtLOrdre) {
     f.show();
     f.Option3->setChecked(true);
     f.Combo1->setCurrentIndex(3);
-    Touche(f.Option3, Qt::Key_Return);  // Enter on an option does nothing
+    QTest::keyClick(f.Option3, Qt::Key_Return);  // Enter on an option does nothing
     EXPECT_TRUE(f.isVisible());
-    Touche(f.Option3, Qt::Key_Escape);
+    QTest::keyClick(f.Option3, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
   }
   EXPECT_EQ(d.EtoileExercice, 57);
@@ -423,7 +424,7 @@ TEST_F(DialogueEtoile, ListeVideSansValider) {
   EXPECT_EQ(f.Combo1->count(), 0);
   EXPECT_FALSE(f.Command1->isEnabled());
   f.show();
-  Touche(f.Combo1, Qt::Key_Return);
+  QTest::keyClick(f.Combo1, Qt::Key_Return);
   EXPECT_TRUE(f.isVisible());
   f.Option2->setChecked(true);
   EXPECT_TRUE(f.Command1->isEnabled());
