@@ -8,6 +8,7 @@
 #include "principal/fenetres/aide.h"
 #include "commun/fenetres/interface.h"
 #include "principal/fenetres/crochets.h"
+#include "astronomie/corrections_tt.h"
 #include "astronomie/delta_t.h"
 #include "principal/demarrage.h"
 #include "principal/ecran_ouverture.h"
@@ -189,15 +190,38 @@ void PageDeGarde::VerifieSecondes() {
           this);
       return;
     }
+    case demarrage::DerniereObservation::Etat::Illisible:
+      d_.CorrectionsTTAJour = FAUX;
+      plateforme::BoiteMessage(
+          MessageProgramme(textes::FichierSecondesIllisible(derniere.erreur),
+                           QString::fromUtf8(textes::kTitreFichierInutilisable),
+                           plateforme::Boutons::OK, plateforme::Icone::Exclamation, 2000),
+          this);
+      return;
     case demarrage::DerniereObservation::Etat::Vide:
+      SignaleSecondesEndommagees(derniere);
       d_.CorrectionsTTAJour = FAUX;
       AvertitMiseAJourSecondes();
       return;
     case demarrage::DerniereObservation::Etat::Presente:
+      SignaleSecondesEndommagees(derniere);
       VerifieCorrectionsTT(d_);
       if (d_.CorrectionsTTAJour == FAUX) AvertitMiseAJourSecondes();
       return;
   }
+}
+
+// A damaged file is said once, here; its good records serve the rest of the run.
+void PageDeGarde::SignaleSecondesEndommagees(const demarrage::DerniereObservation& derniere) {
+  if (!derniere.Endommage()) return;
+  std::string date;
+  if (derniere.etat == demarrage::DerniereObservation::Etat::Presente)
+    date = demarrage::DateObservation(d_, derniere.anneeDecimale);
+  plateforme::BoiteMessage(
+      MessageProgramme(MessageCorrectionsTTEndommage(derniere.chemin, *derniere.lecture, date),
+                       QString::fromUtf8(textes::kTitreFichierInutilisable),
+                       plateforme::Boutons::OK, plateforme::Icone::Exclamation, 2000),
+      this);
 }
 
 void PageDeGarde::AvertitMiseAJourSecondes() {

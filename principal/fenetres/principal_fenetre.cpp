@@ -332,12 +332,14 @@ void Principal::Demarre() {
   CalculeJourJulien(d_);
   d_.DateHeureExercice = d_.JourJulien;
   // 7. The stars.
-  if (demarrage::CompteEtoiles(d_)) {
+  if (const auto erreur = demarrage::CompteEtoiles(d_)) {
+    const bool absent = erreur->nature == plateforme::ErreurFichier::Nature::Absent;
     plateforme::BoiteMessage(
-        MessageProgramme(textes::FichierEtoilesAbsent(
-                             plateforme::CheminInstalle(demarrage::kFichierEtoiles).string()),
-                         QString::fromUtf8(textes::kTitreFichierAbsent), plateforme::Boutons::OK,
-                         plateforme::Icone::Exclamation, 6),
+        MessageProgramme(absent ? textes::FichierEtoilesAbsent(erreur->chemin.string())
+                                : erreur->message,
+                         QString::fromUtf8(absent ? textes::kTitreFichierAbsent
+                                                  : textes::kTitreFichierInutilisable),
+                         plateforme::Boutons::OK, plateforme::Icone::Exclamation, 6),
         this);
   }
   // 8. On screen.
