@@ -62,7 +62,6 @@ LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets) {
   const plateforme::FichierEnregistrements f(octets, kTailleEnregistrementCorrectionTT);
   LectureCorrectionsTT r;
   r.enregistrements = f.Nombre();
-  r.tronque = f.Tronque();
   r.observations.reserve(f.Nombre());
   for (std::size_t n = 1; n <= f.Nombre(); ++n) {
     auto champs = *f.Enregistrement(n);
@@ -155,11 +154,8 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
                                           const std::string& dateDerniere) {
   std::string texte = "     Le fichier des secondes intercalaires « " + chemin.string() +
                       " » est endommagé : ";
-  if (lecture.premierEndommage != 0)
-    texte += "son enregistrement n° " + std::to_string(lecture.premierEndommage) +
-             " n'est pas une observation valable.";
-  else
-    texte += "il se termine par un enregistrement incomplet.";
+  texte += "son enregistrement n° " + std::to_string(lecture.premierEndommage) +
+           " n'est pas une observation valable.";
   texte += "\r\n\n     ";
   if (lecture.observations.empty())
     texte += "Aucune de ses observations n'est utilisée : le programme emploie une valeur "

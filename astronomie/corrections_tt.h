@@ -63,8 +63,8 @@ struct LectureCorrectionsTT {
   std::vector<EnregistrementCorrectionTT> observations;
   std::size_t enregistrements = 0;      // whole records in the file
   std::size_t premierEndommage = 0;     // number (from 1) of the first damaged record; 0: none
-  bool tronque = false;                 // the file ends in a part of a record
-  bool Endommage() const { return premierEndommage != 0 || tronque; }
+  // A trailing part of a record is ignored, as the record count has always done.
+  bool Endommage() const { return premierEndommage != 0; }
 };
 LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets);
 

@@ -36,11 +36,13 @@ EnregistrementEtoile DecodeEnregistrementEtoile(LecteurChamps& f) {
 
 namespace {
 
-// A text as decoded (UTF-8 of Windows-1252): no C0 or C1 control character, no DEL.
+// A text as decoded (UTF-8 of Windows-1252): characters of the code page, or NUL (padding of
+// some writers); no other control character, no DEL, none of the five bytes the code page
+// leaves undefined (they decode to C1 controls).
 bool TexteImprimable(std::string_view t) {
   for (std::size_t i = 0; i < t.size(); ++i) {
     const auto c = static_cast<unsigned char>(t[i]);
-    if (c < 0x20 || c == 0x7F) return false;
+    if ((c < 0x20 && c != 0) || c == 0x7F) return false;
     if (c == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) <= 0x9F) return false;
   }
   return true;

@@ -41,7 +41,8 @@ EnregistrementEtoile DecodeEnregistrementEtoile(plateforme::LecteurChamps& lecte
 
 // Whether a record holds a star the documents can use: right ascension from 0 to 360 degrees
 // (0 to 24 h), declination within +/-90 degrees, magnitude from -2 to 10, proper motions finite
-// and below 1000" a year, and texts of printable Windows-1252 characters (no control byte).
+// and below 1000" a year, and texts of Windows-1252 characters (NUL padding allowed; no other
+// control byte, no byte the code page leaves undefined).
 bool EnregistrementEtoileValide(const EnregistrementEtoile& e);
 
 // Loads star NumeroEtoile of the installed star file into the star variables.

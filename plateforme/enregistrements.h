@@ -134,8 +134,6 @@ class FichierEnregistrements {
 
   std::size_t Nombre() const { return nombre_; }
   std::size_t TailleEnregistrement() const { return taille_; }
-  // True when the file ends in a part of a record (cut short, or not a file of these records).
-  bool Tronque() const { return taille_ != 0 && octets_.size() % taille_ != 0; }
   // Record n, counted from 1; std::nullopt when there is no such record.
   std::optional<LecteurChamps> Enregistrement(std::size_t n) const;
 

@@ -44,9 +44,9 @@ std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {
   }
   std::string message;
   if (nombre > utilisees) message += textes::FichierEtoilesTropDEtoiles(chemin.string(), nombre);
-  if (endommages > 0 || f.Tronque()) {
+  if (endommages > 0) {
     if (!message.empty()) message += "\r\n\n";
-    message += textes::FichierEtoilesEndommage(chemin.string(), premier, endommages, f.Tronque());
+    message += textes::FichierEtoilesEndommage(chemin.string(), premier, endommages);
   }
   if (message.empty()) return std::nullopt;
   return plateforme::ErreurFichier{plateforme::ErreurFichier::Nature::Lecture, chemin, message};

@@ -119,20 +119,14 @@ std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t no
 }
 
 std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premier,
-                                    std::size_t nombre, bool tronque) {
-  std::string texte = "     Le fichier des étoiles « " + chemin + " » est endommagé : ";
-  if (nombre > 0) {
-    texte += nombre == 1 ? "l'enregistrement n° " + std::to_string(premier) +
-                               " n'est pas une étoile valable"
-                         : std::to_string(nombre) + " enregistrements, à partir du n° " +
-                               std::to_string(premier) + ", ne sont pas des étoiles valables";
-    texte += tronque ? ", et il se termine par un enregistrement incomplet." : ".";
-    texte += "\r\n\n     Les documents et les exercices laissent ces étoiles de côté. "
-             "Réinstallez le programme pour retrouver un fichier intact.";
-  } else {
-    texte += "il se termine par un enregistrement incomplet, qui est laissé de côté.";
-  }
-  return texte;
+                                    std::size_t nombre) {
+  return "     Le fichier des étoiles « " + chemin + " » est endommagé : " +
+         (nombre == 1 ? "l'enregistrement n° " + std::to_string(premier) +
+                            " n'est pas une étoile valable."
+                      : std::to_string(nombre) + " enregistrements, à partir du n° " +
+                            std::to_string(premier) + ", ne sont pas des étoiles valables.") +
+         "\r\n\n     Les documents et les exercices laissent ces étoiles de côté. Réinstallez le "
+         "programme pour retrouver un fichier intact.";
 }
 
 std::string FichierSecondesIllisible(const std::string& erreur) {

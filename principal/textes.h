@@ -42,9 +42,9 @@ inline const char* kTitreFichierAbsent = "Fichier introuvable";
 inline const char* kTitreFichierInutilisable = "Fichier inutilisable";
 // The star file holds more stars than the documents (282): only the first are used.
 std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t nombre);
-// Damaged star records (the first one's number and how many), or a file cut in a record.
+// Damaged star records: the first one's number and how many.
 std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premier,
-                                    std::size_t nombre, bool tronque);
+                                    std::size_t nombre);
 // The leap-second file cannot be read: `erreur` says which and why.
 std::string FichierSecondesIllisible(const std::string& erreur);
 

@@ -54,6 +54,15 @@ void MessageAnneeHorsLimites(QWidget* proprietaire) {
       proprietaire);
 }
 
+void MessagePeriodeHorsLimites(QWidget* proprietaire) {
+  plateforme::BoiteMessage(
+      MessageProgramme("     La première page doit tomber le 1er janvier 1900 ou après, et la "
+                       "dernière page le 31 décembre 2100 ou avant.",
+                       QStringLiteral("FORMAT DE DATE INVALIDE!"), plateforme::Boutons::OK,
+                       plateforme::Icone::Exclamation, ContexteAnneeHorsLimites),
+      proprietaire);
+}
+
 CalendrierPerpetuel::CalendrierPerpetuel(Définitions& d, QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), d_(d) {
   setObjectName(QStringLiteral("CalendrierPerpetuel"));
@@ -338,7 +347,7 @@ void CalendrierPerpetuel::Valide() {
   const double fin = debut + nombreJoursCalcul_ - 1;
   if (debut < PremierJourAlmanach || fin > DernierJourAlmanach) {
     d_.AnneeValidee = FAUX;
-    MessageAnneeHorsLimites(this);
+    MessagePeriodeHorsLimites(this);
     Text2->setFocus(Qt::OtherFocusReason);
     Text2->selectAll();
     return;

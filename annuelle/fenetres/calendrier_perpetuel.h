@@ -76,3 +76,5 @@ class CalendrierPerpetuel : public QDialog, public plateforme::Activable {
 
 // The year box's refusal: "L'année doit être comprise entre 1900 et 2100."
 void MessageAnneeHorsLimites(QWidget* proprietaire);
+// The run of pages would begin before 1 January 1900 or end after 31 December 2100.
+void MessagePeriodeHorsLimites(QWidget* proprietaire);
