@@ -43,6 +43,7 @@ std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {
     ++endommages;
   }
   std::string message;
+  if (nombre == 0) message = textes::FichierEtoilesVide(chemin.string());
   if (nombre > utilisees) message += textes::FichierEtoilesTropDEtoiles(chemin.string(), nombre);
   if (endommages > 0) {
     if (!message.empty()) message += "\r\n\n";

@@ -24,7 +24,7 @@ std::optional<plateforme::ErreurFichier> VideFichierTemp();
 // NombreEtoiles := the number of whole 84-byte records of the star file, at most the 282 stars
 // the documents hold. A missing file is never created: NombreEtoiles := 0 and the error is
 // returned; so is a file that cannot be read (not a regular file, too large). A file of more
-// than 282 stars gives 282, and damaged records (EnregistrementEtoileValide) among those are
+// than 282 stars gives 282, an empty one 0, and damaged records (EnregistrementEtoileValide) among those are
 // found here: the error (nature Lecture) then carries the French text of the message box.
 std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d);
 

@@ -112,6 +112,13 @@ std::string FichierSecondesAbsent(const std::string& chemin) {
          "cliquant sur 'Secondes intercalaires' dans le menu principal.";
 }
 
+std::string FichierEtoilesVide(const std::string& chemin) {
+  return "     Le fichier des étoiles « " + chemin +
+         " » ne contient aucune étoile.\r\n\n     Le programme continue, mais les documents et "
+         "les exercices qui utilisent les étoiles ne pourront pas être calculés. Réinstallez le "
+         "programme pour retrouver ce fichier.";
+}
+
 std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t nombre) {
   return "     Le fichier des étoiles « " + chemin + " » contient " + std::to_string(nombre) +
          " étoiles, alors que les documents n'en contiennent que 282 : seules les 282 premières "

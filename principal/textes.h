@@ -40,6 +40,8 @@ inline const char* kTitreFichierAbsent = "Fichier introuvable";
 // An installed or written file that is there but cannot be used (unreadable, not a regular
 // file, too large, damaged): the text says which file and why.
 inline const char* kTitreFichierInutilisable = "Fichier inutilisable";
+// The star file holds no whole record.
+std::string FichierEtoilesVide(const std::string& chemin);
 // The star file holds more stars than the documents (282): only the first are used.
 std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t nombre);
 // Damaged star records: the first one's number and how many.
