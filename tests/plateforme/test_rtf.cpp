@@ -11,6 +11,7 @@
 #include <random>
 
 #include "plateforme/rtf.h"
+#include "tests/commun/fuzz.h"
 
 using plateforme::LitRtf;
 
@@ -185,12 +186,15 @@ TEST(Rtf, AccoladesDeseQuilibreesSignalees) {
 
 TEST(Rtf, OctetsAleatoiresSansPlantage) {
   // Random bytes, and random mixtures of RTF tokens: the reader must return every time.
+  // VELTARIS_FUZZ_ITERATIONS sets a longer run.
   std::mt19937 gen(12345);
   const char* jetons[] = {"{", "}", "\\", "\\par ", "\\b ", "\\u-1?", "\\'", "\\'zz", "\\cell ",
                           "\\row ", "\\trowd", "\\cellx99999999999 ", "\\intbl ", "\\bin99 ",
                           "\\*", "\\fs-5 ", "\\li9999999 ", "\\tx", "a", "\xe9", "\\uc9 ",
-                          "{\\fonttbl ", "\\tab", "\\line", "\r\n", "\\pard"};
-  for (int essai = 0; essai < 400; ++essai) {
+                          "{\\fonttbl ", "\\tab", "\\line", "\r\n", "\\pard", "\\cellx2000 ",
+                          "{{{{{{{{", "}}}}", "\\u99999999 ", "\\b0 ", "\\qc "};
+  const int essais = IterationsFuzz(400);
+  for (int essai = 0; essai < essais; ++essai) {
     QByteArray texte = "{\\rtf1 ";
     const int longueur = std::uniform_int_distribution<int>(0, 300)(gen);
     for (int i = 0; i < longueur; ++i) {
