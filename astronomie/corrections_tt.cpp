@@ -161,8 +161,10 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
     texte += "Aucune de ses observations n'est utilisée : le programme emploie une valeur "
              "approchée de l'écart entre le temps universel et le temps des éphémérides.";
   else
-    texte += "Seules les " + std::to_string(lecture.observations.size()) +
-             " observations qui précèdent sont utilisées ; après la dernière" +
+    texte += (lecture.observations.size() == 1
+                  ? std::string("Seule l'observation qui le précède est utilisée ; après elle")
+                  : "Seules les " + std::to_string(lecture.observations.size()) +
+                        " observations qui le précèdent sont utilisées ; après la dernière") +
              (dateDerniere.empty() ? std::string() : " (" + dateDerniere + ")") +
              ", le programme emploie une valeur approchée de l'écart entre le temps universel "
              "et le temps des éphémérides.";
