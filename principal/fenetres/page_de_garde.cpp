@@ -13,6 +13,7 @@
 #include "principal/demarrage.h"
 #include "principal/ecran_ouverture.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/surface.h"
 #include "principal/textes.h"
 
 using namespace ecran_ouverture;
@@ -67,7 +68,7 @@ PageDeGarde::PageDeGarde(Définitions& d, QWidget* proprietaire)
   // 3. The picture covers the screen, proportions kept.
   const auto chemin =
       plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Page de garde.png");
-  Image1.load(QString::fromStdString(chemin.string()));
+  Image1 = plateforme::ChargeImage(chemin);
   const double Iw = 13785, Ih = 6735;
   const double Sw = zone.width() * kTwips, Sh = zone.height() * kTwips;
   const double facteur = FacteurCouverture(Iw, Ih, Sw, Sh);

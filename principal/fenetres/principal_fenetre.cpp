@@ -19,6 +19,7 @@
 #include "principal/demarrage.h"
 #include "principal/fenetres/documents.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/surface.h"
 #include "principal/fenetres/page_de_garde.h"
 #include "commun/fenetres/pages_de_garde.h"
 #include "principal/textes.h"
@@ -185,7 +186,7 @@ Principal::Principal(Définitions& d) : QMainWindow(nullptr), d_(d) {
   Image1->setGeometry(RectTwips(0, 0, 12000, 8730));
   Image1->setScaledContents(true);
   const auto image = plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Tables anciennes.png");
-  Image1->setPixmap(QPixmap(QString::fromStdString(image.string())));
+  Image1->setPixmap(QPixmap::fromImage(plateforme::ChargeImage(image)));
   Image1->setToolTip(QStringLiteral(
       "Page de tables astronomiques imprimées à l'ancienne, à la manière des Tables Rudolphines "
       "(Johannes Kepler, Ulm, 1627)"));
