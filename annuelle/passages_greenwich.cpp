@@ -52,6 +52,15 @@ std::string TexteVariationLune(int v) {
   return champ;
 }
 
+int JoursDuMoisPassages(int annee, int mois) {
+  static const int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mois != 2) return jours[mois - 1];
+  const auto multiple = [annee](int n) { return ((annee % n) + n) % n == 0; };
+  const bool bissextile =
+      annee <= 1582 ? multiple(4) : multiple(4) && (!multiple(100) || multiple(400));
+  return bissextile ? 29 : 28;
+}
+
 std::string TitreMoisPassages(int mois, int annee) {
   static const char* const noms[] = {"JANVIER", "FEVRIER", "MARS",      "AVRIL",
                                      "MAI",     "JUIN",    "JUILLET",   "AOUT",
@@ -113,18 +122,8 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
   d.Seconde = 0;
 
   for (int m = 1; m <= 12; ++m) {
-    // Days of the month: the day before the 1st of the next month.
     d.MoisAffiche = static_cast<int16_t>(m);
-    if (m == 12) {
-      d.NombreJoursMois = 31;
-    } else {
-      d.Jour = 1;
-      d.Mois = static_cast<int16_t>(m + 1);
-      CalculeJourJulien(d);
-      d.JourJulien = d.JourJulien - 1;
-      CalculeDateCalendrier(d);
-      d.NombreJoursMois = d.Jour;
-    }
+    d.NombreJoursMois = static_cast<int16_t>(JoursDuMoisPassages(d.Annee, m));
     d.Mois = static_cast<int16_t>(m);
 
     for (int j = 1; j <= d.NombreJoursMois; ++j) {

@@ -23,6 +23,12 @@ CorpsPassages CorpsDuCiel();
 // Cell of month m (1 to 12), day j (1 to 31) and field k (0 to 8).
 inline int CellulePassage(int m, int j, int k) { return 279 * m + 9 * j + k; }
 
+// Number of days of month m of year `annee`, as the computation counts them (31 for December,
+// otherwise the day before the 1st of the next month): the Julian calendar's leap years up to
+// 1582, the Gregorian calendar's after (October 1582 counts 31, the ten days dropped
+// included). The page of a month draws that many rows.
+int JoursDuMoisPassages(int annee, int mois);
+
 // Texts of a field without a passage in the day: the passage time and the Moon's variation.
 inline constexpr const char* PassageAbsent = "         -";
 inline constexpr const char* VariationAbsente = "    -";

@@ -4,6 +4,7 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
+#include "plateforme/enregistrements.h"
 #include "plateforme/runtime.h"
 
 namespace {
@@ -34,8 +35,8 @@ constexpr TermePhase TermesPhase[] = {
 
 void EffaceCellulesMois(Définitions& d, int mois) {
   for (int n = 1; n <= 5; ++n) {
-    d.CellulesTexte[6 * mois + n].clear();
-    d.CellulesTexte[6 * mois + n + 72].clear();
+    d.CellulesTexte[CellulePhase(mois, n)].clear();
+    d.CellulesTexte[CelluleHeurePhase(mois, n)].clear();
   }
 }
 
@@ -131,8 +132,8 @@ bool InscritPhase(Définitions& d, GenrePhase g) {
   const int n = d.TravailEntier5;
   if (n > 5) return true;  // never more than five phases in a month
   FormateDateHeure(d);
-  d.CellulesTexte[6 * d.Mois + n] = std::string(LibellePhase(g)) + " " + d.JourTexte;
-  d.CellulesTexte[6 * d.Mois + n + 72] = TexteHeurePhase(static_cast<int>(d.Heure), minutes);
+  d.CellulesTexte[CellulePhase(d.Mois, n)] = std::string(LibellePhase(g)) + " " + d.JourTexte;
+  d.CellulesTexte[CelluleHeurePhase(d.Mois, n)] = TexteHeurePhase(static_cast<int>(d.Heure), minutes);
   return true;
 }
 
@@ -166,4 +167,29 @@ void CalculePhasesLune(Définitions& d) {
     if (!InscritPhase(d, GenreDePhase(d.NumeroLunaison))) break;
   }
   // The year after is reached: Annee is AnnéePhases + 1, as the page titles expect.
+}
+
+std::string CodeImagePhase(const std::string& libelle, const std::string& precedent) {
+  const std::string debut = libelle.substr(0, 4);
+  if (debut == "N.L.") return "00";
+  if (debut == "P.Q.") return "07";
+  if (debut == "P.L.") return "14";
+  if (debut == "D.Q.") return "21";
+  return precedent;
+}
+
+std::string CodeImagePhaseDe(const Définitions& d, int mois, int n) {
+  // The page draws month by month, each month up to its first empty label.
+  std::string code;
+  for (int m = 1; m <= mois; ++m)
+    for (int k = 1; k <= 5 && (m < mois || k <= n); ++k) {
+      const std::string& libelle = d.CellulesTexte[CellulePhase(m, k)];
+      if (libelle.empty()) break;
+      code = CodeImagePhase(libelle, code);
+    }
+  return code;
+}
+
+std::filesystem::path CheminImagePhase(const std::string& code) {
+  return plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune" + code + ".bmp");
 }

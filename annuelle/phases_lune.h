@@ -2,9 +2,15 @@
 // month, with their day and their time in UT to the minute.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "astronomie/definitions.h"
+
+// The cells of the page: label and day of the n-th phase (1 to 5) of month `mois` (1 to 12), and
+// its time. The computation fills them, the page reads them, through these two.
+inline int CellulePhase(int mois, int n) { return 6 * mois + n; }
+inline int CelluleHeurePhase(int mois, int n) { return 6 * mois + n + 72; }
 
 // Kinds of phase by the fraction of the lunation number.
 enum class GenrePhase { NouvelleLune, PremierQuartier, PleineLune, DernierQuartier };
@@ -52,3 +58,16 @@ bool InscritPhase(Définitions& d, GenrePhase g);
 // Writes: the cells, Annee, Mois, Jour, Heure, Minute, Seconde, JourJulien, SiecleJulien,
 //         DeltaT, NumeroLunaison, MoisAffiche, TravailEntier5, JourTexte, scratch variables.
 void CalculePhasesLune(Définitions& d);
+
+// Code of the picture of a phase label ("N.L." 00, "P.Q." 07, "P.L." 14, "D.Q." 21); an
+// unknown label gives `precedent`.
+std::string CodeImagePhase(const std::string& libelle, const std::string& precedent);
+
+// The picture code of phase n of month `mois` as the page draws the phases in order: the code of
+// its label, or for an unknown label the code of the phase drawn before it ("" before the
+// first). Reads the cells only.
+std::string CodeImagePhaseDe(const Définitions& d, int mois, int n);
+
+// Picture file of a code: the program folder, "Images et fichiers Pack 1", "Lune" + code +
+// ".bmp".
+std::filesystem::path CheminImagePhase(const std::string& code);

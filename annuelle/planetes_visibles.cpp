@@ -70,8 +70,7 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
   bilan.erreurReperes = LitReperesConstellation(d, fichierReperes);
 
   for (d.Mois = 1; d.Mois <= 12; ++d.Mois) {
-    const int premiere = 25 * d.Mois;
-    d.CellulesTexte[premiere] = std::string("15 ") + NomsMois[d.Mois - 1];
+    d.CellulesTexte[CelluleMoisPlanetes(d.Mois)] = std::string("15 ") + NomsMois[d.Mois - 1];
     d.Jour = 15;
     d.Heure = 18;
     d.Minute = 0;
@@ -87,9 +86,9 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
       d.AscensionDroiteRepereDate[i] = d.AscensionDroite;
       d.DeclinaisonRepereDate[i] = d.Declinaison;
     }
-    int s = 0;
-    for (float instant : Instants) {
-      if (instant != Instants[0]) {
+    for (int j = 0; j < 4; ++j) {
+      const float instant = Instants[j];
+      if (j > 0) {
         // Delta T, the Sun and the landmarks stay those of 18 h on the 15th.
         d.Heure = instant;
         d.Minute = 0;
@@ -97,13 +96,13 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
         d.Jour = 15;
         CalculeJourJulien(d);
       }
-      for (const char* planete : Planetes) {
-        d.NomPlanete = planete;
+      for (int r = 1; r <= 4; ++r) {
+        d.NomPlanete = Planetes[r - 1];
         CalculePlanete(d);
         ++pas;
         if (progression) progression(pas);
         bool sansRepere = false;
-        d.CellulesTexte[premiere + ++s] = TextePlanete(d, sansRepere);
+        d.CellulesTexte[CellulePlaneteVisible(d.Mois, j, r)] = TextePlanete(d, sansRepere);
         // With no landmark file at all, the first message says it for every planet.
         if (sansRepere && !bilan.erreurReperes) ++bilan.planetesSansRepere;
       }

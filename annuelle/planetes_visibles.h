@@ -11,6 +11,12 @@
 
 #include "astronomie/definitions.h"
 
+// The cells of the table: the date label of month m (1 to 12), and planet r (1 Venus, 2 Mars,
+// 3 Jupiter, 4 Saturn) at instant j (0 for 18 h, 1 for 22 h, 2 for 2 h, 3 for 6 h). The
+// computation fills them, the pages read them, through these two.
+inline int CelluleMoisPlanetes(int m) { return 25 * m; }
+inline int CellulePlaneteVisible(int m, int j, int r) { return 25 * m + 4 * j + r; }
+
 // Planet positions computed for a year: 12 months x 4 instants x 4 planets.
 inline constexpr int NombrePasPlanetesVisibles = 192;
 

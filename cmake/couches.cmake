@@ -21,6 +21,7 @@ set(VELTARIS_RANG_principal 5)
 # before it in VELTARIS_DOCUMENTS (so that the dependencies run one way):
 #   set(VELTARIS_UTILISE_navigation annuelle)
 # A folder links and includes the ones it names, not theirs in turn: name each one used.
+set(VELTARIS_UTILISE_droites saisie etoiles)
 
 # The platform's computations (no Qt): the other files of plateforme/ are its Qt part.
 set(VELTARIS_PLATEFORME_CALCULS runtime horloge enregistrements formats_papier)

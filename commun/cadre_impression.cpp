@@ -21,6 +21,13 @@ void PrepareImpression(Définitions& d, float largeurDessin, float hauteurDessin
   d.HauteurDessin = hauteurDessin * d.EchelleImpression;
 }
 
+void PrepareImpression(Définitions& d, float largeurEchelle, float hauteurEchelle,
+                       float largeurDessin, float hauteurDessin, float margeGauche) {
+  PrepareImpression(d, largeurEchelle, hauteurEchelle, margeGauche);
+  d.LargeurDessin = largeurDessin * d.EchelleImpression;
+  d.HauteurDessin = hauteurDessin * d.EchelleImpression;
+}
+
 void CentreDessin(Définitions& d, float margeGauche) {
   d.OrigineDessinX = static_cast<float>(
       (d.LargeurPage - static_cast<double>(margeGauche) - d.MargeDroite - d.LargeurDessin) / 2 +

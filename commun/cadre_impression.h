@@ -24,6 +24,11 @@ inline constexpr float HauteurPagePaysage = 12200;
 // EchelleImpression, LargeurDessin and HauteurDessin.
 void PrepareImpression(Définitions& d, float largeurDessin, float hauteurDessin,
                        float margeGauche);
+// The same with the scale taken from another size (the pages of a document printed at the scale
+// of its largest page): the scale from largeurEchelle x hauteurEchelle, then LargeurDessin and
+// HauteurDessin the page's own design size times it, for the centring.
+void PrepareImpression(Définitions& d, float largeurEchelle, float hauteurEchelle,
+                       float largeurDessin, float hauteurDessin, float margeGauche);
 
 // Origin of a portrait page, centred between the margins.
 void CentreDessin(Définitions& d, float margeGauche);

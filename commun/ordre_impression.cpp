@@ -78,8 +78,10 @@ std::vector<EtapeImpression> SequenceImpression(const MembreImpression& membre, 
   return etapes;
 }
 
-std::string TexteRetournementRame(bool pairesDAbord, const std::string& fin) {
-  return std::string("Retourner la rame de papier quand l'impression des pages ") +
-         (pairesDAbord ? "paires" : "impaires") +
-         " est terminée, c'est-à-dire après l'impression " + fin;
+std::string TexteRetournementRame(const std::string& fin) {
+  // Counted with the title page, the first pass is always the odd sheets, whichever parity of
+  // the document's own pages it holds.
+  return "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
+         "c'est-à-dire après l'impression " +
+         fin;
 }

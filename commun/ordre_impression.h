@@ -46,8 +46,10 @@ struct EtapeImpression {
 std::vector<EtapeImpression> SequenceImpression(const MembreImpression& membre, int nombrePages,
                                                 bool rectoVerso);
 
-// The paper-turn message: its title, its help context, and its text, which names the parity
-// printed first and ends with the member's ending.
+// The paper-turn message: its title, its help context, and its text, which asks to turn the
+// paper once the odd sheets are printed (the title page is the first sheet, so the first pass
+// is the odd sheets even when it holds the document's even pages) and ends with the member's
+// ending.
 inline constexpr const char* TitreRetournementRame = "IMPRESSION EN COURS";
 inline constexpr int ContexteRetournementRame = 1000;
-std::string TexteRetournementRame(bool pairesDAbord, const std::string& fin);
+std::string TexteRetournementRame(const std::string& fin);

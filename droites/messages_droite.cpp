@@ -61,3 +61,14 @@ MessageDroite MessagePointInvraisemblable(const std::string& deuxiemeParagraphe)
                       ReprendreDonnees),
           48, 36};
 }
+
+const MessageDroite& MessageEtoileIlisible() {
+  static const MessageDroite m{
+      "Fichier introuvable",
+      Paragraphes("     L'étoile de l'exercice ne peut pas être lue dans le fichier "
+                  "\"Etoiles.dat\".",
+                  "     Ce fichier des étoiles est introuvable, incomplet ou illisible.",
+                  "     Réinstallez le programme pour retrouver ce fichier."),
+      48, 42};
+  return m;
+}

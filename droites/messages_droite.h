@@ -38,5 +38,12 @@ const MessageDroite& MessageHauteurInsuffisante();
 // Its second paragraph is the body's own: the star's speaks of the line of position.
 inline constexpr const char* DeuxiemeParagraphePointInvraisemblableSoleil =
     "     Le point estimé est à plus de 100 miles de la latitude calculée.";
+inline constexpr const char* DeuxiemeParagraphePointInvraisemblableEtoile =
+    "     Le point estimé est à plus de 100 miles de la droite de hauteur calculée.";
 MessageDroite MessagePointInvraisemblable(
     const std::string& deuxiemeParagraphe = DeuxiemeParagraphePointInvraisemblableSoleil);
+
+// The star of the star exercise cannot be read: no star file, a file shorter than the star's
+// record, or none at all ("Fichier introuvable", style 48, context 42). The exercise window
+// shows it instead of opening.
+const MessageDroite& MessageEtoileIlisible();

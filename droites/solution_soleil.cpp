@@ -9,6 +9,7 @@
 #include "astronomie/horizon.h"
 #include "astronomie/soleil.h"
 #include "droites/cellules_visee.h"
+#include "droites/preliminaires_visee.h"
 #include "droites/reduction.h"
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
@@ -88,32 +89,20 @@ void VideCellules(Définitions& d) {
   for (int c = PremiereCelluleSoleil; c <= DerniereCelluleSoleil; ++c) d.CellulesTexte[c].clear();
 }
 
-// The data of the sight, the same texts in the statement and in the solution: cells 101, 2, 3
-// to 7 and 102, with the instrumental altitude as HauteurInstrumentaleExercice holds it.
+// The data of the sight, the same texts in the statement and in the solution, with the date
+// formatted afresh.
 void EcritDonneesSoleil(Définitions& d) {
   d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  d.CellulesTexte[101] = TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde);
   FormateDateHeure(d);
-  d.CellulesTexte[2] = d.DateTexte;
-  d.CellulesTexte[3] = TextePosition(d.LatitudeEstimee, Coordonnee::Latitude);
-  d.CellulesTexte[4] = TextePosition(d.LongitudeEstimee, Coordonnee::Longitude);
-  d.CellulesTexte[5] = TexteHauteurOeil(d.HauteurOeil);
-  d.CellulesTexte[6] = TexteCollimation(d.Collimation);
-  d.CellulesTexte[7] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
-  d.CellulesTexte[102] = std::string("Soleil, ") + BordSoleil(d.BordObserve);
-}
-
-void RestaureHauteur(Définitions& d) {
-  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
-  if (d.HauteurInstrumentaleExercice < 0) d.AstreAuDessusHorizon = FAUX;
+  EcritDonneesVisee(d, EnonceSoleil, d.DateTexte,
+                    std::string("Soleil, ") + BordSoleil(d.BordObserve));
 }
 
 }  // namespace
 
 void RemplitEnonceSoleil(Définitions& d) {
   VideCellules(d);
-  RestaureHauteur(d);
+  RestaureHauteurInstrumentale(d);
   EcritDonneesSoleil(d);
   d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
   d.JourJulien = d.DateHeureExercice;
@@ -134,7 +123,7 @@ void RemplitCanevasViergeSoleil(Définitions& d) {
 
 void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche) {
   auto& cellules = d.CellulesTexte;
-  RestaureHauteur(d);
+  RestaureHauteurInstrumentale(d);
   EcritDonneesSoleil(d);
 
   // AHvo at the whole hour, the observer at Greenwich.
@@ -159,9 +148,7 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   CalculeSoleil(d);
   const double ahvo = d.AngleHoraireLocal;
   cellules[105] = TexteAngleHoraireVisee(ahvo);
-  double ahvg = ahvo - d.LongitudeEstimee;
-  if (ahvg < 0) ahvg += 360;
-  if (ahvg > 360) ahvg -= 360;
+  const double ahvg = AngleHoraireLocalVisee(ahvo, d.LongitudeEstimee);
   cellules[106] = TexteAngleHoraireVisee(ahvg);
   d.AngleHoraireLocalExercice = ahvg;
 

@@ -180,3 +180,17 @@ std::string TexteAzimutVrai(int64_t dixiemes) {
   if (dixiemes < 1000) texte = " " + texte;
   return texte;
 }
+
+std::string TexteExcesHoraire(float v) {
+  const float dixiemes = 10.0f * std::fabs(v);
+  return (v < 0 ? " -" : "+") + TexteDeuxChiffres(rt::EnEntier(rt::Arrondi(dixiemes))) + "'";
+}
+
+std::string TexteCorrectionExcesHoraire(int64_t dixiemes) {
+  return Blancs(10) + TexteDeuxChiffres(dixiemes) + "'";
+}
+
+std::string TexteDeuxiemeCorrectionPlanete(float minutes) {
+  const float dixiemes = 10.0f * minutes;
+  return Blancs(5) + TexteDeuxChiffres(rt::EnEntier(rt::Arrondi(dixiemes))) + "'";
+}

@@ -36,6 +36,8 @@ struct SeparateursHeure {
 };
 // "09h. 05m. 07s."
 inline constexpr SeparateursHeure SeparateursHeureSoleil{"h. ", "m. ", "s."};
+// "09 h. 05 m. 07 s." (the star and the planet)
+inline constexpr SeparateursHeure SeparateursHeureEspaces{" h. ", " m. ", " s."};
 
 // Time of the sight (cell 101): each field on two digits.
 std::string TexteHeureVisee(int heures, int minutes, int secondes,
@@ -117,3 +119,17 @@ std::string TexteAngleZ(int64_t dixiemes, int blancs = 4);
 
 // True azimuth Ze in tenths of a degree (cell 304): "123,5°", "  45,5°", "    7,5°", "360,0°".
 std::string TexteAzimutVrai(int64_t dixiemes);
+
+// --- The planet's own lines -------------------------------------------------------------------
+
+// v, the excess of the planet's hourly change of hour angle over 15°, arc-minutes an hour
+// (cell 500): "+" (zero too) or " -", then the tenths of |v| (single) with a comma before the
+// last digit: "+2,3'", " -0,8'", "+0,0'".
+std::string TexteExcesHoraire(float v);
+
+// The correction for v, from its tenths (cell 502): ten blanks, then "0,9'", "1,3'".
+std::string TexteCorrectionExcesHoraire(int64_t dixiemes);
+
+// The planet's second correction, its parallax in altitude in arc-minutes (cell 23): five
+// blanks, then the tenths (single) with a comma before the last digit: "     0,4'".
+std::string TexteDeuxiemeCorrectionPlanete(float minutes);

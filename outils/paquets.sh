@@ -7,7 +7,7 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   liberfa-dev
-  fonts-liberation2 fonts-dejavu-core fonts-comic-neue
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
   poppler-utils xvfb imagemagick python3-ephem
 )
 manquants=()

@@ -1,14 +1,16 @@
 #include "annuelle/fenetres/calendrier_perpetuel.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "astronomie/calendrier.h"
+#include "astronomie/fenetres/habillage.h"
 #include "commun/fenetres/interface.h"
 #include "astronomie/delta_t.h"
 #include "plateforme/runtime.h"
@@ -22,24 +24,6 @@ const char* const kMois[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai
                              "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
 const char* const kJours[] = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
                               "vendredi", "Samedi", "Dimanche"};
-
-QFont Police(double taille, bool gras, bool souligne = false) {
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPointSizeF(taille);
-  f.setBold(gras);
-  f.setUnderline(souligne);
-  return f;
-}
-
-QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& place) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(nom);
-  l->setGeometry(place);
-  l->setAlignment(Qt::AlignCenter);
-  return l;
-}
-
-void Encadre(QLabel* l) { l->setFrameStyle(QFrame::Box | QFrame::Plain); }
 
 // The year typed: the number at the start of the text, its integer part toward zero.
 double AnneeTapee(const QString& texte) { return rt::Fix(rt::Val(texte.toStdString())); }
@@ -63,100 +47,129 @@ void MessagePeriodeHorsLimites(QWidget* proprietaire) {
       proprietaire);
 }
 
+namespace {
+
+// The layout: year box, month list, the seven day names, the 42 day buttons (six weeks from
+// Monday), the chosen day's frame, the day-count frame and the two buttons.
+plateforme::Formulaire Modele() {
+  using namespace plateforme;
+  using G = GenreControle;
+  static const char* const nomsJours[] = {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)",
+                                          "Label1(4)", "Label1(5)", "Label1(6)"};
+  static const std::vector<std::string> nomsBoutons = [] {
+    std::vector<std::string> n;
+    for (int i = 0; i < 42; ++i) n.push_back("Command1(" + std::to_string(i) + ")");
+    return n;
+  }();
+  const PoliceT grasSouligne{.gras = true, .souligne = true};
+  Formulaire f{.nom = "CalendrierPerpetuel", .titre = " Veltaris", .largeur = 6615,
+               .hauteur = 4695, .aide = ContexteCalendrier};
+  f.controles = {
+      {.genre = G::Texte,
+       .nom = "Text2",
+       .place = {5400, 240, 975, 360},
+       .police = {.taille = 9.75, .gras = true},
+       .bulle = "Saisissez ici l'année du calcul",
+       .alignement = Alignement::Centre},
+      {.genre = G::Liste,
+       .nom = "Combo1",
+       .place = {3720, 240, 1575, 360},
+       .police = {.taille = 9.75, .gras = true},
+       .bulle = "Sélectionnez ici le mois du calcul"},
+  };
+  for (int i = 0; i < 7; ++i)
+    f.controles.push_back({.genre = G::Etiquette,
+                           .nom = nomsJours[i],
+                           .place = {360.0 + 840 * i, 840, 855, 255},
+                           .texte = kJours[i],
+                           .style = Bordure,
+                           .alignement = Alignement::Centre});
+  for (int i = 0; i < 42; ++i)
+    f.controles.push_back({.genre = G::Bouton,
+                           .nom = nomsBoutons[i].c_str(),
+                           .place = {360.0 + 840 * (i % 7), 1080.0 + 240 * (i / 7), 855, 255},
+                           .bulle = "Cliquez sur le jour du calcul",
+                           // Enter on a day validates the dialog.
+                           .entree = "Command2"});
+  const std::vector<Controle> bas = {
+      {.genre = G::Cadre, .nom = "Frame2", .place = {360, 2640, 3615, 1335}},
+      {.genre = G::Etiquette,
+       .nom = "Label2",
+       .place = {240, 240, 3135, 255},
+       .texte = "Jour de début des calculs",
+       .dans = "Frame2",
+       .police = grasSouligne,
+       .alignement = Alignement::Centre},
+      {.genre = G::Etiquette,
+       .nom = "Label3",
+       .place = {240, 600, 3135, 255},
+       .dans = "Frame2",
+       .fond = RoleChamp,
+       .bulle = "Date des calculs",
+       .style = Bordure,
+       .alignement = Alignement::Centre},
+      {.genre = G::Cadre, .nom = "Frame1", .place = {4080, 2640, 2175, 1335}},
+      {.genre = G::Etiquette,
+       .nom = "Label1(7)",
+       .place = {120, 240, 1695, 255},
+       .texte = "Durée du calcul",
+       .dans = "Frame1",
+       .police = grasSouligne,
+       .alignement = Alignement::Centre},
+      {.genre = G::Etiquette,
+       .nom = "Label4",
+       .place = {240, 600, 1455, 255},
+       .dans = "Frame1",
+       .fond = RoleChamp,
+       .bulle = "Durée des calculs",
+       .style = Bordure,
+       .alignement = Alignement::Centre},
+      {.genre = G::BarreH, .nom = "HScroll1", .place = {120, 960, 1695, 135}, .dans = "Frame1"},
+      // Enter in the box, the list or the bar validates.
+      {.genre = G::Bouton,
+       .nom = "Command2",
+       .place = {720, 4200, 2295, 255},
+       .texte = "&Ok",
+       .bulle = "Valider la date",
+       .role = Role::Defaut},
+      // A click leaves the focus where it is, so that a press right after typing a year is
+      // seen before the year box is left.
+      {.genre = G::Bouton,
+       .nom = "Command3",
+       .place = {3600, 4200, 2295, 255},
+       .texte = "&Annuler",
+       .bulle = "Annuler le calcul en cours",
+       .role = Role::Annulation,
+       .style = FocusAuClicInterdit},
+  };
+  f.controles.insert(f.controles.end(), bas.begin(), bas.end());
+  return f;
+}
+
+}  // namespace
+
 CalendrierPerpetuel::CalendrierPerpetuel(Définitions& d, QWidget* proprietaire)
-    : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), d_(d) {
-  setObjectName(QStringLiteral("CalendrierPerpetuel"));
-  setWindowTitle(QStringLiteral(" Veltaris"));
-  setFixedSize(Pixels(6615), Pixels(4695));
-  FixeContexteAide(this, ContexteCalendrier);
-  setFont(Police(8.25, false));
-
-  const QColor fond = CouleurInterface(d, CouleurFond);
-  const QColor texte = CouleurInterface(d, CouleurTexte);
-  const QColor champ = CouleurInterface(d, CouleurChamp);
-  const QColor bordure = CouleurInterface(d, CouleurBordure);
-  AppliqueCouleurs(this, fond, texte);
-
-  Text2 = new QLineEdit(this);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->setGeometry(RectTwips(5400, 240, 975, 360));
-  Text2->setAlignment(Qt::AlignCenter);
-  Text2->setFont(Police(9.75, true));
-  AppliqueCouleurs(Text2, champ, texte);
-  {
-    QPalette p = Text2->palette();
-    p.setColor(QPalette::Base, champ);
-    p.setColor(QPalette::Text, texte);
-    Text2->setPalette(p);
-  }
-
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setGeometry(RectTwips(3720, 240, 1575, 360));
-  Combo1->setFont(Police(9.75, true));
-  Combo1->setEditable(false);
-  AppliqueCouleurs(Combo1, champ, texte);
-
-  for (int i = 0; i < 7; ++i) {
-    Label1[i] = Etiquette(this, QStringLiteral("Label1(%1)").arg(i), QString::fromUtf8(kJours[i]),
-                          RectTwips(360 + 840 * i, 840, 855, 255));
-    Encadre(Label1[i]);
-    AppliqueCouleurs(Label1[i], fond, texte);
-  }
+    : plateforme::Dialogue(Modele(), HabillageProgramme(d), proprietaire), d_(d) {
+  Text2 = Texte(QStringLiteral("Text2"));
+  Combo1 = Liste(QStringLiteral("Combo1"));
+  for (int i = 0; i < 8; ++i) Label1[i] = Etiquette(QStringLiteral("Label1(%1)").arg(i));
   for (int i = 0; i < 42; ++i) {
-    auto* b = new QPushButton(this);
-    b->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-    b->setGeometry(RectTwips(360 + 840 * (i % 7), 1080 + 240 * (i / 7), 855, 255));
-    b->setAutoDefault(false);  // Enter on a day validates the dialog
-    AppliqueCouleurs(b, fond, texte);
+    QPushButton* b = Bouton(QStringLiteral("Command1(%1)").arg(i));
     // The neighbouring months' days are greyed, as disabled buttons are.
     QPalette p = b->palette();
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(Qt::gray));
     b->setPalette(p);
-    b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, i] { JourClique(i); });
     Command1[i] = b;
   }
-
-  Frame2 = new QGroupBox(this);
-  Frame2->setObjectName(QStringLiteral("Frame2"));
-  Frame2->setGeometry(RectTwips(360, 2640, 3615, 1335));
-  AppliqueCouleurs(Frame2, fond, bordure);
-  Label2 = Etiquette(Frame2, QStringLiteral("Label2"), QStringLiteral("Jour de début des calculs"),
-                     RectTwips(240, 240, 3135, 255));
-  Label2->setFont(Police(8.25, true, true));
-  AppliqueCouleurs(Label2, fond, texte);
-  Label3 = Etiquette(Frame2, QStringLiteral("Label3"), QString(), RectTwips(240, 600, 3135, 255));
-  Encadre(Label3);
-  AppliqueCouleurs(Label3, champ, texte);
-
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(RectTwips(4080, 2640, 2175, 1335));
-  AppliqueCouleurs(Frame1, fond, bordure);
-  Label1[7] = Etiquette(Frame1, QStringLiteral("Label1(7)"), QStringLiteral("Durée du calcul"),
-                        RectTwips(120, 240, 1695, 255));
-  Label1[7]->setFont(Police(8.25, true, true));
-  AppliqueCouleurs(Label1[7], fond, texte);
-  Label4 = Etiquette(Frame1, QStringLiteral("Label4"), QString(), RectTwips(240, 600, 1455, 255));
-  Encadre(Label4);
-  AppliqueCouleurs(Label4, champ, texte);
-  HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
-  HScroll1->setObjectName(QStringLiteral("HScroll1"));
-  HScroll1->setGeometry(RectTwips(120, 960, 1695, 135));
-
-  Command2 = new QPushButton(QStringLiteral("&Ok"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setGeometry(RectTwips(720, 4200, 2295, 255));
-  Command2->setDefault(true);  // Enter in the box, the list or the bar validates
-  AppliqueCouleurs(Command2, fond, texte);
-  Command3 = new QPushButton(QStringLiteral("&Annuler"), this);
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command3->setGeometry(RectTwips(3600, 4200, 2295, 255));
-  // A click leaves the focus where it is, so that a press right after typing a year is seen
-  // before the year box is left.
-  Command3->setFocusPolicy(Qt::TabFocus);
-  AppliqueCouleurs(Command3, fond, texte);
+  Frame1 = Cadre(QStringLiteral("Frame1"));
+  Frame2 = Cadre(QStringLiteral("Frame2"));
+  Label2 = Etiquette(QStringLiteral("Label2"));
+  Label3 = Etiquette(QStringLiteral("Label3"));
+  Label4 = Etiquette(QStringLiteral("Label4"));
+  HScroll1 = Barre(QStringLiteral("HScroll1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
+  Command3 = Bouton(QStringLiteral("Command3"));
 
   // Loading: the month list and the day count, without their change handlers.
   {
@@ -185,22 +198,8 @@ CalendrierPerpetuel::CalendrierPerpetuel(Définitions& d, QWidget* proprietaire)
   Command3->installEventFilter(this);
 }
 
-void CalendrierPerpetuel::AfficheBullesAide() {
-  const bool bulles = d_.BullesAideActives == VRAI;
-  auto bulle = [bulles](QWidget* w, const char* texte) {
-    w->setToolTip(bulles ? QString::fromUtf8(texte) : QString());
-  };
-  for (QPushButton* b : Command1) bulle(b, "Cliquez sur le jour du calcul");
-  bulle(Combo1, "Sélectionnez ici le mois du calcul");
-  bulle(Text2, "Saisissez ici l'année du calcul");
-  bulle(Command2, "Valider la date");
-  bulle(Command3, "Annuler le calcul en cours");
-  bulle(Label3, "Date des calculs");
-  bulle(Label4, "Durée des calculs");
-}
-
 void CalendrierPerpetuel::Activation() {
-  AfficheBullesAide();
+  plateforme::Dialogue::Activation();
   LitHeureSysteme(d_);
   CalculeJourJulien(d_);
   d_.PremiereActivation = VRAI;
@@ -380,8 +379,6 @@ void CalendrierPerpetuel::Annule() {
   done(QDialog::Rejected);
 }
 
-void CalendrierPerpetuel::reject() { Annule(); }
-
 bool CalendrierPerpetuel::eventFilter(QObject* objet, QEvent* evenement) {
   if (objet == Text2) {
     if (evenement->type() == QEvent::FocusIn) {
@@ -405,14 +402,6 @@ bool CalendrierPerpetuel::eventFilter(QObject* objet, QEvent* evenement) {
       done(QDialog::Rejected);
       return true;
     }
-  } else if (evenement->type() == QEvent::KeyPress) {
-    // Enter on a day button validates the dialog.
-    const int touche = static_cast<QKeyEvent*>(evenement)->key();
-    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) &&
-        std::find(Command1.begin(), Command1.end(), objet) != Command1.end()) {
-      Valide();
-      return true;
-    }
   }
-  return QDialog::eventFilter(objet, evenement);
+  return plateforme::Dialogue::eventFilter(objet, evenement);
 }

@@ -11,7 +11,6 @@
 //                   time of day of the opening.
 #pragma once
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +22,13 @@
 
 #include "astronomie/definitions.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 
 // 0 h UT of the first and of the last day of the almanac: 1 January 1900, 31 December 2100.
 inline constexpr double PremierJourAlmanach = 2415020.5;
 inline constexpr double DernierJourAlmanach = 2488433.5;
 
-class CalendrierPerpetuel : public QDialog, public plateforme::Activable {
+class CalendrierPerpetuel : public plateforme::Dialogue {
  public:
   CalendrierPerpetuel(Définitions& d, QWidget* proprietaire);
 
@@ -50,14 +50,12 @@ class CalendrierPerpetuel : public QDialog, public plateforme::Activable {
   QLabel* Label4 = nullptr;
   QScrollBar* HScroll1 = nullptr;
   QPushButton* Command2 = nullptr;  // "&Ok"
-  QPushButton* Command3 = nullptr;  // "&Annuler"
+  QPushButton* Command3 = nullptr;  // "&Annuler": also Escape and the close box
 
  protected:
-  void reject() override;  // Escape and the close box: as "&Annuler"
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  void AfficheBullesAide();
   void RemplitCalendrier();
   void JourClique(int i);
   void MoisChoisi(int index);

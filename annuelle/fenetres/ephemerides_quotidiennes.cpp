@@ -1,9 +1,8 @@
 #include "annuelle/fenetres/ephemerides_quotidiennes.h"
 
-#include <QKeyEvent>
-
 #include "astronomie/calendrier.h"
 #include "commun/fenetres/interface.h"
+#include "plateforme/boite_image.h"
 #include "commun/fenetres/fenetre_attente.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/imprime_document.h"
@@ -77,97 +76,68 @@ void ImprimePageTestQuotidienne(Définitions& d, QWidget* panneau) {
   if (panneau) panneau->repaint();
 }
 
-Ephémérides_quotidiennes::Ephémérides_quotidiennes(Définitions& d, QWidget* proprietaire)
-    : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), d_(d) {
-  setObjectName(QStringLiteral("Ephémérides_quotidiennes"));
-  setWindowTitle(QStringLiteral(" Ephémérides quotidiennes"));
-  setFixedSize(Pixels(11910), Pixels(8265));
-  FixeContexteAide(this, ContexteQuotidiennes);
-  // The buttons' captions are laid out for the design font.
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPointSizeF(8.25);
-  setFont(police);
+namespace {
 
-  const QColor fond = CouleurInterface(d, CouleurFond);
-  const QColor texte = CouleurInterface(d, CouleurTexte);
-  AppliqueCouleurs(this, fond, texte);
-
-  Picture1 = new BoiteImage(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->move(0, 0);
-  Picture1->FixeTaille(LargeurBoiteQuotidienne, HauteurBoiteQuotidienne);
-  Picture1->setEnabled(false);
-  Picture1->setFocusPolicy(Qt::NoFocus);
-  Picture1->BackColor = CouleurSurface(d, CouleurPage);
-  Picture1->ForeColor = CouleurSurface(d, CouleurTexte);
-  Picture1->Cls();
-
-  auto bouton = [&](const char* nom, const QString& legende, double gauche, double largeur) {
-    auto* b = new QPushButton(legende, this);
-    b->setObjectName(QString::fromUtf8(nom));
-    b->setGeometry(RectTwips(gauche, 7960, largeur, 255));
-    b->setAutoDefault(true);  // Enter clicks the focused button
-    AppliqueCouleurs(b, fond, texte);
-    return b;
+DescriptionDocument Decrit() {
+  DescriptionDocument f;
+  f.nom = "Ephémérides_quotidiennes";
+  f.titre = " Ephémérides quotidiennes";
+  f.aide = ContexteQuotidiennes;
+  f.image = {0, 0, LargeurBoiteQuotidienne, HauteurBoiteQuotidienne};
+  auto fenetre = [](FenetreDocument& w) -> Ephémérides_quotidiennes& {
+    return static_cast<Ephémérides_quotidiennes&>(w);
   };
-  Command1 = bouton("Command1", QStringLiteral("&Imprimer"), 240, 1455);
-  Command3 = bouton("Command3", QStringLiteral("<<   Jour Précédent"), 2400, 1695);
-  Command2 = bouton("Command2", kVersPointVernal, 4920, 2055);
-  Command4 = bouton("Command4", QStringLiteral("Jour suivant  >>"), 7800, 1695);
-  Command5 = bouton("Command5", QStringLiteral("&Retour"), 10200, 1455);
-  setTabOrder(Command1, Command3);
-  setTabOrder(Command3, Command2);
-  setTabOrder(Command2, Command4);
-  setTabOrder(Command4, Command5);
-
-  connect(Command1, &QPushButton::clicked, this, &Ephémérides_quotidiennes::ImprimeFeuillesQuotidiennes);
-  connect(Command2, &QPushButton::clicked, this, &Ephémérides_quotidiennes::ChangeVue);
-  connect(Command3, &QPushButton::clicked, this, &Ephémérides_quotidiennes::JourPrecedent);
-  connect(Command4, &QPushButton::clicked, this, &Ephémérides_quotidiennes::JourSuivant);
-  connect(Command5, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-
-  Command1->setEnabled(d.ImprimanteConfiguree != FAUX);
+  f.boutons = {
+      {.nom = "Command1", .legende = "&Imprimer", .place = {240, 7960, 1455, 255},
+       .bulle = "Imprimer les éphémérides sélectionnées", .action = ActionBouton::Impression},
+      {.nom = "Command3", .legende = "<<   Jour Précédent", .place = {2400, 7960, 1695, 255},
+       .bulle = "Page précédente", .clic = [fenetre](FenetreDocument& w) {
+         fenetre(w).JourPrecedent();
+       }},
+      // The view button names the other view; its tooltip follows.
+      {.nom = "Command2", .legende = "&Point Vernal, Planètes",
+       .place = {4920, 7960, 2055, 255},
+       .bulle = "Cliquez ici pour afficher les éphémérides du Soleil et de la Lune",
+       .clic = [fenetre](FenetreDocument& w) { fenetre(w).ChangeVue(); },
+       .bullesSelonLegende = {{"&Point Vernal, Planètes",
+                               "Cliquez ici pour afficher les éphémérides du point vernal et des "
+                               "planètes"}}},
+      {.nom = "Command4", .legende = "Jour suivant  >>", .place = {7800, 7960, 1695, 255},
+       .bulle = "Page suivante", .clic = [fenetre](FenetreDocument& w) {
+         fenetre(w).JourSuivant();
+       }},
+      {.nom = "Command5", .legende = "&Retour", .place = {10200, 7960, 1455, 255},
+       .bulle = "Retour à l'écran principal", .action = ActionBouton::Retour},
+  };
+  f.calcul = Moment::PremiereActivation;
+  f.calcule = [fenetre](FenetreDocument& w) { fenetre(w).CalculeEtDessine(); };
+  f.lectureImprimante = Moment::ChaqueActivation;
+  f.titreDocument = "Veltaris - Année ";
+  f.avecAnnee = true;
+  f.lignesGarde[0] = "Feuilles quotidiennes";
   // The almanac is for Greenwich, at sea level.
-  d.LongitudeObservateur = 0;
-  d.LatitudeObservateur = 0;
-  d.HauteurObservateur = 0;
-  d.LigneGarde1 = "Feuilles quotidiennes";
-  d.LigneGarde2.clear();
-  d.LigneGarde3.clear();
-  d.TitreDocument = "Veltaris - Année " + std::to_string(d.Annee);
-  d.PremiereActivation = VRAI;
+  f.chargement = [](FenetreDocument& w) {
+    Définitions& d = w.Bloc();
+    d.LongitudeObservateur = 0;
+    d.LatitudeObservateur = 0;
+    d.HauteurObservateur = 0;
+  };
+  f.imprime = [fenetre](FenetreDocument& w) { fenetre(w).ImprimeFeuillesQuotidiennes(); };
+  return f;
+}
+
+}  // namespace
+
+Ephémérides_quotidiennes::Ephémérides_quotidiennes(Définitions& d, QWidget* proprietaire)
+    : FenetreDocument(d, Decrit(), proprietaire), d_(d) {
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
+  Command3 = Bouton(QStringLiteral("Command3"));
+  Command4 = Bouton(QStringLiteral("Command4"));
+  Command5 = Bouton(QStringLiteral("Command5"));
 }
 
 bool Ephémérides_quotidiennes::VueSoleilLune() const { return Command2->text() != kVersSoleilLune; }
-
-void Ephémérides_quotidiennes::AfficheBullesAide() {
-  const bool bulles = d_.BullesAideActives != FAUX;
-  auto bulle = [bulles](QWidget* w, const QString& texte) {
-    w->setToolTip(bulles ? texte : QString());
-  };
-  bulle(Command1, QStringLiteral("Imprimer les éphémérides sélectionnées"));
-  bulle(Command2, Command2->text() != kVersPointVernal
-                      ? QStringLiteral("Cliquez ici pour afficher les éphémérides du Soleil et de la Lune")
-                      : QStringLiteral("Cliquez ici pour afficher les éphémérides du point vernal et des planètes"));
-  bulle(Command3, QStringLiteral("Page précédente"));
-  bulle(Command4, QStringLiteral("Page suivante"));
-  bulle(Command5, QStringLiteral("Retour à l'écran principal"));
-}
-
-void Ephémérides_quotidiennes::Activation() {
-  // The wait window of the first day closes inside this activation: that return is not another
-  // activation.
-  if (enActivation_) return;
-  enActivation_ = true;
-  AfficheBullesAide();
-  Command1->setEnabled(d_.ImprimanteConfiguree != FAUX);
-  repaint();
-  if (d_.PremiereActivation == VRAI) {
-    CalculeEtDessine();
-    d_.PremiereActivation = FAUX;
-  }
-  enActivation_ = false;
-}
 
 void Ephémérides_quotidiennes::AfficheFeuilleSoleilLune() {
   DessineFeuilleEcran(*Picture1, d_, TableFeuille::SoleilLune);
@@ -197,8 +167,7 @@ void Ephémérides_quotidiennes::CalculeEtDessine() {
 }
 
 void Ephémérides_quotidiennes::ChangeVue() {
-  Command2->setText(VueSoleilLune() ? kVersSoleilLune : kVersPointVernal);
-  AfficheBullesAide();
+  FixeLegende(Command2, VueSoleilLune() ? kVersSoleilLune : kVersPointVernal);
   DessineVue();
 }
 

@@ -6,15 +6,13 @@
 //         (the year of the title page), as the calendar leaves them.
 #pragma once
 
-#include <QDialog>
 #include <QPushButton>
 
 #include <functional>
 
-#include "plateforme/boite_image.h"
 #include "annuelle/fenetres/calendrier_perpetuel.h"
 #include "astronomie/definitions.h"
-#include "plateforme/dialogues.h"
+#include "commun/fenetres/fenetre_document.h"
 #include "annuelle/feuille_quotidienne.h"
 
 // The computation of the day JourJulienAffiche into CellulesTexte, as the wait window runs it.
@@ -35,13 +33,12 @@ void ImprimePageQuotidienne(Définitions& d, QWidget* fenetre, bool ouvreTestImp
 // and the cells holding today's page.
 void ImprimePageTestQuotidienne(Définitions& d, QWidget* panneau);
 
-class Ephémérides_quotidiennes : public QDialog, public plateforme::Activable {
+class Ephémérides_quotidiennes : public FenetreDocument {
  public:
   Ephémérides_quotidiennes(Définitions& d, QWidget* proprietaire);
 
-  // First showing: computes the first day and draws the Sun and Moon view. Later (after each
-  // modal window opened from here): tooltips and the print button only.
-  void Activation() override;
+  // First activation: computes the first day and draws the Sun and Moon view. Every
+  // activation: tooltips and the print button.
 
   void AfficheFeuilleSoleilLune();
   void AfficheFeuillePointVernalPlanètes();
@@ -52,23 +49,22 @@ class Ephémérides_quotidiennes : public QDialog, public plateforme::Activable 
   // The Sun and Moon view is on show (the view button names the other one).
   bool VueSoleilLune() const;
 
+  // The buttons' handlers.
+  void CalculeEtDessine();
+  void ChangeVue();
+  void JourSuivant();
+  void JourPrecedent();
+
   QPushButton* Command1 = nullptr;  // "&Imprimer"
   QPushButton* Command2 = nullptr;  // the view button
   QPushButton* Command3 = nullptr;  // "<<   Jour Précédent"
   QPushButton* Command4 = nullptr;  // "Jour suivant  >>"
   QPushButton* Command5 = nullptr;  // "&Retour"
-  plateforme::BoiteImage* Picture1 = nullptr;
 
  private:
-  void AfficheBullesAide();
   void DessineVue();
-  void CalculeEtDessine();
-  void ChangeVue();
-  void JourSuivant();
-  void JourPrecedent();
   void ImprimeJour(double jour);
 
   Définitions& d_;
   double jourCalcule_ = -1;  // the day whose cells are computed and shown
-  bool enActivation_ = false;
 };

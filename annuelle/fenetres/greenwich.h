@@ -4,40 +4,19 @@
 // Before: Annee (the chosen year). Nothing is read after it closes.
 #pragma once
 
-#include <QDialog>
 #include <QPushButton>
 
-#include "plateforme/boite_image.h"
-#include "astronomie/definitions.h"
-#include "plateforme/dialogues.h"
 #include "annuelle/passages_greenwich.h"
+#include "astronomie/definitions.h"
+#include "commun/fenetres/fenetre_document.h"
 
-class Greenwich : public QDialog, public plateforme::Activable {
+class Greenwich : public FenetreDocument {
  public:
   // `corps`: the bodies searched (the astronomy procedures in the program).
   Greenwich(Définitions& d, QWidget* proprietaire, CorpsPassages corps = CorpsDuCiel());
 
-  // Every activation sets the tooltips; the first one also computes the year and shows January.
-  void Activation() override;
-
-  void AffichePassagesGreenwich();  // the month MoisEcranPassages on Picture1
-  void ImprimePassagesGreenwich();  // the month MoisImprimé, one print job
-  void AfficheBullesAide();
-  void Imprime();                   // "&Impression"
-
-  plateforme::BoiteImage* Picture1 = nullptr;
   QPushButton* Command1 = nullptr;  // "&Retour"
   QPushButton* Command2 = nullptr;  // "&Impression"
   QPushButton* Command3 = nullptr;  // "Page &Précédente"
   QPushButton* Command4 = nullptr;  // "Page &Suivante"
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
-
- private:
-  void PageSuivante();
-  void PagePrecedente();
-
-  Définitions& d_;
-  CorpsPassages corps_;
 };

@@ -1,9 +1,9 @@
 #include "annuelle/fenetres/page_planetes_visibles.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "commun/fenetres/dessin_page.h"
+#include "annuelle/planetes_visibles.h"
 #include "plateforme/runtime.h"
 
 namespace {
@@ -13,92 +13,114 @@ constexpr const char* Sous_titre =
     "Greenwich.(temps universel)";
 constexpr const char* Entetes[4] = {"18 heures", "22 heures", " 2 heures", " 6 heures"};
 constexpr const char* Libelles[4] = {"Vénus:", "Mars:", "Jupiter:", "Saturne:"};
+constexpr const char* NonVisible = "non visible";
 
-int32_t Couleur(const Définitions& d, int role) { return d.CouleursInterface[role]; }
+std::string TitreAnnee(const ContextePage& c) {
+  return rt::TexteEntier(c.d.Annee) + ". - PLANETES VISIBLES";
+}
+int Mois(const ContextePage& c) { return CelluleMoisPlanetes(c.Indice(0)); }
+int Planete(const ContextePage& c) {
+  return CellulePlaneteVisible(c.Indice(0), c.Indice(1), c.Indice(2));
+}
+std::string Libelle(const ContextePage& c) { return Libelles[c.Indice(2) - 1]; }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+PageDessin FaitPage() {
+  PageDessin p;
+  auto& e = p.elements;
+  e.push_back(Titre(Fonction(TitreAnnee)));
+  e.push_back(Reinitialise());
+  e.push_back(Texte(Lit(Sous_titre), Col("xSousTitre"), Col("ySousTitre")).Gras());
+  e.push_back(Reinitialise());
+  for (int j = 0; j < 4; ++j)
+    e.push_back(
+        Texte(Lit(Entetes[j]), Somme("colonnes", 1, "H", j, 300), Col("yEntetes")).Gras());
+  e.push_back(Reinitialise());
 
-using plateforme::ReinitialisePolice;
+  // Months from argument 0; in each, the instants j across and the planets r down, the label
+  // and the entry in the grey of CouleurNonVisible beside "non visible".
+  const ConditionPage nonVisible = SiCelluleEgale(CelIndexee(Planete), NonVisible);
+  const CouleurDessin gris = CouleurRole(CouleurNonVisible);
+  // The first planet one pitch under its month's label, each next one pitch lower.
+  const NombrePage yPlanete = Somme("yMois", 1, "p", 1);
+  RepetitionPage planetes;
+  planetes.debut = Borne(1);
+  planetes.fin = Borne(4);
+  planetes.pasY = Col("p");
+  std::vector<ElementPage> planete = {
+      Texte(Fonction(Libelle), Col("colonnes"), yPlanete).Souligne().Si(Non(nonVisible)),
+      Texte(Fonction(Libelle), Col("colonnes"), yPlanete).Souligne().Couleur(gris).Si(nonVisible),
+      Texte(CelIndexee(Planete), Col("colonnes", 700), yPlanete).Si(Non(nonVisible)),
+      Texte(CelIndexee(Planete), Col("colonnes", 700), yPlanete).Couleur(gris).Si(nonVisible),
+  };
+  RepetitionPage instants;
+  instants.debut = Borne(0);
+  instants.fin = Borne(3);
+  instants.pasX = Col("H");
+  RepetitionPage mois;
+  mois.debut = BorneArgument(0);
+  mois.fin = BorneArgument(0, -1, "nombreMois");
+  mois.pasY = Fois(6, "p");
+  e.push_back(Bloc(mois, {Texte(CelIndexee(Mois), Col("gauche"), Col("yMois")).Gras(),
+                          Bloc(instants, {Bloc(planetes, std::move(planete))})}));
 
-void Ecrit(plateforme::Surface& s, double x, double y, const QString& texte) {
-  s.CurrentX = x;
-  s.CurrentY = y;
-  s.Print(texte);
+  // The grid.
+  e.push_back(Reinitialise());
+  const NombrePage g = Col("xGauche"), dr = Col("xDroite");
+  e.push_back(Trait(g, Col("yHaut"), dr, Col("yHaut")).Plume(PlumePage::Regle));
+  e.push_back(Trait(g, Somme("yEntetes", 1, "p", 1.5), dr, Somme("yEntetes", 1, "p", 1.5))
+                  .Plume(PlumePage::Regle));
+  RepetitionPage sousMois;
+  sousMois.debut = Borne(1);
+  sousMois.fin = BorneArgument(-1, 0, "nombreMois");
+  sousMois.pasY = Fois(6, "p");
+  e.push_back(Bloc(sousMois, {Trait(g, Somme("yEntetes", 1, "p", 7.5), dr,
+                                    Somme("yEntetes", 1, "p", 7.5))
+                                  .Plume(PlumePage::Regle)}));
+  e.push_back(Trait(g, Col("yHaut"), g, Col("yBas")).Plume(PlumePage::Regle));
+  for (int j = 0; j <= 4; ++j) {
+    const NombrePage x = Somme("colonnes", 1, "H", j, -275);
+    e.push_back(Trait(x, Col("yHaut"), x, Col("yBas")).Plume(PlumePage::Regle));
+  }
+  return p;
 }
 
 }  // namespace
 
-void DessinePlanètesVisibles(const Définitions& d, plateforme::Surface& s,
-                             const MiseEnPagePlanetes& m, int premierMois) {
-  const int32_t texte = Couleur(d, CouleurTexte);
-  const int32_t nonVisible = Couleur(d, CouleurNonVisible);
-  s.FillColor = texte;
-  s.ForeColor = texte;
-  ReinitialisePolice(s, m.imprimee);
-  if (!m.imprimee) s.Cls();
+const PageDessin& PagePlanetesVisibles() {
+  static const PageDessin p = FaitPage();
+  return p;
+}
 
-  // Title.
-  const QString titre = Q(rt::TexteEntier(d.Annee)) + QStringLiteral(". - PLANETES VISIBLES");
-  s.FontBold = true;
-  s.FontSize = 10;
-  const double xTitre = m.imprimee ? (LargeurPageImpriméePlanetes - s.TextWidth(titre)) / 2
-                                   : 6132 - 73.0 * titre.size();
-  Ecrit(s, xTitre, 0, titre);
-
-  // Subtitle and column headings.
+GeometriePage GeometriePlanetesVisibles(const MiseEnPagePlanetes& m) {
+  GeometriePage g;
+  g.support = m.imprimee ? SupportPage::Papier : SupportPage::Ecran;
   const double gauche = m.x0 + m.marge;
   const double ySousTitre = 3 * m.pas + (m.imprimee ? 0 : 50);
-  ReinitialisePolice(s, m.imprimee);
-  s.FontBold = true;
-  Ecrit(s, gauche + (m.imprimee ? 400 : 0), ySousTitre, QString::fromUtf8(Sous_titre));
   const double yEntetes = ySousTitre + 3 * m.pas;
-  ReinitialisePolice(s, m.imprimee);
-  s.FontBold = true;
-  for (int j = 0; j < 4; ++j)
-    Ecrit(s, gauche + m.colonneLibelles + 300 + m.colonneInstant * j, yEntetes, Entetes[j]);
+  const double yDerniere = yEntetes + 2 * m.pas + 6 * m.pas * (m.nombreMois - 1) + 4 * m.pas;
+  g.Fixe("p", m.pas)
+      .Fixe("H", m.colonneInstant)
+      .Fixe("gauche", gauche)
+      .Fixe("colonnes", gauche + m.colonneLibelles)  // the first instant column
+      .Fixe("xSousTitre", gauche + (m.imprimee ? 400 : 0))
+      .Fixe("ySousTitre", ySousTitre)
+      .Fixe("yEntetes", yEntetes)
+      .Fixe("yMois", yEntetes + 2 * m.pas)
+      .Fixe("nombreMois", m.nombreMois)
+      .Fixe("xGauche", gauche - 250)
+      .Fixe("xDroite", gauche + m.colonneLibelles + 4 * m.colonneInstant - 275)
+      .Fixe("yHaut", yEntetes - m.pas / 2)
+      .Fixe("yBas", yDerniere + 1.5 * m.pas);
+  g.regleTitre = m.imprimee ? RegleTitre::Centre : RegleTitre::ParCaracteres;
+  g.titre = m.imprimee ? LargeurPageImpriméePlanetes : 6132;
+  g.texte = CouleurRole(CouleurTexte);
+  g.trait = m.imprimee ? CouleurFixe(plateforme::Noir) : CouleurRole(CouleurTexte);
+  return g;
+}
 
-  // The months: the date label, then for each instant the four planets.
-  ReinitialisePolice(s, m.imprimee);
-  double y = yEntetes + 2 * m.pas;
-  double yDerniere = y;
-  for (int mois = premierMois; mois < premierMois + m.nombreMois; ++mois) {
-    s.FontBold = true;
-    Ecrit(s, gauche, y, Q(d.CellulesTexte[25 * mois]));
-    s.FontBold = false;
-    for (int j = 0; j < 4; ++j) {
-      const double x = gauche + m.colonneLibelles + m.colonneInstant * j;
-      for (int r = 1; r <= 4; ++r) {
-        const std::string& entree = d.CellulesTexte[25 * mois + 4 * j + r];
-        s.ForeColor = entree == "non visible" ? nonVisible : texte;
-        s.FontUnderline = true;
-        Ecrit(s, x, y + m.pas * r, Libelles[r - 1]);
-        s.FontUnderline = false;
-        Ecrit(s, x + 700, y + m.pas * r, Q(entree));
-      }
-    }
-    s.ForeColor = texte;
-    yDerniere = y + 4 * m.pas;
-    y = yDerniere + 2 * m.pas;
-  }
-
-  // The grid: rules above and below the headings, one below each month, and the columns.
-  ReinitialisePolice(s, m.imprimee);
-  const int32_t regle = m.imprimee ? plateforme::Noir : texte;
-  if (m.imprimee)
-    s.DrawWidth = std::max(1, static_cast<int>(rt::Arrondi(3.0 * d.EchelleImpression)));
-  const double xGauche = gauche - 250;
-  const double xDroite = gauche + m.colonneLibelles + 4 * m.colonneInstant - 275;
-  const double yHaut = yEntetes - m.pas / 2;
-  const double yBas = yDerniere + 1.5 * m.pas;
-  s.Line(xGauche, yHaut, xDroite, yHaut, regle);
-  s.Line(xGauche, yEntetes + 1.5 * m.pas, xDroite, yEntetes + 1.5 * m.pas, regle);
-  for (int k = 1; k <= m.nombreMois; ++k) {
-    const double yk = yEntetes + m.pas * (6 * k + 1.5);
-    s.Line(xGauche, yk, xDroite, yk, regle);
-  }
-  s.Line(xGauche, yHaut, xGauche, yBas, regle);
-  for (int j = 0; j <= 4; ++j) {
-    const double x = gauche + m.colonneLibelles + m.colonneInstant * j - 275;
-    s.Line(x, yHaut, x, yBas, regle);
-  }
+void DessinePlanètesVisibles(const Définitions& d, plateforme::Surface& s,
+                             const MiseEnPagePlanetes& m, int premierMois) {
+  ArgumentsPage a;
+  a.arguments[0] = premierMois;
+  DessinePage(s, d, PagePlanetesVisibles(), GeometriePlanetesVisibles(m), a);
 }

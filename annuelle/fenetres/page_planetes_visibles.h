@@ -2,6 +2,7 @@
 // drawn from the cells of the table on any surface.
 #pragma once
 
+#include "commun/page.h"
 #include "astronomie/definitions.h"
 #include "plateforme/surface.h"
 
@@ -22,6 +23,10 @@ inline constexpr MiseEnPagePlanetes PageEcranPlanetes{0, 175, 1400, 1625, 2000, 
 inline constexpr MiseEnPagePlanetes PageImpriméePlanetes{-1150, 200, 1400, 1625, 2000, 12, true};
 inline constexpr double LargeurPageImpriméePlanetes = 9600;
 inline constexpr double HauteurPageImpriméePlanetes = 15900;
+
+// The page (argument 0: the first month drawn) and its geometry on a support.
+const PageDessin& PagePlanetesVisibles();
+GeometriePage GeometriePlanetesVisibles(const MiseEnPagePlanetes& m);
 
 // Draws the page: the title (the year Annee and ". - PLANETES VISIBLES"), the subtitle, the
 // four column headings, the months from `premierMois` with their sixteen planet labels and

@@ -3,10 +3,68 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
+
+#include "commun/fenetres/dessin_page.h"
 
 using plateforme::Surface;
 
 namespace {
+
+struct PoliceFeuille {
+  const char* nom;
+  float taille;
+  bool gras = false;
+  bool italique = false;
+};
+
+// Where a text goes on one support: its font, its places across (one text each) and its line.
+struct PlaceFeuille {
+  PoliceFeuille police;
+  std::vector<double> x;
+  double y;
+};
+
+// A fixed text, a cell, or a fixed text followed by a cell ("mag.=" and cell 1453). When the
+// row has several places, the j-th place draws cell `cellule` + `pasCellule` x j.
+struct TexteFeuille {
+  const char* texte;
+  int cellule;  // 0: the fixed text alone
+  int pasCellule;
+  PlaceFeuille papier;
+  PlaceFeuille ecran;
+};
+
+// One column of the rows of a table: cell premiere + pas x row + k.
+struct ColonneFeuille {
+  int k;
+  double xPapier;
+  double xEcran;
+  bool gras;
+};
+
+struct LignesFeuille {
+  int premiere, derniere;  // rows
+  int base, pas;           // cell of field k of row r: base + pas r + k
+  double yPapier, pasPapier;  // line of the first row, and from row to row
+  double yEcran, pasEcran;
+  std::vector<ColonneFeuille> colonnes;
+};
+
+struct RegleFeuille {
+  double x1, y1, x2, y2;
+};
+
+// One table of the page: its fixed texts, its rows of cells, the texts under the rows, its rules.
+struct TableDessin {
+  std::vector<TexteFeuille> entete;
+  LignesFeuille lignes;
+  std::vector<TexteFeuille> pied;
+  std::vector<RegleFeuille> reglesPapier;
+  std::vector<RegleFeuille> reglesEcran;
+};
+
+
 
 // Printed fonts, and their screen counterparts ("MS Sans Serif" of the same size and style).
 constexpr PoliceFeuille A7{"Arial", 7};
@@ -208,78 +266,6 @@ TableDessin FaitPointVernalPlanetes() {
   return t;
 }
 
-QString TexteCellule(const Définitions& d, int n) {
-  return QString::fromStdString(d.CellulesTexte[n]);
-}
-
-void Reinitialise(Surface& s, SupportFeuille support) {
-  plateforme::ReinitialisePolice(s, support == SupportFeuille::Papier);
-}
-
-void Ecrit(Surface& s, const PoliceFeuille& police, double x, double y, const QString& texte) {
-  if (texte.isEmpty()) return;
-  s.FontName = QString::fromUtf8(police.nom);
-  s.FontSize = police.taille;
-  s.FontBold = police.gras;
-  s.FontItalic = police.italique;
-  s.CurrentX = x;
-  s.CurrentY = y;
-  s.PrintSuite(texte);
-}
-
-void DessineTextes(Surface& s, const Définitions& d, const std::vector<TexteFeuille>& textes,
-                   SupportFeuille support) {
-  for (const TexteFeuille& t : textes) {
-    Reinitialise(s, support);
-    const PlaceFeuille& place = support == SupportFeuille::Papier ? t.papier : t.ecran;
-    for (size_t j = 0; j < place.x.size(); ++j) {
-      QString texte = QString::fromUtf8(t.texte);
-      if (t.cellule != 0) {
-        const QString cellule = TexteCellule(d, t.cellule + t.pasCellule * static_cast<int>(j));
-        // A cell alone that is empty draws nothing.
-        if (texte.isEmpty() && cellule.isEmpty()) continue;
-        texte += cellule;
-      }
-      Ecrit(s, place.police, place.x[j], place.y, texte);
-    }
-  }
-}
-
-void DessineLignes(Surface& s, const Définitions& d, const LignesFeuille& l,
-                   SupportFeuille support) {
-  const bool papier = support == SupportFeuille::Papier;
-  const PoliceFeuille normale = papier ? A8 : S8;
-  PoliceFeuille grasse = normale;
-  grasse.gras = true;
-  Reinitialise(s, support);
-  for (int r = l.premiere; r <= l.derniere; ++r) {
-    const double y = papier ? l.yPapier + l.pasPapier * (r - l.premiere)
-                            : l.yEcran + l.pasEcran * (r - l.premiere);
-    for (const ColonneFeuille& c : l.colonnes) {
-      const QString texte = TexteCellule(d, l.base + l.pas * r + c.k);
-      if (texte.isEmpty()) continue;
-      Ecrit(s, c.gras ? grasse : normale, papier ? c.xPapier : c.xEcran, y, texte);
-    }
-  }
-}
-
-void DessineRegles(Surface& s, const std::vector<RegleFeuille>& regles, int largeur) {
-  s.DrawStyle = plateforme::TraitPlein;
-  s.DrawWidth = largeur;
-  for (const RegleFeuille& r : regles) s.Line(r.x1, r.y1, r.x2, r.y2, plateforme::Noir);
-}
-
-void DessineTable(Surface& s, const Définitions& d, const TableDessin& t, SupportFeuille support,
-                  int largeurRegles) {
-  DessineTextes(s, d, t.entete, support);
-  DessineLignes(s, d, t.lignes, support);
-  DessineTextes(s, d, t.pied, support);
-  DessineRegles(s, support == SupportFeuille::Papier ? t.reglesPapier : t.reglesEcran,
-                largeurRegles);
-}
-
-}  // namespace
-
 const TableDessin& TableSoleilLune() {
   static const TableDessin t = FaitSoleilLune();
   return t;
@@ -290,30 +276,124 @@ const TableDessin& TablePointVernalPlanetes() {
   return t;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The tables as items of the page engine: each text row gives, for each support, a font reset
+// and its texts at their places; the rows of cells a block; the rules follow the texts.
+
+ConditionPage Sur(SupportFeuille support) {
+  return support == SupportFeuille::Papier ? SurPapier() : SurEcran();
+}
+
+ElementPage TexteA(const char* texte, int cellule, const PoliceFeuille& police, double x,
+                   double y) {
+  TextePage t = cellule != 0 ? Cel(cellule, texte) : Lit(texte);
+  ElementPage e = Texte(std::move(t), Abs(x), Abs(y)).Police(police.nom, police.taille);
+  e.style.gras = police.gras;
+  e.style.italique = police.italique;
+  return e;
+}
+
+std::vector<ElementPage> Textes(const std::vector<TexteFeuille>& textes, SupportFeuille support) {
+  std::vector<ElementPage> r;
+  for (const TexteFeuille& t : textes) {
+    r.push_back(Reinitialise());
+    const PlaceFeuille& place = support == SupportFeuille::Papier ? t.papier : t.ecran;
+    for (size_t j = 0; j < place.x.size(); ++j)
+      r.push_back(TexteA(t.texte, t.cellule == 0 ? 0 : t.cellule + t.pasCellule * static_cast<int>(j),
+                         place.police, place.x[j], place.y));
+  }
+  return r;
+}
+
+ElementPage Lignes(const LignesFeuille& l, SupportFeuille support) {
+  const bool papier = support == SupportFeuille::Papier;
+  RepetitionPage r;
+  r.debut = Borne(l.premiere);
+  r.fin = Borne(l.derniere);
+  r.pasY = Abs(papier ? l.pasPapier : l.pasEcran);
+  r.pasCellule = l.pas;
+  std::vector<ElementPage> colonnes;
+  for (const ColonneFeuille& c : l.colonnes) {
+    ElementPage e = Texte(Cel(l.base + c.k), Abs(papier ? c.xPapier : c.xEcran),
+                          Abs(papier ? l.yPapier : l.yEcran));
+    e.style.gras = c.gras;
+    colonnes.push_back(std::move(e));
+  }
+  return Bloc(std::move(r), std::move(colonnes));
+}
+
+std::vector<ElementPage> Regles(const std::vector<RegleFeuille>& regles, PlumePage plume) {
+  std::vector<ElementPage> r;
+  for (const RegleFeuille& g : regles)
+    r.push_back(Trait(Abs(g.x1), Abs(g.y1), Abs(g.x2), Abs(g.y2)).Plume(plume));
+  return r;
+}
+
+// One table on one support: its heading texts, its rows, the texts under them, its rules.
+ElementPage Table(const TableDessin& t, SupportFeuille support) {
+  std::vector<ElementPage> e = Textes(t.entete, support);
+  e.push_back(Reinitialise());
+  e.push_back(Lignes(t.lignes, support));
+  for (ElementPage& p : Textes(t.pied, support)) e.push_back(std::move(p));
+  const bool papier = support == SupportFeuille::Papier;
+  for (ElementPage& r : Regles(papier ? t.reglesPapier : t.reglesEcran,
+                               papier ? PlumePage::Regle : PlumePage::Fine))
+    e.push_back(std::move(r));
+  return Groupe(Sur(support), std::move(e));
+}
+
+PageDessin FaitPage() {
+  PageDessin p;
+  TextePage titre = CelFixe(1);
+  titre.majuscules = true;
+  p.elements.push_back(Titre(std::move(titre)));
+  // On screen argument 0 chooses the table; on paper both are drawn.
+  const struct {
+    const TableDessin& table;
+    TableFeuille vue;
+  } tables[] = {{TableSoleilLune(), TableFeuille::SoleilLune},
+                {TablePointVernalPlanetes(), TableFeuille::PointVernalPlanetes}};
+  for (const auto& t : tables)
+    p.elements.push_back(Groupe(
+        Ou({SurPapier(), SiArgument(0, {static_cast<double>(t.vue)})}),
+        {Table(t.table, SupportFeuille::Papier), Table(t.table, SupportFeuille::Ecran)}));
+  return p;
+}
+
+}  // namespace
+
+
 void ReinitialisePolice(Surface& s) { plateforme::ReinitialisePolice(s, false); }
 
+const PageDessin& PageQuotidienne() {
+  static const PageDessin p = FaitPage();
+  return p;
+}
+
+GeometriePage GeometrieQuotidienne(SupportFeuille support) {
+  GeometriePage g;
+  if (support == SupportFeuille::Ecran) {
+    // Texts in the box's drawing colour, rules black; the title placed by its characters.
+    g.support = SupportPage::Ecran;
+    g.regleTitre = RegleTitre::ParCaracteres;
+    g.titre = 6132;
+    g.texte = CouleurCourante();
+  } else {
+    g.support = SupportPage::Papier;
+    g.regleTitre = RegleTitre::Centre;
+    g.titre = LargeurFeuilleQuotidienne;
+    g.texte = CouleurFixe(plateforme::Noir);
+  }
+  g.trait = CouleurFixe(plateforme::Noir);
+  return g;
+}
+
 void DessineFeuilleEcran(Surface& s, const Définitions& d, TableFeuille table) {
-  s.FillColor = s.ForeColor;
-  ReinitialisePolice(s);
-  s.Cls();
-  // The title is placed by its number of characters, not by its measured width.
-  const QString titre = TexteCellule(d, 1).toUpper();
-  Ecrit(s, PoliceFeuille{"MS Sans Serif", 10, true}, 6132 - 73 * titre.size(), 0, titre);
-  const TableDessin& t =
-      table == TableFeuille::SoleilLune ? TableSoleilLune() : TablePointVernalPlanetes();
-  DessineTable(s, d, t, SupportFeuille::Ecran, 1);
+  ArgumentsPage a;
+  a.arguments[0] = static_cast<int>(table);
+  DessinePage(s, d, PageQuotidienne(), GeometrieQuotidienne(SupportFeuille::Ecran), a);
 }
 
 void DessineFeuilleImprimee(Surface& s, const Définitions& d) {
-  plateforme::ReinitialisePolice(s, true);
-  s.ForeColor = plateforme::Noir;
-  s.FillColor = plateforme::Noir;
-  const QString titre = TexteCellule(d, 1).toUpper();
-  s.FontSize = 10;
-  s.FontBold = true;
-  Ecrit(s, PoliceFeuille{"Arial", 10, true}, (LargeurFeuilleQuotidienne - s.TextWidth(titre)) / 2,
-        0, titre);
-  const int largeur = std::max(1, static_cast<int>(std::nearbyint(3 * d.EchelleImpression)));
-  DessineTable(s, d, TableSoleilLune(), SupportFeuille::Papier, largeur);
-  DessineTable(s, d, TablePointVernalPlanetes(), SupportFeuille::Papier, largeur);
+  DessinePage(s, d, PageQuotidienne(), GeometrieQuotidienne(SupportFeuille::Papier));
 }

@@ -2,6 +2,7 @@
 // twips that the two pages share but for their origin, line height and table top.
 #pragma once
 
+#include "commun/page.h"
 #include "astronomie/definitions.h"
 #include "plateforme/surface.h"
 
@@ -20,14 +21,17 @@ inline constexpr MisePagePassages PassagesPapier{-20, 230, 1380, 11810, true};
 // transparent fill, no bold, italic, underline or strike-through, transparent text.
 void ReinitialisePolicePassages(plateforme::Surface& s, const MisePagePassages& m);
 
-// Number of days of the month `mois` of `Annee`, counted as the computation counts them
-// (31 for December, otherwise the day before the 1st of the next month).
-// Writes: MoisAffiche, NombreJoursMois, Jour, Mois (back to `mois`), JourJulien, the time
-// fields and the calendar's scratch variables.
-int JoursDuMoisPassages(Définitions& d, int mois);
+// The page of a month (argument 0) as a page of the page engine, and its geometry on a support.
+const PageDessin& PagePassages();
+GeometriePage GeometriePassages(const MisePagePassages& m);
 
-// Draws the page of month `mois` from the cells of the passages (computed beforehand).
-// `couleur` is the colour of texts and rules; `echelle` the print scale (1 on screen), which
-// sets the width of the printed rules: 3 x scale, rounded, at least 1.
+// Draws the page of month `mois` from the cells of the passages (computed beforehand), one row
+// for each day of the month (the computation's day count). `couleur` is the colour of texts and
+// rules; `echelle` the print scale (1 on screen), which sets the width of the printed rules:
+// 3 x scale, rounded, at least 1. Reads the block only.
+void DessinePagePassages(plateforme::Surface& s, const Définitions& d, int mois,
+                         const MisePagePassages& m, int32_t couleur, double echelle);
+// The same for the window, which keeps the page's month and its number of days.
+// Writes: MoisAffiche, NombreJoursMois.
 void DessinePagePassages(plateforme::Surface& s, Définitions& d, int mois,
                          const MisePagePassages& m, int32_t couleur, double echelle);

@@ -1,92 +1,95 @@
 #include "annuelle/fenetres/pages_phases.h"
 
-#include <algorithm>
-
-#include "plateforme/enregistrements.h"
-#include "annuelle/phases_lune.h"
-#include "plateforme/runtime.h"
+#include "commun/fenetres/dessin_page.h"
 
 using plateforme::Surface;
 
 namespace {
 
-void Reinitialise(Surface& s, const MisePagePhases& m) { plateforme::ReinitialisePolice(s, m.imprimee); }
-
-void Ecrit(Surface& s, double x, double y, const std::string& texte) {
-  s.CurrentX = x;
-  s.CurrentY = y;
-  s.Print(QString::fromStdString(texte));
+std::string TitreAnnee(const ContextePage& c) { return TitrePhasesLune(c.d.Annee - 1); }
+std::string NomMois(const ContextePage& c) { return NomMoisPhases(c.Indice(0)); }
+int Libelle(const ContextePage& c) { return CellulePhase(c.Indice(0), c.Indice(1)); }
+int Heure(const ContextePage& c) { return CelluleHeurePhase(c.Indice(0), c.Indice(1)); }
+std::filesystem::path ImagePhase(const ContextePage& c) {
+  return CheminImagePhase(CodeImagePhaseDe(c.d, c.Indice(0), c.Indice(1)));
 }
 
-int32_t Couleur(const Définitions& d, int role) { return d.CouleursInterface[role]; }
+// Heights from the table top y0, in pitches p: month m's row from y0 + p/2 + 3p (m - 1).
+NombrePage Y(double pas) { return Somme("y0", 1, "p", pas); }
+
+PageDessin FaitPage() {
+  PageDessin p;
+  auto& e = p.elements;
+  e.push_back(Titre(Fonction(TitreAnnee)));
+
+  // Shaded bands over the odd months.
+  RepetitionPage bandes;
+  bandes.debut = Borne(0);
+  bandes.fin = Borne(5);
+  bandes.pasY = Fois(6, "p");
+  e.push_back(Bloc(bandes, {Plein(Col("gauche"), Y(0.5), Col("droite"), Y(3.5),
+                                  CouleurRole(CouleurTrame))}));
+
+  // The rules: the top of the first row, the bottom of each, the two sides.
+  e.push_back(Reinitialise());
+  e.push_back(Trait(Col("gauche"), Y(0.5), Col("droite"), Y(0.5)).Plume(PlumePage::Regle));
+  RepetitionPage rangees;
+  rangees.debut = Borne(1);
+  rangees.fin = Borne(12);
+  rangees.pasY = Fois(3, "p");
+  e.push_back(Bloc(rangees, {Trait(Col("gauche"), Y(3.5), Col("droite"), Y(3.5))
+                                 .Plume(PlumePage::Regle)}));
+  for (const char* cote : {"gauche", "droite"})
+    e.push_back(Trait(Col(cote), Col("hautLignes"), Col(cote), Y(36.5)).Plume(PlumePage::Regle));
+
+  // The months: the name, then each phase up to the first empty label: its label, its time and
+  // its picture (c, the row's middle, at y0 + 1.5 p).
+  e.push_back(Reinitialise());
+  RepetitionPage phases;
+  phases.debut = Borne(1);
+  phases.fin = Borne(5);
+  phases.pasX = Abs(2070);
+  phases.arret = true;
+  phases.celluleArret = CelIndexee(Libelle);
+  const NombrePage xPhase = Col("x0", 1250);
+  const NombrePage xTexte = Col("x0", 1800);
+  e.push_back(Bloc(
+      rangees,
+      {Texte(Fonction(NomMois), Col("x0"), Y(1)).Gras(),
+       Bloc(phases, {Texte(CelIndexee(Libelle), xTexte, Y(1)), Texte(CelIndexee(Heure), xTexte, Y(2)),
+                     Image(ImagePhase, xPhase, Col("yImage"), Fois(2, "p"), Fois(2, "p"))})}));
+  return p;
+}
 
 }  // namespace
 
-std::string CodeImagePhase(const std::string& libelle, const std::string& precedent) {
-  const std::string debut = libelle.substr(0, 4);
-  if (debut == "N.L.") return "00";
-  if (debut == "P.Q.") return "07";
-  if (debut == "P.L.") return "14";
-  if (debut == "D.Q.") return "21";
-  return precedent;
+const PageDessin& PagePhases() {
+  static const PageDessin p = FaitPage();
+  return p;
 }
 
-std::filesystem::path CheminImagePhase(const std::string& code) {
-  return plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune" + code + ".bmp");
+GeometriePage GeometriePhases(const MisePagePhases& m) {
+  GeometriePage g;
+  g.support = m.imprimee ? SupportPage::Papier : SupportPage::Ecran;
+  g.Fixe("x0", m.x0)
+      .Fixe("p", m.p)
+      .Fixe("y0", m.y0)
+      .Fixe("droite", m.droite)
+      .Fixe("gauche", m.gaucheTrame)
+      .Fixe("hautLignes", m.hautLignes)
+      // The pictures' top: the row's middle less decalageImage pitches.
+      .Fixe("yImage", m.y0 + (1.5 - m.decalageImage) * m.p);
+  g.regleTitre = m.imprimee ? RegleTitre::Centre : RegleTitre::ParCaracteres;
+  g.titre = m.imprimee ? m.largeurTitre : m.x0 + 6132;
+  g.texte = CouleurRole(CouleurTexte);
+  // Rules in the text colour on screen, black on paper.
+  g.trait = m.imprimee ? CouleurFixe(plateforme::Noir) : CouleurRole(CouleurTexte);
+  g.efface = false;  // the window clears its picture
+  return g;
 }
 
-void DessinePagePhases(Surface& s, Définitions& d, const MisePagePhases& m, double echelle) {
-  const double p = m.p, x0 = m.x0, y0 = m.y0;
-  const int32_t texte = Couleur(d, CouleurTexte);
-  s.ForeColor = texte;
-  Reinitialise(s, m);
-
-  // Title: the chosen year, which the computation left one below Annee.
-  const QString titre = QString::fromStdString(TitrePhasesLune(d.Annee - 1));
-  s.FontBold = true;
-  s.FontSize = 10;
-  s.CurrentX = m.imprimee ? (m.largeurTitre - s.TextWidth(titre)) / 2
-                          : x0 + 6132 - 73 * titre.size();
-  s.CurrentY = 0;
-  s.Print(titre);
-
-  // Shaded bands over the odd months.
-  auto hautRangee = [&](int mois) { return y0 + p / 2 + 3 * p * (mois - 1); };
-  for (int mois = 1; mois <= 11; mois += 2)
-    s.BoxFilled(m.gaucheTrame, hautRangee(mois), m.droite, hautRangee(mois + 1),
-                Couleur(d, CouleurTrame));
-
-  // Rules.
-  Reinitialise(s, m);
-  s.DrawWidth = m.imprimee ? std::max(1, static_cast<int>(rt::Arrondi(3 * echelle))) : 1;
-  s.Line(m.gaucheTrame, hautRangee(1), m.droite, hautRangee(1), texte);
-  for (int mois = 1; mois <= 12; ++mois)
-    s.Line(m.gaucheTrame, hautRangee(mois + 1), m.droite, hautRangee(mois + 1), texte);
-  s.Line(m.gaucheTrame, m.hautLignes, m.gaucheTrame, hautRangee(13), texte);
-  s.Line(m.droite, m.hautLignes, m.droite, hautRangee(13), texte);
-
-  // Months, phases, pictures.
-  Reinitialise(s, m);
-  for (int mois = 1; mois <= 12; ++mois) {
-    const double c = y0 + 1.5 * p + 3 * p * (mois - 1);
-    s.FontBold = true;
-    Ecrit(s, x0, c - p / 2, NomMoisPhases(mois));
-    s.FontBold = false;
-    for (int n = 1; n <= 5; ++n) {
-      const std::string libelle = d.CellulesTexte[6 * mois + n];
-      if (libelle.empty()) break;
-      d.CellulesTexte[900] = CodeImagePhase(libelle, d.CellulesTexte[900]);
-      const double x = x0 + 1250 + 2070 * (n - 1);
-      Ecrit(s, x + 550, c - p / 2, libelle);
-      Ecrit(s, x + 550, c + p / 2, d.CellulesTexte[6 * mois + n + 72]);
-      d.CheminImage = CheminImagePhase(d.CellulesTexte[900]).string();
-      try {
-        s.PaintPicture(std::filesystem::path(d.CheminImage), x, c - m.decalageImage * p, 2 * p,
-                       2 * p);
-      } catch (const plateforme::ErreurImage&) {
-        if (m.imprimee) throw;  // the print frame reports it and abandons the run
-        // On screen the page goes on without the picture.
-      }
-    }
-  }
+void DessinePagePhases(Surface& s, const Définitions& d, const MisePagePhases& m, double echelle) {
+  ArgumentsPage a;
+  a.echelle = echelle;
+  DessinePage(s, d, PagePhases(), GeometriePhases(m), a);
 }

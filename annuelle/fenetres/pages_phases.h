@@ -2,9 +2,8 @@
 // its label and day, and its time.
 #pragma once
 
-#include <filesystem>
-#include <string>
-
+#include "annuelle/phases_lune.h"
+#include "commun/page.h"
 #include "astronomie/definitions.h"
 #include "plateforme/surface.h"
 
@@ -22,17 +21,13 @@ struct MisePagePhases {
 inline constexpr MisePagePhases PhasesEcran{250, 200, 300, 11670, 150, 400, 0.5, 0, false};
 inline constexpr MisePagePhases PhasesPapier{125, 250, 1375, 11650, 0, 1500, 0.6, 11650, true};
 
-// Code of the picture of a phase label ("N.L." 00, "P.Q." 07, "P.L." 14, "D.Q." 21); an
-// unknown label gives `precedent`.
-std::string CodeImagePhase(const std::string& libelle, const std::string& precedent);
-
-// Picture file of a code: the program folder, "Images et fichiers Pack 1", "Lune" + code +
-// ".bmp".
-std::filesystem::path CheminImagePhase(const std::string& code);
+// The page as a page of the page engine, and its geometry on a support.
+const PageDessin& PagePhases();
+GeometriePage GeometriePhases(const MisePagePhases& m);
 
 // Draws the page from the cells of the phases (computed beforehand; `Annee` is then the year
-// after the chosen one). On screen a picture that cannot be read is left out; on paper it
-// throws plateforme::ErreurImage, for the print frame's error path.
-// Writes: CheminImage, cell 900 (the picture code while the page is drawn).
-void DessinePagePhases(plateforme::Surface& s, Définitions& d, const MisePagePhases& m,
+// after the chosen one), each phase with the picture of its code (CodeImagePhaseDe). On screen
+// a picture that cannot be read is left out; on paper it throws plateforme::ErreurImage, for
+// the print frame's error path. `echelle` sets the printed rules' width. Reads the block only.
+void DessinePagePhases(plateforme::Surface& s, const Définitions& d, const MisePagePhases& m,
                        double echelle);

@@ -1,84 +1,64 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 
-#include "commun/fenetres/interface.h"
-#include "commun/fenetres/fenetre_annuelle.h"
-#include "commun/fenetres/impression.h"
-#include "commun/fenetres/imprime_document.h"
 #include "annuelle/fenetres/pages_phases.h"
 #include "annuelle/phases_lune.h"
+#include "commun/fenetres/impression.h"
+#include "plateforme/boite_image.h"
 #include "plateforme/surface.h"
 
+namespace {
+
+DescriptionDocument Decrit() {
+  DescriptionDocument f;
+  f.nom = "PhaseDeLaLune";
+  f.titre = " Phases de la Lune";
+  f.aide = 17;
+  f.image = {0, 0, 12000, 7915};
+  f.boutons = {
+      {.nom = "Command2", .legende = "&Impression", .place = {2880, 7975, 1695, 255},
+       .bulle = "Imprimer les tables donnant les phases de la Lune",
+       .action = ActionBouton::Impression},
+      {.nom = "Command1", .legende = "&Retour", .place = {7080, 7975, 1695, 255},
+       .bulle = "Retour à l'écran principal", .action = ActionBouton::Retour},
+  };
+  // Every activation computes the phases again and draws them: the page stays right after
+  // the title page or a print dialog has been shown above the window.
+  f.calcul = Moment::ChaqueActivation;
+  f.sablier = true;
+  f.calcule = [](FenetreDocument& w) { CalculePhasesLune(w.Bloc()); };
+  f.lectureImprimante = Moment::ChaqueActivation;
+  f.titreDocument = "Veltaris - Année ";
+  f.avecAnnee = true;
+  f.lignesGarde[0] = "Phases de la Lune";
+  f.chargement = [](FenetreDocument& w) {
+    Définitions& d = w.Bloc();
+    d.LongitudeObservateur = 0;
+    d.LatitudeObservateur = 0;
+    d.AnnéePhases = d.Annee;
+  };
+  f.dessine = [](FenetreDocument& w) {
+    plateforme::PointeurSablier();
+    w.Picture1->FillColor = w.Picture1->ForeColor;
+    w.Picture1->Cls();
+    DessinePagePhases(*w.Picture1, w.Bloc(), PhasesEcran, 1);
+    plateforme::PointeurNormal();
+  };
+  f.imprimePage = [](FenetreDocument& w, int) {
+    Définitions& d = w.Bloc();
+    PageImprimee page;
+    page.largeur = 11650;
+    page.hauteur = 10500;
+    CadreImpression(d, &w, page, [&d](plateforme::SurfaceImprimante& s) {
+      DessinePagePhases(s, d, PhasesPapier, d.EchelleImpression);
+    });
+  };
+  return f;
+}
+
+}  // namespace
+
 PhaseDeLaLune::PhaseDeLaLune(Définitions& d, QWidget* proprietaire)
-    : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      d_(d) {
-  setObjectName(QStringLiteral("PhaseDeLaLune"));
-  setWindowTitle(QStringLiteral(" Phases de la Lune"));
-  setFixedSize(Pixels(11910), Pixels(8265));
-  FixeContexteAide(this, 17);
-  AppliqueCouleurs(this, CouleurInterface(d, CouleurFond), CouleurInterface(d, CouleurTexte));
-
-  Picture1 = BoiteDePage(this, d, 12000, 7915);
-  Command2 = BoutonDePage(this, d, "Command2", QStringLiteral("&Impression"),
-                          RectTwips(2880, 7975, 1695, 255));
-  Command1 = BoutonDePage(this, d, "Command1", QStringLiteral("&Retour"),
-                          RectTwips(7080, 7975, 1695, 255));
-  connect(Command1, &QPushButton::clicked, this, &QDialog::close);
-  connect(Command2, &QPushButton::clicked, this, &PhaseDeLaLune::Imprime);
-
-  d.LongitudeObservateur = 0;
-  d.LatitudeObservateur = 0;
-  d.AnnéePhases = d.Annee;
-  d.LigneGarde1 = "Phases de la Lune";
-  d.LigneGarde2.clear();
-  d.LigneGarde3.clear();
-  d.TitreDocument = "Veltaris - Année " + std::to_string(d.Annee);
-}
-
-void PhaseDeLaLune::Activation() {
-  const bool bulles = d_.BullesAideActives != FAUX;
-  Command2->setToolTip(
-      bulles ? QStringLiteral("Imprimer les tables donnant les phases de la Lune") : QString());
-  Command1->setToolTip(bulles ? QStringLiteral("Retour à l'écran principal") : QString());
-  Command2->setEnabled(d_.ImprimanteConfiguree != FAUX);
-  repaint();
-  plateforme::PointeurSablier();
-  CalculePhasesLune(d_);
-  plateforme::PointeurNormal();
-  AffichePhasesLune();
-}
-
-void PhaseDeLaLune::AffichePhasesLune() {
-  plateforme::PointeurSablier();
-  Picture1->FillColor = Picture1->ForeColor;
-  Picture1->Cls();
-  DessinePagePhases(*Picture1, d_, PhasesEcran, 1);
-  Picture1->update();
-  plateforme::PointeurNormal();
-}
-
-void PhaseDeLaLune::ImprimePhasesLune() {
-  PageImprimee page;
-  page.largeur = 11650;
-  page.hauteur = 10500;
-  CadreImpression(d_, this, page, [this](plateforme::SurfaceImprimante& s) {
-    DessinePagePhases(s, d_, PhasesPapier, d_.EchelleImpression);
-  });
-}
-
-void PhaseDeLaLune::Imprime() {
-  DocumentAImprimer document;
-  document.membre = MembreOrdreImpression("PhaseDeLaLune");
-  document.nombrePages = 1;
-  document.imprimePage = [this](int) { ImprimePhasesLune(); };
-  ImprimeDocument(d_, this, document);
-}
-
-bool PhaseDeLaLune::eventFilter(QObject* objet, QEvent* evenement) {
-  // Escape on either button acts as "&Retour"; no other key is handled.
-  if (ToucheEchap(evenement)) {
-    close();
-    return true;
-  }
-  return QDialog::eventFilter(objet, evenement);
+    : FenetreDocument(d, Decrit(), proprietaire) {
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
 }

@@ -2,40 +2,19 @@
 // printed whole on one page after the text title page.
 #pragma once
 
-#include <QDialog>
 #include <QPushButton>
 
-#include "plateforme/boite_image.h"
 #include "astronomie/definitions.h"
-#include "plateforme/dialogues.h"
+#include "commun/fenetres/fenetre_document.h"
 
-class PlanètesVisibles : public QDialog, public plateforme::Activable {
+class PlanètesVisibles : public FenetreDocument {
  public:
   PlanètesVisibles(Définitions& d, QWidget* proprietaire);
+  // Unload: the landmark arrays are freed.
   ~PlanètesVisibles() override;
 
-  // Tooltips every time; the first time also the computation behind the wait window
-  // AttentePlanète and the first half-year.
-  void Activation() override;
-
-  // The screen page: six months from PremierMoisAffiché, from the cells.
-  void AffichePlanètesVisibles();
-  // The printed page: the whole year, one job through the print frame.
-  void ImprimePlanètesVisibles();
-
-  plateforme::BoiteImage* Picture1 = nullptr;
   QPushButton* Command1 = nullptr;  // "&Retour"
   QPushButton* Command2 = nullptr;  // "&Impression"
   QPushButton* Command3 = nullptr;  // "<< Page &Précédente"
   QPushButton* Command4 = nullptr;  // "Page &Suivante >>"
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* e) override;
-
- private:
-  void ChangePage();
-  void Imprime();
-  void AfficheBullesAide();
-
-  Définitions& d_;
 };

@@ -6,16 +6,34 @@
 
 #include "astronomie/fenetres/effectue_correction_secondes_intercalaire.h"
 
-CorrigeCorrectionSecondesIntercalaire::CorrigeCorrectionSecondesIntercalaire(Définitions& d)
-    : FenetreCorrectionsTT(d, "CorrigeCorrectionSecondesIntercalaire",
-                           QStringLiteral(" Ajustement de T.A.I. - U.T.C."), 4485, 1815, 8.25) {
-  Label1 = Etiquette(this, "Label1", QString(), 360, 240, 3735, 735, 8.25, true, true);
-  Command1 = Bouton(this, "Command1", QStringLiteral("&Corriger"), 480, 1320, 1575, 255,
-                    "Cliquez ici pour corriger l'observation");
-  Command2 = Bouton(this, "Command2", QStringLiteral("&Annuler"), 2400, 1320, 1575, 255,
-                    "Cliquez ici pour fermer la fenêtre et revenir à l'écran précédent");
-  FixeAnnulation(Command2);
+namespace {
 
+plateforme::Formulaire Modele() {
+  using namespace editeur_tt;
+  return {
+      .nom = "CorrigeCorrectionSecondesIntercalaire",
+      .titre = " Ajustement de T.A.I. - U.T.C.",
+      .largeur = 4485,
+      .hauteur = 1815,
+      .controles =
+          {
+              Etiquette("Label1", "", {360, 240, 3735, 735}, 8.25, true, true),
+              Bouton("Command1", "&Corriger", {480, 1320, 1575, 255},
+                     "Cliquez ici pour corriger l'observation"),
+              Bouton("Command2", "&Annuler", {2400, 1320, 1575, 255},
+                     "Cliquez ici pour fermer la fenêtre et revenir à l'écran précédent",
+                     plateforme::Role::Annulation),
+          },
+  };
+}
+
+}  // namespace
+
+CorrigeCorrectionSecondesIntercalaire::CorrigeCorrectionSecondesIntercalaire(Définitions& d)
+    : FenetreCorrectionsTT(d, Modele()) {
+  Label1 = Etiquette(QStringLiteral("Label1"));
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
   if (const auto o = LitObservation(d_.EnregistrementSelectionne, erreurLecture_)) {
     lue_ = true;
     Label1->setText(QString::fromStdString(QuestionCorrectionTT(d_, *o)));
@@ -31,7 +49,7 @@ CorrigeCorrectionSecondesIntercalaire::CorrigeCorrectionSecondesIntercalaire(Dé
 }
 
 void CorrigeCorrectionSecondesIntercalaire::Activation() {
-  FenetreCorrectionsTT::Activation();
+  plateforme::Dialogue::Activation();
   if (!lue_ && isVisible()) {
     Signale(erreurLecture_);
     QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });

@@ -5,35 +5,53 @@
 #include <QPushButton>
 #include <QTimer>
 
-using editeur_tt::Genre;
+namespace {
+
+plateforme::Formulaire Modele() {
+  using namespace plateforme;
+  using namespace editeur_tt;
+  return {
+      .nom = "EffectueCorrectionSecondesIntercalaire",
+      .titre = " Correction des valeurs de T.A.I. - U.T.C.",
+      .largeur = 4575,
+      .hauteur = 2880,
+      .controles =
+          {
+              Etiquette("Label1", "", {240, 240, 4095, 735}, 9.75, true, true, Genre::EnValeur),
+              Etiquette("Label2", "Ancienne correction :", {240, 1245, 1575, 255}, 8.25, false,
+                        false),
+              Etiquette("Label5", "", {2040, 1235, 615, 285}, 8.25, false, true, Genre::Valeur),
+              Etiquette("Label4(0)", "secondes", {2760, 1245, 855, 255}, 8.25, false, false),
+              Etiquette("Label3", "Nouvelle correction  :", {240, 1845, 1575, 255}, 8.25, false,
+                        false),
+              {.genre = GenreControle::Texte,
+               .nom = "Text2",
+               .place = {2040, 1800, 615, 285},
+               .bulle = "Saisissez ici la valeur corrigée de T.A.I. - U.T.C.",
+               .style = SelectionAuFocus,
+               .alignement = Alignement::Centre,
+               .entree = "Command1"},
+              Etiquette("Label4(1)", "secondes", {2760, 1845, 855, 255}, 8.25, false, false),
+              Bouton("Command1", "&Corriger", {360, 2400, 1695, 255}, "Valide la correction"),
+              Bouton("Command2", "&Annuler", {2520, 2400, 1695, 255}, "Annule la correction",
+                     Role::Annulation),
+          },
+  };
+}
+
+}  // namespace
 
 EffectueCorrectionSecondesIntercalaire::EffectueCorrectionSecondesIntercalaire(Définitions& d)
-    : FenetreCorrectionsTT(d, "EffectueCorrectionSecondesIntercalaire",
-                           QStringLiteral(" Correction des valeurs de T.A.I. - U.T.C."), 4575, 2880,
-                           8.25) {
-  Label1 = Etiquette(this, "Label1", QString(), 240, 240, 4095, 735, 9.75, true, true,
-                     Genre::EnValeur);
-  Label2 = Etiquette(this, "Label2", QStringLiteral("Ancienne correction :"), 240, 1245, 1575, 255,
-                     8.25, false, false);
-  Label5 = Etiquette(this, "Label5", QString(), 2040, 1235, 615, 285, 8.25, false, true, Genre::Valeur);
-  Label4_0 = Etiquette(this, "Label4(0)", QStringLiteral("secondes"), 2760, 1245, 855, 255, 8.25,
-                       false, false);
-  Label3 = Etiquette(this, "Label3", QStringLiteral("Nouvelle correction  :"), 240, 1845, 1575, 255,
-                     8.25, false, false);
-  Text2 = new QLineEdit;
-  PlaceChamp(Text2, this, "Text2", 2040, 1800, 615, 285,
-             "Saisissez ici la valeur corrigée de T.A.I. - U.T.C.");
-  Text2->setAlignment(Qt::AlignCenter);
-  Label4_1 = Etiquette(this, "Label4(1)", QStringLiteral("secondes"), 2760, 1845, 855, 255, 8.25,
-                       false, false);
-  Command1 = Bouton(this, "Command1", QStringLiteral("&Corriger"), 360, 2400, 1695, 255,
-                    "Valide la correction");
-  Command2 = Bouton(this, "Command2", QStringLiteral("&Annuler"), 2520, 2400, 1695, 255,
-                    "Annule la correction");
-  FixeAnnulation(Command2);
-  EntreeActive(Text2, Command1);
-  SelectionneAuFocus(Text2);
-
+    : FenetreCorrectionsTT(d, Modele()) {
+  Label1 = Etiquette(QStringLiteral("Label1"));
+  Label2 = Etiquette(QStringLiteral("Label2"));
+  Label5 = Etiquette(QStringLiteral("Label5"));
+  Label4_0 = Etiquette(QStringLiteral("Label4(0)"));
+  Label3 = Etiquette(QStringLiteral("Label3"));
+  Text2 = Texte(QStringLiteral("Text2"));
+  Label4_1 = Etiquette(QStringLiteral("Label4(1)"));
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
   if (const auto o = LitObservation(d_.EnregistrementSelectionne, erreurLecture_)) {
     lue_ = true;
     const QString valeur = QString::fromStdString(TexteValeurTT(o->TAIMoinsUTC));
@@ -48,7 +66,7 @@ EffectueCorrectionSecondesIntercalaire::EffectueCorrectionSecondesIntercalaire(D
 }
 
 void EffectueCorrectionSecondesIntercalaire::Activation() {
-  FenetreCorrectionsTT::Activation();
+  plateforme::Dialogue::Activation();
   if (!lue_ && isVisible()) {
     Signale(erreurLecture_);
     QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });

@@ -4,17 +4,32 @@
 #include <QPushButton>
 #include <QTimer>
 
-SupprimeCorrectionSecondesIntercalaire::SupprimeCorrectionSecondesIntercalaire(Définitions& d)
-    : FenetreCorrectionsTT(d, "SupprimeCorrectionSecondesIntercalaire",
-                           QStringLiteral("Suppression d'une observation de T.A.I. - U.T.C."), 4230,
-                           1590, 8.25) {
-  Label1 = Etiquette(this, "Label1", QString(), 240, 240, 3735, 615, 8.25, false, false);
-  Command1 = Bouton(this, "Command1", QStringLiteral("&Supprimer"), 360, 1200, 1575, 255,
-                    "Confirme la suppression");
-  Command2 = Bouton(this, "Command2", QStringLiteral("&Annuler"), 2280, 1200, 1575, 255,
-                    "Annule la suppression");
-  FixeAnnulation(Command2);
+namespace {
 
+plateforme::Formulaire Modele() {
+  using namespace editeur_tt;
+  return {
+      .nom = "SupprimeCorrectionSecondesIntercalaire",
+      .titre = "Suppression d'une observation de T.A.I. - U.T.C.",
+      .largeur = 4230,
+      .hauteur = 1590,
+      .controles =
+          {
+              Etiquette("Label1", "", {240, 240, 3735, 615}, 8.25, false, false),
+              Bouton("Command1", "&Supprimer", {360, 1200, 1575, 255}, "Confirme la suppression"),
+              Bouton("Command2", "&Annuler", {2280, 1200, 1575, 255}, "Annule la suppression",
+                     plateforme::Role::Annulation),
+          },
+  };
+}
+
+}  // namespace
+
+SupprimeCorrectionSecondesIntercalaire::SupprimeCorrectionSecondesIntercalaire(Définitions& d)
+    : FenetreCorrectionsTT(d, Modele()) {
+  Label1 = Etiquette(QStringLiteral("Label1"));
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
   if (const auto o = LitObservation(d_.EnregistrementSelectionne, erreurLecture_)) {
     lue_ = true;
     Label1->setText(QString::fromStdString(QuestionSuppressionTT(d_, *o)));
@@ -26,7 +41,7 @@ SupprimeCorrectionSecondesIntercalaire::SupprimeCorrectionSecondesIntercalaire(D
 }
 
 void SupprimeCorrectionSecondesIntercalaire::Activation() {
-  FenetreCorrectionsTT::Activation();
+  plateforme::Dialogue::Activation();
   if (!lue_ && isVisible()) {
     Signale(erreurLecture_);
     QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });

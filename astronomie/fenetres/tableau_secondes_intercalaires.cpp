@@ -1,41 +1,63 @@
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-#include <cmath>
 
 #include "astronomie/fenetres/ajoute_date_seconde_intercalaire.h"
 #include "astronomie/fenetres/corrige_correction_secondes_intercalaire.h"
 #include "astronomie/fenetres/supprime_correction_secondes_intercalaire.h"
 
+namespace {
+
+plateforme::Formulaire Modele() {
+  using namespace plateforme;
+  using namespace editeur_tt;
+  return {
+      .nom = "TableauSecondesIntercalaires",
+      .titre = " Observations de T.A.I. - U.T.C.",
+      .largeur = 6870,
+      .hauteur = 4080,
+      .controles =
+          {
+              Cadre("Frame1", {240, 120, 6375, 3255}),
+              Etiquette("Label1", "Date", {480, 240, 2655, 375}, 8.25, true, true, Genre::Simple,
+                        "Frame1"),
+              Etiquette("Label2", "T.A.I. - U.T.C.", {3960, 240, 2175, 375}, 8.25, true, true,
+                        Genre::Simple, "Frame1"),
+              {.genre = GenreControle::BoiteListe,
+               .nom = "List1",
+               .place = {240, 600, 5895, 2460},
+               .dans = "Frame1",
+               .police = {.nom = "Courier New", .taille = 9.75},
+               .bulle = "Sélectionnez ici l'entrée à éditer"},
+              Bouton("Command1", "&Ajouter", {480, 3600, 1335, 255},
+                     "Cliquez ici pour ajouter une nouvelle entrée au tableau"),
+              Bouton("Command2", "&Modifier", {1920, 3600, 1335, 255},
+                     "Cliquez ici pour modifier l'entrée sélectionnée"),
+              Bouton("Command3", "&Supprimer", {3360, 3600, 1455, 255},
+                     "Cliquez ici pour supprimer l'entrée sélectionnée"),
+              Bouton("Command4", "&Retour", {4920, 3600, 1455, 255},
+                     "Cliquez ici pour revenir à l'écran principal", Role::Annulation),
+          },
+      .police = {.nom = "MS Sans Serif", .taille = 9.75},
+  };
+}
+
+}  // namespace
+
 TableauSecondesIntercalaires::TableauSecondesIntercalaires(Définitions& d)
-    : FenetreCorrectionsTT(d, "TableauSecondesIntercalaires",
-                           QStringLiteral(" Observations de T.A.I. - U.T.C."), 6870, 4080, 9.75) {
-  Frame1 = Cadre(this, "Frame1", 240, 120, 6375, 3255);
-  Label1 = Etiquette(Frame1, "Label1", QStringLiteral("Date"), 480, 240, 2655, 375, 8.25, true, true);
-  Label2 = Etiquette(Frame1, "Label2", QStringLiteral("T.A.I. - U.T.C."), 3960, 240, 2175, 375,
-                     8.25, true, true);
-  List1 = new QListWidget;
-  PlaceChamp(List1, Frame1, "List1", 240, 600, 5895, 2460, "Sélectionnez ici l'entrée à éditer");
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setPixelSize(static_cast<int>(std::lround(9.75 * 96.0 / 72.0)));
-  List1->setFont(courier);
-  List1->setSelectionMode(QAbstractItemView::SingleSelection);
-
-  Command1 = Bouton(this, "Command1", QStringLiteral("&Ajouter"), 480, 3600, 1335, 255,
-                    "Cliquez ici pour ajouter une nouvelle entrée au tableau");
-  Command2 = Bouton(this, "Command2", QStringLiteral("&Modifier"), 1920, 3600, 1335, 255,
-                    "Cliquez ici pour modifier l'entrée sélectionnée");
-  Command3 = Bouton(this, "Command3", QStringLiteral("&Supprimer"), 3360, 3600, 1455, 255,
-                    "Cliquez ici pour supprimer l'entrée sélectionnée");
-  Command4 = Bouton(this, "Command4", QStringLiteral("&Retour"), 4920, 3600, 1455, 255,
-                    "Cliquez ici pour revenir à l'écran principal");
-  FixeAnnulation(Command4);
-
+    : FenetreCorrectionsTT(d, Modele()) {
+  Frame1 = Cadre(QStringLiteral("Frame1"));
+  Label1 = Etiquette(QStringLiteral("Label1"));
+  Label2 = Etiquette(QStringLiteral("Label2"));
+  List1 = BoiteListe(QStringLiteral("List1"));
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
+  Command3 = Bouton(QStringLiteral("Command3"));
+  Command4 = Bouton(QStringLiteral("Command4"));
   connect(Command1, &QPushButton::clicked, this, [this] { Ajouter(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Modifier(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Supprimer(); });
@@ -43,7 +65,7 @@ TableauSecondesIntercalaires::TableauSecondesIntercalaires(Définitions& d)
 }
 
 void TableauSecondesIntercalaires::Activation() {
-  FenetreCorrectionsTT::Activation();
+  plateforme::Dialogue::Activation();
   List1->clear();
   const auto lu = LitCorrectionsTT();
   if (lu) {

@@ -5,34 +5,27 @@
 //         the values read when the dialog loaded.
 #pragma once
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "astronomie/definitions.h"
-#include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 
-class ChoixAnnée : public QDialog, public plateforme::Activable {
+class ChoixAnnée : public plateforme::Dialogue {
  public:
   ChoixAnnée(Définitions& d, QWidget* proprietaire);
 
   // Opens the dialog modally; returns SaisieValidee as a bool.
   static bool Demande(Définitions& d, QWidget* proprietaire);
 
-  void Activation() override;  // tooltips
-
-  QScrollBar* HScroll4 = nullptr;
+  QScrollBar* HScroll4 = nullptr;   // Enter on it validates
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
   QPushButton* Command1 = nullptr;  // "&Valider"
-  QPushButton* Command2 = nullptr;  // "&Retour au menu"
-
- protected:
-  void reject() override;  // Escape and the close box: as "&Retour au menu"
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
+  QPushButton* Command2 = nullptr;  // "&Retour au menu": also Escape and the close box
 
  private:
   void AnneeChangee(int valeur);

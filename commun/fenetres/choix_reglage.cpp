@@ -1,7 +1,6 @@
 #include "commun/fenetres/choix_reglage.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -9,11 +8,13 @@
 
 #include <exception>
 
+#include "astronomie/fenetres/habillage.h"
 #include "commun/fenetres/fenetres_reglages.h"
 #include "plateforme/imprimantes.h"
 #include "commun/reglages_impression.h"
 
 using namespace reglages;
+using G = plateforme::GenreControle;
 
 namespace {
 
@@ -106,6 +107,52 @@ const Modele& ModeleDe(ChoixReglage::Genre genre, bool initial) {
 
 QString U(const char* texte) { return QString::fromUtf8(texte); }
 
+// The dialog's rows: the list, two frames each with a caption and a value, and the two buttons.
+plateforme::Formulaire FormulaireDe(const Modele& m) {
+  using namespace plateforme;
+  Formulaire f{.nom = m.nom, .titre = m.titre, .largeur = m.largeur, .hauteur = m.hauteur,
+               .aide = m.contexte};
+  f.controles.push_back({.genre = G::BoiteListe,
+                         .nom = "List1",
+                         .place = {m.liste.x, m.liste.y, m.liste.largeur, m.liste.hauteur},
+                         .bulle = m.bulleListe});
+  auto cadre = [&](const char* nom, const Rect& r, const char* nomLegende, const char* legende,
+                   const char* nomValeur, const char* bulle) {
+    f.controles.push_back(
+        {.genre = G::Cadre, .nom = nom, .place = {r.x, r.y, r.largeur, r.hauteur}});
+    f.controles.push_back({.genre = G::Etiquette,
+                           .nom = nomLegende,
+                           .place = {120, 100, r.largeur - 240, 255},
+                           .texte = legende,
+                           .dans = nom,
+                           .couleurTexte = 4,
+                           .police = {.gras = true},
+                           .style = Transparent,
+                           .alignement = Alignement::Centre});
+    f.controles.push_back({.genre = G::Etiquette,
+                           .nom = nomValeur,
+                           .place = {120, 360, r.largeur - 240, 255},
+                           .dans = nom,
+                           .fond = RoleChamp,
+                           .bulle = bulle,
+                           .style = Bordure,
+                           .alignement = m.valeursCentrees ? Alignement::Centre
+                                                           : Alignement::Gauche});
+  };
+  cadre("Frame1", m.cadre1, m.nomLegende1, m.legende1, m.nomValeur1, m.bulleValeur1);
+  cadre("Frame2", m.cadre2, m.nomLegende2, m.legende2, m.nomValeur2, m.bulleValeur2);
+  auto bouton = [&](const char* nom, const Rect& r, const char* libelle, const char* bulle) {
+    f.controles.push_back({.genre = G::Bouton,
+                           .nom = nom,
+                           .place = {r.x, r.y, r.largeur, r.hauteur},
+                           .texte = libelle,
+                           .bulle = bulle});
+  };
+  bouton("Command1", m.valider, m.texteValider, m.bulleValider);
+  bouton("Command2", m.renoncer, m.texteRenoncer, m.bulleRenoncer);
+  return f;
+}
+
 // What a printer with no row selected shows.
 const QString AucuneImprimante = QStringLiteral("--------------");
 
@@ -120,64 +167,20 @@ std::string NomImprimanteCourante() {
 }  // namespace
 
 ChoixReglage::ChoixReglage(Définitions& d, Genre genre, bool initial)
-    : d_(d), genre_(genre), initial_(initial) {
-  Construit();
+    : plateforme::Dialogue(FormulaireDe(ModeleDe(genre, initial)), HabillageProgramme(d)),
+      d_(d), genre_(genre), initial_(initial) {
+  const Modele& m = ModeleDe(genre_, initial_);
+  liste_ = BoiteListe(QStringLiteral("List1"));
+  valeurEnCours_ = Etiquette(U(m.nomValeur1));
+  valeurChoisie_ = Etiquette(U(m.nomValeur2));
+  valider_ = Bouton(QStringLiteral("Command1"));
+  renoncer_ = Bouton(QStringLiteral("Command2"));
+  Relie();
   Charge();
 }
 
-void ChoixReglage::Construit() {
-  const Modele& m = ModeleDe(genre_, initial_);
-  setObjectName(U(m.nom));
-  FixeFenetre(this, U(m.titre), m.largeur, m.hauteur);
-  FixeContexteAide(this, m.contexte);
-  const QColor fond = Couleur(d_, CouleurFond), texte = Couleur(d_, CouleurTexte);
-  const QColor champ = Couleur(d_, CouleurChamp);
-  Colore(this, fond, texte);
-
-  liste_ = new QListWidget(this);
-  liste_->setObjectName(QStringLiteral("List1"));
-  Place(liste_, m.liste.x, m.liste.y, m.liste.largeur, m.liste.hauteur);
-  Colore(liste_, champ, texte);
-  Bulle(d_, liste_, U(m.bulleListe));
-
-  auto cadre = [&](const char* nom, const Rect& r, const char* nomLegende, const char* legende,
-                   const char* nomValeur, const char* bulle) {
-    auto* c = new QGroupBox(this);
-    c->setObjectName(U(nom));
-    Place(c, r.x, r.y, r.largeur, r.hauteur);
-    Colore(c, fond, Couleur(d_, CouleurBordure));
-    QLabel* l = Legende(c, nomLegende, U(legende));
-    Place(l, 120, 100, r.largeur - 240, 255);
-    Colore(l, fond, Couleur(d_, CouleurLegende), false);
-    auto* v = new QLabel(c);
-    v->setObjectName(U(nomValeur));
-    Place(v, 120, 360, r.largeur - 240, 255);
-    v->setFrameShape(QFrame::Box);
-    v->setFrameShadow(QFrame::Plain);
-    v->setAlignment(m.valeursCentrees ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-    Colore(v, champ, texte);
-    Bulle(d_, v, U(bulle));
-    return v;
-  };
-  valeurEnCours_ = cadre("Frame1", m.cadre1, m.nomLegende1, m.legende1, m.nomValeur1,
-                         m.bulleValeur1);
-  valeurChoisie_ = cadre("Frame2", m.cadre2, m.nomLegende2, m.legende2, m.nomValeur2,
-                         m.bulleValeur2);
-
-  auto bouton = [&](const char* nom, const Rect& r, const char* libelle, const char* bulle) {
-    auto* b = new QPushButton(U(libelle), this);
-    b->setObjectName(U(nom));
-    Place(b, r.x, r.y, r.largeur, r.hauteur);
-    b->setAutoDefault(false);
-    Colore(b, fond, texte);
-    Bulle(d_, b, U(bulle));
-    b->installEventFilter(this);
-    return b;
-  };
-  valider_ = bouton("Command1", m.valider, m.texteValider, m.bulleValider);
-  renoncer_ = bouton("Command2", m.renoncer, m.texteRenoncer, m.bulleRenoncer);
+void ChoixReglage::Relie() {
   liste_->installEventFilter(this);
-
   connect(valider_, &QPushButton::clicked, this, [this] { Valider(); });
   connect(renoncer_, &QPushButton::clicked, this, [this] { Renoncer(); });
   // Only a selected row counts: the list makes its first row current, unselected, when it
@@ -240,6 +243,7 @@ void ChoixReglage::Charge() {
 }
 
 void ChoixReglage::Activation() {
+  plateforme::Dialogue::Activation();
   if (genre_ == Genre::Format && initial_) {
     int16_t code = 0;
     try {
@@ -451,5 +455,5 @@ bool ChoixReglage::eventFilter(QObject* objet, QEvent* e) {
       return true;
     }
   }
-  return QDialog::eventFilter(objet, e);
+  return plateforme::Dialogue::eventFilter(objet, e);
 }

@@ -5,18 +5,17 @@
 // chosen, a validate and a give-up button.
 #pragma once
 
-#include <QDialog>
-
 #include <cstdint>
 
 #include "astronomie/definitions.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class ChoixReglage : public QDialog, public plateforme::Activable {
+class ChoixReglage : public plateforme::Dialogue {
   Q_OBJECT
 
  public:
@@ -35,7 +34,7 @@ class ChoixReglage : public QDialog, public plateforme::Activable {
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  void Construit();
+  void Relie();
   void Charge();
   void SelectionneRang(int rang);     // selects a row (or none) and runs the click handling
   void ClicListe(int rang);

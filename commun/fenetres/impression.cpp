@@ -122,7 +122,9 @@ void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page
   bool erreur = false;
   try {
     const float margeGauche = page.pageDeTitre ? d.MargeGaucheTitre : d.MargeGauche;
-    PrepareImpression(d, page.largeur, page.hauteur, margeGauche);
+    PrepareImpression(d, page.largeurEchelle > 0 ? page.largeurEchelle : page.largeur,
+                      page.hauteurEchelle > 0 ? page.hauteurEchelle : page.hauteur, page.largeur,
+                      page.hauteur, margeGauche);
     if (page.paysage)
       CentreDessinPaysage(d);
     else

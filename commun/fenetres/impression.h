@@ -20,6 +20,8 @@ class QWidget;
 struct PageImprimee {
   float largeur = 11907;  // design size, twips
   float hauteur = 17010;
+  // The size the scale is taken from when it is not the design size (0: the design size).
+  float largeurEchelle = 0, hauteurEchelle = 0;
   bool paysage = false;     // landscape: centred with the axes exchanged
   bool pageDeTitre = false; // left margin MargeGaucheTitre
   GenreTrait trait = GenreTrait::Fin;

@@ -45,7 +45,7 @@ void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer&
         break;
       case EtapeImpression::Genre::Message: {
         const std::string fin = document.finMessage ? document.finMessage() : membre.finMessage;
-        BoiteMessage(QString::fromStdString(TexteRetournementRame(membre.pairesDAbord, fin)),
+        BoiteMessage(QString::fromStdString(TexteRetournementRame(fin)),
                      Boutons::OK, Icone::Information, TitreRetournementRame,
                      FichierAideProgramme(), ContexteRetournementRame, false, fenetre);
         Repeint(fenetre);

@@ -1,5 +1,6 @@
 // What every window of the documents shares: design coordinates in twips, the colours of the
-// colour table, the help context of a window and the program's message boxes.
+// colour table, the help context of a window and the program's message boxes. Dialogs are built
+// from rows by the form kit (plateforme/formulaire.h) dressed with HabillageProgramme.
 #pragma once
 
 #include <QColor>
@@ -12,7 +13,9 @@
 #include <string>
 
 #include "astronomie/definitions.h"
+#include "astronomie/fenetres/habillage.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 #include "plateforme/twips.h"
 
 // Windows are designed in twips: the program's one rule (rounded to the pixel).
@@ -21,15 +24,18 @@ using plateforme::RectTwips;
 
 // A colour of the colour table (entries 1 to 11).
 QColor CouleurInterface(const Définitions& d, int role);
-// Background and text colour of a widget (and of the children that inherit its palette).
-void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte);
+// Background and text colour of a widget (and of the children that inherit its palette): the
+// form kit's rule.
+inline void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte) {
+  plateforme::Colore(w, fond, texte);
+}
 // The old runtime's colour value (red + 256 green + 65536 blue) of a colour-table entry, for
 // drawing on a surface.
 int32_t CouleurSurface(const Définitions& d, int role);
 
 // The help context of a window or of a menu item (what F1 opens there), kept on the object.
-void FixeContexteAide(QObject* objet, int contexte);
-std::optional<int> ContexteAideDe(const QObject* objet);
+using plateforme::ContexteAideDe;
+using plateforme::FixeContexteAide;
 
 // A message box of the program: it names the application's help file and, with a Help button,
 // opens it at `contexte`. The text keeps the old line breaks (shown as Qt shows them).

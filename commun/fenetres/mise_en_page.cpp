@@ -10,6 +10,8 @@
 
 #include "plateforme/boite_image.h"
 #include "plateforme/dialogues.h"
+#include "astronomie/fenetres/habillage.h"
+#include "commun/fenetres/interface.h"
 #include "commun/fenetres/fenetres_reglages.h"
 #include "plateforme/surface.h"
 
@@ -47,70 +49,76 @@ namespace {
 
 QString NombreSimple(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
 
+plateforme::Formulaire Modele(bool depuisMenu) {
+  using namespace plateforme;
+  using G = GenreControle;
+  Formulaire f{.nom = "MiseEnPage",
+               .titre = " Définition des marges, en-têtes, et pieds de page.",
+               .largeur = 5820,
+               .hauteur = 5910,
+               .aide = depuisMenu ? 714 : 975};
+  f.controles = {
+      {.genre = G::Cadre, .nom = "Frame2", .place = {30, 0, 5775, 4815}, .couleurTexte = RoleTexte},
+      {.genre = G::Image,
+       .nom = "Picture1",
+       .place = {100, 150, LargeurApercu, HauteurApercu},
+       .dans = "Frame2"},
+      {.genre = G::Cadre, .nom = "Frame1", .place = {30, 4680, 5775, 735}, .couleurTexte = RoleTexte},
+  };
+  static const char* const legendes[] = {"Marge gauche", "Marge droite", "En-tête",
+                                         "Pied de page"};
+  static const char* const bulles[] = {"Valeur de la marge gauche", "Valeur de la marge droite",
+                                       "Valeur de l'en-tête", "Valeur du pied de page"};
+  static const char* const etiquettes[] = {"Label1", "Label2", "Label3", "Label4"};
+  static const char* const cases[] = {"Text1", "Text2", "Text3", "Text4"};
+  for (int i = 0; i < 4; ++i) {
+    f.controles.push_back({.genre = G::Etiquette,
+                           .nom = etiquettes[i],
+                           .place = {120.0 + 1440 * i, 120, 1215, 255},
+                           .texte = legendes[i],
+                           .dans = "Frame1",
+                           .bulle = bulles[i],
+                           .style = Transparent,
+                           .alignement = Alignement::Centre});
+    f.controles.push_back({.genre = G::Texte,
+                           .nom = cases[i],
+                           .place = {360.0 + 1440 * i, 360, 735, 285},
+                           .dans = "Frame1",
+                           .bulle = bulles[i],
+                           .alignement = Alignement::Centre});
+  }
+  f.controles.push_back(
+      {.genre = G::Cadre, .nom = "Frame3", .place = {30, 5280, 5775, 615}, .couleurTexte = RoleTexte});
+  f.controles.push_back({.genre = G::Bouton,
+                         .nom = "Command1",
+                         .place = {480, 240, 1695, 255},
+                         .texte = "&Appliquer",
+                         .dans = "Frame3",
+                         .bulle = "Enregistrer les modifications"});
+  f.controles.push_back({.genre = G::Bouton,
+                         .nom = "Command2",
+                         .place = {3360, 240, 1695, 255},
+                         .texte = "&Retour",
+                         .dans = "Frame3",
+                         .bulle = "Retour au programme"});
+  return f;
+}
+
 }  // namespace
 
 MiseEnPage::MiseEnPage(Définitions& d, bool premiereConfiguration)
-    : d_(d), premiereConfiguration_(premiereConfiguration) {
-  setObjectName(QStringLiteral("MiseEnPage"));
-  FixeFenetre(this, QStringLiteral(" Définition des marges, en-têtes, et pieds de page."), 5820,
-              5910);
-  FixeContexteAide(this, d_.MiseEnPageDepuisMenu ? 714 : 975);
-  const QColor fond = Couleur(d_, CouleurFond), texte = Couleur(d_, CouleurTexte);
-  Colore(this, fond, texte);
-
-  auto cadre = [&](const char* nom, double x, double y, double l, double h) {
-    auto* c = new QGroupBox(this);
-    c->setObjectName(QString::fromUtf8(nom));
-    Place(c, x, y, l, h);
-    Colore(c, fond, texte);
-    return c;
-  };
-  QGroupBox* cadre2 = cadre("Frame2", 30, 0, 5775, 4815);
-  image_ = new plateforme::BoiteImage(cadre2);
-  image_->setObjectName(QStringLiteral("Picture1"));
-  image_->move(Pixels(100), Pixels(150));
-  image_->FixeTaille(LargeurApercu, HauteurApercu);
-  image_->setEnabled(false);
-  image_->BackColor = CouleurSurface(d_, CouleurPage);
-  image_->ForeColor = CouleurSurface(d_, CouleurTexte);
-
-  QGroupBox* cadre1 = cadre("Frame1", 30, 4680, 5775, 735);
-  const char* legendes[] = {"Marge gauche", "Marge droite", "En-tête", "Pied de page"};
-  const char* bulles[] = {"Valeur de la marge gauche", "Valeur de la marge droite",
-                          "Valeur de l'en-tête", "Valeur du pied de page"};
+    : plateforme::Dialogue(Modele(d.MiseEnPageDepuisMenu != FAUX), HabillageProgramme(d)),
+      d_(d), premiereConfiguration_(premiereConfiguration) {
+  image_ = plateforme::Dialogue::Image(QStringLiteral("Picture1"));
   for (int i = 0; i < 4; ++i) {
-    auto* l = new QLabel(QString::fromUtf8(legendes[i]), cadre1);
-    l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    Place(l, 120 + 1440 * i, 120, 1215, 255);
-    l->setAlignment(Qt::AlignCenter);
-    Colore(l, fond, texte, false);
-    Bulle(d_, l, QString::fromUtf8(bulles[i]));
-    auto* t = new QLineEdit(cadre1);
-    t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-    Place(t, 360 + 1440 * i, 360, 735, 285);
-    t->setAlignment(Qt::AlignCenter);
-    t->setCursor(Qt::ArrowCursor);
-    Colore(t, Couleur(d_, CouleurChamp), texte);
-    Bulle(d_, t, QString::fromUtf8(bulles[i]));
-    t->installEventFilter(this);
-    cases_[i] = t;
+    cases_[i] = Texte(QStringLiteral("Text%1").arg(i + 1));
+    cases_[i]->setCursor(Qt::ArrowCursor);
+    cases_[i]->installEventFilter(this);
   }
-
-  QGroupBox* cadre3 = cadre("Frame3", 30, 5280, 5775, 615);
-  auto bouton = [&](const char* nom, double x, const QString& libelle, const QString& bulle) {
-    auto* b = new QPushButton(libelle, cadre3);
-    b->setObjectName(QString::fromUtf8(nom));
-    Place(b, x, 240, 1695, 255);
-    b->setAutoDefault(false);
-    Colore(b, fond, texte);
-    Bulle(d_, b, bulle);
-    return b;
-  };
-  appliquer_ = bouton("Command1", 480, QStringLiteral("&Appliquer"),
-                      QStringLiteral("Enregistrer les modifications"));
-  retour_ = bouton("Command2", 3360, QStringLiteral("&Retour"), QStringLiteral("Retour au programme"));
+  appliquer_ = Bouton(QStringLiteral("Command1"));
+  retour_ = Bouton(QStringLiteral("Command2"));
   // The frames overlap by a few twips: the margin boxes stay whole above the buttons' frame.
-  cadre1->raise();
+  Cadre(QStringLiteral("Frame1"))->raise();
   connect(appliquer_, &QPushButton::clicked, this, [this] { Appliquer(); });
   connect(retour_, &QPushButton::clicked, this, [this] { Retour(); });
 
@@ -216,5 +224,5 @@ bool MiseEnPage::eventFilter(QObject* objet, QEvent* e) {
       default: break;
     }
   }
-  return QDialog::eventFilter(objet, e);
+  return plateforme::Dialogue::eventFilter(objet, e);
 }

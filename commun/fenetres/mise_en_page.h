@@ -3,12 +3,11 @@
 // boxes the same way.
 #pragma once
 
-#include <QDialog>
-
 #include <array>
 
 #include "astronomie/definitions.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 #include "commun/reglages_impression.h"
 
 class QLineEdit;
@@ -31,7 +30,7 @@ void DessineFeuille(plateforme::Surface& image, const Définitions& d, const Ape
 // A margin box after its update: its text and its millimetre value.
 float MetAJourCase(QLineEdit* boite);
 
-class MiseEnPage : public QDialog {
+class MiseEnPage : public plateforme::Dialogue {
   Q_OBJECT
 
  public:

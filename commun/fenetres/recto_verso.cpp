@@ -3,45 +3,57 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "astronomie/fenetres/habillage.h"
 #include "commun/fenetres/fenetres_reglages.h"
 
 using namespace reglages;
 
-ChoixRectoVerso::ChoixRectoVerso(Définitions& d, bool initial) : d_(d), initial_(initial) {
-  setObjectName(initial ? QStringLiteral("PageRectoVersoInitiale")
-                        : QStringLiteral("PageRectoVerso"));
-  FixeFenetre(this, QStringLiteral(" Choix de L'impression recto verso"), 4320, 1320);
-  const QColor fond = Couleur(d_, CouleurFond), texte = Couleur(d_, CouleurTexte);
-  Colore(this, fond, texte);
+namespace {
 
-  mode_ = new QLabel(this);
-  mode_->setObjectName(QStringLiteral("Label1"));
-  Place(mode_, 120, 120, 3975, 495);
-  mode_->setAlignment(Qt::AlignCenter);
-  mode_->setWordWrap(true);
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPointSizeF(9.75);
-  mode_->setFont(f);
-  Colore(mode_, fond, texte);
-
-  auto bouton = [&](const char* nom, double x, const QString& libelle) {
-    auto* b = new QPushButton(libelle, this);
-    b->setObjectName(QString::fromUtf8(nom));
-    Place(b, x, 840, 1935, 375);
-    b->setAutoDefault(true);
-    Colore(b, fond, texte);
-    return b;
+plateforme::Formulaire Modele(bool initial) {
+  using namespace plateforme;
+  using G = GenreControle;
+  return {
+      .nom = initial ? "PageRectoVersoInitiale" : "PageRectoVerso",
+      .titre = " Choix de L'impression recto verso",
+      .largeur = 4320,
+      .hauteur = 1320,
+      .controles =
+          {
+              {.genre = G::Etiquette,
+               .nom = "Label1",
+               .place = {120, 120, 3975, 495},
+               .police = {.taille = 9.75},
+               .style = RetourALaLigne,
+               .alignement = Alignement::Centre},
+              {.genre = G::Bouton,
+               .nom = "Command1",
+               .place = {120, 840, 1935, 375},
+               .texte = "Impression &Simple page",
+               .bulle = "Cliquez ici pour passer en impression simple page"},
+              {.genre = G::Bouton,
+               .nom = "Command2",
+               .place = {2160, 840, 1935, 375},
+               .texte = "Impression &Recto verso",
+               .bulle = "Cliquer ici pour passer en impression recto verso"},
+          },
+      .aide = initial ? 976 : 716,
   };
-  simple_ = bouton("Command1", 120, QStringLiteral("Impression &Simple page"));
-  rectoVerso_ = bouton("Command2", 2160, QStringLiteral("Impression &Recto verso"));
+}
+
+}  // namespace
+
+ChoixRectoVerso::ChoixRectoVerso(Définitions& d, bool initial)
+    : plateforme::Dialogue(Modele(initial), HabillageProgramme(d)), d_(d), initial_(initial) {
+  mode_ = Etiquette(QStringLiteral("Label1"));
+  simple_ = Bouton(QStringLiteral("Command1"));
+  rectoVerso_ = Bouton(QStringLiteral("Command2"));
   connect(simple_, &QPushButton::clicked, this, [this] { Choisit(FAUX); });
   connect(rectoVerso_, &QPushButton::clicked, this, [this] { Choisit(VRAI); });
 }
 
 void ChoixRectoVerso::Activation() {
-  Bulle(d_, simple_, QStringLiteral("Cliquez ici pour passer en impression simple page"));
-  Bulle(d_, rectoVerso_, QStringLiteral("Cliquer ici pour passer en impression recto verso"));
-  FixeContexteAide(this, initial_ ? 976 : 716);
+  plateforme::Dialogue::Activation();
   if (d_.RectoVerso) {
     rectoVerso_->setFocus();
     rectoVerso_->setDefault(true);

@@ -2,15 +2,13 @@
 // their help context. Escape and the close box leave the mode and the file as they were.
 #pragma once
 
-#include <QDialog>
-
 #include "astronomie/definitions.h"
-#include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 
 class QLabel;
 class QPushButton;
 
-class ChoixRectoVerso : public QDialog, public plateforme::Activable {
+class ChoixRectoVerso : public plateforme::Dialogue {
   Q_OBJECT
 
  public:

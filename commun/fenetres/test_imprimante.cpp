@@ -1,7 +1,6 @@
 #include "commun/fenetres/test_imprimante.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,12 +10,11 @@
 
 #include "plateforme/boite_image.h"
 #include "commun/fenetres/choix_reglage.h"
-#include "commun/fenetres/fenetres_reglages.h"
+#include "astronomie/fenetres/habillage.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/mise_en_page.h"
 #include "commun/fenetres/recto_verso.h"
 
-using namespace reglages;
 
 namespace {
 ImpressionPageTest& PageTest() {
@@ -27,65 +25,93 @@ ImpressionPageTest& PageTest() {
 
 void InstallePageTest(ImpressionPageTest impression) { PageTest() = std::move(impression); }
 
-TestImprimante::TestImprimante(Définitions& d) : d_(d) {
-  setObjectName(QStringLiteral("TestImprimante"));
-  FixeFenetre(this, QStringLiteral(" Test d'impression"), 11415, 6660);
-  FixeContexteAide(this, 711);
-  const QColor fond = Couleur(d_, CouleurFond), texte = Couleur(d_, CouleurTexte);
-  const QColor champ = Couleur(d_, CouleurChamp);
-  Colore(this, fond, texte);
+namespace {
 
-  auto boite = [&](const char* nom, double x, double y, double l) {
-    auto* t = new QLineEdit(this);
-    t->setObjectName(QString::fromUtf8(nom));
-    Place(t, x, y, l, 285);
-    t->setReadOnly(true);
-    t->setCursor(Qt::ArrowCursor);
-    Colore(t, champ, texte);
-    t->installEventFilter(this);
-    return t;
+plateforme::Formulaire Modele() {
+  using namespace plateforme;
+  using G = GenreControle;
+  Formulaire f{.nom = "TestImprimante", .titre = " Test d'impression", .largeur = 11415,
+               .hauteur = 6660, .aide = 711};
+  // The setting boxes open their dialog at a click or a key.
+  auto boite = [&f](const char* nom, double x, double y, double l, const char* bulle) {
+    f.controles.push_back({.genre = G::Texte,
+                           .nom = nom,
+                           .place = {x, y, l, 285},
+                           .bulle = bulle,
+                           .style = LectureSeule});
   };
-  imprimante_ = boite("ControleNumeroImprimante", 7320, 240, 3735);
-  format_ = boite("FormatPage", 7320, 600, 3735);
-  qualite_ = boite("Qualite", 7320, 960, 3735);
-  rectoVerso_ = boite("ControleRectoverso", 7320, 1320, 3735);
-
-  image_ = new plateforme::BoiteImage(this);
-  image_->setObjectName(QStringLiteral("Picture1"));
-  image_->move(Pixels(1560), Pixels(960));
-  image_->FixeTaille(LargeurApercu, HauteurApercu);
-  image_->setEnabled(false);
-  image_->BackColor = CouleurSurface(d_, CouleurPage);
-  image_->ForeColor = CouleurSurface(d_, CouleurTexte);
-
-  struct Marge { const char* legende; double xl, yl, ll, xt, yt; };
-  const Marge marges[] = {
-      {"Marge gauche", 0, 2760, 1335, 240, 3000},
-      {"Marge droite", 7440, 2760, 1215, 7680, 3000},
-      {"En-tête", 3720, 120, 1215, 3960, 360},
-      {"Pied de page", 3720, 5640, 1215, 3960, 5880},
+  boite("ControleNumeroImprimante", 7320, 240, 3735,
+        "Imprimante sélectionnée, cliquer ici pour modifier ce paramètre");
+  boite("FormatPage", 7320, 600, 3735,
+        "Format des feuilles de papier. Cliquer ici pour ajuster ce paramètre");
+  boite("Qualite", 7320, 960, 3735, "Qualité d'impression. Cliquer ici pour ajuster ce paramètre");
+  boite("ControleRectoverso", 7320, 1320, 3735,
+        "Impression recto-verso ou simple face. Cliquer ici pour ajuster ce paramètre");
+  f.controles.push_back({.genre = G::Image,
+                         .nom = "Picture1",
+                         .place = {1560, 960, LargeurApercu, HauteurApercu}});
+  struct Marge {
+    const char *etiquette, *legende, *boite, *bulle;
+    double xl, yl, ll, xt, yt;
   };
-  for (int i = 0; i < 4; ++i) {
-    const Marge& m = marges[i];
-    QLabel* l = Legende(this, "", QString::fromUtf8(m.legende));
-    l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    Place(l, m.xl, m.yl, m.ll, 255);
-    Colore(l, fond, texte);
-    cases_[i] = boite("", m.xt, m.yt, 735);
-    cases_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-    cases_[i]->setAlignment(Qt::AlignCenter);
+  static const Marge marges[] = {
+      {"Label1", "Marge gauche", "Text1",
+       "Valeur de la marge gauche. Cliquer ici pour ajuster marges, en-têtes et pieds de page", 0,
+       2760, 1335, 240, 3000},
+      {"Label2", "Marge droite", "Text2",
+       "Valeur de la marge droite. Cliquer ici pour ajuster marges, en-têtes et pieds de page",
+       7440, 2760, 1215, 7680, 3000},
+      {"Label3", "En-tête", "Text3",
+       "Valeur de l'en-tête. Cliquer ici pour ajuster marges, en-têtes et pieds de page", 3720,
+       120, 1215, 3960, 360},
+      {"Label4", "Pied de page", "Text4",
+       "Valeur du pied de pages. Cliquer ici pour ajuster marges, en-têtes et pieds de page",
+       3720, 5640, 1215, 3960, 5880},
+  };
+  for (const Marge& m : marges) {
+    f.controles.push_back({.genre = G::Etiquette,
+                           .nom = m.etiquette,
+                           .place = {m.xl, m.yl, m.ll, 255},
+                           .texte = m.legende,
+                           .police = {.gras = true},
+                           .alignement = Alignement::Centre});
+    f.controles.push_back({.genre = G::Texte,
+                           .nom = m.boite,
+                           .place = {m.xt, m.yt, 735, 285},
+                           .bulle = m.bulle,
+                           .style = LectureSeule,
+                           .alignement = Alignement::Centre});
   }
+  f.controles.push_back({.genre = G::Bouton,
+                         .nom = "Command1",
+                         .place = {8040, 5160, 2535, 375},
+                         .texte = "&Imprimer une page test",
+                         .bulle = "Cliquer ici pour imprimer une page de test"});
+  f.controles.push_back({.genre = G::Bouton,
+                         .nom = "Command2",
+                         .place = {8040, 5760, 2535, 375},
+                         .texte = "&Retour",
+                         .bulle = "Retour à l'écran principal"});
+  return f;
+}
 
-  auto bouton = [&](const char* nom, double y, const QString& libelle) {
-    auto* b = new QPushButton(libelle, this);
-    b->setObjectName(QString::fromUtf8(nom));
-    Place(b, 8040, y, 2535, 375);
-    b->setAutoDefault(false);
-    Colore(b, fond, texte);
-    return b;
-  };
-  pageTest_ = bouton("Command1", 5160, QStringLiteral("&Imprimer une page test"));
-  retour_ = bouton("Command2", 5760, QStringLiteral("&Retour"));
+}  // namespace
+
+TestImprimante::TestImprimante(Définitions& d)
+    : plateforme::Dialogue(Modele(), HabillageProgramme(d)), d_(d) {
+  imprimante_ = Texte(QStringLiteral("ControleNumeroImprimante"));
+  format_ = Texte(QStringLiteral("FormatPage"));
+  qualite_ = Texte(QStringLiteral("Qualite"));
+  rectoVerso_ = Texte(QStringLiteral("ControleRectoverso"));
+  image_ = plateforme::Dialogue::Image(QStringLiteral("Picture1"));
+  for (int i = 0; i < 4; ++i) cases_[i] = Texte(QStringLiteral("Text%1").arg(i + 1));
+  for (QLineEdit* t : {imprimante_, format_, qualite_, rectoVerso_, cases_[0], cases_[1],
+                       cases_[2], cases_[3]}) {
+    t->setCursor(Qt::ArrowCursor);
+    t->installEventFilter(this);
+  }
+  pageTest_ = Bouton(QStringLiteral("Command1"));
+  retour_ = Bouton(QStringLiteral("Command2"));
   connect(pageTest_, &QPushButton::clicked, this, [this] {
     if (PageTest()) PageTest()(d_, this);
   });
@@ -98,22 +124,7 @@ void TestImprimante::Activation() {
     QTimer::singleShot(0, this, [this] { accept(); });
     return;
   }
-  Bulle(d_, pageTest_, QStringLiteral("Cliquer ici pour imprimer une page de test"));
-  Bulle(d_, retour_, QStringLiteral("Retour à l'écran principal"));
-  Bulle(d_, imprimante_,
-        QStringLiteral("Imprimante sélectionnée, cliquer ici pour modifier ce paramètre"));
-  Bulle(d_, rectoVerso_,
-        QStringLiteral(
-            "Impression recto-verso ou simple face. Cliquer ici pour ajuster ce paramètre"));
-  Bulle(d_, format_,
-        QStringLiteral("Format des feuilles de papier. Cliquer ici pour ajuster ce paramètre"));
-  Bulle(d_, qualite_, QStringLiteral("Qualité d'impression. Cliquer ici pour ajuster ce paramètre"));
-  const char* bulles[] = {"Valeur de la marge gauche", "Valeur de la marge droite",
-                          "Valeur de l'en-tête", "Valeur du pied de pages"};
-  for (int i = 0; i < 4; ++i)
-    Bulle(d_, cases_[i],
-          QString::fromUtf8(bulles[i]) +
-              QStringLiteral(". Cliquer ici pour ajuster marges, en-têtes et pieds de page"));
+  plateforme::Dialogue::Activation();
   Repeint();
   ActualiseFormatPapier();
   Repeint();
@@ -193,7 +204,7 @@ bool TestImprimante::eventFilter(QObject* objet, QEvent* e) {
   const bool boite = objet == imprimante_ || objet == format_ || objet == qualite_ ||
                      objet == rectoVerso_ || objet == cases_[0] || objet == cases_[1] ||
                      objet == cases_[2] || objet == cases_[3];
-  if (!boite) return QDialog::eventFilter(objet, e);
+  if (!boite) return plateforme::Dialogue::eventFilter(objet, e);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
       if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
@@ -222,5 +233,5 @@ bool TestImprimante::eventFilter(QObject* objet, QEvent* e) {
       break;
     default: break;
   }
-  return QDialog::eventFilter(objet, e);
+  return plateforme::Dialogue::eventFilter(objet, e);
 }

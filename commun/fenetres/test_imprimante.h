@@ -2,13 +2,12 @@
 // it, and the button that prints the test page.
 #pragma once
 
-#include <QDialog>
-
 #include <array>
 #include <functional>
 
 #include "astronomie/definitions.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/formulaire.h"
 #include "commun/reglages_impression.h"
 
 class QLineEdit;
@@ -23,7 +22,7 @@ class BoiteImage;
 using ImpressionPageTest = std::function<void(Définitions& d, QWidget* panneau)>;
 void InstallePageTest(ImpressionPageTest impression);
 
-class TestImprimante : public QDialog, public plateforme::Activable {
+class TestImprimante : public plateforme::Dialogue {
   Q_OBJECT
 
  public:

@@ -6,6 +6,7 @@
 #include "plateforme/dialogues.h"
 #include "commun/fenetres/fenetres_reglages.h"
 #include "commun/fenetres/impression.h"
+#include "commun/fenetres/interface.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/mise_en_page.h"
 #include "commun/parametres_impression.h"

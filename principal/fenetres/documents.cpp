@@ -9,6 +9,7 @@
 #include "principal/fenetres/mode_emploi.h"
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
+#include "droites/fenetres/canevas_azimut_intercept.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 
 namespace {
@@ -34,6 +35,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
        }},
       {QStringLiteral("PlanètesVisibles"), Fabrique<PlanètesVisibles>()},
       {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
+      {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
   };
 }
 

@@ -2,9 +2,13 @@
 // places of the texts and rules, screen and paper, from the cells of their computations.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <utility>
 
 #include "tests/commun/bloc.h"
+#include "astronomie/calendrier.h"
 #include "annuelle/fenetres/pages_passages.h"
 #include "annuelle/fenetres/pages_phases.h"
 #include "annuelle/passages_greenwich.h"
@@ -173,6 +177,67 @@ TEST_F(BlocNeuf, PagePhasesEcranEtPapier) {
       EXPECT_EQ(t.x2, 500);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The page's day count is the computation's: the day before the 1st of the next month by the
+// calendar of the block (Julian up to 1582, Gregorian after), 31 for December.
+TEST_F(BlocNeuf, JoursDuMoisCommeLeCalendrier) {
+  for (int annee : {-4, -1, 0, 4, 100, 1500, 1582, 1583, 1600, 1700, 1900, 2000, 2010, 2012, 2100,
+                    2400}) {
+    for (int mois = 1; mois <= 11; ++mois) {
+      d.Annee = static_cast<int16_t>(annee);
+      d.Mois = static_cast<int16_t>(mois + 1);
+      d.Jour = 1;
+      d.Heure = 0;
+      d.Minute = 0;
+      d.Seconde = 0;
+      CalculeJourJulien(d);
+      d.JourJulien -= 1;
+      CalculeDateCalendrier(d);
+      EXPECT_EQ(JoursDuMoisPassages(annee, mois), d.Jour) << annee << "/" << mois;
+    }
+    EXPECT_EQ(JoursDuMoisPassages(annee, 12), 31);
+  }
+}
+
+// The pages read the block and write nothing: the phase page leaves cell 900 and CheminImage
+// as they were, the passages page the date fields.
+TEST_F(BlocNeuf, LesPagesNEcriventRienDansLeBloc) {
+  InitialiseCouleurs(d);
+  d.AnnéePhases = 2014;
+  CalculePhasesLune(d);
+  d.CellulesTexte[900] = "99";
+  d.CheminImage = "avant";
+  // An unknown label takes the picture of the phase before it, never a code left in cell 900.
+  d.CellulesTexte[CellulePhase(1, 2)] = "???? Jeudi   16";
+  SurfaceEnregistreuse s;
+  DessinePagePhases(s, std::as_const(d), PhasesEcran, 1);
+  EXPECT_EQ(d.CellulesTexte[900], "99");
+  EXPECT_EQ(d.CheminImage, "avant");
+  std::vector<QString> janvier;
+  for (const Trace& t : s.traces)
+    if (t.genre == Trace::Genre::Image && t.y1 == 300 + 1.5 * 200 - 100)
+      janvier.push_back(QFileInfo(t.texte).fileName());
+  ASSERT_GE(janvier.size(), 2u);
+  EXPECT_EQ(janvier[1], janvier[0]);
+  EXPECT_EQ(CodeImagePhaseDe(d, 1, 2), CodeImagePhaseDe(d, 1, 1));
+
+  d.Annee = 2012;
+  d.Jour = 17;
+  d.JourJulien = 123.5;
+  SurfaceEnregistreuse p;
+  DessinePagePassages(p, std::as_const(d), 2, PassagesEcran, 0, 1);
+  EXPECT_EQ(d.Jour, 17);
+  EXPECT_EQ(d.JourJulien, 123.5);
+  // February of a leap year: 29 rows, the bottom rule 1.5 line under day 29.
+  double bas = 0;
+  for (const Trace& t : p.traces)
+    if (t.genre == Trace::Genre::Ligne && t.y1 == t.y2) bas = std::max(bas, t.y1);
+  EXPECT_EQ(bas, 495 + (6 + 29 + 5) * 165 + 1.5 * 165);
 }
 
 }  // namespace

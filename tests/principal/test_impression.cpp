@@ -299,7 +299,7 @@ TEST_F(Impression, RectoVersoPairesDAbordEtPointAvecLigneVide) {
   ImprimeDocument(d, &fenetre, Document("Polaire", [this](int n) { ImprimePageNumero(n); }));
   EXPECT_EQ(Travaux(), (std::vector<QString>{"", "Page 2", "Page 4", "Page 1", "Page 3", "."}));
   EXPECT_TRUE(scenario.Demandes()[1].message.texte.startsWith(
-      "Retourner la rame de papier quand l'impression des pages paires est terminée"));
+      "Retourner la rame de papier quand l'impression des pages impaires est terminée"));
   EXPECT_EQ(imprimante->travaux.back().Textes(), (std::vector<QString>{"", "."}));
 }
 

@@ -1,7 +1,9 @@
 // The print order of the documents: the job sequences of single- and double-sided runs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "commun/ordre_impression.h"
 
@@ -70,13 +72,36 @@ TEST(OrdreImpression, GreenwichTesteSonDernierMoisImpairApresLeMessage) {
         << e.page;
 }
 
-TEST(OrdreImpression, MessageDeRetournementNommeLaPariteImprimee) {
-  EXPECT_EQ(TexteRetournementRame(false, "de la table A pour les valeurs de 75° à 89°, puis "
-                                         "appuyez sur OK"),
-            "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-            "c'est-à-dire après l'impression de la table A pour les valeurs de 75° à 89°, puis "
-            "appuyez sur OK");
-  EXPECT_EQ(TexteRetournementRame(true, "de la deuxième carte du Ciel, puis appuyez sur OK"),
-            "Retourner la rame de papier quand l'impression des pages paires est terminée, "
-            "c'est-à-dire après l'impression de la deuxième carte du Ciel, puis appuyez sur OK");
+// The message of every document printed double-sided, as the documents' descriptions quote it:
+// the first pass is the odd sheets (the title page is sheet 1), also for the documents whose
+// first pass holds their even pages.
+TEST(OrdreImpression, MessageDeRetournementDeChaqueDocument) {
+  const std::map<std::string, std::string> fins = {
+      {"Greenwich", "des passages au mois de novembre, puis appuyez sur OK"},
+      {"Polaire", "de la table des azimut de l'Etoile Polaire, puis appuyez sur OK"},
+      {"CartesDuCiel", "de la deuxième carte du Ciel, puis appuyez sur OK"},
+      {"CatalogueEtoile", "de la déclinaison de Markab, puis appuyez sur OK"},
+      {"TablesDestime", "des tables pour les routes au 84,85 et 86, puis appuyez sur OK"},
+      {"Bataille", "de la table 2 pour les valeurs de 75° à 89°, puis appuyez sur OK"},
+      {"Dieumegard", "de la table A pour les valeurs de 75° à 89°, puis appuyez sur OK"},
+      {"CorrectionsHauteurs", "de la deuxième correction pour la lune puis appuyez sur OK"},
+      {"Astres", "des corrections pour la Lune, puis appuyez sur OK"},
+      {"Interpolation", "des corrections pour 59 minutes, puis appuyez sur OK"},
+      {"Conversion", "des transformation des degrés de longitudes, puis appuyez sur OK"},
+  };
+  const std::string debut =
+      "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
+      "c'est-à-dire après l'impression ";
+  size_t rectoVerso = 0;
+  for (const MembreImpression& m : TableOrdreImpression()) {
+    if (!m.rectoVerso || std::string(m.fenetre) == "Ephémérides_quotidiennes") continue;
+    ++rectoVerso;
+    const auto fin = fins.find(m.fenetre);
+    ASSERT_NE(fin, fins.end()) << m.fenetre;
+    EXPECT_EQ(TexteRetournementRame(m.finMessage), debut + fin->second) << m.fenetre;
+  }
+  EXPECT_EQ(rectoVerso, fins.size());
+  // The daily pages end it with the date of the last day printed, which the window gives.
+  EXPECT_EQ(TexteRetournementRame("des résultats du 3 mars 2010, puis appuyez sur OK"),
+            debut + "des résultats du 3 mars 2010, puis appuyez sur OK");
 }

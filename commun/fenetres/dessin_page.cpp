@@ -1,0 +1,281 @@
+#include "commun/fenetres/dessin_page.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+#include "plateforme/enregistrements.h"
+#include "plateforme/imprimantes.h"
+#include "plateforme/runtime.h"
+
+using plateforme::Surface;
+
+namespace {
+
+class Dessin {
+ public:
+  Dessin(Surface& s, const Définitions& d, const PageDessin& page, const GeometriePage& g,
+         const ArgumentsPage& a)
+      : s_(s), d_(d), page_(page), g_(g), a_(a), papier_(g.support == SupportPage::Papier),
+        echelle_(a.echelle >= 0 ? static_cast<float>(a.echelle) : d.EchelleImpression) {}
+
+  void Tout() {
+    const MembrePage* membre = Membre();
+    if (!papier_) {
+      if (membre && membre->noirSurBlanc) {
+        s_.ForeColor = plateforme::Noir;
+        s_.FillColor = plateforme::Noir;
+        s_.BackColor = plateforme::Blanc;
+      } else {
+        s_.FillColor = s_.ForeColor;
+      }
+    }
+    courante_ = s_.ForeColor;
+    plateforme::ReinitialisePolice(s_, papier_);
+    if (!papier_ && g_.efface) s_.Cls();
+    ContextePage c(d_, g_.support, a_.membre, a_.arguments);
+    Elements(page_.elements, c, 0, 0);
+    s_.ForeColor = courante_;
+  }
+
+ private:
+  const MembrePage* Membre() const {
+    if (page_.membres.empty()) return nullptr;
+    if (a_.membre < 0 || a_.membre >= static_cast<int>(page_.membres.size()))
+      throw std::logic_error("membre " + std::to_string(a_.membre) + " absent de la page");
+    return &page_.membres[static_cast<size_t>(a_.membre)];
+  }
+
+  int Cellule(const TextePage& t, const ContextePage& c) const {
+    int n = t.indexeur ? t.indexeur(c) : t.cellule + (t.celluleFixe ? 0 : c.decalageCellule);
+    const MembrePage* membre = Membre();
+    if (membre && membre->cellule) n = membre->cellule(n);
+    return n;
+  }
+
+  std::string TexteDe(const TextePage& t, const ContextePage& c) const {
+    std::string texte;
+    if (t.fonction) {
+      texte = t.fonction(c);
+    } else {
+      texte = t.avant;
+      if (t.ACellule()) texte += Extrait(d_.CellulesTexte[Cellule(t, c)], t.tranche);
+      texte += t.apres;
+    }
+    return texte;
+  }
+
+  bool Compare(const ConditionPage& k, double v) const {
+    switch (k.comparaison) {
+      case ConditionPage::Comparaison::Dans:
+      case ConditionPage::Comparaison::HorsDe: {
+        bool dans = false;
+        for (double w : k.valeurs) dans = dans || v == w;
+        return (k.comparaison == ConditionPage::Comparaison::Dans) == dans;
+      }
+      case ConditionPage::Comparaison::Inferieur: return v < k.valeurs.at(0);
+      case ConditionPage::Comparaison::SuperieurOuEgal: return v >= k.valeurs.at(0);
+    }
+    return false;
+  }
+
+  bool Verifie(const ConditionPage& k, const ContextePage& c) const {
+    using G = ConditionPage::Genre;
+    switch (k.genre) {
+      case G::Toujours: return true;
+      case G::Et:
+        for (const ConditionPage& s : k.sous)
+          if (!Verifie(s, c)) return false;
+        return true;
+      case G::Ou:
+        for (const ConditionPage& s : k.sous)
+          if (Verifie(s, c)) return true;
+        return false;
+      case G::Non: return !Verifie(k.sous.at(0), c);
+      case G::Support: return k.support == g_.support;
+      case G::Membre: return Compare(k, a_.membre);
+      case G::Variable: return Compare(k, k.variable(d_));
+      case G::Argument: return Compare(k, a_.arguments.at(static_cast<size_t>(k.numero)));
+      case G::Indice: return Compare(k, c.Indice(k.numero));
+      case G::Dernier: return c.dernier;
+      case G::CelluleVide: return d_.CellulesTexte[Cellule(k.texte, c)].empty();
+      case G::CelluleEgale: return d_.CellulesTexte[Cellule(k.texte, c)] == k.egale;
+    }
+    return false;
+  }
+
+  int Borne(const BornePage& b, const ContextePage& c) const {
+    if (b.fonction) return b.fonction(c);
+    int v = b.constante;
+    if (b.argument >= 0) v += a_.arguments.at(static_cast<size_t>(b.argument));
+    if (b.nom) v += static_cast<int>(rt::Arrondi(g_.Valeur(b.nom)));
+    return v;
+  }
+
+  double X(const NombrePage& n, double dx) const { return g_.Resout(n) + (n.fixe ? 0 : dx); }
+  double Y(const NombrePage& n, double dy) const {
+    return g_.Resout(n) + (n.fixe ? 0 : dy) + (papier_ ? 0 : a_.decalageY);
+  }
+
+  int32_t Couleur(const CouleurDessin& c) const {
+    switch (c.genre) {
+      case CouleurDessin::Genre::Texte: return Couleur(g_.texte);
+      case CouleurDessin::Genre::Trait: return Couleur(g_.trait);
+      case CouleurDessin::Genre::Courante: return courante_;
+      case CouleurDessin::Genre::Role: return d_.CouleursInterface[c.valeur];
+      case CouleurDessin::Genre::Fixe: return c.valeur;
+    }
+    return plateforme::Noir;
+  }
+  int32_t CouleurDuTexte(const ElementPage& e) const {
+    return Couleur(e.couleurDonnee ? e.couleur : g_.texte);
+  }
+  int32_t CouleurDuTrait(const ElementPage& e) const {
+    return Couleur(e.couleurDonnee ? e.couleur : g_.trait);
+  }
+
+  void Plume(const ElementPage& e) {
+    s_.DrawStyle = e.styleTrait;
+    s_.DrawWidth = LargeurPlume(e.plume, g_.support, echelle_);
+  }
+
+  void Police(const ElementPage& e) {
+    s_.FontName = e.style.police ? QString::fromUtf8(e.style.police)
+                                 : (papier_ ? QStringLiteral("Arial")
+                                            : QStringLiteral("MS Sans Serif"));
+    s_.FontSize = e.style.taille;
+    s_.FontBold = e.style.gras;
+    s_.FontItalic = e.style.italique;
+    s_.FontUnderline = e.style.souligne;
+    s_.FontTransparent = !e.style.opaque;
+  }
+
+  void Ecrit(const ElementPage& e, const ContextePage& c, double dx, double dy) {
+    std::string texte = TexteDe(e.texte, c);
+    if (texte.empty()) return;
+    QString q = QString::fromStdString(texte);
+    if (e.texte.majuscules) q = q.toUpper();
+    Police(e);
+    double x;
+    if (e.genre == GenreElement::Titre)
+      x = XTitre(g_.regleTitre, g_.titre, static_cast<int>(q.toUcs4().size()),
+                 g_.regleTitre == RegleTitre::ParCaracteres ? 0 : s_.TextWidth(q));
+    else
+      x = X(e.x, dx);
+    double y = Y(e.y, dy);
+    if (g_.arrondiYTextes) y = rt::Arrondi(y);
+    s_.ForeColor = CouleurDuTexte(e);
+    s_.CurrentX = x;
+    s_.CurrentY = y;
+    s_.PrintSuite(q);
+  }
+
+  void CadreValeur(const ElementPage& e, double dx, double dy, bool croix) {
+    const double x = X(e.x, dx), y = Y(e.y, dy), w = g_.Resout(e.x2);
+    const double marge = g_.Valeur(MargeCadre), ligne = g_.Valeur(HauteurLigne);
+    const double x1 = x - marge - 25, y1 = y - marge - 15;
+    const double x2 = x + w + marge, y2 = y + ligne + marge - (e.basCourt ? 10 : 0);
+    Plume(e);
+    const int32_t couleur = CouleurDuTrait(e);
+    if (croix) {
+      s_.Line(x1, y1, x2, y2, couleur);
+      s_.Line(x2, y1, x1, y2, couleur);
+    } else {
+      s_.FillStyle = plateforme::RemplissageTransparent;
+      s_.Box(x1, y1, x2, y2, couleur);
+    }
+  }
+
+  void Image(const ElementPage& e, const ContextePage& c, double dx, double dy) {
+    const std::filesystem::path chemin =
+        e.chemin ? e.chemin(c) : plateforme::CheminInstalle(e.fichier);
+    try {
+      s_.PaintPicture(chemin, X(e.x, dx), Y(e.y, dy), g_.Resout(e.x2), g_.Resout(e.y2));
+    } catch (const plateforme::ErreurImage&) {
+      if (papier_) throw;  // the print frame reports it and abandons the run
+      // On screen the page goes on without the picture.
+    }
+  }
+
+  void Repete(const ElementPage& e, const ContextePage& c, double dx, double dy) {
+    const RepetitionPage& r = e.repetition;
+    if (r.seul) {
+      Elements(e.enfants, c, dx, dy);
+      return;
+    }
+    const int debut = Borne(r.debut, c), fin = Borne(r.fin, c);
+    if (c.niveaux >= static_cast<int>(c.indices.size()))
+      throw std::logic_error("trop de blocs imbriqués dans la page");
+    const double pasX = g_.Resout(r.pasX), pasY = g_.Resout(r.pasY);
+    for (int k = debut; k <= fin; ++k) {
+      const int t = k - debut;
+      const int groupes = r.groupe > 0 ? (t - r.decalageGroupe) / r.groupe : 0;
+      ContextePage enfant = c;
+      enfant.indices[static_cast<size_t>(c.niveaux)] = k;
+      enfant.niveaux = c.niveaux + 1;
+      enfant.decalageCellule = c.decalageCellule + r.pasCellule * k;
+      enfant.dernier = k == fin;
+      if (r.arret && d_.CellulesTexte[Cellule(r.celluleArret, enfant)].empty()) break;
+      Elements(e.enfants, enfant, dx + pasX * t, dy + pasY * (t + groupes));
+    }
+  }
+
+  void Elements(const std::vector<ElementPage>& elements, const ContextePage& c, double dx,
+                double dy) {
+    for (const ElementPage& e : elements) {
+      if (!Verifie(e.condition, c)) continue;
+      switch (e.genre) {
+        case GenreElement::Texte:
+        case GenreElement::Titre: Ecrit(e, c, dx, dy); break;
+        case GenreElement::Ligne:
+          Plume(e);
+          s_.Line(X(e.x, dx), Y(e.y, dy), X(e.x2, dx), Y(e.y2, dy), CouleurDuTrait(e));
+          break;
+        case GenreElement::Cadre:
+          Plume(e);
+          s_.FillStyle = plateforme::RemplissageTransparent;
+          s_.Box(X(e.x, dx), Y(e.y, dy), X(e.x2, dx), Y(e.y2, dy), CouleurDuTrait(e));
+          break;
+        case GenreElement::Plein:
+          s_.BoxFilled(X(e.x, dx), Y(e.y, dy), X(e.x2, dx), Y(e.y2, dy), CouleurDuTrait(e));
+          break;
+        case GenreElement::Image: Image(e, c, dx, dy); break;
+        case GenreElement::Cercle: {
+          Plume(e);
+          const int32_t couleur = CouleurDuTrait(e);
+          s_.FillStyle = e.plein ? plateforme::RemplissagePlein : plateforme::RemplissageTransparent;
+          if (e.plein) s_.FillColor = couleur;
+          s_.Circle(X(e.x, dx), Y(e.y, dy), g_.Resout(e.x2), couleur);
+          break;
+        }
+        case GenreElement::CadreValeur: CadreValeur(e, dx, dy, false); break;
+        case GenreElement::Croix: CadreValeur(e, dx, dy, true); break;
+        case GenreElement::Reinitialise: plateforme::ReinitialisePolice(s_, papier_); break;
+        case GenreElement::Bloc: Repete(e, c, dx, dy); break;
+      }
+    }
+  }
+
+  Surface& s_;
+  const Définitions& d_;
+  const PageDessin& page_;
+  const GeometriePage& g_;
+  const ArgumentsPage& a_;
+  const bool papier_;
+  const float echelle_;
+  int32_t courante_ = plateforme::Noir;
+};
+
+}  // namespace
+
+void DessinePage(Surface& s, const Définitions& d, const PageDessin& page, const GeometriePage& g,
+                 const ArgumentsPage& a) {
+  Dessin(s, d, page, g, a).Tout();
+}
+
+void ImprimePage(Définitions& d, QWidget* fenetre, const PageImprimee& format,
+                 const PageDessin& page, const GeometriePage& g, const ArgumentsPage& a) {
+  CadreImpression(d, fenetre, format, [&](plateforme::SurfaceImprimante& s) {
+    DessinePage(s, d, page, g, a);
+  });
+}

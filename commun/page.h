@@ -1,0 +1,424 @@
+// The page engine's description: a page is data, a list of items in drawing order (texts,
+// lines, boxes, filled boxes, pictures, circles, value boxes, check-box crosses, font resets and
+// repeated blocks of items), each placed by numbers that the support's geometry resolves. One
+// routine draws a page on any surface (commun/fenetres/dessin_page.h); this header is pure C++.
+//
+// A page describes its screen copy and its printed copy at once: an item's x and y name values
+// of the geometry (the column "XV", the line pitch "L", the table top "T"...), and each support
+// gives its own geometry. What differs beyond those values is told by conditions on the support.
+//
+// Coordinates are design twips; a text is placed by the top-left corner of its cell.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "astronomie/definitions.h"
+
+enum class SupportPage { Ecran, Papier };
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+// constante + facteur1 x valeur(nom1) + facteur2 x valeur(nom2), the names read from the
+// geometry. Inside a repeated block a number is moved by the block's steps, unless `fixe`.
+struct NombrePage {
+  double constante = 0;
+  const char* nom1 = nullptr;
+  double facteur1 = 1;
+  const char* nom2 = nullptr;
+  double facteur2 = 1;
+  bool fixe = false;
+
+  // The same number, not moved by the blocks around it (the top of a rule drawn from inside a
+  // block, for example).
+  NombrePage Fixe() const {
+    NombrePage n = *this;
+    n.fixe = true;
+    return n;
+  }
+  NombrePage Plus(double v) const {
+    NombrePage n = *this;
+    n.constante += v;
+    return n;
+  }
+};
+
+// An absolute value.
+inline NombrePage Abs(double v) { return {v}; }
+// A named value of the geometry (a column, a pitch...), plus `plus`.
+inline NombrePage Col(const char* nom, double plus = 0) { return {plus, nom}; }
+// facteur x the named value, plus `plus`.
+inline NombrePage Fois(double facteur, const char* nom, double plus = 0) {
+  return {plus, nom, facteur};
+}
+// facteur1 x nom1 + facteur2 x nom2 + plus ("T + 3 L": Somme("T", 1, "L", 3)).
+inline NombrePage Somme(const char* nom1, double facteur1, const char* nom2, double facteur2,
+                        double plus = 0) {
+  return {plus, nom1, facteur1, nom2, facteur2};
+}
+// The names of the line grid: line n lies at LigneZero + n x HauteurLigne.
+inline constexpr const char* LigneZero = "LigneZero";
+inline constexpr const char* HauteurLigne = "HauteurLigne";
+// Line n of the grid, moved by `decale` twips (a note 45 twips below its line: Ligne(16, 45)).
+inline NombrePage Ligne(double n, double decale = 0) {
+  return {decale, LigneZero, 1, HauteurLigne, n};
+}
+// A text raised above its line by twice its font size in points (the π of the worksheets).
+inline double ReleveDeDeuxFoisLaTaille(double taille) { return -2 * taille; }
+
+// ---------------------------------------------------------------------------------------------
+// Where the drawing stands when an item is drawn: the support, the member, the page's
+// arguments and the indices of the blocks around the item.
+
+class ContextePage {
+ public:
+  ContextePage(const Définitions& d, SupportPage support, int membre,
+               const std::array<int, 3>& arguments)
+      : d(d), support(support), membre(membre), arguments(arguments) {}
+
+  const Définitions& d;
+  SupportPage support;
+  int membre;
+  std::array<int, 3> arguments;
+  // Indices of the blocks, outermost first, and their number.
+  std::array<int, 4> indices{};
+  int niveaux = 0;
+  // The sum of the blocks' cell steps: the cell of a moving cell reference is its number plus
+  // this.
+  int decalageCellule = 0;
+  // Whether the innermost block is at its last step.
+  bool dernier = false;
+
+  // Index of block `niveau` (0 the outermost); -1 the innermost.
+  int Indice(int niveau = -1) const;
+};
+
+using FonctionTexte = std::string (*)(const ContextePage&);
+using IndexeurCellule = int (*)(const ContextePage&);
+using FonctionBorne = int (*)(const ContextePage&);
+using FonctionChemin = std::filesystem::path (*)(const ContextePage&);
+using LectureVariable = double (*)(const Définitions&);
+// A member's cell map (the star slots of the sight sheets): the cell the member reads in place
+// of a sight cell.
+using CarteCellules = int (*)(int);
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+// Part of a text, by characters (the old Left$, Mid$ and Right$): from character `debut`
+// (1 the first), `longueur` characters (-1 to the end); or the last `derniers` characters; or
+// all but the last `sansDerniers`. A text too short gives what it has.
+struct Tranche {
+  int debut = 1;
+  int longueur = -1;
+  int derniers = 0;
+  int sansDerniers = 0;
+};
+inline Tranche Premiers(int n) { return {1, n}; }
+inline Tranche Caracteres(int debut, int fin) { return {debut, fin - debut + 1}; }
+inline Tranche Depuis(int debut) { return {debut, -1}; }
+inline Tranche Derniers(int n) { return {1, -1, n}; }
+inline Tranche SansDerniers(int n) { return {1, -1, 0, n}; }
+// The part `t` of `texte` (UTF-8, counted in characters).
+std::string Extrait(const std::string& texte, const Tranche& t);
+
+// A literal, a cell (or a part of it) between two literals, or a text made by a function of the
+// block and the page's arguments (a title from the year, a label from an index). The cell is
+// `cellule` plus the blocks' cell steps (unless `celluleFixe`), or the indexer's result; then the
+// member's cell map. A text that comes out empty draws nothing.
+struct TextePage {
+  std::string avant;
+  int cellule = -1;  // -1: no cell
+  bool celluleFixe = false;
+  IndexeurCellule indexeur = nullptr;
+  Tranche tranche;
+  std::string apres;
+  FonctionTexte fonction = nullptr;
+  bool majuscules = false;
+
+  bool ACellule() const { return cellule >= 0 || indexeur != nullptr; }
+};
+inline TextePage Lit(std::string texte) {
+  TextePage t;
+  t.avant = std::move(texte);
+  return t;
+}
+inline TextePage Cel(int cellule, std::string avant = {}, std::string apres = {}) {
+  TextePage t;
+  t.avant = std::move(avant);
+  t.cellule = cellule;
+  t.apres = std::move(apres);
+  return t;
+}
+inline TextePage Cel(int cellule, Tranche tranche) {
+  TextePage t = Cel(cellule);
+  t.tranche = tranche;
+  return t;
+}
+inline TextePage CelFixe(int cellule) {
+  TextePage t = Cel(cellule);
+  t.celluleFixe = true;
+  return t;
+}
+inline TextePage CelIndexee(IndexeurCellule indexeur, Tranche tranche = {}) {
+  TextePage t;
+  t.indexeur = indexeur;
+  t.tranche = tranche;
+  return t;
+}
+inline TextePage Fonction(FonctionTexte f) {
+  TextePage t;
+  t.fonction = f;
+  return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conditions
+
+struct ConditionPage {
+  enum class Genre {
+    Toujours,
+    Et,
+    Ou,
+    Non,
+    Support,
+    Membre,       // the page is drawn for one of `valeurs`
+    Variable,     // a variable of the block compared with `valeurs`
+    Argument,     // argument `numero` compared with `valeurs`
+    Indice,       // index of block `numero` (-1 the innermost) compared with `valeurs`
+    Dernier,      // the innermost block is at its last step
+    CelluleVide,  // the cell of `texte` (a cell reference) is empty
+    CelluleEgale  // the cell of `texte` equals `egale`
+  };
+  enum class Comparaison { Dans, HorsDe, Inferieur, SuperieurOuEgal };
+
+  Genre genre = Genre::Toujours;
+  std::vector<ConditionPage> sous;
+  SupportPage support = SupportPage::Ecran;
+  LectureVariable variable = nullptr;
+  int numero = 0;
+  Comparaison comparaison = Comparaison::Dans;
+  std::vector<double> valeurs;
+  TextePage texte;
+  std::string egale;
+};
+
+ConditionPage Et(std::vector<ConditionPage> conditions);
+ConditionPage Ou(std::vector<ConditionPage> conditions);
+ConditionPage Non(ConditionPage condition);
+ConditionPage SurEcran();
+ConditionPage SurPapier();
+ConditionPage PourMembres(std::vector<int> membres);
+// The variable's value is one of `valeurs`, or none of them.
+ConditionPage SiVariable(LectureVariable variable, std::vector<double> valeurs);
+ConditionPage SiVariableHorsDe(LectureVariable variable, std::vector<double> valeurs);
+ConditionPage SiVariableInferieure(LectureVariable variable, double valeur);
+ConditionPage SiVariableAuMoins(LectureVariable variable, double valeur);
+ConditionPage SiArgument(int numero, std::vector<double> valeurs);
+ConditionPage SiIndice(int niveau, std::vector<double> valeurs);
+ConditionPage SiDernier();
+ConditionPage SiCelluleVide(TextePage cellule);
+ConditionPage SiCelluleEgale(TextePage cellule, std::string texte);
+
+// The variables of the block that the sheets' conditions read.
+double VarModeSolution(const Définitions& d);
+double VarCasParticulierDieumegard(const Définitions& d);
+double VarSigneIntercept(const Définitions& d);
+double VarQuadrantAzimut(const Définitions& d);
+double VarBordObserve(const Définitions& d);
+double VarLongitudeEstimee(const Définitions& d);
+
+// ---------------------------------------------------------------------------------------------
+// Styles, colours, pens
+
+// Font of a text: `police` nullptr is the support's reset font ("MS Sans Serif" on screen,
+// "Arial" on paper); sizes are nominal (the printer prints round(n x scale)).
+struct StylePage {
+  const char* police = nullptr;
+  double taille = 8;
+  bool gras = false;
+  bool italique = false;
+  bool souligne = false;
+  bool opaque = false;  // the text's cell painted in the background colour
+};
+
+// A colour: the geometry's text or line colour, the surface's drawing colour when the page
+// began, an entry of the colour table, or a fixed value.
+struct CouleurDessin {
+  enum class Genre { Texte, Trait, Courante, Role, Fixe };
+  Genre genre = Genre::Texte;
+  int32_t valeur = 0;
+};
+inline CouleurDessin CouleurTexteGeometrie() { return {CouleurDessin::Genre::Texte}; }
+inline CouleurDessin CouleurTraitGeometrie() { return {CouleurDessin::Genre::Trait}; }
+inline CouleurDessin CouleurCourante() { return {CouleurDessin::Genre::Courante}; }
+inline CouleurDessin CouleurRole(int role) { return {CouleurDessin::Genre::Role, role}; }
+inline CouleurDessin CouleurFixe(int32_t rgb) { return {CouleurDessin::Genre::Fixe, rgb}; }
+
+// Pen of a line or a box, in printer pixels on paper (s the print scale); 1 on screen.
+enum class PlumePage {
+  Fine,    // 1
+  Regle,   // a table's rules: round(3 s), at least 1
+  Cadre,   // the worksheets' value boxes: round(3 s) + 1
+  Cinq,    // round(5 s) + 1
+  Six,     // round(6 s)
+};
+int LargeurPlume(PlumePage plume, SupportPage support, float echelle);
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+// The steps of a repeated block: its index k runs from `debut` to `fin` (inclusive; the values
+// of constants, of an argument, of a named value of the geometry, or of a function). Step
+// t = k - debut moves the items by t x pasX across and by (t + extra) x pasY down, extra being
+// (t - decalageGroupe) div groupe (truncated) when the rows go in groups of `groupe` with one
+// empty row between groups; the cells move by k x pasCellule. With `arret`, the block stops at
+// the first step whose `arret` cell is empty.
+struct BornePage {
+  int constante = 0;
+  int argument = -1;        // plus argument n of the page
+  const char* nom = nullptr;  // plus the named value of the geometry
+  FonctionBorne fonction = nullptr;
+};
+inline BornePage Borne(int v) { return {v}; }
+inline BornePage BorneArgument(int argument, int plus = 0, const char* nom = nullptr) {
+  return {plus, argument, nom};
+}
+inline BornePage BorneFonction(FonctionBorne f) { return {0, -1, nullptr, f}; }
+
+struct RepetitionPage {
+  BornePage debut, fin;
+  NombrePage pasX, pasY;
+  int pasCellule = 0;
+  int groupe = 0;
+  int decalageGroupe = 0;
+  bool arret = false;
+  TextePage celluleArret;
+  bool seul = false;  // no repeat: the items once, under the block's condition (Groupe)
+};
+
+enum class GenreElement {
+  Texte,
+  Titre,          // a text placed across by the geometry's title rule
+  Ligne,
+  Cadre,          // an outline box, unfilled
+  Plein,          // a filled box
+  Image,          // a picture file stretched over x, y, largeur (x2) x hauteur (y2)
+  Cercle,         // centre x, y, radius x2
+  CadreValeur,    // the worksheets' box around a value at x, y of width x2
+  Croix,          // the two diagonals of the value box at x, y of width x2
+  Reinitialise,   // the font and pen reset of the support
+  Bloc,           // items repeated (or grouped under one condition)
+};
+
+struct ElementPage {
+  GenreElement genre = GenreElement::Texte;
+  TextePage texte;
+  NombrePage x, y, x2, y2;
+  StylePage style;
+  CouleurDessin couleur;
+  bool couleurDonnee = false;  // otherwise the geometry's text or line colour
+  PlumePage plume = PlumePage::Fine;
+  int styleTrait = 0;  // plateforme::StyleTrait (0 solid, 1 dashes...)
+  bool plein = false;  // a filled circle
+  bool basCourt = false;  // the value box ends 10 twips higher (the hour boxes)
+  std::string fichier;  // picture: a path under the program folder ("\Images...\Lune00.bmp")
+  FonctionChemin chemin = nullptr;  // or a path made from the block
+  ConditionPage condition;
+  RepetitionPage repetition;
+  std::vector<ElementPage> enfants;
+
+  // Modifiers, to write a row as Texte(...).Gras().Si(...).
+  ElementPage Si(ConditionPage c) &&;
+  ElementPage Gras() &&;
+  ElementPage Souligne() &&;
+  ElementPage Italique() &&;
+  ElementPage Opaque() &&;
+  ElementPage Taille(double taille) &&;
+  ElementPage Police(const char* police, double taille) &&;
+  ElementPage Couleur(CouleurDessin c) &&;
+  ElementPage Plume(PlumePage p) &&;
+  ElementPage StyleTrait(int style) &&;
+  ElementPage Court() &&;
+};
+
+ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);
+// A title: bold 10 unless told otherwise, x by the title rule of the geometry.
+ElementPage Titre(TextePage texte, NombrePage y = Abs(0));
+ElementPage Trait(NombrePage x1, NombrePage y1, NombrePage x2, NombrePage y2);
+ElementPage Cadre(NombrePage x1, NombrePage y1, NombrePage x2, NombrePage y2);
+ElementPage Plein(NombrePage x1, NombrePage y1, NombrePage x2, NombrePage y2,
+                  CouleurDessin couleur);
+ElementPage Image(std::string fichier, NombrePage x, NombrePage y, NombrePage largeur,
+                  NombrePage hauteur);
+ElementPage Image(FonctionChemin chemin, NombrePage x, NombrePage y, NombrePage largeur,
+                  NombrePage hauteur);
+ElementPage Cercle(NombrePage x, NombrePage y, NombrePage rayon, bool plein = false);
+// The value box of the worksheets around a value drawn at x, y: from (x - Marge - 25,
+// y - Marge - 15) to (x + largeur + Marge, y + HauteurLigne + Marge), Marge and HauteurLigne
+// from the geometry (18 and 205 on the sheets: (x - 43, y - 33) to (x + w + 18, y + 223)).
+ElementPage CadreValeur(NombrePage x, NombrePage y, double largeur);
+// A cross in the value box at x, y: its two diagonals, corner to corner.
+ElementPage Croix(NombrePage x, NombrePage y, double largeur);
+ElementPage Reinitialise();
+ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants);
+// Items grouped under one condition, drawn once.
+ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants);
+
+// The geometry names of a value box.
+inline constexpr const char* MargeCadre = "MargeCadre";
+
+// A member of a family of pages (the blank sheet, the Sun's, the star's...): its name, its cell
+// map, and on screen its colours: the window's (the fill colour takes the picture's drawing
+// colour) or black on a white page.
+struct MembrePage {
+  std::string nom;
+  CarteCellules cellule = nullptr;
+  bool noirSurBlanc = false;
+};
+
+struct PageDessin {
+  std::vector<ElementPage> elements;
+  std::vector<MembrePage> membres;  // none: one plain member
+};
+
+// ---------------------------------------------------------------------------------------------
+// Geometry of a support
+
+// How a title is placed across: by its number of characters, x = c - 73 n (the screen pages),
+// or centred on a width W by its measured width, x = (W - w) / 2, that x rounded half to even
+// for CentreArrondi.
+enum class RegleTitre { ParCaracteres, Centre, CentreArrondi };
+double XTitre(RegleTitre regle, double c, int caracteres, double largeurMesuree);
+
+struct GeometriePage {
+  SupportPage support = SupportPage::Ecran;
+  std::vector<std::pair<std::string, double>> valeurs;
+  RegleTitre regleTitre = RegleTitre::ParCaracteres;
+  double titre = 0;  // c of ParCaracteres, W of the centred rules
+  CouleurDessin texte = CouleurCourante();
+  CouleurDessin trait = CouleurCourante();
+  bool efface = true;           // the screen copy clears the picture first
+  bool arrondiYTextes = false;  // a text's y rounded half to even (before the scale)
+
+  // The named value; a name the geometry lacks is a fault of the page (std::logic_error).
+  double Valeur(std::string_view nom) const;
+  GeometriePage& Fixe(std::string nom, double valeur);
+  double Resout(const NombrePage& n) const;
+};
+
+// The geometry of the worksheets: an origin and four column offsets give the named columns
+// XL (labels, left half: origine + e1 + 300), XM (minutes fields: + 1300), XH (hour fields:
+// + 1740), XV (values: origine + e1 + e2), XS (signs: XV - 400), XC (check boxes: XV + 1300),
+// XR (labels, right half: origine + e1 + e2 + e3 + e4 + 300), XRV (values: XR - 300 + e2), XRS
+// (signs: XRV - 400); the line grid: line n at 1230 + 205 n below the title; the value boxes'
+// margin 18. On screen the title stands at origine + 6032 - 73 n; on paper it is centred on the
+// design width.
+GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, double e2,
+                               double e3, double e4, double largeurPapier = 0);

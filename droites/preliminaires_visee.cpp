@@ -1,0 +1,48 @@
+#include "droites/preliminaires_visee.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astronomie/calendrier.h"
+#include "astronomie/horizon.h"
+#include "droites/cellules_visee.h"
+
+const MembreEnonce EnonceSoleil{SeparateursHeureSoleil, 2, 6, 0, CelluleSimple};
+const MembreEnonce EnonceEtoile{SeparateursHeureEspaces, 0, 6, 0, CelluleEtoile};
+const MembreEnonce EnoncePlanete{SeparateursHeureEspaces, 0, 9, 2, CelluleSimple};
+
+void RestaureHauteurInstrumentale(Définitions& d) {
+  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+  if (d.HauteurInstrumentaleExercice < 0) d.AstreAuDessusHorizon = FAUX;
+}
+
+void EcritDonneesVisee(Définitions& d, const MembreEnonce& membre, const std::string& date,
+                       const std::string& astre) {
+  auto cellule = [&](int c) -> std::string& { return d.CellulesTexte[membre.cellule(c)]; };
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  cellule(101) =
+      TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde, membre.separateurs);
+  cellule(2) = date;
+  cellule(3) = TextePosition(d.LatitudeEstimee, Coordonnee::Latitude, membre.blancsPosition);
+  cellule(4) = TextePosition(d.LongitudeEstimee, Coordonnee::Longitude, membre.blancsPosition);
+  cellule(5) = TexteHauteurOeil(d.HauteurOeil);
+  cellule(6) = TexteCollimation(d.Collimation, membre.blancsCollimation);
+  cellule(7) = TexteHauteurVisee(d.HauteurInstrumentaleExercice, membre.blancsHauteur);
+  cellule(102) = astre;
+}
+
+double AngleHoraireLocalVisee(double ahao, float longitude) {
+  double ahag = ahao - longitude;
+  if (ahag < 0) ahag += 360;
+  if (ahag > 360) ahag -= 360;
+  return ahag;
+}
+
+float CorrectionRefractionDepression(Définitions& d, float ho) {
+  d.HauteurObservee = ho;
+  CalculeRefractionObservee(d);
+  const double refraction = d.TravailDouble1;
+  const double depression = 0.0295 * std::sqrt(std::max(0.0, static_cast<double>(d.HauteurOeil)));
+  return static_cast<float>(-refraction - depression);
+}

@@ -1,0 +1,64 @@
+// What the altitude sights share in their statements and preliminary calculations: the data of
+// the sight as every statement and solution write it, the local hour angle from the hour angle at
+// Greenwich and the estimated longitude, and the single correction of an observed altitude for
+// refraction and dip. What differs from one body to another is a row (MembreEnonce), never a
+// copy.
+// Pure C++: no Qt.
+#pragma once
+
+#include <string>
+
+#include "astronomie/definitions.h"
+#include "droites/textes_visee.h"
+
+// How one body writes the data of its sight.
+struct MembreEnonce {
+  SeparateursHeure separateurs;  // of the time of the sight
+  int blancsPosition;            // before the latitude and longitude texts
+  int blancsCollimation;         // before both collimation texts
+  int blancsHauteur;             // before the instrumental altitude
+  int (*cellule)(int);           // sight cell -> cell written
+};
+// The Sun: "09h. 05m. 07s.", "    47° 30' N", six blanks, "35°   7,4'", cells as they are.
+extern const MembreEnonce EnonceSoleil;
+// The star: "09 h. 05 m. 07 s.", "  47° 30' N", six blanks, "35°   7,4'", its own slots.
+extern const MembreEnonce EnonceEtoile;
+// The planet: "09 h. 05 m. 07 s.", "  47° 30' N", nine blanks, "  35°   7,4'", cells as they are.
+extern const MembreEnonce EnoncePlanete;
+
+// Every run of a statement or a solution starts again from the validated instrumental altitude.
+// Writes: HauteurInstrumentaleExercice := HauteurInstrumentaleInitiale; AstreAuDessusHorizon :=
+//         False when it is negative (never True).
+void RestaureHauteurInstrumentale(Définitions& d);
+
+// The data of the sight, the same texts in the statement and in the solution: cell 101 the time,
+// 2 `date`, 3 and 4 the estimated position, 5 the height of eye, 6 the collimation, 7 the
+// instrumental altitude as HauteurInstrumentaleExercice holds it, 102 `astre` (each through the
+// member's cell).
+// Reads:  DateHeureExercice, LatitudeEstimee, LongitudeEstimee, HauteurOeil, Collimation,
+//         HauteurInstrumentaleExercice.
+// Writes: JourJulien := DateHeureExercice, Annee to Seconde of that instant.
+void EcritDonneesVisee(Définitions& d, const MembreEnonce& membre, const std::string& date,
+                       const std::string& astre);
+
+// One row of a body's cell map: what the blank worksheet, the statement and the solution write
+// in a sight cell. A null text writes nothing (the cell keeps what the clearing left); the
+// statement's data cells have a null `enonce`: it writes them from the data of the sight.
+struct LigneCellulesVisee {
+  int cellule;
+  const char* vierge;                       // the blank worksheet, in the cell (and in its slot)
+  const char* enonce;                       // the statement's placeholder
+  bool solution;                            // written by the solution
+  const char* viergeEmplacement = nullptr;  // the blank worksheet's slot, when it differs
+};
+
+// The local hour angle AHag = AHao - G (G west +), brought once into 0 to 360: 360 added to a
+// negative value, then 360 taken from a value above 360 (360 itself stays).
+double AngleHoraireLocalVisee(double ahao, float longitude);
+
+// The correction of an observed altitude ho for the refraction R of ho and the dip of the sea
+// horizon, c = -R - 0.0295 sqrt(HauteurOeil) degrees, single precision, unrounded (a negative
+// height of eye counts as 0). The star's only correction, the planet's first.
+// Reads:  HauteurOeil.
+// Writes: HauteurObservee := ho, and what CalculeRefractionObservee writes.
+float CorrectionRefractionDepression(Définitions& d, float ho);

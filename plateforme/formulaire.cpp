@@ -1,0 +1,334 @@
+#include "plateforme/formulaire.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QAbstractScrollArea>
+#include <QVariant>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "plateforme/boite_image.h"
+#include "plateforme/surface.h"
+
+namespace plateforme {
+
+namespace {
+
+constexpr const char* kProprieteAide = "contexteAide";
+
+using G = GenreControle;
+
+QString U(const char* texte) { return texte ? QString::fromUtf8(texte) : QString(); }
+
+// The colours a kind takes when its row gives none: fields on the field colour, frames drawn in
+// the border colour, pictures on the page colour, the rest on the window's background.
+std::pair<int, int> CouleursParDefaut(G genre) {
+  switch (genre) {
+    case G::Cadre: return {RoleFond, RoleBordure};
+    case G::Texte:
+    case G::Liste:
+    case G::ListeSaisie:
+    case G::BoiteListe: return {RoleChamp, RoleTexte};
+    case G::Image: return {6, RoleTexte};
+    default: return {RoleFond, RoleTexte};
+  }
+}
+
+Qt::Alignment Horizontal(Alignement a, Qt::Alignment defaut) {
+  switch (a) {
+    case Alignement::Gauche: return Qt::AlignLeft;
+    case Alignement::Centre: return Qt::AlignHCenter;
+    case Alignement::Droite: return Qt::AlignRight;
+    case Alignement::Defaut: break;
+  }
+  return defaut;
+}
+
+}  // namespace
+
+QFont PoliceFenetre(const QString& nom, double points, bool gras, bool souligne, bool italique) {
+  QFont f(nom);
+  f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  f.setBold(gras);
+  f.setUnderline(souligne);
+  f.setItalic(italique);
+  return f;
+}
+
+void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit) {
+  QPalette p = w->palette();
+  for (auto r : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(r, fond);
+  for (auto r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(r, texte);
+  w->setPalette(p);
+  w->setAutoFillBackground(remplit);
+}
+
+void FixeContexteAide(QObject* objet, int contexte) {
+  if (objet) objet->setProperty(kProprieteAide, contexte);
+}
+
+std::optional<int> ContexteAideDe(const QObject* objet) {
+  if (!objet) return std::nullopt;
+  const QVariant v = objet->property(kProprieteAide);
+  if (!v.isValid()) return std::nullopt;
+  return v.toInt();
+}
+
+Dialogue::Dialogue(const Formulaire& f, Habillage habillage, QWidget* proprietaire)
+    : QDialog(proprietaire, (f.cadre == CadreFenetre::Outil ? Qt::Tool : Qt::Dialog) |
+                                Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      habillage_(std::move(habillage)) {
+  setObjectName(U(f.nom));
+  setWindowTitle(U(f.titre));
+  setFixedSize(Pixels(f.largeur), Pixels(f.hauteur));
+  setFont(PoliceFenetre(U(f.police.nom), f.police.taille, f.police.gras, f.police.souligne,
+                        f.police.italique));
+  if (f.aide) FixeContexteAide(this, f.aide);
+  Colore(this, Couleur(f.fond), Couleur(f.couleurTexte));
+
+  for (const Controle& c : f.controles) {
+    const QString nom = U(c.nom);
+    if (controles_.count(nom)) throw std::logic_error("contrôle en double : " + nom.toStdString());
+    controles_[nom] = Construit(c, f);
+  }
+  // Enter and double clicks name buttons that may come later in the rows.
+  for (const Controle& c : f.controles) {
+    QWidget* w = controles_.at(U(c.nom));
+    if (c.entree) FixeEntree(w, Bouton(U(c.entree)));
+    if (c.doubleClic) {
+      // A list's clicks reach its viewport.
+      QWidget* cible = w;
+      if (auto* zone = qobject_cast<QAbstractScrollArea*>(w)) cible = zone->viewport();
+      doublesClics_[cible] = Bouton(U(c.doubleClic));
+      cible->installEventFilter(this);
+    }
+  }
+  Dialogue::Activation();  // the tooltips from the start
+}
+
+QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
+  QWidget* parent = this;
+  if (c.dans) parent = Widget(U(c.dans));
+  const auto [fondDefaut, texteDefaut] = CouleursParDefaut(c.genre);
+  const QColor fond = Couleur(c.fond ? c.fond : fondDefaut);
+  const QColor texte = Couleur(c.couleurTexte ? c.couleurTexte : texteDefaut);
+  const bool remplit = !(c.style & Transparent);
+
+  QWidget* w = nullptr;
+  switch (c.genre) {
+    case G::Cadre: {
+      auto* g = new QGroupBox(U(c.texte), parent);
+      w = g;
+      break;
+    }
+    case G::Etiquette: {
+      auto* l = new QLabel(U(c.texte), parent);
+      l->setTextFormat(Qt::PlainText);
+      l->setWordWrap(c.style & RetourALaLigne);
+      l->setAlignment(Horizontal(c.alignement, Qt::AlignLeft) |
+                      ((c.style & HautDuTexte) ? Qt::AlignTop : Qt::AlignVCenter));
+      if (c.style & Bordure) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setLineWidth(1);
+      }
+      w = l;
+      break;
+    }
+    case G::Bouton: {
+      auto* b = new QPushButton(U(c.texte), parent);
+      // Enter is the window's (keyPressEvent): no button presses itself.
+      b->setAutoDefault(false);
+      boutons_.insert(b);
+      b->installEventFilter(this);
+      if (c.role == Role::Defaut) {
+        b->setDefault(true);
+        defaut_ = b;
+      }
+      if (c.role == Role::Annulation) annulation_ = b;
+      w = b;
+      break;
+    }
+    case G::Option: w = new QRadioButton(U(c.texte), parent); break;
+    case G::Case: w = new QCheckBox(U(c.texte), parent); break;
+    case G::Texte: {
+      auto* t = new QLineEdit(U(c.texte), parent);
+      t->setAlignment(Horizontal(c.alignement, Qt::AlignLeft) | Qt::AlignVCenter);
+      t->setReadOnly(c.style & LectureSeule);
+      if (c.style & SelectionAuFocus) {
+        selectionAuFocus_.insert(t);
+        t->installEventFilter(this);
+      }
+      w = t;
+      break;
+    }
+    case G::Liste:
+    case G::ListeSaisie: {
+      auto* l = new QComboBox(parent);
+      l->setEditable(c.genre == G::ListeSaisie);
+      w = l;
+      break;
+    }
+    case G::BoiteListe: {
+      auto* l = new QListWidget(parent);
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
+      w = l;
+      break;
+    }
+    case G::BarreH:
+    case G::BarreV: {
+      auto* b = new QScrollBar(c.genre == G::BarreH ? Qt::Horizontal : Qt::Vertical, parent);
+      b->setSingleStep(1);
+      b->setPageStep(1);
+      if (c.style & Inversee) {
+        b->setInvertedAppearance(true);
+        b->setInvertedControls(true);
+      }
+      w = b;
+      break;
+    }
+    case G::Image: {
+      auto* i = new BoiteImage(parent);
+      i->move(Pixels(c.place.x), Pixels(c.place.y));
+      i->FixeTaille(c.place.largeur, c.place.hauteur);
+      i->BackColor = CouleurSurface(c.fond ? c.fond : fondDefaut);
+      i->ForeColor = CouleurSurface(c.couleurTexte ? c.couleurTexte : texteDefaut);
+      i->setEnabled(false);
+      i->setFocusPolicy(Qt::NoFocus);
+      w = i;
+      break;
+    }
+  }
+  w->setObjectName(U(c.nom));
+  if (c.genre != G::Image) w->setGeometry(RectTwips(c.place.x, c.place.y, c.place.largeur,
+                                                    c.place.hauteur));
+  if (c.genre != G::BarreH && c.genre != G::BarreV) Colore(w, fond, texte, remplit);
+  if (c.police.nom || c.police.taille > 0 || c.police.gras || c.police.souligne ||
+      c.police.italique)
+    w->setFont(PoliceFenetre(U(c.police.nom ? c.police.nom : f.police.nom),
+                             c.police.taille > 0 ? c.police.taille : f.police.taille,
+                             c.police.gras, c.police.souligne, c.police.italique));
+  if (c.style & Desactive) w->setEnabled(false);
+  if (c.style & SansFocus) w->setFocusPolicy(Qt::NoFocus);
+  if (c.style & FocusAuClicInterdit) w->setFocusPolicy(Qt::TabFocus);
+  if (c.aide) FixeContexteAide(w, c.aide);
+  if (c.bulle) bulles_.emplace_back(w, U(c.bulle));
+  return w;
+}
+
+template <typename T>
+T* Dialogue::Cherche(const QString& nom) const {
+  const auto it = controles_.find(nom);
+  T* w = it == controles_.end() ? nullptr : qobject_cast<T*>(it->second);
+  if (!w)
+    throw std::logic_error("pas de contrôle " + nom.toStdString() + " de ce genre dans " +
+                           objectName().toStdString());
+  return w;
+}
+
+QWidget* Dialogue::Widget(const QString& nom) const { return Cherche<QWidget>(nom); }
+QPushButton* Dialogue::Bouton(const QString& nom) const { return Cherche<QPushButton>(nom); }
+QLabel* Dialogue::Etiquette(const QString& nom) const { return Cherche<QLabel>(nom); }
+QGroupBox* Dialogue::Cadre(const QString& nom) const { return Cherche<QGroupBox>(nom); }
+QRadioButton* Dialogue::Option(const QString& nom) const { return Cherche<QRadioButton>(nom); }
+QCheckBox* Dialogue::Case(const QString& nom) const { return Cherche<QCheckBox>(nom); }
+QLineEdit* Dialogue::Texte(const QString& nom) const { return Cherche<QLineEdit>(nom); }
+QComboBox* Dialogue::Liste(const QString& nom) const { return Cherche<QComboBox>(nom); }
+QListWidget* Dialogue::BoiteListe(const QString& nom) const { return Cherche<QListWidget>(nom); }
+QScrollBar* Dialogue::Barre(const QString& nom) const { return Cherche<QScrollBar>(nom); }
+BoiteImage* Dialogue::Image(const QString& nom) const { return Cherche<BoiteImage>(nom); }
+
+QColor Dialogue::Couleur(int role) const { return CouleurQt(CouleurSurface(role)); }
+
+int32_t Dialogue::CouleurSurface(int role) const {
+  return habillage_.couleur ? (habillage_.couleur(role) & 0xFFFFFF) : Blanc;
+}
+
+void Dialogue::FixeBulle(QWidget* controle, const QString& bulle) {
+  bool trouve = false;
+  for (auto& [w, texte] : bulles_)
+    if (w == controle) texte = bulle, trouve = true;
+  if (!trouve) bulles_.emplace_back(controle, bulle);
+  const bool actives = habillage_.bulles && habillage_.bulles();
+  controle->setToolTip(actives ? bulle : QString());
+}
+
+void Dialogue::FixeEntree(QWidget* controle, QPushButton* bouton) {
+  entrees_[controle] = bouton;
+  controle->installEventFilter(this);
+}
+
+void Dialogue::SelectionneAuFocus(QLineEdit* champ) {
+  selectionAuFocus_.insert(champ);
+  champ->installEventFilter(this);
+}
+
+void Dialogue::Activation() {
+  const bool actives = habillage_.bulles && habillage_.bulles();
+  for (auto& [w, bulle] : bulles_) w->setToolTip(actives ? bulle : QString());
+}
+
+void Dialogue::reject() {
+  if (!annulation_) {
+    QDialog::reject();
+    return;
+  }
+  if (annulation_->isEnabled()) annulation_->click();
+}
+
+void Dialogue::keyPressEvent(QKeyEvent* e) {
+  // Enter that no control took (the rows' controls and the buttons take it in eventFilter).
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (defaut_ && defaut_->isEnabled() && defaut_->isVisible()) defaut_->click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+bool Dialogue::eventFilter(QObject* objet, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      const int touche = static_cast<QKeyEvent*>(e)->key();
+      if (touche != Qt::Key_Return && touche != Qt::Key_Enter) break;
+      QPushButton* bouton = nullptr;
+      if (const auto it = entrees_.find(objet); it != entrees_.end())
+        bouton = it->second;
+      else if (boutons_.count(objet))
+        bouton = static_cast<QPushButton*>(objet);
+      if (!bouton) break;
+      if (bouton->isEnabled()) bouton->click();
+      return true;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (const auto it = doublesClics_.find(objet); it != doublesClics_.end()) {
+        if (it->second->isEnabled()) it->second->click();
+        return true;
+      }
+      break;
+    case QEvent::FocusIn:
+      if (selectionAuFocus_.count(objet)) {
+        if (auto* champ = qobject_cast<QLineEdit*>(objet)) {
+          champ->selectAll();
+          // Again after the click that gave the focus has placed the cursor.
+          QTimer::singleShot(0, champ, [champ] { champ->selectAll(); });
+        }
+      }
+      break;
+    default: break;
+  }
+  return QDialog::eventFilter(objet, e);
+}
+
+}  // namespace plateforme

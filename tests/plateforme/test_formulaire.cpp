@@ -1,0 +1,244 @@
+// The form kit: a dialog built from rows, its places, colours, fonts, tooltips and keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <stdexcept>
+
+#include "plateforme/boite_image.h"
+#include "plateforme/formulaire.h"
+#include "plateforme/surface.h"
+
+using namespace plateforme;
+using G = GenreControle;
+
+namespace {
+
+void Touche(QWidget* w, int touche) {
+  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+  QApplication::sendEvent(w, &appui);
+}
+
+void DoubleClic(QWidget* w) {
+  const QPointF p(3, 3);
+  QMouseEvent clic(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &clic);
+}
+
+// Counts the clicks of a button.
+struct Clics {
+  explicit Clics(QPushButton* b) {
+    QObject::connect(b, &QPushButton::clicked, [this] { ++n; });
+  }
+  int count() const { return n; }
+  int n = 0;
+};
+
+// A colour table whose entry n is a distinct colour, and a tooltip flag the test turns.
+struct Programme {
+  bool bulles = true;
+  Habillage habillage{[](int role) { return RGB(10 * role, 20, 30); }, [this] { return bulles; }};
+};
+
+Formulaire Exemple() {
+  return {
+      .nom = "Essai",
+      .titre = " Essai de formulaire",
+      .largeur = 4500,
+      .hauteur = 3000,
+      .controles =
+          {
+              {.genre = G::Cadre, .nom = "Frame1", .place = {30, 30, 4440, 1500}},
+              {.genre = G::Etiquette,
+               .nom = "Label1(0)",
+               .place = {120, 120, 1500, 255},
+               .texte = "Heures",
+               .dans = "Frame1",
+               .fond = RoleChamp,
+               .police = {.gras = true},
+               .bulle = "Sélectionnez ici l'heure ronde",
+               .style = Bordure,
+               .alignement = Alignement::Centre},
+              {.genre = G::BarreH,
+               .nom = "HScroll2",
+               .place = {120, 480, 1500, 135},
+               .dans = "Frame1",
+               .entree = "Command1"},
+              {.genre = G::BarreV, .nom = "VScroll1", .place = {1800, 120, 135, 300},
+               .dans = "Frame1", .style = Inversee},
+              {.genre = G::Texte,
+               .nom = "Text1",
+               .place = {2100, 120, 735, 285},
+               .texte = "12,5",
+               .dans = "Frame1",
+               .style = SelectionAuFocus,
+               .doubleClic = "Command1"},
+              {.genre = G::Liste, .nom = "Combo1", .place = {2100, 480, 1575, 315}, .dans = "Frame1"},
+              {.genre = G::BoiteListe, .nom = "List1", .place = {120, 800, 1500, 600},
+               .dans = "Frame1", .doubleClic = "Command2"},
+              {.genre = G::Option, .nom = "Option1", .place = {2100, 900, 1500, 255},
+               .texte = "Bord &supérieur", .dans = "Frame1"},
+              {.genre = G::Option, .nom = "Option2", .place = {2100, 1150, 1500, 255},
+               .texte = "Bord &inférieur", .dans = "Frame1"},
+              {.genre = G::Image, .nom = "Picture1", .place = {120, 1600, 1500, 750}},
+              {.genre = G::Bouton,
+               .nom = "Command1",
+               .place = {480, 2400, 1575, 375},
+               .texte = "&Valider",
+               .bulle = "Valide l'heure sélectionnée",
+               .aide = 3001},
+              {.genre = G::Bouton,
+               .nom = "Command2",
+               .place = {2520, 2400, 1575, 375},
+               .texte = "&Annuler",
+               .bulle = "Annule la sélection",
+               .role = Role::Annulation},
+          },
+      .aide = 3000,
+  };
+}
+
+}  // namespace
+
+TEST(Formulaire, ConstruitChaqueLigneASaPlaceAvecSesCouleursEtSaPolice) {
+  Programme programme;
+  Dialogue f(Exemple(), programme.habillage);
+  EXPECT_EQ(f.objectName(), QStringLiteral("Essai"));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral(" Essai de formulaire"));
+  EXPECT_EQ(f.size(), QSize(300, 200));  // the client area, 15 twips a pixel
+  EXPECT_EQ(ContexteAideDe(&f), 3000);
+  EXPECT_EQ(ContexteAideDe(f.Bouton("Command1")), 3001);
+  EXPECT_EQ(ContexteAideDe(f.Bouton("Command2")), std::nullopt);
+
+  // Places in pixels, in the parent that the row names.
+  QLabel* heures = f.Etiquette("Label1(0)");
+  EXPECT_EQ(heures->parentWidget(), f.Cadre("Frame1"));
+  EXPECT_EQ(heures->geometry(), QRect(8, 8, 100, 17));
+  EXPECT_EQ(f.Bouton("Command2")->geometry(), QRect(168, 160, 105, 25));
+  EXPECT_EQ(f.Bouton("Command2")->parentWidget(), &f);
+  EXPECT_EQ(f.Image("Picture1")->geometry(), QRect(8, 107, 100, 50));
+  // 135 twips round to 9 pixels (the one twips rule).
+  EXPECT_EQ(f.Barre("HScroll2")->height(), 9);
+  EXPECT_EQ(f.Barre("HScroll2")->orientation(), Qt::Horizontal);
+  EXPECT_EQ(f.Barre("VScroll1")->orientation(), Qt::Vertical);
+  EXPECT_TRUE(f.Barre("VScroll1")->invertedAppearance());
+
+  // Colours by role: the label's row gives the field colour, the kinds their own.
+  EXPECT_EQ(heures->palette().color(QPalette::Window), CouleurQt(RGB(50, 20, 30)));
+  EXPECT_EQ(heures->palette().color(QPalette::WindowText), CouleurQt(RGB(20, 20, 30)));
+  EXPECT_EQ(f.palette().color(QPalette::Window), CouleurQt(RGB(10, 20, 30)));
+  EXPECT_EQ(f.Texte("Text1")->palette().color(QPalette::Base), CouleurQt(RGB(50, 20, 30)));
+  EXPECT_EQ(f.Cadre("Frame1")->palette().color(QPalette::WindowText), CouleurQt(RGB(30, 20, 30)));
+  EXPECT_EQ(f.Image("Picture1")->BackColor, RGB(60, 20, 30));
+  EXPECT_FALSE(f.Image("Picture1")->isEnabled());
+
+  // Fonts sized for the design screen: 8.25 points are 11 pixels.
+  EXPECT_EQ(f.font().pixelSize(), 11);
+  EXPECT_EQ(f.font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_TRUE(heures->font().bold());
+  EXPECT_EQ(heures->font().pixelSize(), 11);
+  EXPECT_EQ(heures->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(heures->frameShape(), QFrame::Box);
+  EXPECT_EQ(f.Texte("Text1")->text(), QStringLiteral("12,5"));
+
+  // A name the form lacks, or of another kind, is a programming error.
+  EXPECT_THROW(f.Bouton("Command9"), std::logic_error);
+  EXPECT_THROW(f.Bouton("Label1(0)"), std::logic_error);
+  Formulaire double_ = Exemple();
+  double_.controles.push_back(double_.controles.back());
+  EXPECT_THROW(Dialogue(double_, programme.habillage), std::logic_error);
+}
+
+TEST(Formulaire, BullesSuiventLeDrapeauAChaqueActivation) {
+  Programme programme;
+  Dialogue f(Exemple(), programme.habillage);
+  // Set from the start.
+  EXPECT_EQ(f.Bouton("Command1")->toolTip(), QStringLiteral("Valide l'heure sélectionnée"));
+  programme.bulles = false;
+  f.Activation();
+  for (auto* w : f.findChildren<QWidget*>()) EXPECT_TRUE(w->toolTip().isEmpty());
+  // A tooltip changed while they are off shows at the next activation.
+  f.FixeBulle(f.Bouton("Command2"), QStringLiteral("Retour à l'écran principal"));
+  EXPECT_TRUE(f.Bouton("Command2")->toolTip().isEmpty());
+  programme.bulles = true;
+  f.Activation();
+  EXPECT_EQ(f.Bouton("Command2")->toolTip(), QStringLiteral("Retour à l'écran principal"));
+  EXPECT_EQ(f.Etiquette("Label1(0)")->toolTip(), QStringLiteral("Sélectionnez ici l'heure ronde"));
+}
+
+TEST(Formulaire, EchapEntreeEtDoubleClic) {
+  Programme programme;
+  Dialogue f(Exemple(), programme.habillage);
+  Clics valider(f.Bouton("Command1"));
+  Clics annuler(f.Bouton("Command2"));
+  f.show();
+
+  // Enter on a control presses the button its row names, on a button that button; elsewhere
+  // nothing (the form has no default button).
+  Touche(f.Barre("HScroll2"), Qt::Key_Return);
+  EXPECT_EQ(valider.count(), 1);
+  Touche(f.Bouton("Command2"), Qt::Key_Enter);
+  EXPECT_EQ(annuler.count(), 1);
+  Touche(f.Barre("VScroll1"), Qt::Key_Return);
+  EXPECT_EQ(valider.count(), 1);
+  EXPECT_EQ(annuler.count(), 1);
+
+  // A double click on the box or in the list.
+  DoubleClic(f.Texte("Text1"));
+  EXPECT_EQ(valider.count(), 2);
+  DoubleClic(f.BoiteListe("List1")->viewport());
+  EXPECT_EQ(annuler.count(), 2);
+
+  // Escape on any control presses the cancel button; a disabled one does nothing, and the
+  // window stays open either way (the button's own handler decides).
+  Touche(f.Bouton("Command1"), Qt::Key_Escape);
+  EXPECT_EQ(annuler.count(), 3);
+  f.Bouton("Command2")->setEnabled(false);
+  Touche(f.Liste("Combo1"), Qt::Key_Escape);
+  EXPECT_EQ(annuler.count(), 3);
+  EXPECT_TRUE(f.isVisible());
+  // The close box too.
+  f.Bouton("Command2")->setEnabled(true);
+  f.close();
+  EXPECT_EQ(annuler.count(), 4);
+}
+
+TEST(Formulaire, SansBoutonDAnnulationEchapFermeEtLeBoutonParDefautPrendEntree) {
+  Programme programme;
+  Formulaire modele = Exemple();
+  modele.controles.back().role = Role::Aucun;
+  modele.controles[modele.controles.size() - 2].role = Role::Defaut;
+  Dialogue f(modele, programme.habillage);
+  Clics valider(f.Bouton("Command1"));
+  f.show();
+  Touche(f.Barre("VScroll1"), Qt::Key_Return);
+  EXPECT_EQ(valider.count(), 1);
+  Touche(f.Bouton("Command2"), Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+TEST(Formulaire, TexteSelectionneAuFocusEtOptionsExclusives) {
+  Programme programme;
+  Dialogue f(Exemple(), programme.habillage);
+  f.show();
+  QLineEdit* t = f.Texte("Text1");
+  t->deselect();
+  QFocusEvent entree(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(t, &entree);
+  EXPECT_EQ(t->selectedText(), QStringLiteral("12,5"));
+  f.Option("Option1")->setChecked(true);
+  f.Option("Option2")->setChecked(true);
+  EXPECT_FALSE(f.Option("Option1")->isChecked());
+}

@@ -1,0 +1,293 @@
+// The page engine: pages given as data only, drawn on the recording surface and through the
+// print frame, land where the sheets and tables put their texts, boxes and rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/commun/bloc.h"
+#include "tests/commun/papier_a4.h"
+#include "commun/cadre_impression.h"
+#include "commun/fenetres/dessin_page.h"
+#include "commun/page.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
+#include "plateforme/surface.h"
+
+using plateforme::SurfaceEnregistreuse;
+using plateforme::Trace;
+
+namespace {
+
+// The traces of one kind.
+std::vector<const Trace*> DeGenre(const SurfaceEnregistreuse& s, Trace::Genre genre) {
+  std::vector<const Trace*> r;
+  for (const Trace& t : s.traces)
+    if (t.genre == genre) r.push_back(&t);
+  return r;
+}
+
+const Trace* TexteA(const SurfaceEnregistreuse& s, const QString& texte, double x, double y) {
+  for (const Trace* t : s.Textes())
+    if (t->texte == texte && t->x1 == x && t->y1 == y) return t;
+  return nullptr;
+}
+
+bool ABoite(const SurfaceEnregistreuse& s, double x1, double y1, double x2, double y2) {
+  for (const Trace* t : DeGenre(s, Trace::Genre::Boite))
+    if (t->x1 == x1 && t->y1 == y1 && t->x2 == x2 && t->y2 == y2) return true;
+  return false;
+}
+
+// Rows of a Sun preliminary worksheet and one row of the Moon's, as a new sheet would be
+// described: a label and an hour field with its box, a note 45 twips under its line, the
+// longitude cut to 11 characters on the line its sign chooses in solution mode only, the
+// latitude's characters 5 to 13, v inside its label, and π raised by twice its size.
+PageDessin PageEssai() {
+  PageDessin p;
+  auto& e = p.elements;
+  e.push_back(Titre(Lit("DROITE DE HAUTEUR : SOLEIL. CALCULS PRELIMINAIRES.")));
+  e.push_back(Reinitialise());
+  e.push_back(Texte(Lit("AHvo pour"), Col("XL"), Ligne(15)).Gras());
+  e.push_back(Texte(Cel(14, "", " :"), Col("XH"), Ligne(15)).Gras());
+  e.push_back(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
+  const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
+  e.push_back(Texte(Cel(4, Premiers(11)), Col("XV"), Ligne(24))
+                  .Si(Et({solution, SiVariableAuMoins(VarLongitudeEstimee, 0)})));
+  e.push_back(Texte(Cel(4, Premiers(11)), Col("XV"), Ligne(27))
+                  .Si(Et({solution, SiVariableInferieure(VarLongitudeEstimee, 0)})));
+  e.push_back(Texte(Cel(3, Caracteres(5, 13)), Col("XRV"), Ligne(36)));
+  e.push_back(Texte(Cel(500, "Corr. pour   v = ", "  :"), Col("XL"), Ligne(21)).Gras());
+  e.push_back(Texte(Lit("p"), Col("XR", 450), Ligne(28, ReleveDeDeuxFoisLaTaille(10)))
+                  .Police("Symbol", 10)
+                  .Gras());
+  e.push_back(Texte(Lit("="), Col("XR", 650), Ligne(28, ReleveDeDeuxFoisLaTaille(8))).Gras());
+  e.push_back(Reinitialise());
+  e.push_back(CadreValeur(Col("XM"), Ligne(15), 1000).Court().Plume(PlumePage::Cadre));
+  e.push_back(CadreValeur(Col("XV"), Ligne(24), 1060).Plume(PlumePage::Cadre));
+  e.push_back(CadreValeur(Col("XR", 850), Ligne(28), 550).Plume(PlumePage::Cadre));
+  return p;
+}
+
+class MoteurPages : public BlocNeuf {
+ protected:
+  void SetUp() override {
+    d.CellulesTexte[14] = "   9h.";
+    d.CellulesTexte[4] = "  3°   6' W et la suite";
+    d.CellulesTexte[3] = "Le: 47° 30' N";
+    d.CellulesTexte[500] = "12,3'";
+    d.ModeSolution = VRAI;
+    d.LongitudeEstimee = 3.1f;
+  }
+  const GeometriePage ecran = GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000);
+  const GeometriePage papier = GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, 800, 10378);
+};
+
+TEST_F(MoteurPages, PageDonneeSeulementAuxPlacesDesFeuilles) {
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, PageEssai(), ecran);
+  // Screen: title at 400 + 6032 - 73 x 50; line n at 1230 + 205 n.
+  EXPECT_NE(TexteA(s, "DROITE DE HAUTEUR : SOLEIL. CALCULS PRELIMINAIRES.", 2782, 0), nullptr);
+  EXPECT_NE(TexteA(s, "AHvo pour", 700, 4305), nullptr);
+  const Trace* heure = TexteA(s, "   9h. :", 2140, 4305);
+  ASSERT_NE(heure, nullptr);
+  EXPECT_TRUE(heure->police.gras);
+  EXPECT_EQ(heure->police.nom, "MS Sans Serif");
+  EXPECT_NE(TexteA(s, "(heure ronde de T.U.)", 700, 4555), nullptr);
+  // Solution, longitude West: the first 11 characters on line 24 only.
+  EXPECT_NE(TexteA(s, "  3°   6' W", 3200, 6150), nullptr);
+  EXPECT_EQ(TexteA(s, "  3°   6' W", 3200, 6765), nullptr);
+  EXPECT_NE(TexteA(s, "47° 30' N", 10000, 8610), nullptr);
+  EXPECT_NE(TexteA(s, "Corr. pour   v = 12,3'  :", 700, 5535), nullptr);
+  const Trace* pi = TexteA(s, "p", 7950, 6950);
+  ASSERT_NE(pi, nullptr);
+  EXPECT_EQ(pi->police.nom, "Symbol");
+  EXPECT_EQ(pi->police.taille, 10);
+  EXPECT_NE(TexteA(s, "=", 8150, 6954), nullptr);
+  // Boxes: the hour box ends 10 twips higher; the parallax box at 8307 to 8918.
+  EXPECT_TRUE(ABoite(s, 1657, 4272, 2718, 4518));
+  EXPECT_TRUE(ABoite(s, 3157, 6117, 4278, 6373));
+  EXPECT_TRUE(ABoite(s, 8307, 6937, 8918, 7193));
+  for (const Trace* b : DeGenre(s, Trace::Genre::Boite)) EXPECT_EQ(b->largeurTrait, 1);
+
+  // Statement: nothing on either line; East in the solution: line 27.
+  d.ModeSolution = FAUX;
+  SurfaceEnregistreuse enonce;
+  DessinePage(enonce, d, PageEssai(), ecran);
+  for (const Trace* t : enonce.Textes()) EXPECT_NE(t->texte, "  3°   6' W");
+  d.ModeSolution = VRAI;
+  d.LongitudeEstimee = -3.1f;
+  SurfaceEnregistreuse est;
+  DessinePage(est, d, PageEssai(), ecran);
+  EXPECT_NE(TexteA(est, "  3°   6' W", 3200, 6765), nullptr);
+  EXPECT_EQ(TexteA(est, "  3°   6' W", 3200, 6150), nullptr);
+}
+
+TEST_F(MoteurPages, LaMemePageSurPapier) {
+  d.EchelleImpression = 1.25f;
+  SurfaceEnregistreuse s;
+  s.imprimante = true;
+  s.Print("avant");  // the frame's surface is never cleared
+  DessinePage(s, d, PageEssai(), papier);
+  EXPECT_NE(s.Texte("avant"), nullptr);
+  // The print grid: origin -300 and fourth offset 800 (XL 0, XM 1000, XH 1440, XV 2500,
+  // XR 6600, XRV 9100); the same lines.
+  const Trace* titre = s.Texte("DROITE DE HAUTEUR : SOLEIL. CALCULS PRELIMINAIRES.");
+  ASSERT_NE(titre, nullptr);
+  EXPECT_NEAR(titre->x1 + titre->x2 / 2, 10378 / 2.0, 0.5);
+  EXPECT_EQ(titre->police.nom, "Arial");
+  EXPECT_NE(TexteA(s, "AHvo pour", 0, 4305), nullptr);
+  EXPECT_NE(TexteA(s, "   9h. :", 1440, 4305), nullptr);
+  EXPECT_NE(TexteA(s, "(heure ronde de T.U.)", 0, 4555), nullptr);
+  EXPECT_NE(TexteA(s, "  3°   6' W", 2500, 6150), nullptr);
+  EXPECT_NE(TexteA(s, "47° 30' N", 9100, 8610), nullptr);
+  EXPECT_NE(TexteA(s, "p", 7050, 6950), nullptr);
+  // The hour box at XM: (957, y - 33) to (2018, y + 213); pens round(3 x 1.25) + 1 = 5.
+  EXPECT_TRUE(ABoite(s, 957, 4272, 2018, 4518));
+  for (const Trace* b : DeGenre(s, Trace::Genre::Boite)) EXPECT_EQ(b->largeurTrait, 5);
+}
+
+TEST_F(MoteurPages, RangeesEnGroupesEtYArrondi) {
+  // Rows r = 1 to 26 at 918 + 153 (r + (r - 2) div 5 + 7), the first group of six; a label
+  // from the index; its y rounded half to even, the rule under it not.
+  PageDessin p;
+  RepetitionPage r;
+  r.debut = Borne(1);
+  r.fin = Borne(26);
+  r.pasY = Col("h");
+  r.groupe = 5;
+  r.decalageGroupe = 1;
+  r.pasCellule = 16;
+  p.elements.push_back(Bloc(r, {Texte(Cel(5036), Abs(550), Fois(8, "h", 918)),
+                                Texte(Lit("x"), Abs(100), Fois(0.5, "h", 10)),
+                                Trait(Abs(0), Fois(0.5, "h", 10), Abs(50), Fois(0.5, "h", 10))}));
+  GeometriePage g;
+  g.Fixe("h", 153);
+  g.arrondiYTextes = true;
+  for (int r = 1; r <= 26; ++r) d.CellulesTexte[5036 + 16 * r] = std::to_string(r);
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, g);
+  EXPECT_NE(TexteA(s, "1", 550, 2142), nullptr);
+  EXPECT_NE(TexteA(s, "6", 550, 918 + 153 * 13), nullptr);
+  EXPECT_NE(TexteA(s, "7", 550, 918 + 153 * 15), nullptr);
+  EXPECT_NE(TexteA(s, "26", 550, 6579), nullptr);
+  EXPECT_NE(TexteA(s, "x", 100, 86), nullptr);  // 10 + 76.5 = 86.5, to the even 86
+  const auto lignes = DeGenre(s, Trace::Genre::Ligne);
+  ASSERT_EQ(lignes.size(), 26u);
+  EXPECT_EQ(lignes[0]->y1, 86.5);
+}
+
+TEST_F(MoteurPages, CouleursPlumesEtMembres) {
+  InitialiseCouleurs(d);
+  PageDessin p;
+  p.membres = {{"vierge", nullptr, false}, {"exercice", [](int c) { return c + 4000; }, true}};
+  p.elements = {
+      Texte(Cel(200), Abs(0), Abs(0)),
+      Plein(Abs(0), Abs(0), Abs(10), Abs(10), CouleurRole(CouleurTrame)).Si(SurEcran()),
+      Trait(Abs(0), Abs(20), Abs(10), Abs(20)).Plume(PlumePage::Regle),
+      Trait(Abs(0), Abs(30), Abs(10), Abs(30)).Plume(PlumePage::Cinq),
+      Trait(Abs(0), Abs(40), Abs(10), Abs(40)).Plume(PlumePage::Six),
+      Texte(Lit("opaque"), Abs(0), Abs(50)).Opaque(),
+  };
+  d.CellulesTexte[200] = "simple";
+  d.CellulesTexte[4200] = "case";
+  GeometriePage g;
+  g.trait = CouleurFixe(plateforme::RGB(1, 2, 3));
+  SurfaceEnregistreuse vierge;
+  vierge.ForeColor = plateforme::RGB(0, 0, 128);
+  DessinePage(vierge, d, p, g);
+  ASSERT_NE(vierge.Texte("simple"), nullptr);
+  EXPECT_EQ(vierge.Texte("simple")->couleur, plateforme::RGB(0, 0, 128));
+  EXPECT_EQ(vierge.ForeColor, plateforme::RGB(0, 0, 128)) << "the drawing colour is given back";
+  EXPECT_EQ(DeGenre(vierge, Trace::Genre::BoitePleine)[0]->couleur,
+            d.CouleursInterface[CouleurTrame]);
+  EXPECT_FALSE(vierge.Texte("opaque")->texteTransparent);
+  for (const Trace* t : DeGenre(vierge, Trace::Genre::Ligne)) {
+    EXPECT_EQ(t->largeurTrait, 1);
+    EXPECT_EQ(t->couleur, plateforme::RGB(1, 2, 3));
+  }
+  // The exercise member reads its own cells, black on white.
+  SurfaceEnregistreuse exercice;
+  ArgumentsPage a;
+  a.membre = 1;
+  DessinePage(exercice, d, p, g, a);
+  EXPECT_EQ(exercice.Texte("simple"), nullptr);
+  ASSERT_NE(exercice.Texte("case"), nullptr);
+  EXPECT_EQ(exercice.Texte("case")->couleur, plateforme::Noir);
+  EXPECT_EQ(exercice.BackColor, plateforme::Blanc);
+  // On paper at scale 1.25: 4, 7 and 8 printer pixels; no band.
+  g.support = SupportPage::Papier;
+  d.EchelleImpression = 1.25f;
+  SurfaceEnregistreuse papier;
+  DessinePage(papier, d, p, g);
+  const auto lignes = DeGenre(papier, Trace::Genre::Ligne);
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes[0]->largeurTrait, 4);
+  EXPECT_EQ(lignes[1]->largeurTrait, 7);
+  EXPECT_EQ(lignes[2]->largeurTrait, 8);
+  EXPECT_TRUE(DeGenre(papier, Trace::Genre::BoitePleine).empty());
+}
+
+TEST(MoteurPagesTextes, TranchesDeTexte) {
+  struct Cas {
+    const char* texte;
+    Tranche tranche;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"  3°   6' W", Premiers(11), "  3°   6' W"},
+      {"  3° 6' W", Premiers(11), "  3° 6' W"},      // shorter: what it has
+      {"  47° 30' N", Caracteres(5, 13), "° 30' N"},
+      {"abc", Caracteres(5, 13), ""},
+      {"Mercredi 14", SansDerniers(2), "Mercredi "},
+      {"Mercredi 14", Derniers(2), "14"},
+      {"é", Derniers(2), "é"},
+      {"Lune", Depuis(3), "ne"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Extrait(c.texte, c.tranche), c.attendu) << c.texte;
+  EXPECT_EQ(XTitre(RegleTitre::ParCaracteres, 6432, 40, 0), 3512);
+  EXPECT_EQ(XTitre(RegleTitre::CentreArrondi, 12000, 0, 5001), 3500);  // 3499.5 to the even
+  EXPECT_EQ(XTitre(RegleTitre::Centre, 11810, 0, 5000), 3405);
+}
+
+TEST_F(BlocNeuf, UneValeurAbsenteDeLaGeometrieEstUneFauteDeLaPage) {
+  PageDessin p;
+  p.elements.push_back(Texte(Lit("x"), Col("XQ"), Abs(0)));
+  SurfaceEnregistreuse s;
+  EXPECT_THROW(DessinePage(s, d, p, GeometriePage{}), std::logic_error);
+}
+
+// The frame can take a page's scale from another size than the one it centres: the pages of a
+// document printed at the scale of its largest one.
+TEST_F(BlocNeuf, EchelleDUneAutreTaille) {
+  auto imprimante = std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  plateforme::InstalleImprimantes({imprimante});
+  PapierA4MargesDixMillimetres(d);
+  d.LargeurPage = 11907;
+  d.HauteurPage = 17010;
+  PageImprimee format;
+  format.largeur = 9536;
+  format.hauteur = 11538;
+  format.largeurEchelle = 11045;
+  format.hauteurEchelle = 12060;
+  PageDessin p;
+  p.elements.push_back(Texte(Lit("0° à 36°"), Abs(0), Abs(0)));
+  GeometriePage g;
+  g.support = SupportPage::Papier;
+  try {
+    ImprimePage(d, nullptr, format, p, g);
+  } catch (const plateforme::ReponseManquante& r) {
+    ADD_FAILURE() << r.quoi;
+  }
+  plateforme::RetablitImprimantes();
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+  EXPECT_EQ(d.EchelleImpression, 0.875f);  // from 11045 x 12060
+  EXPECT_EQ(d.LargeurDessin, 8344);
+  EXPECT_EQ(d.OrigineDessinX, 1781.5f);
+  EXPECT_EQ(d.OrigineDessinY, 3457.125f);
+  ASSERT_EQ(imprimante->travaux.size(), 1u);
+  const Trace& t = imprimante->travaux[0].feuilles.at(0).at(0);
+  EXPECT_EQ(t.x1, 1781.5);
+  EXPECT_EQ(t.police.taille, 7);
+}
+
+}  // namespace
