@@ -240,6 +240,8 @@ struct Définitions {
   float LatitudeMoinsDeclinaison = 0;
   float LatitudeMoinsDeclinaisonMinutes = 0;
   int16_t CasLatitude = 0;
+  double TempsPassageGreenwich = 0;  // UT of the Sun's passage at Greenwich, as an angle (degrees)
+  double HeureMeridienne = 0;        // UT of the passage at the estimated longitude (degrees)
   float Intercept = 0;
   float AzimutVrai = 0;
   int16_t QuadrantAzimut = 0;

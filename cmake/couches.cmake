@@ -21,7 +21,10 @@ set(VELTARIS_RANG_principal 5)
 # before it in VELTARIS_DOCUMENTS (so that the dependencies run one way):
 #   set(VELTARIS_UTILISE_navigation annuelle)
 # A folder links and includes the ones it names, not theirs in turn: name each one used.
+set(VELTARIS_UTILISE_saisie etoiles)  # the star dialog's lists: index files and star table
 set(VELTARIS_UTILISE_droites saisie etoiles)
+set(VELTARIS_UTILISE_meridienne_polaire etoiles saisie droites)
+set(VELTARIS_UTILISE_orthodromie saisie droites)
 
 # The platform's computations (no Qt): the other files of plateforme/ are its Qt part.
 set(VELTARIS_PLATEFORME_CALCULS runtime horloge enregistrements formats_papier)

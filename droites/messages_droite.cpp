@@ -37,21 +37,28 @@ const MessageDroite& MessageCulmination() {
   return m;
 }
 
+MessageDroite MessageAstreSousHorizon(const std::string& premierParagraphe) {
+  return {TitreAberrant,
+          Paragraphes(premierParagraphe, "     Ce qui rend votre observation impossible.",
+                      ReprendreDonnees),
+          48, 36};
+}
+
+MessageDroite MessageHauteurInsuffisante(const std::string& premierParagraphe) {
+  return {TitreAberrant,
+          Paragraphes(premierParagraphe, "     Ce qui rend votre observation imprécise.",
+                      ReprendreDonnees),
+          48, 36};
+}
+
 const MessageDroite& MessageAstreSousHorizon() {
-  static const MessageDroite m{
-      TitreAberrant,
-      Paragraphes("     L'astre relevé est sous l'horizon!",
-                  "     Ce qui rend votre observation impossible.", ReprendreDonnees),
-      48, 36};
+  static const MessageDroite m = MessageAstreSousHorizon("     L'astre relevé est sous l'horizon!");
   return m;
 }
 
 const MessageDroite& MessageHauteurInsuffisante() {
-  static const MessageDroite m{
-      TitreAberrant,
-      Paragraphes("     L'astre relevé est à moins de 7° au-dessus de l'horizon!",
-                  "     Ce qui rend votre observation imprécise.", ReprendreDonnees),
-      48, 36};
+  static const MessageDroite m =
+      MessageHauteurInsuffisante("     L'astre relevé est à moins de 7° au-dessus de l'horizon!");
   return m;
 }
 

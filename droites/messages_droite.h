@@ -35,6 +35,9 @@ const MessageDroite& MessageCulmination();
 // style 48, context 36.
 const MessageDroite& MessageAstreSousHorizon();
 const MessageDroite& MessageHauteurInsuffisante();
+// The same boxes with a first paragraph of the body's own (the meridian's Sun).
+MessageDroite MessageAstreSousHorizon(const std::string& premierParagraphe);
+MessageDroite MessageHauteurInsuffisante(const std::string& premierParagraphe);
 // Its second paragraph is the body's own: the star's speaks of the line of position.
 inline constexpr const char* DeuxiemeParagraphePointInvraisemblableSoleil =
     "     Le point estimé est à plus de 100 miles de la latitude calculée.";

@@ -10,6 +10,8 @@
 const MembreEnonce EnonceSoleil{SeparateursHeureSoleil, 2, 6, 0, CelluleSimple};
 const MembreEnonce EnonceEtoile{SeparateursHeureEspaces, 0, 6, 0, CelluleEtoile};
 const MembreEnonce EnoncePlanete{SeparateursHeureEspaces, 0, 9, 2, CelluleSimple};
+const MembreEnonce EnonceLune{SeparateursHeureEspaces, 0, 7, 0, CelluleSimple};
+const MembreEnonce EnoncePolaire{SeparateursHeureEspaces, 0, 7, 0, CelluleEtoile};
 
 void RestaureHauteurInstrumentale(Définitions& d) {
   d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
@@ -45,4 +47,16 @@ float CorrectionRefractionDepression(Définitions& d, float ho) {
   const double refraction = d.TravailDouble1;
   const double depression = 0.0295 * std::sqrt(std::max(0.0, static_cast<double>(d.HauteurOeil)));
   return static_cast<float>(-refraction - depression);
+}
+
+void VideCellulesVisee(Définitions& d, int premiere, int derniere) {
+  for (int c = premiere; c <= derniere; ++c) d.CellulesTexte[c].clear();
+}
+
+void EcritColonneCellules(Définitions& d, std::span<const LigneCellulesVisee> lignes,
+                          ColonneCellules colonne) {
+  for (const LigneCellulesVisee& l : lignes) {
+    const char* texte = colonne == ColonneCellules::Vierge ? l.vierge : l.enonce;
+    if (texte) d.CellulesTexte[l.cellule] = texte;
+  }
 }

@@ -6,6 +6,7 @@
 // Pure C++: no Qt.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "astronomie/definitions.h"
@@ -25,6 +26,10 @@ extern const MembreEnonce EnonceSoleil;
 extern const MembreEnonce EnonceEtoile;
 // The planet: "09 h. 05 m. 07 s.", "  47° 30' N", nine blanks, "  35°   7,4'", cells as they are.
 extern const MembreEnonce EnoncePlanete;
+// The Moon: "09 h. 05 m. 07 s.", "  47° 30' N", seven blanks, "35°   7,4'", cells as they are.
+extern const MembreEnonce EnonceLune;
+// The pole star: as the Moon, in the star's slots (3901 to 3907, 4002).
+extern const MembreEnonce EnoncePolaire;
 
 // Every run of a statement or a solution starts again from the validated instrumental altitude.
 // Writes: HauteurInstrumentaleExercice := HauteurInstrumentaleInitiale; AstreAuDessusHorizon :=
@@ -62,3 +67,11 @@ double AngleHoraireLocalVisee(double ahao, float longitude);
 // Reads:  HauteurOeil.
 // Writes: HauteurObservee := ho, and what CalculeRefractionObservee writes.
 float CorrectionRefractionDepression(Définitions& d, float ho);
+
+// The two steps of a filler: a range of cells emptied, then one column of a cell map written (a
+// null text, and the statement's data cells, leave the cell as it is). Each cell is written as
+// numbered (no slot).
+void VideCellulesVisee(Définitions& d, int premiere, int derniere);
+enum class ColonneCellules { Vierge, Enonce };
+void EcritColonneCellules(Définitions& d, std::span<const LigneCellulesVisee> lignes,
+                          ColonneCellules colonne);

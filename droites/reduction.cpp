@@ -53,7 +53,8 @@ float HauteurALaMinute(float hauteur) {
   return entiers + minutes / 60.0f;
 }
 
-ReductionTables ReduitParLesTables(float latitude, double declinaison, double angleHoraire) {
+ReductionTables ReduitParLesTables(float latitude, double declinaison, double angleHoraire,
+                                   float table1Maximum) {
   ReductionTables r;
   const double L = latitude, D = declinaison;
 
@@ -73,7 +74,7 @@ ReductionTables ReduitParLesTables(float latitude, double declinaison, double an
   }
   const double t1 = -std::log10(unMoinsCos);
   r.table1 = static_cast<float>(t1);
-  if (r.table1 > Table1Maximum) {
+  if (r.table1 > table1Maximum) {
     r.culmination = true;
     return r;
   }

@@ -59,7 +59,10 @@ struct ReductionTables {
 // local hour angle AHag (degrees, west of the meridian; brought into 0..360). For the sights and
 // the great-circle route alike (the route gives its departure latitude, its arrival latitude and
 // its difference of longitude). Never NaN: the arcsine and the divisions are guarded.
-ReductionTables ReduitParLesTables(float latitude, double declinaison, double angleHoraire);
+// `table1Maximum` is the culmination limit: the route, whose refusals are counted in whole
+// minutes of longitude, gives an infinite one, so that only an hour angle of exactly 0 stops it.
+ReductionTables ReduitParLesTables(float latitude, double declinaison, double angleHoraire,
+                                   float table1Maximum = Table1Maximum);
 
 // The small rules, on their own.
 // L ± D before its absolute value: |L| + |D| for contrary names, else |L| - |D|.

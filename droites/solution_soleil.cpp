@@ -56,15 +56,20 @@ LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord) {
 }
 
 VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde) {
+  // 25 = 600 tenths of a minute a degree over 24 hours.
+  return VariationDeclinaisonHoraire(d0, d24, 25.0, minute, seconde);
+}
+
+VariationDeclinaison VariationDeclinaisonHoraire(double debut, double fin, double dixiemesParDegre,
+                                                 int minute, int seconde) {
   VariationDeclinaison v;
-  // 25 = 600 tenths of a minute a degree over 24 hours. The sheet shows d rounded; the
-  // correction works with it truncated.
-  const double parHeure = 25.0 * (d24 - d0);
+  // The sheet shows d rounded; the correction works with it truncated.
+  const double parHeure = dixiemesParDegre * (fin - debut);
   v.d = std::llabs(rt::EnEntier(parHeure));
-  v.croissante = std::fabs(d24) - std::fabs(d0) >= 0;
+  v.croissante = std::fabs(fin) - std::fabs(debut) >= 0;
   const double heures = (minute + seconde / 60.0) / 60.0;
   v.correction = rt::EnEntier(std::fabs(heures * rt::Fix(parHeure)));
-  v.sens = d24 > d0 ? 1 : (d24 < d0 ? -1 : 0);
+  v.sens = fin > debut ? 1 : (fin < debut ? -1 : 0);
   return v;
 }
 

@@ -41,6 +41,10 @@ struct VariationDeclinaison {
   int sens = 0;            // Sgn(D24 - D0): how the correction moves the signed declination
 };
 VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde);
+// The same rule for any interval: the declinations at its start and end, and the tenths of a
+// minute an hour per degree of change (25 for the Sun's day, 600 for the Moon's hour).
+VariationDeclinaison VariationDeclinaisonHoraire(double debut, double fin, double dixiemesParDegre,
+                                                 int minute, int seconde);
 
 // First correction of an observed altitude ho of the Sun's limb, in degrees, to the tenth of a
 // minute: mean semi-diameter 16' (0.26666668°), less the refraction of ho, less the dip

@@ -56,8 +56,9 @@ std::string TexteHeureVisee(int heures, int minutes, int secondes,
 
 std::string TexteHeureRonde(int heures) { return DeuxChiffres(heures) + "h."; }
 
-std::string TexteMinutesSecondes(int minutes, int secondes) {
-  return DeuxChiffres(minutes) + "m. " + DeuxChiffres(secondes) + "s.";
+std::string TexteMinutesSecondes(int minutes, int secondes, const char* tete,
+                                 const char* apresMinutes) {
+  return tete + DeuxChiffres(minutes) + apresMinutes + DeuxChiffres(secondes) + "s.";
 }
 
 std::string TextePosition(float valeur, Coordonnee genre, int blancsTete) {
@@ -109,6 +110,14 @@ std::string TexteMinutesHauteur(int64_t dixiemes) {
   return texte;
 }
 
+std::string TexteMinutesHauteur(int64_t dixiemes, int blancs) {
+  return Blancs(blancs) + TexteMinutesHauteur(dixiemes);
+}
+
+std::string TexteDixiemesDeMinute(int64_t dixiemes, int blancs) {
+  return Blancs(blancs) + TexteDeuxChiffres(dixiemes) + "'";
+}
+
 std::string TexteHauteurVisee(float degres, int blancs) {
   if (degres < 0) return "-" + TexteHauteurVisee(-degres, blancs);
   const DegresDixiemesVisee a = DecoupeVisee(degres);
@@ -130,8 +139,8 @@ std::string TexteDeclinaisonVisee(double degres) {
          (degres < 0 ? " S" : " N");
 }
 
-std::string TexteVariationHoraire(int64_t dixiemes, bool croissante) {
-  return Blancs(7) + (croissante ? "+" : " -") + TexteDeuxChiffres(dixiemes) + "'";
+std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs) {
+  return Blancs(blancs) + (croissante ? "+" : " -") + TexteDeuxChiffres(dixiemes) + "'";
 }
 
 std::string TextePremiereCorrection(double degres, const char* plus, const char* moins) {
@@ -193,4 +202,17 @@ std::string TexteCorrectionExcesHoraire(int64_t dixiemes) {
 std::string TexteDeuxiemeCorrectionPlanete(float minutes) {
   const float dixiemes = 10.0f * minutes;
   return Blancs(5) + TexteDeuxChiffres(rt::EnEntier(rt::Arrondi(dixiemes))) + "'";
+}
+
+std::string TexteTempsDeLAngle(double degres) {
+  const double s = degres * 3600.0 / 15.0;
+  const int64_t h = rt::DivEntiere(s, 3600.0);
+  const int64_t m = rt::DivEntiere(s - 3600.0 * static_cast<double>(h), 60.0);
+  const int64_t sec = rt::EnEntier(s - 3600.0 * static_cast<double>(h) - 60.0 * static_cast<double>(m));
+  return DeuxChiffres(h) + "h. " + DeuxChiffres(m) + "m. " + DeuxChiffres(sec) + "s.";
+}
+
+DegresMinutesVisee DecoupeALaMinute(double x) {
+  const int64_t minutes = rt::EnEntier(60.0 * std::fabs(x));
+  return {minutes / 60, minutes % 60};
 }

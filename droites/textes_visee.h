@@ -36,7 +36,7 @@ struct SeparateursHeure {
 };
 // "09h. 05m. 07s."
 inline constexpr SeparateursHeure SeparateursHeureSoleil{"h. ", "m. ", "s."};
-// "09 h. 05 m. 07 s." (the star and the planet)
+// "09 h. 05 m. 07 s." (the star, the planet, the Moon and the pole star)
 inline constexpr SeparateursHeure SeparateursHeureEspaces{" h. ", " m. ", " s."};
 
 // Time of the sight (cell 101): each field on two digits.
@@ -44,8 +44,10 @@ std::string TexteHeureVisee(int heures, int minutes, int secondes,
                             const SeparateursHeure& separateurs = SeparateursHeureSoleil);
 // The whole hour of the tabulated values (cell 14): "09h.".
 std::string TexteHeureRonde(int heures);
-// Minutes and seconds of the sight (cell 17): "05m. 07s.".
-std::string TexteMinutesSecondes(int minutes, int secondes);
+// Minutes and seconds of the sight (cell 17): "05m. 07s.", behind `tete` and with `apresMinutes`
+// after the minutes (the meridian's " 05m.07s.").
+std::string TexteMinutesSecondes(int minutes, int secondes, const char* tete = "",
+                                 const char* apresMinutes = "m. ");
 
 enum class Coordonnee { Latitude, Longitude };
 
@@ -69,6 +71,14 @@ std::string TexteLigneCollimation(float minutes, int blancs = 6);
 
 // Minutes of an altitude layout from its tenths t: "30,7'", "  7,4'", "  0,5'".
 std::string TexteMinutesHauteur(int64_t dixiemes);
+// The same behind `blancs` blanks: a correction without its sign (the Moon's dip, the pole
+// star's first correction: "    5,7'", "  12,3'"), v and its correction.
+std::string TexteMinutesHauteur(int64_t dixiemes, int blancs);
+
+// Tenths of a minute as all their digits but the last, a comma, the last and "'", behind
+// `blancs` blanks: the Moon's second correction (" 62,3'"), diameter and horizontal parallax
+// ("  31,3'", "  57,4'").
+std::string TexteDixiemesDeMinute(int64_t dixiemes, int blancs);
 
 // Altitude (cells 7, 21, 24, and L ± D in 107): the degrees, "° " (two blanks before one
 // digit), the minutes of the altitude layout; behind `blancs` blanks (0 for the Sun).
@@ -87,10 +97,10 @@ std::string TexteIncrementVisee(float degres);
 // tenths, then " N" (zero too) or " S": "12° 20,7' S", "00° 00,0' N".
 std::string TexteDeclinaisonVisee(double degres);
 
-// Hourly change d of the declination or its correction, in tenths (cells 16, 18): seven blanks,
-// "+" when the declination grows in absolute value (or keeps it), " -" otherwise, the tenths on
-// two digits: "       +0,9'", "        -1,2'".
-std::string TexteVariationHoraire(int64_t dixiemes, bool croissante);
+// Hourly change d of the declination or its correction, in tenths (cells 16, 18): seven blanks
+// (`blancs`), "+" when the declination grows in absolute value (or keeps it), " -" otherwise,
+// the tenths on two digits: "       +0,9'", "        -1,2'", "       +13,1'".
+std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs = 7);
 
 // First correction c1 in degrees (cell 22): the sign text, then the minutes of the altitude
 // layout for the tenths of |c1|: "+14,1'", "+  5,3'", "-   0,4'".
@@ -133,3 +143,20 @@ std::string TexteCorrectionExcesHoraire(int64_t dixiemes);
 // The planet's second correction, its parallax in altitude in arc-minutes (cell 23): five
 // blanks, then the tenths (single) with a comma before the last digit: "     0,4'".
 std::string TexteDeuxiemeCorrectionPlanete(float minutes);
+
+// --- Times of the meridian sight ----------------------------------------------------------
+
+// A time from an angle in degrees, 15° an hour (the longitude in time, the time of the
+// passage): seconds of time s = 240 x degrees; hours = rounded(s) \ 3600, minutes =
+// rounded(s - 3600 h) \ 60, seconds rounded; each on two digits: "11h. 56m. 00s.".
+std::string TexteTempsDeLAngle(double degres);
+
+// --- Whole minutes -----------------------------------------------------------------------
+
+// Degrees and whole minutes of |x|, rounded to the whole minute first (halves to even), then
+// split: 3,9999998° is 4° 0', never 3° 60' nor 3° 59'. The route's texts are built on it.
+struct DegresMinutesVisee {
+  int64_t degres = 0;
+  int64_t minutes = 0;
+};
+DegresMinutesVisee DecoupeALaMinute(double x);

@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QAbstractScrollArea>
 #include <QVariant>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -57,6 +59,43 @@ Qt::Alignment Horizontal(Alignement a, Qt::Alignment defaut) {
 }
 
 }  // namespace
+
+BarreValeur::BarreValeur(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+  // The largest value at the top (left). Qt's arrow and track actions still go by the
+  // geometry ("sub" toward the top), so each is turned round before it is applied.
+  setInvertedAppearance(true);
+  setInvertedControls(true);
+  connect(this, &QAbstractSlider::actionTriggered, this, &BarreValeur::Action);
+}
+
+void BarreValeur::Action(int action) {
+  // Called after Qt moved the slider position and before the value follows it: the position is
+  // set again from the value, the other way.
+  int pas = 0;
+  switch (action) {
+    case SliderSingleStepSub: pas = singleStep(); break;
+    case SliderSingleStepAdd: pas = -singleStep(); break;
+    case SliderPageStepSub: pas = pageStep(); break;
+    case SliderPageStepAdd: pas = -pageStep(); break;
+    default: return;
+  }
+  setSliderPosition(std::clamp(value() + pas, minimum(), maximum()));
+}
+
+void BarreValeur::wheelEvent(QWheelEvent* e) {
+  // The wheel turned away from the user raises the value, as the arrow at the top does.
+  QWheelEvent inverse(e->position(), e->globalPosition(), -e->pixelDelta(), -e->angleDelta(),
+                      e->buttons(), e->modifiers(), e->phase(), e->inverted(), e->source());
+  QScrollBar::wheelEvent(&inverse);
+  e->setAccepted(inverse.isAccepted());
+}
+
+void AfficheValeur(QScrollBar* barre, QLabel* etiquette, std::function<QString(int)> texte) {
+  etiquette->setText(texte(barre->value()));
+  QObject::connect(barre, &QScrollBar::valueChanged, etiquette,
+                   [etiquette, texte = std::move(texte)](int v) { etiquette->setText(texte(v)); });
+}
 
 QFont PoliceFenetre(const QString& nom, double points, bool gras, bool souligne, bool italique) {
   QFont f(nom);
@@ -189,13 +228,11 @@ QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
     }
     case G::BarreH:
     case G::BarreV: {
-      auto* b = new QScrollBar(c.genre == G::BarreH ? Qt::Horizontal : Qt::Vertical, parent);
+      const auto sens = c.genre == G::BarreH ? Qt::Horizontal : Qt::Vertical;
+      QScrollBar* b = (c.style & Inversee) ? new BarreValeur(sens, parent)
+                                           : new QScrollBar(sens, parent);
       b->setSingleStep(1);
       b->setPageStep(1);
-      if (c.style & Inversee) {
-        b->setInvertedAppearance(true);
-        b->setInvertedControls(true);
-      }
       w = b;
       break;
     }

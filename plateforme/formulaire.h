@@ -15,6 +15,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QScrollBar>
 #include <QString>
 
 #include <cstdint>
@@ -37,7 +38,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
+class QWheelEvent;
 
 namespace plateforme {
 
@@ -96,7 +97,7 @@ enum Style : unsigned {
   SansFocus = 1u << 3,         // takes no focus (neither Tab nor a click)
   RetourALaLigne = 1u << 4,    // the label's text wraps
   SelectionAuFocus = 1u << 5,  // text box: its whole text selected when it gets the focus
-  Inversee = 1u << 6,          // scroll bar: largest value at the top (vertical) or left
+  Inversee = 1u << 6,          // scroll bar: a BarreValeur, largest value at the top (or left)
   LectureSeule = 1u << 7,      // text box that shows only
   FocusAuClicInterdit = 1u << 8,  // a click leaves the focus where it is (Tab still reaches it)
   HautDuTexte = 1u << 9,       // label: text at the top of the label (default: centred vertically)
@@ -120,6 +121,28 @@ struct Controle {
   const char* doubleClic = nullptr;  // a double click on this control presses this button
   int aide = 0;                      // help context of the control; 0: the window's
 };
+
+// A value bar: a scroll bar with its largest value at the top (vertical) or at the left
+// (horizontal). Everything that moves it toward that end raises the value by its step: the arrow
+// there, a click in the track on that side of the thumb, the Up (Left) key and the wheel turned
+// away from the user; the thumb goes where the value says. value() and setValue() are the value
+// itself. (Underneath, Qt's "sub" actions raise it and its "add" actions lower it.)
+class BarreValeur : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit BarreValeur(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  void Action(int action);
+};
+
+// The label shows texte(value) of the bar now and after every change of its value (while its
+// thumb is dragged too, unless the bar's tracking is off).
+void AfficheValeur(QScrollBar* barre, QLabel* etiquette, std::function<QString(int)> texte);
 
 // The window's frame: a fixed dialog (not in the task bar) or a tool window; neither has
 // minimise or maximise buttons, both open centred on their owner.

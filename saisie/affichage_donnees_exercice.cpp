@@ -111,21 +111,32 @@ std::string AfficheAngle(float hauteur) {
   return texteDegres + minutes;
 }
 
-std::string AfficheEtoile(Définitions& d) {
-  const int n = NumeroEtoileExercice(d);
-  d.NumeroEtoile = static_cast<int16_t>(n);
+std::string DesignationEtoile(Définitions& d, int n) {
   const std::string code = SansBlancs(CelluleEtoile(d, n, 2));
   const std::string constellation = SansBlancs(CelluleEtoile(d, n, 4));
-  const std::string nom = SansBlancs(CelluleEtoile(d, n, 5));
   if (code.empty() && constellation.empty()) return {};
 
   d.TravailTexte1 = code;
   LettreGrecqueEnClair(d);
-  const std::string designation =
+  const std::string lettre =
       SansBlancs(d.TravailTexte1 + " " + (code.size() > 3 ? code.substr(3, 1) : std::string()));
   d.TravailTexte1 = constellation;
   ConstellationEnLatin(d);
-  std::string texte = designation + " " + d.TravailTexte1;
-  if (!nom.empty()) texte += "; " + nom;
-  return texte;
+  return lettre + " " + d.TravailTexte1;
+}
+
+std::string NomPropreEtoile(const Définitions& d, int n) { return SansBlancs(CelluleEtoile(d, n, 5)); }
+
+std::string LigneEtoile(Définitions& d, int n, bool nomDAbord) {
+  const std::string designation = DesignationEtoile(d, n);
+  const std::string nom = NomPropreEtoile(d, n);
+  if (nom.empty()) return designation;
+  return nomDAbord ? nom + "; " + designation : designation + "; " + nom;
+}
+
+std::string AfficheEtoile(Définitions& d) {
+  const int n = NumeroEtoileExercice(d);
+  d.NumeroEtoile = static_cast<int16_t>(n);
+  if (DesignationEtoile(d, n).empty()) return {};
+  return LigneEtoile(d, n, false);
 }

@@ -59,3 +59,15 @@ std::string AfficheAngle(float hauteur);
 // Writes: NumeroEtoile := NumeroEtoileExercice (below 1 → 1, above NombreEtoiles →
 //         NombreEtoiles; EtoileExercice is left alone); TravailTexte1.
 std::string AfficheEtoile(Définitions& d);
+
+// The parts of a star's line, from the star table (cells 23 n + 2, + 4, + 5), for the star
+// dialog's lists and the star label. The designation: the Greek letter in full and the code's
+// fourth character (the index), then the Latin genitive of the constellation ("Alpha Canis
+// Majoris", "Alpha 2 Centauri"); an empty text when the star has neither code nor constellation.
+// Writes: TravailTexte1.
+std::string DesignationEtoile(Définitions& d, int n);
+// The proper name without surrounding blanks, or an empty text.
+std::string NomPropreEtoile(const Définitions& d, int n);
+// The line: "name; designation" (nomDAbord) or "designation; name"; the designation alone for a
+// star without a name. Writes: TravailTexte1.
+std::string LigneEtoile(Définitions& d, int n, bool nomDAbord);

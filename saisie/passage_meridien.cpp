@@ -14,10 +14,12 @@ int Signe(double x) { return (x > 0) - (x < 0); }
 // One sample at the time of the calendar fields: the Sun computed for that instant. True when
 // the sine of its local hour angle has changed sign from the previous sample's with a positive
 // cosine; otherwise the sine is kept for the next sample.
-bool Echantillon(Définitions& d) {
+bool Echantillon(Définitions& d, bool recalculeDeltaT) {
   CalculeJourJulien(d);
-  CalculeDeltaT(d);
-  CalculeSiecleJulien(d);
+  if (recalculeDeltaT) {
+    CalculeDeltaT(d);
+    CalculeSiecleJulien(d);
+  }
   CalculeSoleil(d);
   const double x = d.AngleHoraireLocal * astro::PI / 180.0;
   const double sinus = std::sin(x);
@@ -26,15 +28,17 @@ bool Echantillon(Définitions& d) {
   return false;
 }
 
-// The search within the date of the calendar fields. False when the date holds no upper
-// passage (the hour search ran past 24 h); the time fields are then meaningless.
-bool ChercheDansLaDate(Définitions& d) {
+}  // namespace
+
+bool ChercheMeridienDansLaDate(Définitions& d, bool recalculeDeltaT) {
   d.Heure = 0;
   d.Minute = 0;
   d.Seconde = -1;
   CalculeJourJulien(d);
-  CalculeDeltaT(d);
-  CalculeSiecleJulien(d);
+  if (recalculeDeltaT) {
+    CalculeDeltaT(d);
+    CalculeSiecleJulien(d);
+  }
   CalculeSoleil(d);
   d.SinusAngleHorairePrecedent = std::sin(d.AngleHoraireLocal * astro::PI / 180.0);
 
@@ -42,7 +46,7 @@ bool ChercheDansLaDate(Définitions& d) {
   int h = 1;
   for (; h <= 24; ++h) {
     d.Heure = static_cast<float>(h);
-    if (Echantillon(d)) break;
+    if (Echantillon(d, recalculeDeltaT)) break;
   }
   if (h > 24) return false;
   d.Heure = static_cast<float>(h - 1);
@@ -52,20 +56,22 @@ bool ChercheDansLaDate(Définitions& d) {
   int m = 0;
   for (; m <= 60; ++m) {
     d.Minute = m;
-    if (Echantillon(d)) break;
+    if (Echantillon(d, recalculeDeltaT)) break;
   }
   d.Minute = m - 1;
 
   int s = 0;
   for (; s <= 60; ++s) {
     d.Seconde = s;
-    if (Echantillon(d)) break;
+    if (Echantillon(d, recalculeDeltaT)) break;
   }
   d.Seconde = s - 1;
 
   CalculeJourJulien(d);
   return true;
 }
+
+namespace {
 
 // The date of 0 h UT Julian day `jour0` in the calendar fields.
 void PoseDate(Définitions& d, double jour0) {
@@ -95,8 +101,8 @@ void Remet(Définitions& d, const Instant& i) {
 
 }  // namespace
 
-void CalculePassageMeridien(Définitions& d) {
-  if (!ChercheDansLaDate(d)) {
+void CalculePassageMeridien(Définitions& d, bool recalculeDeltaT) {
+  if (!ChercheMeridienDansLaDate(d, recalculeDeltaT)) {
     // No upper passage on the date: its neighbours hold one each, just outside it; the nearer
     // to the date is taken.
     d.Heure = 0;
@@ -107,11 +113,11 @@ void CalculePassageMeridien(Définitions& d) {
     const double debut = d.JourJulien, fin = debut + 1.0;
 
     PoseDate(d, debut - 1.0);
-    const bool avantTrouve = ChercheDansLaDate(d);
+    const bool avantTrouve = ChercheMeridienDansLaDate(d, recalculeDeltaT);
     const Instant avant = Releve(d);
 
     PoseDate(d, fin);
-    const bool apresTrouve = ChercheDansLaDate(d);
+    const bool apresTrouve = ChercheMeridienDansLaDate(d, recalculeDeltaT);
     const Instant apres = Releve(d);
 
     if (avantTrouve && (!apresTrouve || debut - avant.jourJulien <= apres.jourJulien - fin))

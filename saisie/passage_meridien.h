@@ -21,4 +21,15 @@
 //         taken, JourJulien and JourJulienAffiche (that instant,
 //         UT), SinusAngleHorairePrecedent, DeltaT, SiecleJulien and the Sun's results of its
 //         last sample.
-void CalculePassageMeridien(Définitions& d);
+// With `recalculeDeltaT` false, Delta T is taken as it stands (and not written): the meridian
+// exercise works with its entry window's.
+void CalculePassageMeridien(Définitions& d, bool recalculeDeltaT = true);
+
+// One member of the family on its own: the search within the date of the calendar fields, by
+// hours, minutes and seconds, with Delta T recomputed at each sample (`recalculeDeltaT`, as
+// above) or taken as it stands (the meridian exercise, which works with its entry window's).
+// Returns false when the date holds no upper passage (the hour search ran past 24 h: possible
+// only near 180° of longitude); the time fields are then meaningless.
+// Reads and writes as CalculePassageMeridien, but for JourJulienAffiche (untouched) and the
+// calendar date (kept): on success Heure, Minute, Seconde and JourJulien are the time found.
+bool ChercheMeridienDansLaDate(Définitions& d, bool recalculeDeltaT);

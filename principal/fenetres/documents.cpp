@@ -11,6 +11,7 @@
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
+#include "canevas/fenetres/mercator.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("PlanètesVisibles"), Fabrique<PlanètesVisibles>()},
       {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
+      {QStringLiteral("Mercator"), Fabrique<Mercator>()},
   };
 }
 

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -241,4 +244,87 @@ TEST(Formulaire, TexteSelectionneAuFocusEtOptionsExclusives) {
   f.Option("Option1")->setChecked(true);
   f.Option("Option2")->setChecked(true);
   EXPECT_FALSE(f.Option("Option1")->isChecked());
+}
+
+namespace {
+
+// A press and release of the left button at `p` in `w`.
+void Clic(QWidget* w, QPoint p) {
+  const QPointF q(p);
+  QMouseEvent appui(QEvent::MouseButtonPress, q, w->mapToGlobal(q), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &relache);
+}
+
+// Where the style draws a part of the bar.
+QRect Partie(QScrollBar* b, QStyle::SubControl partie) {
+  QStyleOptionSlider o;
+  o.initFrom(b);
+  o.orientation = b->orientation();
+  o.minimum = b->minimum();
+  o.maximum = b->maximum();
+  o.sliderPosition = b->sliderPosition();
+  o.sliderValue = b->value();
+  o.singleStep = b->singleStep();
+  o.pageStep = b->pageStep();
+  o.upsideDown = b->invertedAppearance();
+  return b->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, b);
+}
+
+}  // namespace
+
+TEST(Formulaire, BarreValeurLaPlusGrandeValeurEnHaut) {
+  Programme programme;
+  Dialogue f(Exemple(), programme.habillage);
+  QScrollBar* b = f.Barre("VScroll1");
+  ASSERT_NE(qobject_cast<BarreValeur*>(b), nullptr);
+  b->setGeometry(0, 0, 17, 200);
+  b->setRange(0, 41);
+  b->setValue(20);
+  f.show();
+  QLabel* l = f.Etiquette("Label1(0)");
+  AfficheValeur(b, l, [](int v) { return QStringLiteral("%1 m").arg(v); });
+  EXPECT_EQ(l->text(), QStringLiteral("20 m"));
+
+  // The thumb stands higher for a larger value.
+  const int y20 = Partie(b, QStyle::SC_ScrollBarSlider).center().y();
+  b->setValue(30);
+  EXPECT_LT(Partie(b, QStyle::SC_ScrollBarSlider).center().y(), y20);
+  EXPECT_EQ(l->text(), QStringLiteral("30 m"));
+
+  // Each way of moving it, one step at a time.
+  const QRect haut = Partie(b, QStyle::SC_ScrollBarSubLine);
+  const QRect bas = Partie(b, QStyle::SC_ScrollBarAddLine);
+  ASSERT_LT(haut.center().y(), bas.center().y());
+  Clic(b, haut.center());
+  EXPECT_EQ(b->value(), 31);
+  Clic(b, bas.center());
+  Clic(b, bas.center());
+  EXPECT_EQ(b->value(), 29);
+  const QRect pouce = Partie(b, QStyle::SC_ScrollBarSlider);
+  Clic(b, {pouce.center().x(), pouce.top() - 3});
+  EXPECT_EQ(b->value(), 30);
+  Clic(b, {pouce.center().x(), Partie(b, QStyle::SC_ScrollBarSlider).bottom() + 3});
+  EXPECT_EQ(b->value(), 29);
+  Touche(b, Qt::Key_Up);
+  EXPECT_EQ(b->value(), 30);
+  Touche(b, Qt::Key_Down);
+  EXPECT_EQ(b->value(), 29);
+  const QPointF milieu(8, 100);
+  QWheelEvent molette(milieu, b->mapToGlobal(milieu), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(b, &molette);
+  EXPECT_EQ(b->value(), 30);
+  EXPECT_EQ(l->text(), QStringLiteral("30 m"));
+
+  // The ends hold.
+  b->setValue(41);
+  Clic(b, haut.center());
+  EXPECT_EQ(b->value(), 41);
+  b->setValue(0);
+  Clic(b, bas.center());
+  EXPECT_EQ(b->value(), 0);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 // Every help context that a window, a menu item or a message box of the program hands over.
-constexpr int kContextes[] = {0,   4,   6,   9,   12,  13,  14,  15,  16,  17,  18,  19,  20,
+constexpr int kContextes[] = {0,   4,   5,   6,   9,   12,  13,  14,  15,  16,  17,  18,  19,  20,
                               21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,
                               34,  35,  36,  37,  38,  39,  41,  42,  43,  44,  45,  46,  47,
                               48,  51,  52,  53,  100, 101, 200, 710, 711, 712, 713, 714, 715,

@@ -1,0 +1,271 @@
+#include "droites/solution_lune.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "astronomie/angles.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/horizon.h"
+#include "astronomie/lune.h"
+#include "astronomie/soleil.h"
+#include "droites/cellules_visee.h"
+#include "droites/preliminaires_visee.h"
+#include "droites/reduction.h"
+#include "droites/solution_soleil.h"
+#include "droites/textes_visee.h"
+#include "plateforme/runtime.h"
+
+namespace {
+
+// The placeholders, [6 ° 8 '] being six blanks, a degree sign, eight blanks and a minute mark.
+constexpr const char* B6D8 = "      °        '";
+constexpr const char* B4D8 = "    °        '";
+constexpr const char* B4D7 = "    °       '";
+constexpr const char* B8D5 = "        °     '";
+constexpr const char* B15 = "               '";
+constexpr const char* B14 = "              '";
+constexpr const char* B13 = "             '";
+constexpr const char* B12 = "            '";
+constexpr const char* B9 = "         '";
+constexpr const char* B8 = "        '";
+constexpr const char* B7 = "       '";
+constexpr const char* B6 = "      '";
+constexpr const char* B11Degre = "           °";
+constexpr const char* Vide = "";
+constexpr const char* HeureVierge = "     h.      m.      s.";
+constexpr const char* HeureRondeVierge = "    h.";
+constexpr const char* MinutesSecondesVierges = "    m.     s.";
+constexpr const char* OeilVierge = "        mètres";
+
+}  // namespace
+
+// clang-format off
+const std::array<LigneCellulesVisee, 43> CellulesLune = {{
+    // cell  blank sheet  statement  solution
+    {2,   Vide,        nullptr,  true},   // date of the sight
+    {3,   B8D5,        nullptr,  true},   // estimated latitude
+    {4,   B8D5,        nullptr,  true},   // estimated longitude
+    {5,   OeilVierge,  nullptr,  true},   // height of eye
+    {6,   B12,         nullptr,  true},   // collimation
+    {7,   B4D7,        nullptr,  true},   // instrumental altitude hi
+    {14,  HeureRondeVierge, nullptr, true},   // whole hour of the tabulated values
+    {15,  B4D8,        B4D8,     true},   // declination at the whole hour
+    {16,  B14,         B14,      true},   // d, change of the declination over the hour
+    {17,  MinutesSecondesVierges, nullptr, false},  // minutes and seconds of the sight
+    {18,  B14,         B14,      true},   // correction for d
+    {19,  B4D8,        B4D8,     true},   // declination at the sight
+    {20,  B13,         nullptr,  true},   // collimation as a correction
+    {21,  B4D8,        B4D8,     true},   // observed altitude ho
+    {22,  B9,          B9,       true},   // first correction: the dip
+    {23,  B8,          B8,       true},   // second correction
+    {24,  B4D8,        B4D8,     true},   // true altitude hv
+    {25,  B8,          B9,       true},   // diameter (third correction, upper limb)
+    {26,  B8,          B8,       true},   // horizontal parallax
+    {101, HeureVierge, nullptr,  true},   // time of the sight
+    {102, Vide,        nullptr,  true},   // body and limb observed
+    {103, B6D8,        B6D8,     true},   // AHao at the whole hour
+    {104, B6D8,        B6D8,     true},   // increment for the minutes and seconds
+    {105, B6D8,        B6D8,     true},   // AHao at the sight
+    {106, B6D8,        B6D8,     true},   // AHag
+    {107, B4D8,        B4D8,     true},   // L ± D
+    {108, B6D8,        B6D8,     true},   // polar angle P
+    {200, nullptr,     nullptr,  true},   // Table 1 with AHag
+    {201, nullptr,     nullptr,  true},   // Table 2 with L
+    {202, nullptr,     nullptr,  true},   // Table 2 with D
+    {203, nullptr,     nullptr,  true},   // S1
+    {204, nullptr,     nullptr,  true},   // Table 3
+    {205, nullptr,     nullptr,  true},   // Table A
+    {206, nullptr,     nullptr,  true},   // S2
+    {207, B4D7,        B4D7,     true},   // computed altitude he
+    {208, B7,          B7,       true},   // intercept
+    {300, nullptr,     nullptr,  true},   // m
+    {301, nullptr,     nullptr,  true},   // n
+    {302, nullptr,     nullptr,  true},   // m + n
+    {303, B11Degre,    B11Degre, true},   // Z
+    {304, B11Degre,    B11Degre, true},   // Ze
+    {500, B6,          B6,       true},   // v
+    {502, B15,         B15,      true},   // correction for v
+}};
+// clang-format on
+
+namespace {
+
+// Any limb but 0 is the upper limb, as the Sun's sheets read it.
+bool BordSuperieurLune(int16_t bord) { return bord != 0; }
+
+// The Moon at the instant of JourJulien, after the Sun of the same instant: the Moon's
+// aberration takes the Sun's longitude, and the Sun of another instant (whatever window ran
+// last) would move the hour angle and the declination by up to 0,7'.
+void LuneALInstant(Définitions& d) {
+  CalculeSoleil(d);
+  CalculeLune(d);
+}
+
+// The Moon at the instant of the calendar fields.
+void LuneALHeure(Définitions& d) {
+  CalculeJourJulien(d);
+  LuneALInstant(d);
+}
+
+// The instant of the sight back in JourJulien and the calendar fields.
+void InstantDeLaVisee(Définitions& d) {
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+}
+
+int64_t Arrondi(float x) { return rt::EnEntier(rt::Arrondi(x)); }
+
+// The data of the sight, the same texts in the statement and in the solution: cells 101, 2, 3
+// to 7 and 102, with the instrumental altitude as HauteurInstrumentaleExercice holds it.
+void EcritDonneesLune(Définitions& d) {
+  d.JourJulien = d.DateHeureExercice;
+  FormateDateHeure(d);
+  EcritDonneesVisee(d, EnonceLune, d.DateTexte,
+                    BordSuperieurLune(d.BordObserve) ? "Lune, bord supérieur" : "Lune, bord inférieur");
+}
+
+}  // namespace
+
+void RemplitEnonceLune(Définitions& d) {
+  VideCellulesVisee(d, PremiereCelluleLune, DerniereCelluleLune);
+  RestaureHauteurInstrumentale(d);
+  EcritDonneesLune(d);
+  d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
+  d.CellulesTexte[20] = TexteLigneCollimation(d.Collimation, 6);
+  d.CellulesTexte[17] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  EcritColonneCellules(d, CellulesLune, ColonneCellules::Enonce);
+  d.SigneIntercept = 3;
+  d.QuadrantAzimut = 5;
+}
+
+void RemplitCanevasViergeLune(Définitions& d) {
+  VideCellulesVisee(d, PremiereCelluleLune, DerniereCelluleLune);
+  EcritColonneCellules(d, CellulesLune, ColonneCellules::Vierge);
+  d.SigneIntercept = 3;
+  d.QuadrantAzimut = 5;
+}
+
+void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
+  auto& cellules = d.CellulesTexte;
+  RestaureHauteurInstrumentale(d);
+  const float hi = d.HauteurInstrumentaleExercice;
+  EcritDonneesLune(d);
+  // The fraction of the hour past the whole hour of the tabulated values.
+  const double f = d.Minute / 60.0 + d.Seconde / 3600.0;
+
+  // GHA at the whole hour h, the observer at Greenwich.
+  d.Minute = 0;
+  d.Seconde = 0;
+  d.LatitudeObservateur = 0;
+  d.LongitudeObservateur = 0;
+  LuneALHeure(d);
+  d.AngleHoraireLocalExercice = d.AngleHoraireLocal;
+  cellules[103] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
+
+  // Increment for the minutes and seconds, 14°19' an hour.
+  InstantDeLaVisee(d);
+  const float increment = static_cast<float>(IncrementHoraireLune * f);
+  d.AngleHoraireLocalExercice += increment;
+  cellules[104] = TexteIncrementVisee(increment);
+
+  // v, from GHA at h and h + 1 (an hour of 24 is 0 h of the next day). The hour in which the
+  // hour angle passes 360° gives a difference below -180: a turn is added.
+  d.Minute = 0;
+  d.Seconde = 0;
+  LuneALHeure(d);
+  const double gha0 = d.AngleHoraireLocal;
+  d.Heure = d.Heure + 1;
+  LuneALHeure(d);
+  const double gha1 = d.AngleHoraireLocal;
+  float v = static_cast<float>(gha1 - IncrementHoraireLune - gha0);
+  if (v < -180) v = v + 360;
+  const float minutesV = std::fabs(60.0f * v);
+  const int64_t dixiemesV = Arrondi(10.0f * minutesV);
+  cellules[500] = TexteMinutesHauteur(dixiemesV);
+
+  // Correction for v, from the rounded v, always added.
+  InstantDeLaVisee(d);
+  const float correctionV = static_cast<float>(static_cast<double>(dixiemesV) / 10.0 * f);
+  d.AngleHoraireLocalExercice += correctionV / 60.0;
+  cellules[502] = TexteMinutesHauteur(Arrondi(10.0f * correctionV), 8);
+
+  // AHao (not reduced: it may pass 360°), then AHag within 0 to 360.
+  cellules[105] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
+  d.AngleHoraireLocalExercice = AngleHoraireLocalVisee(d.AngleHoraireLocalExercice, d.LongitudeEstimee);
+  cellules[106] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
+
+  // Declination at the whole hour.
+  d.Minute = 0;
+  d.Seconde = 0;
+  CalculeJourJulien(d);
+  CalculeDateCalendrier(d);
+  LuneALInstant(d);
+  d.DeclinaisonExercice = d.Declinaison;
+  cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
+  cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
+
+  // d, from the declinations at h and h + 1.
+  InstantDeLaVisee(d);
+  d.Minute = 0;
+  d.Seconde = 0;
+  LuneALHeure(d);
+  d.DeclinaisonMemorisee = d.Declinaison;
+  d.Heure = d.Heure + 1;
+  LuneALHeure(d);
+  const double dec1 = d.Declinaison;
+
+  // Correction for d, from the change truncated to the tenth.
+  InstantDeLaVisee(d);
+  const VariationDeclinaison var =
+      VariationDeclinaisonHoraire(d.DeclinaisonMemorisee, dec1, 600.0, d.Minute, d.Seconde);
+  cellules[16] = TexteVariationHoraire(var.d, var.croissante);
+  cellules[18] = TexteVariationHoraire(var.correction, var.croissante);
+  d.DeclinaisonExercice =
+      d.DeclinaisonMemorisee + static_cast<double>(var.correction) / 600.0 * var.sens;
+  cellules[19] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
+
+  // Observed altitude.
+  cellules[20] = TexteLigneCollimation(d.Collimation, 6);
+  const float ho = static_cast<float>(hi + d.Collimation / 60.0);
+  d.HauteurInstrumentaleExercice = ho;
+  cellules[21] = TexteHauteurVisee(ho);
+
+  // Horizontal parallax of the instant, for the estimated position.
+  d.LatitudeObservateur = static_cast<float>(d.LatitudeEstimee * astro::PI / 180.0);
+  d.LongitudeObservateur = static_cast<float>(d.LongitudeEstimee * astro::PI / 180.0);
+  d.JourJulien = d.DateHeureExercice;
+  LuneALInstant(d);
+  const double parallaxe = d.Parallaxe;
+
+  // First correction: the dip alone (a negative height counts as 0).
+  const float depression = static_cast<float>(
+      0.0295 * std::sqrt(std::max(0.0, static_cast<double>(d.HauteurOeil))));
+  const float ha = ho - depression;
+  d.HauteurInstrumentaleExercice = ha;
+  cellules[22] = TexteMinutesHauteur(Arrondi(600.0f * depression), 2);
+
+  // Second correction: minus the refraction, plus the parallax in altitude, plus the
+  // semi-diameter, the diameter taken as 30/55 of the horizontal parallax.
+  d.HauteurObservee = ha;
+  CalculeRefractionObservee(d);
+  const double refraction = d.TravailDouble1;
+  const float hp = static_cast<float>(60.0 * std::fabs(parallaxe));
+  cellules[26] = TexteDixiemesDeMinute(Arrondi(10.0f * hp), 2);
+  d.ParallaxeEnHauteur = static_cast<float>(parallaxe * std::cos(astro::Radians(ha)));
+  d.DiametreLune = static_cast<float>(hp * 30.0 / 55.0 / 60.0);
+  cellules[25] = TexteDixiemesDeMinute(Arrondi(600.0f * d.DiametreLune), 2);
+  d.SecondeCorrectionLune =
+      static_cast<float>(60.0 * (-refraction + d.ParallaxeEnHauteur + d.DiametreLune / 2.0));
+  cellules[23] = TexteDixiemesDeMinute(Arrondi(10.0f * d.SecondeCorrectionLune), 1);
+
+  // True altitude; the upper limb loses the diameter. The 7° test is made on hv.
+  float hv = static_cast<float>(ha + d.SecondeCorrectionLune / 60.0);
+  if (BordSuperieurLune(d.BordObserve)) hv = hv - d.DiametreLune;
+  d.HauteurInstrumentaleExercice = hv;
+  cellules[24] = TexteHauteurVisee(hv);
+  d.HauteurSuffisante = hv < 7 ? FAUX : VRAI;
+
+  InstantDeLaVisee(d);
+  ReductionDieumegardBataille(d, affiche, ReductionLune);
+}

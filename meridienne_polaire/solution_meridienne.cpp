@@ -1,0 +1,377 @@
+#include "meridienne_polaire/solution_meridienne.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "astronomie/angles.h"
+#include "astronomie/calendrier.h"
+#include "astronomie/soleil.h"
+#include "commun/textes_nombres.h"
+#include "droites/solution_soleil.h"
+#include "droites/textes_visee.h"
+#include "plateforme/runtime.h"
+#include "saisie/passage_meridien.h"
+
+namespace {
+
+// The placeholders, [4 ° 8 '] being four blanks, a degree sign, eight blanks and a minute mark.
+constexpr const char* B4D8 = "    °        '";
+constexpr const char* B13 = "             '";
+constexpr const char* B11 = "           '";
+constexpr const char* B9 = "         '";
+constexpr const char* B8 = "        '";
+constexpr const char* B6 = "      '";
+constexpr const char* Vide = "";
+constexpr const char* Heure = "    h.     m.     s.";
+constexpr const char* HeureRonde = "    h.";
+constexpr const char* MinutesSecondesVierges = "    m.   s.";
+constexpr const char* MinutesSecondesEnonce = "    m.    s.";
+constexpr const char* OeilVierge = "             m";
+constexpr const char* DegresVierges = "      °";
+constexpr const char* DateVierge = "(le                           )";
+
+}  // namespace
+
+// clang-format off
+const std::array<LigneCellulesVisee, 27> CellulesMeridienne = {{
+    // cell  blank sheet  statement  solution
+    {1,   Heure,      Heure,      true},   // passage at Greenwich (the search writes it)
+    {2,   Vide,       nullptr,    true},   // date of the exercise
+    {3,   B4D8,       nullptr,    true},   // estimated latitude
+    {4,   B4D8,       nullptr,    true},   // estimated longitude
+    {5,   OeilVierge, nullptr,    true},   // height of eye
+    {6,   B13,        nullptr,    true},   // collimation
+    {7,   B4D8,       nullptr,    true},   // instrumental altitude
+    {8,   DegresVierges, nullptr, true},   // degrees of the longitude
+    {9,   B6,         nullptr,    true},   // minutes of the longitude
+    {10,  Heure,      Heure,      true},   // those degrees in time
+    {11,  Heure,      Heure,      true},   // those minutes in time
+    {12,  Heure,      Heure,      true},   // the longitude in time
+    {13,  Heure,      Heure,      true},   // time of the passage at the estimated longitude
+    {14,  HeureRonde, HeureRonde, true},   // its whole hour
+    {15,  B4D8,       B4D8,       true},   // declination at that hour
+    {16,  B13,        B13,        true},   // d
+    {17,  MinutesSecondesVierges, MinutesSecondesEnonce, true},  // minutes and seconds
+    {18,  B4D8,       B4D8,       true},   // correction of the declination
+    {19,  B4D8,       B4D8,       true},   // declination at the passage
+    {20,  B13,        B11,        true},   // collimation as a correction
+    {21,  B4D8,       B4D8,       true},   // observed altitude
+    {22,  B9,         B9,         true},   // first correction
+    {23,  B8,         B9,         true},   // second correction
+    {24,  B4D8,       B4D8,       true},   // true altitude
+    {25,  B4D8,       B4D8,       true},   // zenith distance
+    {26,  nullptr,    nullptr,    true},   // the latitude (the statement leaves it)
+    {27,  DateVierge, DateVierge, true},   // date of the passage at Greenwich used
+}};
+
+namespace {
+
+// This sheet's texts of the monthly second correction: two blanks after "+", three after "-"
+// for the lower limb.
+struct TextesMois {
+  const char* inferieur;
+  const char* superieur;
+};
+constexpr TextesMois TextesCorrectionMeridienne[12] = {
+    {"+  0,3'",  "-32,3'"},
+    {"+  0,2'",  "-32,2'"},
+    {"+  0,1'",  "-32,1'"},
+    {"+  0,0'",  "-32,0'"},
+    {"-   0,2'", "-31,8'"},
+    {"-   0,2'", "-31,8'"},
+    {"-   0,2'", "-31,8'"},
+    {"-   0,2'", "-31,8'"},
+    {"-   0,1'", "-31,9'"},
+    {"+  0,1'",  "-32,1'"},
+    {"+  0,2'",  "-32,2'"},
+    {"+  0,3'",  "-32,3'"},
+};
+// clang-format on
+
+// 100' of latitude, as the single-precision constant of the test.
+constexpr float CentMinutes = 1.6666666f;
+
+int Signe(double x) { return (x > 0) - (x < 0); }
+
+// Whole degrees and minutes of |x| as the data block shows them: minutes rounded, 60 shown as 59
+// beside the unchanged degrees.
+struct DegresMinutes {
+  int64_t degres;
+  int64_t minutes;
+};
+DegresMinutes DecoupeDonnee(float x) {
+  const float a = std::fabs(x);
+  const float degres = std::floor(a);
+  const float fraction = a - degres;
+  const float soixantiemes = 60.0f * fraction;
+  int64_t minutes = rt::EnEntier(rt::Arrondi(soixantiemes));
+  if (minutes == 60) minutes = 59;
+  return {static_cast<int64_t>(degres), minutes};
+}
+
+// Format D: six blanks, the sign of d ("+" or " -"), the tenths on two digits.
+std::string TexteVariationMeridienne(int64_t dixiemes, bool positive) {
+  return TexteVariationHoraire(dixiemes, positive, 6);
+}
+
+// Cells 2 to 9, as the statement and the solution write them.
+void EcritDonneesMeridienne(Définitions& d) {
+  auto& cellules = d.CellulesTexte;
+  d.JourJulien = d.DateHeureExercice;
+  FormateDateHeure(d);
+  cellules[2] = d.DateTexte;
+  cellules[3] = TextePosition(d.LatitudeEstimee, Coordonnee::Latitude, 2);
+  cellules[4] = TextePosition(d.LongitudeEstimee, Coordonnee::Longitude, 2);
+  cellules[5] = TexteHauteurOeil(d.HauteurOeil);
+  cellules[6] = TexteCollimation(d.Collimation, 6);
+  cellules[7] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+  const DegresMinutes g = DecoupeDonnee(d.LongitudeEstimee);
+  cellules[8] = TexteEntierAligne(g.degres, 3) + "°";
+  cellules[9] = "  " + TexteEntierAligne(g.minutes, 2) + "'";
+}
+
+// The time of the passage at the estimated longitude, UT as an angle within 0° to 360°, from
+// the passage at Greenwich.
+double HeureDuPassage(const Définitions& d) {
+  double heure = d.TempsPassageGreenwich + d.LongitudeEstimee;
+  if (heure > 360) heure -= 360;
+  if (heure < 0) heure += 360;
+  return heure;
+}
+
+// The sight's passage: the Sun's passage at the estimated longitude on the exercise date as the
+// entry window's search finds it (the first of the date; the nearest when the date holds none),
+// the random altitude of the exercise being the altitude at that instant; Delta T as it stands.
+// JourJulienAffiche is left as it was.
+double PassageDeLaVisee(Définitions& d) {
+  const double affiche = d.JourJulienAffiche;
+  d.LatitudeObservateur = 0;
+  d.LongitudeObservateur = static_cast<float>(d.LongitudeEstimee * astro::PI / 180.0);
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  CalculePassageMeridien(d, false);
+  const double instant = d.JourJulienAffiche;
+  d.JourJulienAffiche = affiche;
+  d.LongitudeObservateur = 0;
+  return instant;
+}
+
+// 0 h UT of the exercise date.
+double ZeroHeureDeLaDate(Définitions& d) {
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+  d.Heure = 0;
+  d.Minute = 0;
+  d.Seconde = 0;
+  CalculeJourJulien(d);
+  return d.JourJulien;
+}
+
+// The Sun's declination at a time of the calendar date already in the fields.
+double DeclinaisonA(Définitions& d, float heure) {
+  d.Heure = heure;
+  d.Minute = 0;
+  d.Seconde = 0;
+  CalculeJourJulien(d);
+  CalculeSoleil(d);
+  return d.Declinaison;
+}
+
+}  // namespace
+
+SecondeCorrectionMeridienne SecondeCorrectionDuMois(int mois, int16_t bord) {
+  const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
+  if (bord == 0) return {CorrectionMensuelleSoleil[i].inferieur, TextesCorrectionMeridienne[i].inferieur};
+  return {CorrectionMensuelleSoleil[i].superieur, TextesCorrectionMeridienne[i].superieur};
+}
+
+int16_t CasLatitudeMeridienne(float latitudeEstimee, double declinaison) {
+  if (Signe(latitudeEstimee) != Signe(declinaison)) return 1;
+  return std::fabs(latitudeEstimee) >= static_cast<float>(std::fabs(declinaison)) ? 2 : 3;
+}
+
+bool CalculePassageMeridienGreenwich(Définitions& d) {
+  d.LatitudeObservateur = 0;
+  d.LongitudeObservateur = 0;
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDateCalendrier(d);
+  if (!ChercheMeridienDansLaDate(d, false)) return false;
+  d.TempsPassageGreenwich = (d.Heure + d.Minute / 60.0 + d.Seconde / 3600.0) * 15.0;
+  d.CellulesTexte[1] = TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde);
+  d.JourJulienAffiche = d.JourJulien;
+  return true;
+}
+
+bool CalculeJourPassageMeridienne(Définitions& d) {
+  const double visee = PassageDeLaVisee(d);
+  const double zeroHeure = ZeroHeureDeLaDate(d);
+  d.JourJulienAffiche = d.DateHeureExercice;
+  if (!CalculePassageMeridienGreenwich(d)) return false;
+  const double passage = d.JourJulienAffiche;
+  const double s = d.TempsPassageGreenwich + d.LongitudeEstimee;
+
+  // The day before (s below 0, far east) or after (s above 360, far west) stands in for the
+  // passage of the date, the time of its passage hardly different. Near 180° that
+  // neighbour's passage plus the longitude can fall back on the other side of 0 h (the time of
+  // the passage drifts from day to day), or the date can hold two passages (a solar day shorter
+  // than 24 h): the day kept is the first, in this order, whose time puts the passage within an
+  // hour of the sight's; none does only when the date holds no passage at all.
+  const int premier = s < 0 ? -1 : (s > 360 ? 1 : 0);
+  const int ordre[3][3] = {{-1, 1, 0}, {0, -1, 1}, {1, -1, 0}};
+  struct Resultat {
+    double ecart, temps, jour;
+    std::string cellule;
+  };
+  const Resultat date{0, d.TempsPassageGreenwich, passage, d.CellulesTexte[1]};
+  Resultat meilleur{1e9, 0, 0, {}};
+  for (const int j : ordre[premier + 1]) {
+    if (j == 0) {
+      d.TempsPassageGreenwich = date.temps;
+      d.JourJulienAffiche = date.jour;
+    } else {
+      d.JourJulienAffiche = passage + j;
+      if (!CalculePassageMeridienGreenwich(d)) return false;
+    }
+    const double ecart = std::fabs(zeroHeure + HeureDuPassage(d) / 360.0 - visee);
+    if (ecart < meilleur.ecart)
+      meilleur = {ecart, d.TempsPassageGreenwich, d.JourJulienAffiche,
+                  j == 0 ? date.cellule : d.CellulesTexte[1]};
+    if (ecart < 1.0 / 24.0) break;
+  }
+  d.TempsPassageGreenwich = meilleur.temps;
+  d.JourJulienAffiche = meilleur.jour;
+  d.CellulesTexte[1] = meilleur.cellule;
+  return true;
+}
+
+void CalculeSolutionMeridienne(Définitions& d) {
+  auto& cellules = d.CellulesTexte;
+  const float hi = d.HauteurInstrumentaleInitiale;
+  d.HauteurInstrumentaleExercice = hi;
+  EcritDonneesMeridienne(d);
+
+  // Longitude in time: its whole degrees, its minutes (as a fraction of a degree), the whole.
+  const double g = std::fabs(d.LongitudeEstimee);
+  cellules[10] = TexteTempsDeLAngle(std::floor(g));
+  cellules[11] = TexteTempsDeLAngle(g - std::floor(g));
+  cellules[12] = TexteTempsDeLAngle(g);
+
+  // Time of the passage at the estimated longitude, and the day of the Greenwich passage used.
+  d.HeureMeridienne = HeureDuPassage(d);
+  cellules[13] = TexteTempsDeLAngle(d.HeureMeridienne);
+  d.JourJulien = d.JourJulienAffiche;
+  FormateDateHeure(d);
+  cellules[27] = "(le " + d.DateTexte + ")";
+
+  // The one instant of the passage at the estimated longitude, 0 h UT of the exercise date +
+  // HeureMeridienne / 360: the declination, the minutes and seconds, the month of the second
+  // correction and the culmination are all taken for it. Where the sheet's time of day stands
+  // a whole day from the sight's (a passage within seconds of 0 h UT that the Greenwich
+  // passages put on the other side), the day of the sight is taken.
+  double jour = ZeroHeureDeLaDate(d);
+  const double visee = PassageDeLaVisee(d);
+  if (jour + d.HeureMeridienne / 360.0 - visee > 0.5) jour -= 1;
+  if (visee - (jour + d.HeureMeridienne / 360.0) > 0.5) jour += 1;
+  const double instant = jour + d.HeureMeridienne / 360.0;
+
+  // d, from 0 h and 24 h UT of that day, truncated to the tenth.
+  d.JourJulien = jour;
+  CalculeDateCalendrier(d);
+  const double dec0 = DeclinaisonA(d, 0);
+  const double dec24 = DeclinaisonA(d, 24);
+  d.TravailSimple7 = static_cast<float>(rt::Fix(25.0 * (dec24 - dec0)));
+  const float variation = d.TravailSimple7;
+  const bool positive = variation >= 0;
+  cellules[16] = TexteVariationMeridienne(rt::EnEntier(std::fabs(variation)), positive);
+
+  // Declination at the whole hour of the passage.
+  const double heures = d.HeureMeridienne / 360.0 * 24.0;
+  const double heureRonde = std::floor(heures);
+  d.DeclinaisonMemorisee = DeclinaisonA(d, static_cast<float>(heureRonde));
+  cellules[14] = TexteHeureRonde(static_cast<int>(heureRonde));
+  cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonMemorisee);
+
+  // Interpolated for the minutes and seconds past that hour.
+  const float q = static_cast<float>((heures - heureRonde) * variation);
+  d.Declinaison = d.DeclinaisonMemorisee + q / 600.0;
+  const double declinaison = d.Declinaison;
+  cellules[18] = TexteVariationMeridienne(rt::EnEntier(rt::Arrondi(std::fabs(q))), positive);
+
+  // The minutes and seconds of the passage, and its month.
+  d.JourJulien = instant;
+  CalculeDateCalendrier(d);
+  cellules[17] = TexteMinutesSecondes(d.Minute, d.Seconde, " ", "m.");
+  const int mois = d.Mois;
+
+  cellules[19] = TexteDeclinaisonVisee(declinaison);
+  cellules[20] = TexteLigneCollimation(d.Collimation, 7);
+
+  // Observed altitude, then the two corrections.
+  const float ho = static_cast<float>(hi + d.Collimation / 60.0);
+  d.HauteurInstrumentaleExercice = ho;
+  cellules[21] = TexteHauteurVisee(ho);
+  const double c1 = PremiereCorrectionSoleil(d, ho);
+  d.HauteurInstrumentaleExercice = static_cast<float>(ho + c1);
+  cellules[22] = TextePremiereCorrection(c1);
+  const SecondeCorrectionMeridienne c2 = SecondeCorrectionDuMois(mois, d.BordObserve);
+  const float hv = static_cast<float>(d.HauteurInstrumentaleExercice + c2.minutes / 60.0);
+  d.HauteurInstrumentaleExercice = hv;
+  cellules[23] = c2.texte;
+  cellules[24] = TexteHauteurVisee(hv);
+
+  // Zenith distance and the latitude by its case.
+  const float z = 90.0f - std::fabs(hv);
+  d.HauteurInstrumentaleExercice = z;
+  cellules[25] = TexteHauteurVisee(z);
+  const float absLe = std::fabs(d.LatitudeEstimee);
+  const float absD = static_cast<float>(std::fabs(declinaison));
+  d.CasLatitude = CasLatitudeMeridienne(d.LatitudeEstimee, declinaison);
+  const float latitude = d.CasLatitude == 2 ? std::fabs(z + absD) : std::fabs(z - absD);
+  d.TravailSimple7 = latitude;
+  cellules[26] = TexteHauteurVisee(latitude) + (d.LatitudeEstimee >= 0 ? " N" : " S");
+
+  // The culmination at the estimated position, above the sea horizon seen from the exercise's
+  // height of eye.
+  d.LatitudeObservateur = static_cast<float>(d.LatitudeEstimee * astro::PI / 180.0);
+  d.LongitudeObservateur = static_cast<float>(d.LongitudeEstimee * astro::PI / 180.0);
+  d.JourJulien = instant;
+  const float hauteurObservateur = d.HauteurObservateur;
+  d.HauteurObservateur = d.HauteurOeil;
+  CalculeSoleil(d);
+  d.HauteurObservateur = hauteurObservateur;
+  d.HauteurSuffisante = d.HauteurObservee >= 7 ? VRAI : FAUX;
+  d.AstreAuDessusHorizon = d.HauteurObservee > 0 ? VRAI : FAUX;
+  d.PointVraisemblable = std::fabs(absLe - latitude) > CentMinutes ? FAUX : VRAI;
+
+  d.HauteurInstrumentaleExercice = hi;
+}
+
+void RemplitEnonceMeridienne(Définitions& d) {
+  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+  EcritDonneesMeridienne(d);
+  EcritColonneCellules(d, CellulesMeridienne, ColonneCellules::Enonce);
+  d.CasLatitude = 0;
+}
+
+void RemplitCanevasViergeMeridienne(Définitions& d) {
+  VideCellulesVisee(d, 1, DerniereCelluleMeridienneVidee);
+  EcritColonneCellules(d, CellulesMeridienne, ColonneCellules::Vierge);
+  d.CasLatitude = 0;
+}
+
+MessageDroite MessageSoleilSousHorizonToutLeJour() {
+  return MessageAstreSousHorizon("     Le Soleil est sous l'horizon tout le jour!");
+}
+
+MessageDroite MessageSoleilCulmineTropBas() {
+  return MessageHauteurInsuffisante("     Le Soleil culmine à moins de 7° au-dessus de l'horizon!");
+}
+
+MessageDroite MessagePassageIntrouvable() {
+  return {"POINT ASTRO ABERRANT",
+          "     Le passage du Soleil au méridien n'a pas été trouvé ce jour-là!\r\n\n"
+          "     Le calcul de la latitude méridienne est impossible.\r\n\n"
+          "     Veuillez reprendre les données du point.",
+          48, 36};
+}

@@ -1,0 +1,102 @@
+// Latitude by the Sun's altitude at its upper meridian passage: the passage at Greenwich, the
+// longitude in time, the time of the passage at the estimated longitude, the declination
+// interpolated for that time, the true altitude by two corrections, the zenith distance and the
+// latitude by one of three cases. Every value is written as text into cells 1 to 27 for the
+// meridian-latitude worksheet (CellulesMeridienne).
+// Pure C++: no Qt.
+#pragma once
+
+#include <array>
+
+#include "astronomie/definitions.h"
+#include "droites/messages_droite.h"
+#include "droites/preliminaires_visee.h"
+
+// The meridian worksheet's cells: 1 to 27. The blank filler empties 1 to 4000 first; the
+// statement empties nothing (the window empties 1 to 100 when it loads) and leaves cell 26.
+extern const std::array<LigneCellulesVisee, 27> CellulesMeridienne;
+inline constexpr int DerniereCelluleMeridienneVidee = 4000;
+
+// The second correction of the Sun's observed altitude by month and limb, the values of
+// CorrectionMensuelleSoleil with this sheet's own texts: "+  0,3'", "-   0,2'", "-32,3'".
+struct SecondeCorrectionMeridienne {
+  float minutes;
+  const char* texte;
+};
+// Month 1 to 12 (brought into that range), limb 0 lower, any other value upper.
+SecondeCorrectionMeridienne SecondeCorrectionDuMois(int mois, int16_t bord);
+
+// The latitude's case, by the names (signs -1, 0, +1) of the estimated latitude and the
+// declination, |Le| against |D| in single precision: 1 contrary names (L = |z - |D||), 2 the same
+// name and |Le| >= |D| (L = z + |D|), 3 the same name and |Le| < |D| (L = |z - |D||). An
+// estimated latitude of 0 with a declination is case 1; both 0 is case 2.
+int16_t CasLatitudeMeridienne(float latitudeEstimee, double declinaison);
+
+// The Sun's passage at Greenwich on the date of JourJulienAffiche, to the last whole second
+// before it, Delta T as it stands (the entry window's), the observer at Greenwich.
+// Reads:  JourJulienAffiche (its calendar date), DeltaT, HauteurObservateur.
+// Writes: JourJulienAffiche := the passage instant, TempsPassageGreenwich (UT as an angle,
+//         15° an hour), cell 1 ("11h. 47m. 05s."), LatitudeObservateur and
+//         LongitudeObservateur := 0, SinusAngleHorairePrecedent, JourJulien, the calendar
+//         fields and the Sun's results of the last sample.
+// Returns false, writing none of the three results, when the date holds no upper passage at
+// Greenwich (never met: the equation of time keeps it near noon).
+bool CalculePassageMeridienGreenwich(Définitions& d);
+
+// The day of the passage: the passage at Greenwich on the exercise date, searched again on the
+// day before (or after) when the passage plus the estimated longitude falls below 0° (above
+// 360°), the time of that neighbour's passage standing in for the date's. The day kept puts
+// the passage at the estimated longitude within an hour of the sight's (the passage that the
+// entry window's search finds in the exercise date, at which the random altitude is taken):
+// near 180° the neighbour's passage can fall back on the other side of 0 h UT (the passage
+// drifts by up to half a minute a day), or the date can hold two passages (the first is the
+// sight's); the other days are then tried, the day before first.
+// Reads:  DateHeureExercice (its calendar date), LongitudeEstimee, DeltaT.
+// Writes: JourJulienAffiche, TempsPassageGreenwich and cell 1 of the passage kept; on the way
+//         the observer (0, 0), JourJulien, the calendar fields, SinusAngleHorairePrecedent and
+//         the Sun's results of the last search.
+// Returns false when a search found no passage (MessagePassageIntrouvable).
+bool CalculeJourPassageMeridienne(Définitions& d);
+
+// The solution, after CalculeJourPassageMeridienne. The declination (its d, its whole hour and
+// its interpolation), the minutes and seconds of cell 17, the month of the second correction
+// and the culmination test are all taken at one instant: 0 h UT of the exercise date +
+// HeureMeridienne / 360, the time of the passage at the estimated longitude on the exercise
+// date (also when the Greenwich passage used came from the day before or after); a day is taken
+// off or added when that still leaves it a whole day from the sight's passage. The culmination
+// is computed for the exercise's own height of eye.
+// Reads:  TempsPassageGreenwich, JourJulienAffiche (the passage used), DateHeureExercice,
+//         LatitudeEstimee, LongitudeEstimee, Collimation, HauteurOeil, BordObserve,
+//         HauteurInstrumentaleInitiale, DeltaT.
+// Writes: cells 2 to 27 (cell 1 is the passage's); CasLatitude (1, 2 or 3), HeureMeridienne,
+//         DeclinaisonMemorisee (at the whole hour), Declinaison (at the passage, then the last
+//         Sun), TravailSimple7 (the latitude found, without sign), AstreAuDessusHorizon
+//         (culmination above 0°), HauteurSuffisante (culmination at 7° or more),
+//         PointVraisemblable (the latitude found within 100' of the estimate), all three set
+//         either way; LatitudeObservateur and LongitudeObservateur at the estimated position
+//         (radians), JourJulien and the calendar fields of the instant above, HauteurObservee
+//         (the culmination). HauteurInstrumentaleExercice ends as HauteurInstrumentaleInitiale
+//         (the run works in it: hi, ho, ho + c1, hv, z), so a solve never leaves the zenith
+//         distance where the next one reads the altitude; HauteurObservateur is left as found.
+void CalculeSolutionMeridienne(Définitions& d);
+
+// The statement.
+// Reads:  DateHeureExercice, HauteurInstrumentaleInitiale, LatitudeEstimee, LongitudeEstimee,
+//         HauteurOeil, Collimation.
+// Writes: cells 2 to 9 (the data), the placeholders of cells 1, 10 to 25 and 27 (cell 26 is
+//         left as it is); CasLatitude := 0; HauteurInstrumentaleExercice :=
+//         HauteurInstrumentaleInitiale; JourJulien := DateHeureExercice and its date texts.
+void RemplitEnonceMeridienne(Définitions& d);
+
+// The blank worksheet: cells 1 to 4000 emptied, then its placeholders; CasLatitude := 0.
+void RemplitCanevasViergeMeridienne(Définitions& d);
+
+// The refusals of the window, the Sun's own first paragraphs in the first two, in this order of
+// precedence: AstreAuDessusHorizon, HauteurSuffisante, PointVraisemblable False.
+MessageDroite MessageSoleilSousHorizonToutLeJour();
+MessageDroite MessageSoleilCulmineTropBas();
+// (The third is MessagePointInvraisemblable() of messages_droite.h.)
+
+// A search that found no passage: "POINT ASTRO ABERRANT", OK and exclamation, context 36; the
+// window closes after it.
+MessageDroite MessagePassageIntrouvable();
