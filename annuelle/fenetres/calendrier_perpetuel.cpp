@@ -7,6 +7,8 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/dialogues.h"
 
 namespace {
 
