@@ -2,6 +2,7 @@
 // nearest to a planet.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,12 +18,22 @@ inline constexpr int LongueurRepere = 19;
 inline constexpr const char* FichierReperesConstellation =
     "\\Images et fichiers Pack 1\\Repères Constellation.dat";
 
+// The landmark file is read only when it is a regular file of at most this size (the installed
+// one holds some 20 000 landmarks, 378 271 bytes).
+inline constexpr std::size_t TailleMaximaleReperes = 4 * 1024 * 1024;
+
+// Whether a landmark can be used: one of the 88 IAU abbreviations, exactly (AbreviationsConstellations),
+// a right ascension from 0 to 360 degrees and a declination within +/-90 degrees.
+bool RepereValide(const std::string& abreviation, double ascensionDroite, double declinaison);
+
 // Reads the landmark file into AbreviationRepere, AscensionDroiteRepere and DeclinaisonRepere,
 // indexed 1 to NombreReperes in file order, and sizes AscensionDroiteRepereDate and
 // DeclinaisonRepereDate alike (zeros). NombreReperes is the number of whole records; a
 // trailing part-record is left out. A missing file is not created.
 // Returns std::nullopt when at least one landmark was read; otherwise (file missing or
 // unreadable, or without one whole record) NombreReperes is 0 and the French text that says so.
+// A damaged file (a whole record that is no landmark, RepereValide) is taken as a missing one:
+// no landmark, and the text names the file and the record.
 std::optional<std::string> LitReperesConstellation(Définitions& d,
                                                    const std::filesystem::path& fichier);
 

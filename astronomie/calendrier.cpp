@@ -41,8 +41,20 @@ struct DateDecomposee {
   float s = 0;  // seconds rounded
 };
 
+// The Julian days the conversion takes: about the years -10 000 to 11 700. A day outside
+// (a damaged date read from a file, an infinity, a NaN) is taken at the nearest end, so that
+// every integer the conversion makes stays in its type.
+constexpr double kJourJulienMinimum = -2.0e6;
+constexpr double kJourJulienMaximum = 6.0e6;
+
+double JourJulienBorne(double j) {
+  if (!(j >= kJourJulienMinimum)) return kJourJulienMinimum;  // NaN too
+  return j > kJourJulienMaximum ? kJourJulienMaximum : j;
+}
+
 DateDecomposee Decompose(double j) {
   DateDecomposee r;
+  j = JourJulienBorne(j);
   const double z = Int(j + 0.5);
   const float f = static_cast<float>((j + 0.5) - z);
   float a;
@@ -74,7 +86,7 @@ DateDecomposee Decompose(double j) {
 }  // namespace
 
 void CalculeDateCalendrier(Définitions& d) {
-  double j = d.JourJulien;
+  double j = JourJulienBorne(d.JourJulien);
   DateDecomposee r = Decompose(j);
   // Less than half a second before a whole minute: move to that minute.
   for (int essai = 0; r.s == 60.0f && essai < 4; ++essai) {
@@ -126,7 +138,7 @@ std::string DeuxChiffres(int n) { return (n < 10 ? "0" : "") + rt::TexteEntier(n
 }  // namespace
 
 void FormateDateHeure(Définitions& d) {
-  double j = d.JourJulien;
+  double j = JourJulienBorne(d.JourJulien);
   int w = 0;
   DateDecomposee r;
   for (int essai = 0; essai < 4; ++essai) {

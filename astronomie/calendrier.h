@@ -10,6 +10,8 @@
 void CalculeJourJulien(Définitions& d);
 
 // Calendar date and time of a Julian day, seconds rounded (halves to even) and never 60.
+// A day outside -2 000 000 to 6 000 000 (about the years -10 000 to 11 700), an infinity or a
+// NaN is taken at the nearest end of that range (a NaN at its start): never undefined.
 // Reads:  JourJulien (left unchanged).
 // Writes: Annee, Mois, Jour, Heure (whole), Minute, Seconde;
 //         overwrites TravailDouble1 to 3, TravailSimple1 to 6.
@@ -24,7 +26,8 @@ void LitHeureSysteme(Définitions& d);
 void CalculeSiecleJulien(Définitions& d);
 
 // Date and time texts of JourJulien in French ("Lundi, 5 janvier 2009",
-// "09heures 05min 07sec U.T.C."). The date fields are left as they were.
+// "09heures 05min 07sec U.T.C."). The date fields are left as they were. Any double is taken,
+// as by CalculeDateCalendrier.
 // Reads:  JourJulien.   Writes: DateTexte, JourTexte, HeureTexte; overwrites scratch variables.
 void FormateDateHeure(Définitions& d);
 

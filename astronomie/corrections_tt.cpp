@@ -1,5 +1,10 @@
 #include "astronomie/corrections_tt.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
+#include <cmath>
+
 #include "astronomie/calendrier.h"
 #include "plateforme/runtime.h"
 
@@ -45,10 +50,127 @@ std::vector<EnregistrementCorrectionTT> DecodeCorrectionsTT(const plateforme::Oc
   return r;
 }
 
-plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT() {
-  auto octets = plateforme::LitFichier(CheminCorrectionsTT());
+bool ObservationTTValide(const EnregistrementCorrectionTT& o,
+                         const EnregistrementCorrectionTT* precedente) {
+  const double x = o.AnneeDecimale, v = o.TAIMoinsUTC;
+  if (!(x >= kPremiereAnneeCorrectionsTT && x <= kDerniereAnneeCorrectionsTT)) return false;
+  if (precedente && !(x > precedente->AnneeDecimale)) return false;
+  return std::fabs(v) <= kTAIMoinsUTCMaximal && v == std::trunc(v);
+}
+
+LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets) {
+  const plateforme::FichierEnregistrements f(octets, kTailleEnregistrementCorrectionTT);
+  LectureCorrectionsTT r;
+  r.enregistrements = f.Nombre();
+  r.observations.reserve(f.Nombre());
+  for (std::size_t n = 1; n <= f.Nombre(); ++n) {
+    auto champs = *f.Enregistrement(n);
+    EnregistrementCorrectionTT e;
+    e.AnneeDecimale = champs.Double();
+    e.TAIMoinsUTC = champs.Double();
+    if (!ObservationTTValide(e, r.observations.empty() ? nullptr : &r.observations.back())) {
+      r.premierEndommage = n;
+      break;
+    }
+    r.observations.push_back(e);
+  }
+  return r;
+}
+
+namespace {
+
+// The file on the disk as last read: its path, identity, size and dates, and when it was read.
+struct CleFichier {
+  std::string chemin;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t taille = 0;
+  timespec modifie{}, change{};
+  bool operator==(const CleFichier& o) const {
+    return chemin == o.chemin && dev == o.dev && ino == o.ino && taille == o.taille &&
+           modifie.tv_sec == o.modifie.tv_sec && modifie.tv_nsec == o.modifie.tv_nsec &&
+           change.tv_sec == o.change.tv_sec && change.tv_nsec == o.change.tv_nsec;
+  }
+};
+
+struct Cache {
+  std::optional<CleFichier> cle;
+  double lu = 0;  // real time of the reading, seconds
+  std::shared_ptr<const LectureCorrectionsTT> lecture;
+};
+
+Cache& LeCache() {
+  static Cache c;
+  return c;
+}
+
+double Secondes(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9; }
+
+double Maintenant() {
+  timespec t{};
+  ::clock_gettime(CLOCK_REALTIME, &t);
+  return Secondes(t);
+}
+
+std::optional<CleFichier> Cle(const std::filesystem::path& chemin) {
+  struct stat e {};
+  if (::stat(chemin.c_str(), &e) != 0) return std::nullopt;
+  return CleFichier{chemin.string(), e.st_dev, e.st_ino, e.st_size, e.st_mtim, e.st_ctim};
+}
+
+// A file changed in the same tick of the file system's clock as it was read could change again
+// without its dates showing it: such a reading is trusted only once that tick is past.
+constexpr double kMargeHorloge = 0.1;
+
+}  // namespace
+
+plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrectionsTTCourante() {
+  const auto chemin = CheminCorrectionsTT();
+  Cache& c = LeCache();
+  const auto cle = Cle(chemin);
+  if (cle && c.cle && *cle == *c.cle && c.lu - Secondes(cle->modifie) > kMargeHorloge &&
+      c.lu - Secondes(cle->change) > kMargeHorloge)
+    return c.lecture;
+  c = Cache{};
+  const double avant = Maintenant();
+  auto octets = plateforme::LitFichier(chemin, kTailleMaximaleCorrectionsTT);
   if (!octets) return octets.Erreur();
-  return DecodeCorrectionsTT(*octets);
+  c.lecture = std::make_shared<const LectureCorrectionsTT>(AnalyseCorrectionsTT(*octets));
+  c.cle = cle;
+  c.lu = avant;
+  return c.lecture;
+}
+
+void OublieCorrectionsTT() { LeCache() = Cache{}; }
+
+plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT() {
+  const auto lu = LectureCorrectionsTTCourante();
+  if (!lu) return lu.Erreur();
+  return lu.Valeur()->observations;
+}
+
+std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
+                                          const LectureCorrectionsTT& lecture,
+                                          const std::string& dateDerniere) {
+  std::string texte = "     Le fichier des secondes intercalaires « " + chemin.string() +
+                      " » est endommagé : ";
+  texte += "son enregistrement n° " + std::to_string(lecture.premierEndommage) +
+           " n'est pas une observation valable.";
+  texte += "\r\n\n     ";
+  if (lecture.observations.empty())
+    texte += "Aucune de ses observations n'est utilisée : le programme emploie une valeur "
+             "approchée de l'écart entre le temps universel et le temps des éphémérides.";
+  else
+    texte += (lecture.observations.size() == 1
+                  ? std::string("Seule l'observation qui le précède est utilisée ; après elle")
+                  : "Seules les " + std::to_string(lecture.observations.size()) +
+                        " observations qui le précèdent sont utilisées ; après la dernière") +
+             (dateDerniere.empty() ? std::string() : " (" + dateDerniere + ")") +
+             ", le programme emploie une valeur approchée de l'écart entre le temps universel "
+             "et le temps des éphémérides.";
+  texte += "\r\n\n     L'éditeur des secondes intercalaires ne modifiera pas ce fichier tant "
+           "qu'il n'aura pas été remplacé par un fichier intact.";
+  return texte;
 }
 
 plateforme::Octets CodeCorrectionsTT(const std::vector<EnregistrementCorrectionTT>& enregistrements) {
@@ -62,5 +184,6 @@ plateforme::Octets CodeCorrectionsTT(const std::vector<EnregistrementCorrectionT
 
 std::optional<plateforme::ErreurFichier> EcritCorrectionsTT(
     const std::vector<EnregistrementCorrectionTT>& enregistrements) {
+  OublieCorrectionsTT();
   return plateforme::EcritFichierEntier(CheminCorrectionsTT(), CodeCorrectionsTT(enregistrements));
 }

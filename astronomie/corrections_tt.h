@@ -11,7 +11,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "astronomie/definitions.h"
@@ -43,10 +45,48 @@ double JourJulienPremierDuMois(Définitions& d, int annee, int mois);
 // Where the file is (the folders' rule applied).
 std::filesystem::path CheminCorrectionsTT();
 
-// All records of the file, in file order. A trailing partial record is ignored. A missing file
-// is an error (of nature Absent) and is not created.
+// What a record must hold to be used: a date (decimal year) from 1900 to 2101, the range the
+// program handles, later than the record before it; a TAI - UTC that is a whole number of
+// seconds within +/-1000. The editor writes nothing else.
+inline constexpr double kPremiereAnneeCorrectionsTT = 1900;
+inline constexpr double kDerniereAnneeCorrectionsTT = 2101;
+inline constexpr double kTAIMoinsUTCMaximal = 1000;
+bool ObservationTTValide(const EnregistrementCorrectionTT& observation,
+                         const EnregistrementCorrectionTT* precedente);
+
+// The file is read only when it is a regular file of at most this size (a few dozen records
+// are real; this is 65 536 of them).
+inline constexpr std::size_t kTailleMaximaleCorrectionsTT = 1024 * 1024;
+
+// The file as read: its good records, in file order, up to the first damaged one.
+struct LectureCorrectionsTT {
+  std::vector<EnregistrementCorrectionTT> observations;
+  std::size_t enregistrements = 0;      // whole records in the file
+  std::size_t premierEndommage = 0;     // number (from 1) of the first damaged record; 0: none
+  // A trailing part of a record is ignored, as the record count has always done.
+  bool Endommage() const { return premierEndommage != 0; }
+};
+LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets);
+
+// The file read and checked, kept until it changes: it is read again only when the editor
+// writes it or when its size, its dates or its identity on the disk change. A missing file is
+// an error (of nature Absent) and is not created; so is a file that is not a regular file or
+// is larger than kTailleMaximaleCorrectionsTT (nature Lecture, with the French cause).
+plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrectionsTTCourante();
+// Forgets the file read (the next use reads it again).
+void OublieCorrectionsTT();
+
+// The good records of the file (LectureCorrectionsTTCourante's), in file order.
 plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT();
+// Every whole record of a buffer, as stored, unchecked.
 std::vector<EnregistrementCorrectionTT> DecodeCorrectionsTT(const plateforme::Octets& octets);
+
+// The French text that reports a damaged file: which file, which record, that the observations
+// before it are used, and that past the last good one (dated `dateDerniere`, empty when there is
+// none) Delta T is only approximate.
+std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
+                                          const LectureCorrectionsTT& lecture,
+                                          const std::string& dateDerniere);
 
 // The bytes of a file holding these records, and the file written whole with them (the old
 // file is kept on any failure; std::nullopt means written).

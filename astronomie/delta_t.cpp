@@ -1,5 +1,6 @@
 #include "astronomie/delta_t.h"
 
+#include <algorithm>
 #include <array>
 
 #include "astronomie/calendrier.h"
@@ -79,17 +80,17 @@ void CalculeDeltaT(Définitions& d) {
     return;
   }
 
-  const auto corrections = LitCorrectionsTT();
-  if (!corrections || corrections->empty()) return;  // nothing observed: DeltaT as it was
-  const auto& r = *corrections;
-  // The last observation dated at or before the instant; before the first, the first.
-  const EnregistrementCorrectionTT* retenue = &r.front();
-  for (auto it = r.rbegin(); it != r.rend(); ++it) {
-    if (static_cast<float>(it->AnneeDecimale) <= d.AnneeDecimale) {
-      retenue = &*it;
-      break;
-    }
-  }
+  // Read once and kept until the file changes; only its good records.
+  const auto lu = LectureCorrectionsTTCourante();
+  if (!lu || lu.Valeur()->observations.empty()) return;  // nothing observed: DeltaT as it was
+  const auto& r = lu.Valeur()->observations;
+  // The last observation dated at or before the instant; before the first, the first. The
+  // good records are in increasing order of date, so of date in single precision too.
+  const float x = d.AnneeDecimale;
+  const auto apres = std::upper_bound(
+      r.begin(), r.end(), x,
+      [](float a, const EnregistrementCorrectionTT& o) { return a < static_cast<float>(o.AnneeDecimale); });
+  const EnregistrementCorrectionTT* retenue = apres == r.begin() ? &r.front() : &*(apres - 1);
   d.DeltaT = (retenue->TAIMoinsUTC + kTTMoinsTAI) / 60.0;
 }
 
@@ -107,8 +108,8 @@ void VerifieCorrectionsTT(Définitions& d) {
   // The day of the last observation against the first day of the half-year: comparing the
   // decimal years in single precision would let a missing 1 July pass in half the years.
   d.CorrectionsTTAJour = FAUX;
-  const auto corrections = LitCorrectionsTT();
-  if (!corrections || corrections->empty()) return;
-  if (JourJulienObservation(corrections->back().AnneeDecimale) >= d.JourJulien)
+  const auto lu = LectureCorrectionsTTCourante();
+  if (!lu || lu.Valeur()->observations.empty()) return;
+  if (JourJulienObservation(lu.Valeur()->observations.back().AnneeDecimale) >= d.JourJulien)
     d.CorrectionsTTAJour = VRAI;
 }

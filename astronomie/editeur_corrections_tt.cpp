@@ -1,6 +1,7 @@
 #include "astronomie/editeur_corrections_tt.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +44,32 @@ CompteRenduEditionTT ValeurNonEntiere() {
   return Refus(IssueEditionTT::ValeurNonEntiere, kTitreValeurNonEntiere, kTexteValeurNonEntiere);
 }
 
+// The value typed: whole (the dialog's check), and within what the file's reader takes.
+CompteRenduEditionTT VerifieValeur(Définitions& d, const std::string& texte, float& v) {
+  d.SaisieValidee = ValeurTAIMoinsUTCValide(texte, v) ? VRAI : FAUX;
+  if (d.SaisieValidee != VRAI) return ValeurNonEntiere();
+  if (std::fabs(v) > kTAIMoinsUTCMaximal) {
+    d.SaisieValidee = FAUX;
+    return Refus(IssueEditionTT::ValeurNonEntiere, kTitreValeurNonEntiere, kTexteValeurHorsLimites);
+  }
+  return {};
+}
+
+// The observations of the file, to be changed and written back; a missing file is empty when
+// `absentVide`. A damaged file is not: writing it back would drop its records past the damage.
+std::optional<CompteRenduEditionTT> LitPourModifier(Observations& r, bool absentVide) {
+  const auto lu = LectureCorrectionsTTCourante();
+  if (!lu) {
+    if (absentVide && lu.Erreur().nature == plateforme::ErreurFichier::Nature::Absent) return {};
+    return ErreurDeFichier(lu.Erreur());
+  }
+  if (lu.Valeur()->Endommage())
+    return Refus(IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
+                 MessageCorrectionsTTEndommage(CheminCorrectionsTT(), *lu.Valeur(), ""));
+  r = lu.Valeur()->observations;
+  return {};
+}
+
 CompteRenduEditionTT Ecrit(const Observations& r) {
   if (const auto erreur = EcritCorrectionsTT(r)) return ErreurDeFichier(*erreur);
   return {};
@@ -67,11 +94,7 @@ CompteRenduEditionTT AjouteObservationTT(Définitions& d, int annee, int mois,
 
   // A missing file is begun by the first observation.
   Observations r;
-  if (auto lu = LitCorrectionsTT()) {
-    r = std::move(lu.Valeur());
-  } else if (lu.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
-    return ErreurDeFichier(lu.Erreur());
-  }
+  if (auto refus = LitPourModifier(r, true)) return *refus;
 
   d.JourJulienMemorise = JourJulienPremierDuMois(d, annee, mois);
 
@@ -81,8 +104,7 @@ CompteRenduEditionTT AjouteObservationTT(Définitions& d, int annee, int mois,
                    kTexteDateDejaEnregistree);
 
   float v = 0;
-  d.SaisieValidee = ValeurTAIMoinsUTCValide(texteValeur, v) ? VRAI : FAUX;
-  if (d.SaisieValidee != VRAI) return ValeurNonEntiere();
+  if (auto refus = VerifieValeur(d, texteValeur, v); !refus.Reussi()) return refus;
 
   d.AnneeDecimale = AnneeDecimaleDe(d.JourJulienMemorise);
   const EnregistrementCorrectionTT nouvelle{d.AnneeDecimale, static_cast<double>(v)};
@@ -94,21 +116,18 @@ CompteRenduEditionTT AjouteObservationTT(Définitions& d, int annee, int mois,
 
 CompteRenduEditionTT CorrigeObservationTT(Définitions& d, int numero, const std::string& texteValeur) {
   float v = 0;
-  d.SaisieValidee = ValeurTAIMoinsUTCValide(texteValeur, v) ? VRAI : FAUX;
-  if (d.SaisieValidee != VRAI) return ValeurNonEntiere();
+  if (auto refus = VerifieValeur(d, texteValeur, v); !refus.Reussi()) return refus;
 
-  auto lu = LitCorrectionsTT();
-  if (!lu) return ErreurDeFichier(lu.Erreur());
-  Observations& r = lu.Valeur();
+  Observations r;
+  if (auto refus = LitPourModifier(r, false)) return *refus;
   if (numero < 1 || static_cast<std::size_t>(numero) > r.size()) return ObservationAbsente();
   r[static_cast<std::size_t>(numero) - 1].TAIMoinsUTC = static_cast<double>(v);
   return Ecrit(r);
 }
 
 CompteRenduEditionTT SupprimeObservationTT(int numero) {
-  auto lu = LitCorrectionsTT();
-  if (!lu) return ErreurDeFichier(lu.Erreur());
-  Observations& r = lu.Valeur();
+  Observations r;
+  if (auto refus = LitPourModifier(r, false)) return *refus;
   if (numero < 1 || static_cast<std::size_t>(numero) > r.size()) return ObservationAbsente();
   r.erase(r.begin() + (numero - 1));
   return Ecrit(r);

@@ -12,9 +12,10 @@
 enum class IssueEditionTT {
   Enregistree,          // the file holds the change
   DateDejaEnregistree,  // an observation already has that date: nothing written
-  ValeurNonEntiere,     // the value is not a whole number: nothing written
+  ValeurNonEntiere,     // the value is not a whole number (or not within +/-1000 s): nothing written
   ObservationAbsente,   // the chosen observation is no longer in the file: nothing written
-  ErreurFichier,        // the file could not be read or written: the old file is kept
+  ErreurFichier,        // the file could not be read or written, or is damaged and is not
+                        // rewritten: the old file is kept
 };
 
 // The outcome, with the message box to show when it is not Enregistree (French title and text).
@@ -32,7 +33,9 @@ bool ValeurTAIMoinsUTCValide(const std::string& texte, float& valeur);
 
 // Adds the observation of 1 January (mois 1) or 1 July (mois 7) of `annee` (1977 to 2100) with
 // the value typed in `texteValeur`, in date order. Refused when an observation lies less than a
-// day from that date (checked first) or when the value is not whole.
+// day from that date (checked first) or when the value is not whole, or beyond +/-1000 s (the
+// file would then be damaged for its reader). None of the three changes rewrites a damaged
+// file (LectureCorrectionsTT::Endommage): it would lose the records after the damaged one.
 // Writes: JourJulienMemorise (Julian day of the new date), SaisieValidee (value check: VRAI when
 //         accepted; left alone when the date is refused), AnneeDecimale (date of the new record);
 //         overwrites the date fields, JourJulien and the scratch variables of the calendar.
@@ -81,6 +84,9 @@ inline constexpr const char* kTexteDateDejaEnregistree =
 inline constexpr const char* kTitreValeurNonEntiere = "Erreur dans la définition de T.A.I. - U.T.C.!";
 inline constexpr const char* kTexteValeurNonEntiere =
     "     Le nombre de secondes intercalaires doit être un nombre entier!";
+inline constexpr const char* kTexteValeurHorsLimites =
+    "     Le nombre de secondes intercalaires doit être compris entre -1000 et 1000!";
+inline constexpr const char* kTitreFichierEndommageTT = "Fichier de T.A.I. - U.T.C. endommagé!";
 inline constexpr const char* kTitreObservationAbsente = "Erreur dans la sélection de l'observation!";
 inline constexpr const char* kTexteObservationAbsente =
     "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier!";

@@ -1,5 +1,8 @@
 #include "astronomie/etoiles.h"
 
+#include <cmath>
+#include <string_view>
+
 using plateforme::EcrivainChamps;
 using plateforme::LecteurChamps;
 
@@ -31,14 +34,42 @@ EnregistrementEtoile DecodeEnregistrementEtoile(LecteurChamps& f) {
   return e;
 }
 
+namespace {
+
+// A text as decoded (UTF-8 of Windows-1252): characters of the code page, or NUL (padding of
+// some writers); no other control character, no DEL, none of the five bytes the code page
+// leaves undefined (they decode to C1 controls).
+bool TexteImprimable(std::string_view t) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if ((c < 0x20 && c != 0) || c == 0x7F) return false;
+    if (c == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) <= 0x9F) return false;
+  }
+  return true;
+}
+
+bool Dans(double x, double bas, double haut) { return x >= bas && x <= haut; }  // NaN: false
+
+}  // namespace
+
+bool EnregistrementEtoileValide(const EnregistrementEtoile& e) {
+  return Dans(e.AscensionDroite, 0, 360) && Dans(e.Declinaison, -90, 90) &&
+         Dans(e.Magnitude, -2, 10) && Dans(e.MouvementPropreAD, -1000, 1000) &&
+         Dans(e.MouvementPropreDec, -1000, 1000) && TexteImprimable(e.Code) &&
+         TexteImprimable(e.Constellation) && TexteImprimable(e.Nom);
+}
+
 bool LitEtoile(Définitions& d) {
   // Opened, read and closed on each call: the file is small and never changes.
   const auto fichier = plateforme::FichierEnregistrements::Ouvre(
-      plateforme::CheminInstalle(CheminFichierEtoiles), TailleEnregistrementEtoile);
+      plateforme::CheminInstalle(CheminFichierEtoiles), TailleEnregistrementEtoile,
+      TailleMaximaleFichierEtoiles);
   std::optional<LecteurChamps> lecteur;
   if (fichier && d.NumeroEtoile >= 1)
     lecteur = fichier->Enregistrement(static_cast<std::size_t>(d.NumeroEtoile));
-  if (!lecteur) {
+  std::optional<EnregistrementEtoile> e;
+  if (lecteur) e = DecodeEnregistrementEtoile(*lecteur);
+  if (!e || !EnregistrementEtoileValide(*e)) {
     d.CodeEtoile = std::string(4, ' ');
     d.ConstellationEtoile = std::string(25, ' ');
     d.NomEtoile = std::string(25, ' ');
@@ -47,14 +78,13 @@ bool LitEtoile(Définitions& d) {
     d.MouvementPropreAD = d.MouvementPropreDec = 0;
     return false;
   }
-  const EnregistrementEtoile e = DecodeEnregistrementEtoile(*lecteur);
-  d.CodeEtoile = e.Code;
-  d.ConstellationEtoile = e.Constellation;
-  d.AscensionDroite = e.AscensionDroite;
-  d.Declinaison = e.Declinaison;
-  d.Magnitude = e.Magnitude;
-  d.NomEtoile = e.Nom;
-  d.MouvementPropreAD = e.MouvementPropreAD;
-  d.MouvementPropreDec = e.MouvementPropreDec;
+  d.CodeEtoile = e->Code;
+  d.ConstellationEtoile = e->Constellation;
+  d.AscensionDroite = e->AscensionDroite;
+  d.Declinaison = e->Declinaison;
+  d.Magnitude = e->Magnitude;
+  d.NomEtoile = e->Nom;
+  d.MouvementPropreAD = e->MouvementPropreAD;
+  d.MouvementPropreDec = e->MouvementPropreDec;
   return true;
 }

@@ -18,6 +18,9 @@ inline constexpr std::string_view CheminEtoilesParConstellation =
     "\\Images et fichiers Pack 1\\Etoiles par constellation.dat";
 
 inline constexpr std::size_t TailleEnregistrementEtoile = 84;
+// The star file is read only when it is a regular file of at most this size (the documents
+// hold 282 stars, 23 688 bytes).
+inline constexpr std::size_t TailleMaximaleFichierEtoiles = 64 * 1024;
 
 // One record, little-endian, texts in Windows-1252 padded with blanks (held here in UTF-8).
 struct EnregistrementEtoile {
@@ -36,11 +39,18 @@ struct EnregistrementEtoile {
 plateforme::Octets CodeEnregistrementEtoile(const EnregistrementEtoile& e);
 EnregistrementEtoile DecodeEnregistrementEtoile(plateforme::LecteurChamps& lecteur);
 
+// Whether a record holds a star the documents can use: right ascension from 0 to 360 degrees
+// (0 to 24 h), declination within +/-90 degrees, magnitude from -2 to 10, proper motions finite
+// and below 1000" a year, and texts of Windows-1252 characters (NUL padding allowed; no other
+// control byte, no byte the code page leaves undefined).
+bool EnregistrementEtoileValide(const EnregistrementEtoile& e);
+
 // Loads star NumeroEtoile of the installed star file into the star variables.
 // Reads:  NumeroEtoile (1 to NombreEtoiles).
 // Writes: CodeEtoile (4 characters), ConstellationEtoile and NomEtoile (25 characters, trailing
 //         blanks kept), AscensionDroite, Declinaison (mean place, degrees), Magnitude,
 //         MouvementPropreAD, MouvementPropreDec (the singles widened to doubles).
-// Returns false when the file is missing or has no such record: the star variables are then
-// emptied (blank texts, zero place), so that nothing of the previous star is taken for it.
+// Returns false when the file is missing or has no such record, or when the record is damaged
+// (EnregistrementEtoileValide): the star variables are then emptied (blank texts, zero place),
+// so that nothing of the previous star, nor of a damaged record, is taken for it.
 bool LitEtoile(Définitions& d);

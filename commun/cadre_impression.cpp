@@ -11,7 +11,11 @@ void PrepareImpression(Définitions& d, float largeurDessin, float hauteurDessin
                     largeurDessin;
   const double sy = (d.HauteurPage - static_cast<double>(d.MargeEnTete) - d.MargePiedDePage) /
                     hauteurDessin;
-  const double s = sy >= sx ? sx : sy;
+  double s = sy >= sx ? sx : sy;
+  // Settings that cannot be (no number, a scale beyond any paper) give a scale the frame
+  // refuses, never an overflow.
+  if (!(s >= 0)) s = 0;
+  if (s > EchelleMaximale) s = EchelleMaximale + 1;
   d.EchelleImpression = static_cast<float>(rt::Int(8 * s) / 8);
   d.LargeurDessin = largeurDessin * d.EchelleImpression;
   d.HauteurDessin = hauteurDessin * d.EchelleImpression;
@@ -45,7 +49,10 @@ void CentreDessinPaysage(Définitions& d) {
 }
 
 bool CadreImprimable(const Définitions& d) {
-  return d.LargeurPage > 0 && d.HauteurPage > 0 && d.EchelleImpression >= 0.125f;
+  return d.LargeurPage > 0 && d.HauteurPage > 0 && d.EchelleImpression >= 0.125f &&
+         d.EchelleImpression <= EchelleMaximale && std::isfinite(d.OrigineDessinX) &&
+         std::isfinite(d.OrigineDessinY) && std::fabs(d.OrigineDessinX) <= 1e6f &&
+         std::fabs(d.OrigineDessinY) <= 1e6f;
 }
 
 float TaillePoliceImprimee(float nominale, float echelle) {
@@ -53,7 +60,7 @@ float TaillePoliceImprimee(float nominale, float echelle) {
 }
 
 int LargeurTraitInitiale(GenreTrait genre, float echelle) {
-  const int trois = static_cast<int>(rt::Arrondi(3.0 * echelle));
+  const int trois = static_cast<int>(std::clamp<int64_t>(rt::EnEntier(3.0 * echelle), 0, 1000));
   switch (genre) {
     case GenreTrait::Epais: return std::max(1, trois);
     case GenreTrait::Fin: return 1;

@@ -36,8 +36,13 @@ void CentreDessin(Définitions& d, float margeGauche);
 // along the long side and between the left and right margins along the short side.
 void CentreDessinPaysage(Définitions& d);
 
+// The largest scale any paper of the table gives a page (the smallest design on the largest
+// sheet is below 3): beyond it the settings are absurd.
+inline constexpr float EchelleMaximale = 16;
+
 // A page can be printed only on a paper size known and with a scale of at least 1/8: a smaller
-// scale rounds to 0 and would print nothing but a collapsed page.
+// scale rounds to 0 and would print nothing but a collapsed page. A scale above EchelleMaximale
+// or an origin off any sheet (absurd margins) cannot print either.
 bool CadreImprimable(const Définitions& d);
 
 // round(nominal x scale), a half to even.

@@ -49,7 +49,8 @@ void DecodeParametresImpression(plateforme::LecteurChamps& c, Définitions& d) {
 
 bool LitParametresImpression(Définitions& d) {
   const std::filesystem::path chemin = CheminParametresImpression();
-  auto fichier = plateforme::FichierEnregistrements::Ouvre(chemin, TailleParametresImpression);
+  auto fichier = plateforme::FichierEnregistrements::Ouvre(chemin, TailleParametresImpression,
+                                                          TailleMaximaleParametresImpression);
   if (fichier) {
     if (auto champs = fichier.Valeur().Enregistrement(1)) {
       DecodeParametresImpression(*champs, d);

@@ -24,6 +24,9 @@
 #include "plateforme/enregistrements.h"
 
 inline constexpr std::size_t TailleParametresImpression = 36;
+// The file is read only when it is a regular file of at most this size; otherwise it holds no
+// record for the program.
+inline constexpr std::size_t TailleMaximaleParametresImpression = 64 * 1024;
 inline constexpr const char* FichierParametresImpression =
     "\\Images et fichiers Pack 1\\Paramètres d'impression.dat";
 

@@ -1,6 +1,8 @@
 #include "commun/reglages_impression.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "plateforme/runtime.h"
 
@@ -154,5 +156,14 @@ void RegleMargesConfiguration(Définitions& d) {
 }
 
 bool FormatEtPageValides(const Définitions& d) {
-  return LigneFormatPapier(d.CodeFormatPapier) >= 0 && d.LargeurPage > 0 && d.HauteurPage > 0;
+  const int ligne = LigneFormatPapier(d.CodeFormatPapier);
+  if (ligne < 0) return false;
+  const FormatFeuille& f = TableFormatsPapier()[static_cast<std::size_t>(ligne)];
+  constexpr int64_t centimetre = 567;
+  if (std::llabs(int64_t{d.LargeurPage} - f.largeur) > centimetre ||
+      std::llabs(int64_t{d.HauteurPage} - f.hauteur) > centimetre)
+    return false;
+  for (const float m : {d.MargeGauche, d.MargeDroite, d.MargeEnTete, d.MargePiedDePage})
+    if (!(m >= 0 && m <= MargeMaximaleTwips)) return false;  // NaN too
+  return true;
 }

@@ -90,5 +90,9 @@ ApercuFeuille CalculeApercu(double largeur, double hauteur, int32_t largeurPage,
 // to 0. Exactly 0 and exactly 50 mm stay.
 void RegleMargesConfiguration(Définitions& d);
 
-// A printer may be called configured only with a paper format of the table and a page size.
+// A printer may be called configured only with a paper format of the table, a page size that is
+// that format's (within a centimetre each way: records stored in whole centimetres, 11907 x
+// 17010 for A4, are the same sheet) and four margins within what the margins dialog allows
+// (0 to 50 mm). A stored record that is not so is a bad record: emptied, and the first-run
+// configuration asked again.
 bool FormatEtPageValides(const Définitions& d);

@@ -97,11 +97,12 @@ std::string TexteMinutesDeclinaison(double declinaison, int degres) {
 std::string TitreCatalogueEtoiles(int annee) { return "ETOILES " + rt::TexteEntier(annee); }
 
 EtatFichierEtoiles VerifieFichierEtoiles() {
-  std::error_code e;
-  const auto taille =
-      std::filesystem::file_size(plateforme::CheminInstalle(CheminFichierEtoiles), e);
-  if (e || taille / TailleEnregistrementEtoile == 0) return EtatFichierEtoiles::AbsentOuVide;
-  if (taille / TailleEnregistrementEtoile > static_cast<std::uintmax_t>(CapaciteEtoiles))
+  // Through the record reader: a FIFO, a device or an oversized file is never read.
+  const auto octets = plateforme::LitFichier(plateforme::CheminInstalle(CheminFichierEtoiles),
+                                             TailleMaximaleFichierEtoiles);
+  if (!octets || octets->size() / TailleEnregistrementEtoile == 0)
+    return EtatFichierEtoiles::AbsentOuVide;
+  if (octets->size() / TailleEnregistrementEtoile > static_cast<std::size_t>(CapaciteEtoiles))
     return EtatFichierEtoiles::TropDEtoiles;
   return EtatFichierEtoiles::Correct;
 }

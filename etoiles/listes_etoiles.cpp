@@ -64,7 +64,7 @@ Index LitIndex(Définitions& d, Liste liste) {
   Index index;
   index.liste = liste;
   const auto fichier = plateforme::FichierEnregistrements::Ouvre(
-      plateforme::CheminInstalle(CheminFichier(liste)), TailleEntree);
+      plateforme::CheminInstalle(CheminFichier(liste)), TailleEntree, TailleMaximaleIndex);
   if (fichier) {
     index.lu = true;
     for (std::size_t k = 1; k <= fichier->Nombre(); ++k)

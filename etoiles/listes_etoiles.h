@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ inline constexpr int EntreesListeNom = 148;
 // per group; a group never split, but for one taller than an empty column).
 inline constexpr int LignesColonneEcran = 36;
 inline constexpr int LignesColonneImpression = 70;
+
+// An index file is read only when it is a regular file of at most this size (some 300 bytes
+// are real).
+inline constexpr std::size_t TailleMaximaleIndex = 64 * 1024;
 
 // An index file as read: the star numbers of its 2-byte records, in order.
 struct Index {

@@ -56,12 +56,14 @@ std::string TexteAzimutPolaire(int64_t n) {
 
 bool EtoilePolaireDisponible() {
   const auto fichier = plateforme::FichierEnregistrements::Ouvre(
-      plateforme::CheminInstalle(CheminFichierEtoiles), TailleEnregistrementEtoile);
+      plateforme::CheminInstalle(CheminFichierEtoiles), TailleEnregistrementEtoile,
+      TailleMaximaleFichierEtoiles);
   if (!fichier) return false;
   auto lecteur = fichier->Enregistrement(static_cast<std::size_t>(NumeroEtoilePolaire));
   if (!lecteur) return false;
   const EnregistrementEtoile e = DecodeEnregistrementEtoile(*lecteur);
-  return e.Declinaison >= DeclinaisonMinimalePolaire && e.Declinaison <= 90.0;
+  return EnregistrementEtoileValide(e) && e.Declinaison >= DeclinaisonMinimalePolaire &&
+         e.Declinaison <= 90.0;
 }
 
 bool CalculeTablesPolaire(Définitions& d) {

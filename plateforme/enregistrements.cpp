@@ -191,9 +191,7 @@ void EcrivainChamps::Texte(std::string_view texte, std::size_t longueur) {
 // ---------------------------------------------------------------------------------------------
 // Errors.
 
-namespace {
-
-std::string Raison(int numero) {
+std::string CauseErreurSysteme(int numero) {
   switch (numero) {
     case ENOENT: return "dossier introuvable";
     case EACCES:
@@ -201,13 +199,31 @@ std::string Raison(int numero) {
     case EROFS: return "support en lecture seule";
     case ENOSPC:
     case EDQUOT: return "disque plein";
+    case EFBIG: return "fichier trop grand pour la limite de taille du système";
     case EISDIR: return "un dossier porte ce nom";
     case ENOTDIR: return "chemin invalide";
+    case ENAMETOOLONG: return "nom de fichier trop long";
+    case ELOOP: return "trop de liens symboliques";
     case EIO: return "erreur de lecture ou d'écriture du support";
     case ECANCELED: return "écriture interrompue";
+    case EMFILE:
+    case ENFILE: return "trop de fichiers ouverts";
+    case ENOMEM: return "mémoire insuffisante";
+    case EBUSY:
+    case ETXTBSY: return "fichier occupé";
+    case EXDEV: return "le fichier temporaire n'est pas sur le même disque";
+    case EAGAIN: return "fichier momentanément indisponible";
+    case ENXIO:
+    case ENODEV: return "périphérique absent";
+    case EINVAL: return "opération impossible sur ce fichier";
+    case EOVERFLOW: return "fichier trop grand";
+    case EEXIST: return "un fichier porte déjà ce nom";
+    case EINTR: return "opération interrompue";
     default: return "erreur système " + std::to_string(numero);
   }
 }
+
+namespace {
 
 ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int numero) {
   std::string message;
@@ -217,10 +233,10 @@ ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int n
       message = "Le fichier " + nom + " est introuvable.";
       break;
     case ErreurFichier::Nature::Lecture:
-      message = "Le fichier " + nom + " ne peut pas être lu (" + Raison(numero) + ").";
+      message = "Le fichier " + nom + " ne peut pas être lu (" + CauseErreurSysteme(numero) + ").";
       break;
     case ErreurFichier::Nature::Ecriture:
-      message = "Le fichier " + nom + " n'a pas pu être enregistré (" + Raison(numero) +
+      message = "Le fichier " + nom + " n'a pas pu être enregistré (" + CauseErreurSysteme(numero) +
                 "). L'ancien fichier est conservé.";
       break;
   }
@@ -245,15 +261,40 @@ struct Descripteur {
 // ---------------------------------------------------------------------------------------------
 // Reading.
 
-Resultat<Octets> LitFichier(const fs::path& chemin) {
-  Descripteur f{::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)};
+namespace {
+
+// A size in French, in the largest unit that keeps it whole or nearly ("1 Mio", "64 Kio").
+std::string TexteTaille(std::size_t octets) {
+  if (octets >= 1024 * 1024 && octets % (1024 * 1024) == 0)
+    return std::to_string(octets / (1024 * 1024)) + " Mio";
+  if (octets >= 1024 && octets % 1024 == 0) return std::to_string(octets / 1024) + " Kio";
+  return std::to_string(octets) + " octets";
+}
+
+ErreurFichier ErreurLecture(const fs::path& chemin, const std::string& cause) {
+  return ErreurFichier{ErreurFichier::Nature::Lecture, chemin,
+                       "Le fichier \"" + chemin.string() + "\" ne peut pas être lu (" + cause + ")."};
+}
+
+}  // namespace
+
+Resultat<Octets> LitFichier(const fs::path& chemin, std::size_t tailleMaximale) {
+  // Not blocking: a FIFO in place of the file must not hold the program at its open.
+  Descripteur f{::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
   if (f.fd < 0)
     return Erreur(errno == ENOENT ? ErreurFichier::Nature::Absent : ErreurFichier::Nature::Lecture,
                   chemin, errno);
   struct stat etat {};
   if (::fstat(f.fd, &etat) != 0) return Erreur(ErreurFichier::Nature::Lecture, chemin, errno);
   if (S_ISDIR(etat.st_mode)) return Erreur(ErreurFichier::Nature::Lecture, chemin, EISDIR);
+  if (!S_ISREG(etat.st_mode)) return ErreurLecture(chemin, "ce n'est pas un fichier ordinaire");
+  const auto tropGrand = [&] {
+    return ErreurLecture(chemin, "fichier trop grand : plus de " + TexteTaille(tailleMaximale));
+  };
+  if (etat.st_size < 0 || static_cast<std::uintmax_t>(etat.st_size) > tailleMaximale)
+    return tropGrand();
   Octets octets;
+  octets.reserve(static_cast<std::size_t>(etat.st_size));
   std::array<std::uint8_t, 65536> tampon;
   for (;;) {
     const ssize_t n = ::read(f.fd, tampon.data(), tampon.size());
@@ -262,6 +303,8 @@ Resultat<Octets> LitFichier(const fs::path& chemin) {
       return Erreur(ErreurFichier::Nature::Lecture, chemin, errno);
     }
     if (n == 0) break;
+    // A file that grows while it is read is held to the same limit.
+    if (static_cast<std::size_t>(n) > tailleMaximale - octets.size()) return tropGrand();
     octets.insert(octets.end(), tampon.begin(), tampon.begin() + n);
   }
   return octets;
@@ -271,8 +314,9 @@ FichierEnregistrements::FichierEnregistrements(Octets octets, std::size_t taille
     : octets_(std::move(octets)), taille_(taille), nombre_(taille ? octets_.size() / taille : 0) {}
 
 Resultat<FichierEnregistrements> FichierEnregistrements::Ouvre(const fs::path& chemin,
-                                                               std::size_t taille) {
-  auto octets = LitFichier(chemin);
+                                                               std::size_t taille,
+                                                               std::size_t tailleMaximale) {
+  auto octets = LitFichier(chemin, tailleMaximale);
   if (!octets) return octets.Erreur();
   return FichierEnregistrements(std::move(octets.Valeur()), taille);
 }

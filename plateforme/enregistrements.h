@@ -78,6 +78,9 @@ class EcrivainChamps {
 // ---------------------------------------------------------------------------------------------
 // Errors of the file operations, with a French text to show the user.
 
+// The French cause of a system error number, as the messages give it ("disque plein").
+std::string CauseErreurSysteme(int numero);
+
 struct ErreurFichier {
   enum class Nature { Absent, Lecture, Ecriture };
   Nature nature;
@@ -107,16 +110,25 @@ class Resultat {
 // ---------------------------------------------------------------------------------------------
 // Reading.
 
-// The whole file. A missing file is an error of nature Absent; it is never created.
-Resultat<Octets> LitFichier(const std::filesystem::path& chemin);
+// The most a data file may hold unless its kind says otherwise: far above any file the program
+// reads, low enough that a damaged or hostile file cannot exhaust the memory.
+inline constexpr std::size_t kTailleMaximaleParDefaut = 16 * 1024 * 1024;
+
+// The whole file. A missing file is an error of nature Absent; it is never created. Only a
+// regular file is read (a folder, a FIFO, a device or a link to one is refused without waiting
+// on it), and only when it holds at most `tailleMaximale` bytes: otherwise an error of nature
+// Lecture whose text names the file and says why.
+Resultat<Octets> LitFichier(const std::filesystem::path& chemin,
+                            std::size_t tailleMaximale = kTailleMaximaleParDefaut);
 
 // A file of fixed-length records, read whole at once (the files are small). The number of
 // records is the length divided by the record size, rounded down: a trailing partial record
 // is ignored.
 class FichierEnregistrements {
  public:
-  static Resultat<FichierEnregistrements> Ouvre(const std::filesystem::path& chemin,
-                                                std::size_t taille);
+  static Resultat<FichierEnregistrements> Ouvre(
+      const std::filesystem::path& chemin, std::size_t taille,
+      std::size_t tailleMaximale = kTailleMaximaleParDefaut);
   // A buffer already read (tests, files rebuilt in memory).
   FichierEnregistrements(Octets octets, std::size_t taille);
 

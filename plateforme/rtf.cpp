@@ -1,8 +1,8 @@
 #include "plateforme/rtf.h"
 
+#include "plateforme/enregistrements.h"
 #include "plateforme/twips.h"
 
-#include <QFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace plateforme {
@@ -40,6 +41,7 @@ struct EtatCaractere {
   bool italique = false;
   bool souligne = false;
   int demiPoints = 24;  // \fs: 12 points
+  bool operator==(const EtatCaractere&) const = default;
 };
 
 struct EtatParagraphe {
@@ -68,6 +70,7 @@ struct Fragment {
 struct Paragraphe {
   QTextBlockFormat format;
   std::vector<Fragment> fragments;
+  EtatCaractere etat;  // the character state of the last fragment
 };
 
 using Cellule = std::vector<Paragraphe>;
@@ -120,11 +123,25 @@ class Lecteur {
       return resultat;
     }
 
+    // One edit, without undo history: the cursor positions are then worked out once at the
+    // end instead of after every insertion.
+    const bool annulable = document_.isUndoRedoEnabled();
+    document_.setUndoRedoEnabled(false);
+    curseur_.beginEditBlock();
     pos_ = debut;
     while (pos_ < source_.size()) {
       const char c = source_[pos_];
       if (c == '{') {
         ++pos_;
+        if (static_cast<int>(pile_.size()) > ProfondeurMaximaleRtf) {
+          // Each group holds a copy of the state: a deeper text is damaged, or made to harm.
+          Signale(QStringLiteral("Plus de %1 groupes imbriqués à l'octet %2 : le texte est "
+                                 "endommagé, la lecture s'arrête là.")
+                      .arg(ProfondeurMaximaleRtf)
+                      .arg(pos_ - 1));
+          resultat.interrompu = true;
+          break;
+        }
         pile_.push_back(pile_.back());
         aSauter_ = 0;
       } else if (c == '}') {
@@ -145,7 +162,7 @@ class Lecteur {
         AjouteOctet(static_cast<unsigned char>(c));
       }
     }
-    if (pile_.size() > 1)
+    if (pile_.size() > 1 && !resultat.interrompu)
       Signale(QStringLiteral("%1 groupe(s) non fermé(s) à la fin du texte.")
                   .arg(pile_.size() - 1));
 
@@ -153,6 +170,9 @@ class Lecteur {
     pile_.resize(1);
     if (!paragraphe_.fragments.empty()) FinParagraphe();
     if (!cellule_.empty() || !ligne_.empty()) FinLigneTableau();
+    FermeTableau();
+    curseur_.endEditBlock();
+    document_.setUndoRedoEnabled(annulable);
     resultat.lu = true;
     resultat.anomalies = anomalies_;
     return resultat;
@@ -308,28 +328,31 @@ class Lecteur {
 
   void AjouteTexte(const QString& texte) {
     if (Etat().ignore) return;
-    QTextCharFormat f;
+    // Text is added a character at a time: a fragment grows while the character state holds.
     const EtatCaractere& e = Etat().car;
-    f.setFontWeight(e.gras ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(e.italique);
-    f.setFontUnderline(e.souligne);
-    f.setFontPointSize(e.demiPoints / 2.0);
-    if (!paragraphe_.fragments.empty() && paragraphe_.fragments.back().format == f)
+    if (!paragraphe_.fragments.empty() && paragraphe_.etat == e) {
       paragraphe_.fragments.back().texte += texte;
-    else
+    } else {
+      QTextCharFormat f;
+      f.setFontWeight(e.gras ? QFont::Bold : QFont::Normal);
+      f.setFontItalic(e.italique);
+      f.setFontUnderline(e.souligne);
+      f.setFontPointSize(e.demiPoints / 2.0);
       paragraphe_.fragments.push_back({texte, f});
-    paragraphe_.format = FormatBloc(Etat().par);
+      paragraphe_.etat = e;
+    }
     paragrapheDansTableau_ = Etat().par.dansTableau;
   }
 
+  // Only what differs from a plain block is set: a cell of default paragraphs needs no format.
   static QTextBlockFormat FormatBloc(const EtatParagraphe& p) {
     QTextBlockFormat b;
-    b.setAlignment(p.alignement);
-    b.setLeftMargin(p.retraitGauche / TwipsParPixel);
-    b.setRightMargin(p.retraitDroit / TwipsParPixel);
-    b.setTextIndent(p.retraitPremiereLigne / TwipsParPixel);
-    b.setTopMargin(p.espaceAvant / TwipsParPixel);
-    b.setBottomMargin(p.espaceApres / TwipsParPixel);
+    if (p.alignement != Qt::AlignLeft) b.setAlignment(p.alignement);
+    if (p.retraitGauche) b.setLeftMargin(p.retraitGauche / TwipsParPixel);
+    if (p.retraitDroit) b.setRightMargin(p.retraitDroit / TwipsParPixel);
+    if (p.retraitPremiereLigne) b.setTextIndent(p.retraitPremiereLigne / TwipsParPixel);
+    if (p.espaceAvant) b.setTopMargin(p.espaceAvant / TwipsParPixel);
+    if (p.espaceApres) b.setBottomMargin(p.espaceApres / TwipsParPixel);
     if (!p.tabulations.empty()) {
       QList<QTextOption::Tab> tabs;
       for (int t : p.tabulations) tabs << QTextOption::Tab(t / TwipsParPixel, QTextOption::LeftTab);
@@ -354,65 +377,81 @@ class Lecteur {
   }
 
   static void EcritParagraphe(QTextCursor& curseur, const Paragraphe& p, bool premier) {
-    if (premier)
-      curseur.setBlockFormat(p.format);
-    else
+    if (premier) {
+      if (!p.format.properties().isEmpty() || curseur.blockFormat() != p.format)
+        curseur.setBlockFormat(p.format);
+    } else {
       curseur.insertBlock(p.format);
+    }
     for (const Fragment& f : p.fragments) curseur.insertText(f.texte, f.format);
   }
 
   void FinCellule() {
-    if (!paragraphe_.fragments.empty()) cellule_.push_back(std::move(paragraphe_));
+    if (!paragraphe_.fragments.empty()) {
+      paragraphe_.format = FormatBloc(Etat().par);  // \cell ends the cell's last paragraph
+      cellule_.push_back(std::move(paragraphe_));
+    }
     paragraphe_ = Paragraphe{};
     paragrapheDansTableau_ = false;
     if (ligne_.size() < 64) ligne_.push_back(std::move(cellule_));
     cellule_.clear();
   }
 
+  // A row ends: it joins the table being gathered, or begins a new one when its number of
+  // columns differs. The table is laid out once, when it closes: appending rows one by one
+  // would lay the whole table out again each time.
   void FinLigneTableau() {
     if (!paragraphe_.fragments.empty() || !cellule_.empty()) FinCellule();
     if (ligne_.empty()) return;
-    const int colonnes = static_cast<int>(ligne_.size());
-    if (table_ == nullptr || table_->columns() != colonnes) {
+    if (!tableau_.lignes.empty() && tableau_.lignes.front().size() != ligne_.size())
       FermeTableau();
-      QTextTableFormat tf;
-      tf.setBorder(1);
-      tf.setCellPadding(3);
-      tf.setCellSpacing(0);
-      tf.setBorderCollapse(true);
-      if (bords_.size() == ligne_.size()) {
-        QList<QTextLength> largeurs;
-        int precedent = 0;
-        for (int b : bords_) {
-          largeurs << QTextLength(QTextLength::FixedLength,
-                                  std::max(1, b - precedent) / TwipsParPixel);
-          precedent = b;
-        }
-        tf.setColumnWidthConstraints(largeurs);
-      }
-      table_ = curseur_.insertTable(1, colonnes, tf);
-    } else {
-      table_->appendRows(1);
-    }
-    const int rang = table_->rows() - 1;
-    for (int i = 0; i < colonnes; ++i) {
-      QTextCursor c = table_->cellAt(rang, i).firstCursorPosition();
-      bool premier = true;
-      for (const Paragraphe& p : ligne_[i]) {
-        EcritParagraphe(c, p, premier);
-        premier = false;
-      }
-    }
+    if (tableau_.lignes.empty() && bords_.size() == ligne_.size()) tableau_.bords = bords_;
+    tableau_.lignes.push_back(std::move(ligne_));
     ligne_.clear();
   }
 
   // Text after a table goes in the block that follows it.
   void FermeTableau() {
-    if (table_ == nullptr) return;
-    curseur_.setPosition(table_->lastPosition() + 1);
-    table_ = nullptr;
+    if (tableau_.lignes.empty()) return;
+    const int colonnes = static_cast<int>(tableau_.lignes.front().size());
+    const int lignes = static_cast<int>(tableau_.lignes.size());
+    QTextTableFormat tf;
+    tf.setBorder(1);
+    tf.setCellPadding(3);
+    tf.setCellSpacing(0);
+    tf.setBorderCollapse(true);
+    if (!tableau_.bords.empty()) {
+      QList<QTextLength> largeurs;
+      int precedent = 0;
+      for (int b : tableau_.bords) {
+        largeurs << QTextLength(QTextLength::FixedLength, std::max(1, b - precedent) / TwipsParPixel);
+        precedent = b;
+      }
+      tf.setColumnWidthConstraints(largeurs);
+    }
+    QTextTable* table = curseur_.insertTable(lignes, colonnes, tf);
+    // From the last cell back: what is written in a cell never moves the cells before it.
+    for (int r = lignes - 1; r >= 0; --r)
+      for (int i = colonnes - 1; i >= 0; --i) {
+        QTextCursor c = table->cellAt(r, i).firstCursorPosition();
+        bool premier = true;
+        const Cellule& cellule =
+            tableau_.lignes[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
+        for (const Paragraphe& p : cellule) {
+          EcritParagraphe(c, p, premier);
+          premier = false;
+        }
+      }
+    curseur_.setPosition(table->lastPosition() + 1);
+    tableau_ = Tableau{};
     premierBloc_ = true;
   }
+
+  // The rows of the table being gathered, and its column edges (twips).
+  struct Tableau {
+    std::vector<std::vector<Cellule>> lignes;
+    std::vector<int> bords;
+  };
 
   const QByteArray& source_;
   QTextDocument& document_;
@@ -427,7 +466,7 @@ class Lecteur {
   Cellule cellule_;
   std::vector<Cellule> ligne_;
   std::vector<int> bords_;
-  QTextTable* table_ = nullptr;
+  Tableau tableau_;
 };
 
 }  // namespace
@@ -438,14 +477,17 @@ ResultatRtf LitRtf(const QByteArray& rtf, QTextDocument& document) {
 }
 
 ResultatRtf LitFichierRtf(const QString& chemin, QTextDocument& document) {
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) {
+  const auto octets = LitFichier(std::filesystem::path(chemin.toStdString()),
+                                 static_cast<std::size_t>(TailleMaximaleFichierRtf));
+  if (!octets) {
     document.clear();
     ResultatRtf r;
-    r.anomalies << QStringLiteral("Le fichier « %1 » est introuvable ou illisible.").arg(chemin);
+    r.anomalies << QString::fromStdString(octets.Erreur().message);
     return r;
   }
-  return LitRtf(fichier.readAll(), document);
+  return LitRtf(QByteArray(reinterpret_cast<const char*>(octets->data()),
+                           static_cast<qsizetype>(octets->size())),
+                document);
 }
 
 }  // namespace plateforme

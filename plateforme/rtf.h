@@ -14,14 +14,23 @@ namespace plateforme {
 
 struct ResultatRtf {
   bool lu = false;             // the text began with "{\rtf" and was read
+  bool interrompu = false;     // the text is damaged past repair (groups nested deeper than
+                               // ProfondeurMaximaleRtf): only what came before was read
   QStringList anomalies;       // French descriptions of what was wrong (unbalanced braces …)
 };
 
+// The deepest nesting of groups a text may have; real documents stay within a few dozen.
+inline constexpr int ProfondeurMaximaleRtf = 256;
+// A file larger than this is not read (the guide is some 20 KB).
+inline constexpr qsizetype TailleMaximaleFichierRtf = 4 * 1024 * 1024;
+
 // Replaces the content of `document` by the RTF text `rtf`. A text that is not RTF at all is
-// shown as plain text and reported.
+// shown as plain text and reported. The time taken grows in proportion to the text, tables
+// included, and the memory beyond the document with the nesting, which is capped.
 ResultatRtf LitRtf(const QByteArray& rtf, QTextDocument& document);
 
-// The same from a file; a file that cannot be read leaves the document empty and says so.
+// The same from a file; a file that cannot be read (missing, not a regular file, larger than
+// TailleMaximaleFichierRtf) leaves the document empty and says so, naming the file.
 ResultatRtf LitFichierRtf(const QString& chemin, QTextDocument& document);
 
 // The character of a Windows-1252 byte.

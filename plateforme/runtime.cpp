@@ -9,13 +9,14 @@ int64_t DivEntiere(double a, double b) {
   const int64_t na = EnEntier(a);
   const int64_t nb = EnEntier(b);
   if (nb == 0) return 0;  // the callers never divide by zero; never trap here
+  if (nb == -1) return na == INT64_MIN ? INT64_MAX : -na;
   return na / nb;         // C++ truncates toward zero
 }
 
 int64_t Mod(double a, double b) {
   const int64_t na = EnEntier(a);
   const int64_t nb = EnEntier(b);
-  if (nb == 0) return 0;
+  if (nb == 0 || nb == -1) return 0;
   return na % nb;  // sign of the dividend
 }
 

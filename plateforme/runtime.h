@@ -20,8 +20,16 @@ inline float Fix(float x) { return std::trunc(x); }
 inline double Arrondi(double x) { return std::nearbyint(x); }
 inline float Arrondi(float x) { return std::nearbyint(x); }
 
-// Whole-number conversion with halves to even, as when a value is stored to an integer.
-inline int64_t EnEntier(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
+// Whole-number conversion with halves to even, as when a value is stored to an integer. A value
+// beyond the 64-bit range gives the nearest end of it and a NaN gives 0: a damaged number read
+// from a file never makes the conversion undefined.
+inline int64_t EnEntier(double x) {
+  const double r = std::nearbyint(x);
+  if (r >= 9223372036854775807.0) return INT64_MAX;
+  if (r < -9223372036854775807.0) return INT64_MIN;
+  if (r != r) return 0;
+  return static_cast<int64_t>(r);
+}
 
 // a \ b: both operands rounded (halves to even) first, then the quotient truncated.
 int64_t DivEntiere(double a, double b);

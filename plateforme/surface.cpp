@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plateforme/enregistrements.h"
 #include "plateforme/polices.h"
 
 namespace plateforme {
@@ -210,6 +211,14 @@ void Surface::Circle(double x, double y, double rayon, int32_t couleur) {
   CurrentY = y;
 }
 
+QImage ChargeImage(const std::filesystem::path& fichier) {
+  // Through the record reader: a FIFO or a device in place of a picture is never waited on.
+  const auto octets = LitFichier(fichier);
+  if (!octets) return {};
+  return QImage::fromData(QByteArray(reinterpret_cast<const char*>(octets->data()),
+                                     static_cast<qsizetype>(octets->size())));
+}
+
 void Surface::PaintPicture(const QImage& image, double x, double y, double largeur,
                            double hauteur) {
   Trace t = TraceDeBase(Trace::Genre::Image);
@@ -221,7 +230,7 @@ void Surface::PaintPicture(const QImage& image, double x, double y, double large
 void Surface::PaintPicture(const std::filesystem::path& fichier, double x, double y,
                            double largeur, double hauteur) {
   const QString nom = QString::fromStdString(fichier.string());
-  QImage image(nom);
+  const QImage image = ChargeImage(fichier);
   if (image.isNull()) throw ErreurImage("Image introuvable ou illisible : " + fichier.string());
   Trace t = TraceDeBase(Trace::Genre::Image);
   t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;

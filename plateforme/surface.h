@@ -109,6 +109,10 @@ QFont PoliceQt(const Police& police);
 // The text as it is drawn: the Symbol font's Latin letters become Greek.
 QString TexteDessine(const Trace& t);
 
+// A picture file, read only when it is a regular file of a sane size (LitFichier); a null image
+// when it cannot be read or decoded.
+QImage ChargeImage(const std::filesystem::path& fichier);
+
 class Surface {
  public:
   virtual ~Surface() = default;

@@ -1,13 +1,17 @@
 #include "principal/carte_aide.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
+
+#include "plateforme/enregistrements.h"
 
 namespace aide {
 
 std::map<int, std::string> LitCarteAide(const std::string& chemin) {
   std::map<int, std::string> carte;
-  std::ifstream fichier(chemin);
+  const auto octets = plateforme::LitFichier(chemin, TailleMaximaleCarteAide);
+  if (!octets) return carte;
+  std::istringstream fichier(std::string(octets->begin(), octets->end()));
   std::string ligne;
   while (std::getline(fichier, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

@@ -2,12 +2,17 @@
 // lines starting with '#' are comments.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
 namespace aide {
 
-// Reads the map; a missing or unreadable file gives an empty map. Damaged lines are skipped.
+// The map is read only when it is a regular file of at most this size (it is some 1.5 KB).
+inline constexpr std::size_t TailleMaximaleCarteAide = 1024 * 1024;
+
+// Reads the map; a missing or unreadable file (not a regular file, larger than
+// TailleMaximaleCarteAide) gives an empty map. Damaged lines are skipped.
 std::map<int, std::string> LitCarteAide(const std::string& chemin);
 
 // Topic of a context, or an empty text when the map has none.

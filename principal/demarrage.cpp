@@ -1,11 +1,13 @@
 #include "principal/demarrage.h"
 
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
-#include <system_error>
 
 #include "astronomie/calendrier.h"
 #include "astronomie/corrections_tt.h"
+#include "astronomie/etoiles.h"
+#include "etoiles/cellules_catalogue.h"
+#include "principal/textes.h"
 
 namespace demarrage {
 
@@ -16,33 +18,61 @@ std::optional<plateforme::ErreurFichier> VideFichierTemp() {
 
 std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {
   const auto chemin = plateforme::CheminInstalle(kFichierEtoiles);
-  std::error_code e;
-  const auto taille = std::filesystem::file_size(chemin, e);
-  if (e) {
-    d.NombreEtoiles = 0;
-    return plateforme::ErreurFichier{plateforme::ErreurFichier::Nature::Absent, chemin,
-                                     "Le fichier des étoiles est introuvable : " +
-                                         chemin.string()};
+  d.NombreEtoiles = 0;
+  const auto octets = plateforme::LitFichier(chemin, TailleMaximaleFichierEtoiles);
+  if (!octets) {
+    plateforme::ErreurFichier e = octets.Erreur();
+    e.message = e.nature == plateforme::ErreurFichier::Nature::Absent
+                    ? "Le fichier des étoiles est introuvable : " + chemin.string()
+                    : "     " + e.message;
+    return e;
   }
-  d.NombreEtoiles = static_cast<int16_t>(taille / 84);
-  return std::nullopt;
+  const plateforme::FichierEnregistrements f(*octets, TailleEnregistrementEtoile);
+  const std::size_t nombre = f.Nombre();
+  const std::size_t utilisees =
+      std::min(nombre, static_cast<std::size_t>(catalogue::CapaciteEtoiles));
+  d.NombreEtoiles = static_cast<int16_t>(utilisees);
+
+  // Every star the documents will read is checked once here, so that the user hears of a
+  // damaged record at the start; LitEtoile refuses it again wherever it is asked for.
+  std::size_t premier = 0, endommages = 0;
+  for (std::size_t n = 1; n <= utilisees; ++n) {
+    auto champs = *f.Enregistrement(n);
+    if (EnregistrementEtoileValide(DecodeEnregistrementEtoile(champs))) continue;
+    if (premier == 0) premier = n;
+    ++endommages;
+  }
+  std::string message;
+  if (nombre == 0) message = textes::FichierEtoilesVide(chemin.string());
+  if (nombre > utilisees) message += textes::FichierEtoilesTropDEtoiles(chemin.string(), nombre);
+  if (endommages > 0) {
+    if (!message.empty()) message += "\r\n\n";
+    message += textes::FichierEtoilesEndommage(chemin.string(), premier, endommages);
+  }
+  if (message.empty()) return std::nullopt;
+  return plateforme::ErreurFichier{plateforme::ErreurFichier::Nature::Lecture, chemin, message};
 }
+
+bool DerniereObservation::Endommage() const { return lecture && lecture->Endommage(); }
 
 DerniereObservation LitDerniereObservation() {
   DerniereObservation r;
-  const auto chemin = CheminCorrectionsTT();
-  r.chemin = chemin.string();
-  std::error_code e;
-  if (!std::filesystem::exists(chemin, e)) return r;
-  auto fichier = plateforme::FichierEnregistrements::Ouvre(chemin, 16);
-  if (!fichier) return r;
-  if (fichier->Nombre() == 0) {
+  r.chemin = CheminCorrectionsTT().string();
+  const auto lu = LectureCorrectionsTTCourante();
+  if (!lu) {
+    if (lu.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
+      r.etat = DerniereObservation::Etat::Illisible;
+      r.erreur = lu.Erreur().message;
+    }
+    return r;
+  }
+  r.lecture = lu.Valeur();
+  if (r.lecture->observations.empty()) {
     r.etat = DerniereObservation::Etat::Vide;
     return r;
   }
-  auto champs = fichier->Enregistrement(fichier->Nombre());
   r.etat = DerniereObservation::Etat::Presente;
-  r.anneeDecimale = champs->Double();
+  r.anneeDecimale = r.lecture->observations.back().AnneeDecimale;
   return r;
 }
 

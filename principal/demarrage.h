@@ -2,11 +2,14 @@
 // observation for the update warning. Pure C++: the windows show what these return.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "astronomie/definitions.h"
 #include "plateforme/enregistrements.h"
+
+struct LectureCorrectionsTT;
 
 namespace demarrage {
 
@@ -18,15 +21,24 @@ inline constexpr const char* kFichierEtoiles = "\\Images et fichiers Pack 1\\Eto
 // when missing; nothing else is). std::nullopt when done.
 std::optional<plateforme::ErreurFichier> VideFichierTemp();
 
-// NombreEtoiles := the number of whole 84-byte records of the star file. A missing file is
-// never created: NombreEtoiles := 0 and the error is returned.
+// NombreEtoiles := the number of whole 84-byte records of the star file, at most the 282 stars
+// the documents hold. A missing file is never created: NombreEtoiles := 0 and the error is
+// returned; so is a file that cannot be read (not a regular file, too large). A file of more
+// than 282 stars gives 282, an empty one 0, and damaged records (EnregistrementEtoileValide) among those are
+// found here: the error (nature Lecture) then carries the French text of the message box.
 std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d);
 
-// The last observation of the leap-second file, for the update warning.
+// The last good observation of the leap-second file, for the update warning.
 struct DerniereObservation {
-  enum class Etat { Absent, Vide, Presente } etat = Etat::Absent;
+  // Absent: no file. Illisible: a file that cannot be read (permissions, not a regular file,
+  // too large). Vide: read, without a good observation. Presente: at least one.
+  enum class Etat { Absent, Illisible, Vide, Presente } etat = Etat::Absent;
   double anneeDecimale = 0;  // its date field when present
   std::string chemin;        // the file looked at
+  std::string erreur;        // Illisible: the French text that says why
+  // The file as read (Vide, Presente): tells whether it is damaged.
+  std::shared_ptr<const LectureCorrectionsTT> lecture;
+  bool Endommage() const;
 };
 DerniereObservation LitDerniereObservation();
 

@@ -112,4 +112,34 @@ std::string FichierSecondesAbsent(const std::string& chemin) {
          "cliquant sur 'Secondes intercalaires' dans le menu principal.";
 }
 
+std::string FichierEtoilesVide(const std::string& chemin) {
+  return "     Le fichier des étoiles « " + chemin +
+         " » ne contient aucune étoile.\r\n\n     Le programme continue, mais les documents et "
+         "les exercices qui utilisent les étoiles ne pourront pas être calculés. Réinstallez le "
+         "programme pour retrouver ce fichier.";
+}
+
+std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t nombre) {
+  return "     Le fichier des étoiles « " + chemin + " » contient " + std::to_string(nombre) +
+         " étoiles, alors que les documents n'en contiennent que 282 : seules les 282 premières "
+         "sont utilisées.";
+}
+
+std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premier,
+                                    std::size_t nombre) {
+  return "     Le fichier des étoiles « " + chemin + " » est endommagé : " +
+         (nombre == 1 ? "l'enregistrement n° " + std::to_string(premier) +
+                            " n'est pas une étoile valable."
+                      : std::to_string(nombre) + " enregistrements, à partir du n° " +
+                            std::to_string(premier) + ", ne sont pas des étoiles valables.") +
+         "\r\n\n     Les documents et les exercices laissent ces étoiles de côté. Réinstallez le "
+         "programme pour retrouver un fichier intact.";
+}
+
+std::string FichierSecondesIllisible(const std::string& erreur) {
+  return "     " + erreur +
+         "\r\n\n     Le programme continue avec une valeur approchée de l'écart entre le temps "
+         "universel et le temps des éphémérides.";
+}
+
 }  // namespace textes

@@ -2,6 +2,7 @@
 // shows them (UTF-8). Paragraphs are joined by the separators each box uses.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -35,5 +36,18 @@ std::string MentionsLegales();
 std::string FichierEtoilesAbsent(const std::string& chemin);
 std::string FichierSecondesAbsent(const std::string& chemin);
 inline const char* kTitreFichierAbsent = "Fichier introuvable";
+
+// An installed or written file that is there but cannot be used (unreadable, not a regular
+// file, too large, damaged): the text says which file and why.
+inline const char* kTitreFichierInutilisable = "Fichier inutilisable";
+// The star file holds no whole record.
+std::string FichierEtoilesVide(const std::string& chemin);
+// The star file holds more stars than the documents (282): only the first are used.
+std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t nombre);
+// Damaged star records: the first one's number and how many.
+std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premier,
+                                    std::size_t nombre);
+// The leap-second file cannot be read: `erreur` says which and why.
+std::string FichierSecondesIllisible(const std::string& erreur);
 
 }  // namespace textes

@@ -61,7 +61,8 @@ void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définit
 }
 
 void LitEnregistrementExercice(Définitions& d) {
-  const auto octets = plateforme::LitFichier(CheminEnregistrementExercice());
+  const auto octets =
+      plateforme::LitFichier(CheminEnregistrementExercice(), TailleMaximaleFichierExercice);
   // A missing or unreadable file is an empty record; the entry windows rewrite it at once.
   DecodeEnregistrementExercice(octets ? std::span<const std::uint8_t>(*octets)
                                       : std::span<const std::uint8_t>(),
@@ -72,7 +73,7 @@ std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Défi
   const std::filesystem::path chemin = CheminEnregistrementExercice();
   plateforme::Octets octets = CodeEnregistrementExercice(d);
   // Only record 1 is ours: whatever follows it in the file stays.
-  if (const auto ancien = plateforme::LitFichier(chemin);
+  if (const auto ancien = plateforme::LitFichier(chemin, TailleMaximaleFichierExercice);
       ancien && ancien->size() > TailleEnregistrementExercice)
     octets.insert(octets.end(), ancien->begin() + TailleEnregistrementExercice, ancien->end());
 

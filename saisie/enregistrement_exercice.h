@@ -30,6 +30,9 @@
 inline constexpr std::string_view CheminFichierExercice =
     "\\Images et fichiers Pack 3\\Pratique.dat";
 inline constexpr std::size_t TailleEnregistrementExercice = 38;
+// The file is read only when it is a regular file of at most this size; otherwise it reads as
+// an empty record.
+inline constexpr std::size_t TailleMaximaleFichierExercice = 64 * 1024;
 
 // The ranges the value dialogs can store. A record read from the file is brought into them, so
 // that no reader meets a latitude of 90° (the Mercator grid never ends there) or a NaN (turned

@@ -7,6 +7,8 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/dialogues.h"
 
 namespace {
 
@@ -63,6 +65,18 @@ plateforme::Formulaire Modele() {
 
 }  // namespace
 
+// The context of the year's refusal, which this message stands beside.
+constexpr int ContexteAnneeHorsLimites = 5;
+
+void MessagePeriodeHorsLimites(QWidget* proprietaire) {
+  plateforme::BoiteMessage(
+      MessageProgramme("     La première page doit tomber le 1er janvier 1900 ou après, et la "
+                       "dernière page le 31 décembre 2100 ou avant.",
+                       QStringLiteral("FORMAT DE DATE INVALIDE!"), plateforme::Boutons::OK,
+                       plateforme::Icone::Exclamation, ContexteAnneeHorsLimites),
+      proprietaire);
+}
+
 CalendrierPerpetuel::CalendrierPerpetuel(Définitions& d, QWidget* proprietaire)
     : CalendrierMensuel(Modele(), d, "Label3", d.SaisieValidee, proprietaire) {
   for (int i = 0; i < 8; ++i) Label1[i] = Etiquette(QStringLiteral("Label1(%1)").arg(i));
@@ -105,7 +119,11 @@ void CalendrierPerpetuel::Valide() {
   const double debut = std::floor(d_.JourJulienAffiche - 0.5) + 0.5;
   const double fin = debut + nombreJoursCalcul_ - 1;
   if (debut < PremierJourAlmanach || fin > DernierJourAlmanach) {
-    RefuseAnnee();
+    // The run is out of range, not the year: the message says which days must be.
+    d_.AnneeValidee = FAUX;
+    MessagePeriodeHorsLimites(this);
+    Text2->setFocus(Qt::OtherFocusReason);
+    Text2->selectAll();
     return;
   }
   d_.AnneeValidee = FAUX;

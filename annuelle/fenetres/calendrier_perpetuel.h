@@ -48,3 +48,6 @@ class CalendrierPerpetuel : public CalendrierMensuel {
  private:
   int16_t nombreJoursCalcul_ = 1;
 };
+
+// The run of pages would begin before 1 January 1900 or end after 31 December 2100.
+void MessagePeriodeHorsLimites(QWidget* proprietaire);

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <cmath>
+
 #include "plateforme/dialogues.h"
 
 using namespace plateforme;
@@ -20,6 +22,23 @@ OuvertureFenetre& TestImprimante() {
 
 // The user cancelled at the overflow question: the page stops there.
 struct PageInterrompue {};
+
+// The printer surface of the frame: a drawing call placed beyond any sheet (a coordinate that
+// is not a number, or more than FeuillesMaximales sheets away) is a set-up error, reported
+// through the printer-error path before it reaches the sheet count.
+class SurfaceCadre : public SurfaceImprimante {
+ public:
+  using SurfaceImprimante::SurfaceImprimante;
+
+ protected:
+  void Emet(const Trace& t) override {
+    // Design twips, or paper twips for the picture title page: a sheet is some 20 000 of either.
+    constexpr double borne = 20000.0 * FeuillesMaximales;
+    for (const double v : {t.x1, t.y1, t.x2, t.y2})
+      if (!(std::fabs(v) <= borne)) throw ErreurImprimante("Dessin hors de toute feuille.");
+    SurfaceImprimante::Emet(t);
+  }
+};
 
 // Only the printer's failures and a missing picture take the frame's error path; anything else
 // thrown while printing is a fault of the program, logged and passed on.
@@ -78,6 +97,8 @@ void MessageErreurImprimante(QWidget* fenetre, const std::string& cause) {
 void VerifiePagesImprimees(Définitions& d, SurfaceImprimante& page, QWidget* fenetre) {
   const int feuilles = page.Page();
   if (feuilles <= 1) return;
+  // Beyond a few sheets it is no overflow of the margins but settings that cannot print.
+  if (feuilles > FeuillesMaximales) throw ErreurImprimante("Trop de feuilles pour une page.");
   PointeurNormal();
   if (MessageDebordementPages(feuilles, fenetre) == Reponse::OK) return;
   page.Annule();
@@ -152,7 +173,7 @@ void ImprimePageDansLeCadre(Définitions& d, QWidget* fenetre, const PageImprime
       throw ErreurImprimante("Les marges ne laissent pas de place pour la page.");
     Imprimante& imprimante = ImprimanteCourante();
     PrepareImprimante(d, page, imprimante);
-    SurfaceImprimante surface(imprimante);
+    SurfaceCadre surface(imprimante);
     PreparePlumes(d, page, surface);
     dessin(surface);
     VerifiePagesImprimees(d, surface, fenetre);

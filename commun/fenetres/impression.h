@@ -49,6 +49,10 @@ using DessinPage = std::function<void(plateforme::SurfaceImprimante&)>;
 void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page,
                      const DessinPage& dessin);
 
+// The most sheets one page may cover: a drawing that would need more (absurd settings, a damaged
+// value drawn) takes the printer-error path instead of the overflow question.
+inline constexpr int FeuillesMaximales = 16;
+
 // The overflow check: when the drawing covers more than one sheet, asks whether to print it all;
 // "Annuler" cancels the job, opens the margins dialog, sets ImpressionAbandonnee and leaves the
 // page (the frame returns). Made by the frame after the drawing; a page drawn in stages may

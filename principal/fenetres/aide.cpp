@@ -11,6 +11,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "principal/carte_aide.h"
 #include "plateforme/dialogues.h"
 #include "plateforme/enregistrements.h"
@@ -115,7 +117,11 @@ void FenetreAide::Affiche(const QString& fichierAide, std::optional<int> context
     contexte_ = contexte;
   }
   const QString chemin = dossier.filePath(sujet);
-  if (QFileInfo::exists(chemin)) {
+  // Only a regular file of a sane size: a FIFO or a device in place of a page would hold the
+  // viewer, or fill the memory.
+  const QFileInfo page(chemin);
+  if (page.exists() && std::filesystem::is_regular_file(chemin.toStdString()) &&
+      page.size() <= static_cast<qint64>(plateforme::kTailleMaximaleParDefaut)) {
     navigateur_->setSource(QUrl::fromLocalFile(chemin));
   } else {
     navigateur_->setHtml(QStringLiteral(

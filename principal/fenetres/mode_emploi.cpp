@@ -55,8 +55,12 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   if (!lu.lu) {
     document->setPlainText(
         QStringLiteral("Le mode d'emploi n'a pas pu être chargé.\n\nLe fichier attendu est :\n%1")
-            .arg(QString::fromStdString(chemin.string())));
+            .arg(QString::fromStdString(chemin.string())) +
+        (lu.anomalies.isEmpty() ? QString() : QStringLiteral("\n\n") + lu.anomalies.front()));
   }
+  if (lu.interrompu)
+    endommage_ = "     Le fichier du mode d'emploi « " + chemin.string() +
+                 " » est endommagé : seul le texte qui précède l'endroit endommagé est affiché.";
   // Half a centimetre of margin on the left and on the right of the whole text.
   QTextFrameFormat cadre = document->rootFrame()->frameFormat();
   cadre.setLeftMargin(283.5 / plateforme::TwipsParPixel);
@@ -80,6 +84,15 @@ void Mode_Emploi::Activation() {
   const bool bulles = d_.BullesAideActives != FAUX;
   Command1->setToolTip(bulles ? QStringLiteral("Imprimer le mode d'emploi des Veltaris") : QString());
   Command2->setToolTip(bulles ? QStringLiteral("Retour à l'écran principal") : QString());
+  // A damaged guide is said once, over the part that could be read.
+  if (!endommage_.empty()) {
+    const std::string texte = std::move(endommage_);
+    endommage_.clear();
+    plateforme::BoiteMessage(MessageProgramme(texte, QStringLiteral("Mode d'emploi endommagé"),
+                                              plateforme::Boutons::OK,
+                                              plateforme::Icone::Exclamation, 15),
+                             this);
+  }
 }
 
 void Mode_Emploi::Imprime() {

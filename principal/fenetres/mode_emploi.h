@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <string>
+
 #include "astronomie/definitions.h"
 #include "plateforme/dialogues.h"
 
@@ -26,4 +28,5 @@ class Mode_Emploi : public QDialog, public plateforme::Activable {
 
   Définitions& d_;
   QStringList anomalies_;
+  std::string endommage_;  // the message of a damaged guide, until it is shown
 };

@@ -8,10 +8,12 @@
 #include "principal/fenetres/aide.h"
 #include "commun/fenetres/interface.h"
 #include "principal/fenetres/crochets.h"
+#include "astronomie/corrections_tt.h"
 #include "astronomie/delta_t.h"
 #include "principal/demarrage.h"
 #include "principal/ecran_ouverture.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/surface.h"
 #include "principal/textes.h"
 
 using namespace ecran_ouverture;
@@ -66,7 +68,7 @@ PageDeGarde::PageDeGarde(Définitions& d, QWidget* proprietaire)
   // 3. The picture covers the screen, proportions kept.
   const auto chemin =
       plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Page de garde.png");
-  Image1.load(QString::fromStdString(chemin.string()));
+  Image1 = plateforme::ChargeImage(chemin);
   const double Iw = 13785, Ih = 6735;
   const double Sw = zone.width() * kTwips, Sh = zone.height() * kTwips;
   const double facteur = FacteurCouverture(Iw, Ih, Sw, Sh);
@@ -189,15 +191,38 @@ void PageDeGarde::VerifieSecondes() {
           this);
       return;
     }
+    case demarrage::DerniereObservation::Etat::Illisible:
+      d_.CorrectionsTTAJour = FAUX;
+      plateforme::BoiteMessage(
+          MessageProgramme(textes::FichierSecondesIllisible(derniere.erreur),
+                           QString::fromUtf8(textes::kTitreFichierInutilisable),
+                           plateforme::Boutons::OK, plateforme::Icone::Exclamation, 2000),
+          this);
+      return;
     case demarrage::DerniereObservation::Etat::Vide:
+      SignaleSecondesEndommagees(derniere);
       d_.CorrectionsTTAJour = FAUX;
       AvertitMiseAJourSecondes();
       return;
     case demarrage::DerniereObservation::Etat::Presente:
+      SignaleSecondesEndommagees(derniere);
       VerifieCorrectionsTT(d_);
       if (d_.CorrectionsTTAJour == FAUX) AvertitMiseAJourSecondes();
       return;
   }
+}
+
+// A damaged file is said once, here; its good records serve the rest of the run.
+void PageDeGarde::SignaleSecondesEndommagees(const demarrage::DerniereObservation& derniere) {
+  if (!derniere.Endommage()) return;
+  std::string date;
+  if (derniere.etat == demarrage::DerniereObservation::Etat::Presente)
+    date = demarrage::DateObservation(d_, derniere.anneeDecimale);
+  plateforme::BoiteMessage(
+      MessageProgramme(MessageCorrectionsTTEndommage(derniere.chemin, *derniere.lecture, date),
+                       QString::fromUtf8(textes::kTitreFichierInutilisable),
+                       plateforme::Boutons::OK, plateforme::Icone::Exclamation, 2000),
+      this);
 }
 
 void PageDeGarde::AvertitMiseAJourSecondes() {

@@ -9,6 +9,7 @@
 
 #include "astronomie/definitions.h"
 #include "plateforme/dialogues.h"
+#include "principal/demarrage.h"
 
 // The picture box of the opening screen: keeps what is drawn in it, and passes on clicks and keys.
 class ImageEcran : public QWidget {
@@ -56,6 +57,7 @@ class PageDeGarde : public QDialog, public plateforme::Activable {
   void TickTimer4();
   void EcritNom(int lettres);
   void VerifieSecondes();
+  void SignaleSecondesEndommagees(const demarrage::DerniereObservation& derniere);
 
   Définitions& d_;
   bool animationLancee_ = false;

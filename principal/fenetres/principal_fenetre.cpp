@@ -21,6 +21,7 @@
 #include "principal/demarrage.h"
 #include "principal/fenetres/documents.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/surface.h"
 #include "principal/fenetres/page_de_garde.h"
 #include "commun/fenetres/pages_de_garde.h"
 #include "principal/textes.h"
@@ -187,7 +188,7 @@ Principal::Principal(Définitions& d) : QMainWindow(nullptr), d_(d) {
   Image1->setGeometry(RectTwips(0, 0, 12000, 8730));
   Image1->setScaledContents(true);
   const auto image = plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Tables anciennes.png");
-  Image1->setPixmap(QPixmap(QString::fromStdString(image.string())));
+  Image1->setPixmap(QPixmap::fromImage(plateforme::ChargeImage(image)));
   Image1->setToolTip(QStringLiteral(
       "Page de tables astronomiques imprimées à l'ancienne, à la manière des Tables Rudolphines "
       "(Johannes Kepler, Ulm, 1627)"));
@@ -335,12 +336,14 @@ void Principal::Demarre() {
   CalculeJourJulien(d_);
   d_.DateHeureExercice = d_.JourJulien;
   // 7. The stars.
-  if (demarrage::CompteEtoiles(d_)) {
+  if (const auto erreur = demarrage::CompteEtoiles(d_)) {
+    const bool absent = erreur->nature == plateforme::ErreurFichier::Nature::Absent;
     plateforme::BoiteMessage(
-        MessageProgramme(textes::FichierEtoilesAbsent(
-                             plateforme::CheminInstalle(demarrage::kFichierEtoiles).string()),
-                         QString::fromUtf8(textes::kTitreFichierAbsent), plateforme::Boutons::OK,
-                         plateforme::Icone::Exclamation, 6),
+        MessageProgramme(absent ? textes::FichierEtoilesAbsent(erreur->chemin.string())
+                                : erreur->message,
+                         QString::fromUtf8(absent ? textes::kTitreFichierAbsent
+                                                  : textes::kTitreFichierInutilisable),
+                         plateforme::Boutons::OK, plateforme::Icone::Exclamation, 6),
         this);
   }
   // 8. On screen.

@@ -267,7 +267,7 @@ TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {
   const Cas cas[] = {
       {1850, 3, 10, 1, false}, {-2100, 3, 10, 1, false}, {1899, 12, 31, 5, false},
       {1900, 1, 1, 1, true},   {2100, 12, 31, 1, true},  {2100, 12, 31, 2, false},
-      {2100, 12, 1, 31, true},
+      {2100, 12, 1, 31, true},   {2100, 12, 2, 31, false},  // the year is in range, the run not
   };
   for (const Cas& k : cas) {
     d.CalendrierValide = FAUX;
@@ -299,6 +299,10 @@ TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {
     if (!k.accepte) {
       ASSERT_EQ(local.Demandes().size(), anneeDansLesLimites ? 2u : 3u) << k.annee;
       EXPECT_EQ(local.Demandes()[1].message.titre, "FORMAT DE DATE INVALIDE!");
+      // The range of the run is named, not that of the year.
+      EXPECT_EQ(local.Demandes()[1].message.texte,
+                "     La première page doit tomber le 1er janvier 1900 ou après, et la dernière "
+                "page le 31 décembre 2100 ou avant.");
     } else {
       EXPECT_EQ(d.JourDebutCalcul, JourJulienDe(k.annee, k.mois, k.jour));
     }

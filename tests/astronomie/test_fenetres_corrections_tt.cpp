@@ -381,6 +381,7 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureSimuleDansLesTroisDialogues) {
 TEST_F(FenetresCorrectionsTT, EchecDEcritureReelGardeLeFichier) {
   struct Panne {
     const char* quoi;
+    const char* cause;               // what the message must say of it
     std::function<bool()> installe;  // false: this failure cannot be made here
     std::function<void()> retire;
   };
@@ -388,7 +389,7 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureReelGardeLeFichier) {
   getrlimit(RLIMIT_FSIZE, &limite);
   const fs::path dossier = programme.Chemin();
   const Panne pannes[] = {
-      {"dossier en lecture seule",
+      {"dossier en lecture seule", "(accès refusé)",
        [&] {
          fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec);
          // The super-user writes anyway: then this failure cannot be made.
@@ -402,7 +403,7 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureReelGardeLeFichier) {
          return true;
        },
        [&] { fs::permissions(dossier, fs::perms::owner_all); }},
-      {"disque plein",
+      {"disque plein", "(fichier trop grand pour la limite de taille du système)",
        [&] {
          // Files of this process cannot grow past 40 bytes: the old file (32) fits, the new one
          // (48) does not.
@@ -437,6 +438,10 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureReelGardeLeFichier) {
     ASSERT_EQ(BoitesDemandees(s).size(), 1) << panne.quoi;
     EXPECT_TRUE(s.Demandes()[1].message.texte.contains("L'ancien fichier est conservé"))
         << panne.quoi << ": " << s.Demandes()[1].message.texte.toStdString();
+    // The cause in French, never a bare system number.
+    EXPECT_TRUE(s.Demandes()[1].message.texte.contains(QString::fromUtf8(panne.cause)))
+        << panne.quoi << ": " << s.Demandes()[1].message.texte.toStdString();
+    EXPECT_FALSE(s.Demandes()[1].message.texte.contains("erreur système")) << panne.quoi;
     EXPECT_EQ(Octets(), avant) << panne.quoi;
     EXPECT_EQ(FichiersDuDossier(), 1u) << panne.quoi;
   }

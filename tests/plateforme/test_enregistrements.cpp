@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -150,6 +151,59 @@ TEST(FichierEnregistrementsEssai, FichierAbsentSignaleEtJamaisCree) {
   auto g = LitFichier(dossier / "dossier.dat");
   ASSERT_FALSE(g);
   EXPECT_EQ(g.Erreur().nature, ErreurFichier::Nature::Lecture);
+}
+
+TEST(FichierEnregistrementsEssai, SeulUnFichierOrdinaireDeTailleRaisonnableEstLu) {
+  DossierTemporaire dossier;
+  EcritContenu(dossier / "juste.dat", std::string(64, 'a'));
+  EXPECT_EQ(LitFichier(dossier / "juste.dat", 64)->size(), 64u) << "at the limit: read";
+
+  // Each case: what stands at the path, and what the message says of it.
+  fs::create_directory(dossier / "dossier.dat");
+  ASSERT_EQ(::mkfifo((dossier / "fifo.dat").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dossier / "zero.dat");
+  EcritContenu(dossier / "grand.dat", "");
+  fs::resize_file(dossier / "grand.dat", 65);  // sparse: one byte past the limit
+  const struct {
+    const char* nom;
+    const char* cause;
+  } cas[] = {
+      {"dossier.dat", "(un dossier porte ce nom)"},
+      {"fifo.dat", "(ce n'est pas un fichier ordinaire)"},  // never waits for a writer
+      {"zero.dat", "(ce n'est pas un fichier ordinaire)"},  // never reads without end
+      {"grand.dat", "(fichier trop grand : plus de 64 octets)"},
+  };
+  for (const auto& c : cas) {
+    const auto lu = LitFichier(dossier / c.nom, 64);
+    ASSERT_FALSE(lu) << c.nom;
+    EXPECT_EQ(lu.Erreur().nature, ErreurFichier::Nature::Lecture) << c.nom;
+    EXPECT_EQ(lu.Erreur().message, "Le fichier \"" + (dossier / c.nom).string() +
+                                       "\" ne peut pas être lu " + c.cause + ".");
+    const auto enregistrements = FichierEnregistrements::Ouvre(dossier / c.nom, 16, 64);
+    EXPECT_FALSE(enregistrements) << c.nom;
+  }
+  fs::resize_file(dossier / "grand.dat", 64 * 1024 + 1);
+  EXPECT_NE(LitFichier(dossier / "grand.dat", 64 * 1024).Erreur().message.find("plus de 64 Kio"),
+            std::string::npos);
+  fs::resize_file(dossier / "grand.dat", 17 * 1024 * 1024);
+  EXPECT_NE(LitFichier(dossier / "grand.dat").Erreur().message.find("plus de 16 Mio"),
+            std::string::npos) << "the default limit";
+}
+
+TEST(FichierEnregistrementsEssai, CausesEnFrancais) {
+  // Every cause the file operations can meet has its French text, never a bare number.
+  for (const int numero : {ENOENT, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EFBIG, EISDIR, ENOTDIR,
+                           ENAMETOOLONG, ELOOP, EIO, ECANCELED, EMFILE, ENFILE, ENOMEM, EBUSY,
+                           ETXTBSY, EXDEV, EAGAIN, ENXIO, ENODEV, EINVAL, EOVERFLOW, EEXIST,
+                           EINTR}) {
+    const std::string cause = CauseErreurSysteme(numero);
+    EXPECT_EQ(cause.find("erreur système"), std::string::npos) << numero << " " << cause;
+    EXPECT_FALSE(cause.empty());
+  }
+  EXPECT_EQ(CauseErreurSysteme(EFBIG), "fichier trop grand pour la limite de taille du système");
+  EXPECT_EQ(CauseErreurSysteme(ENOSPC), "disque plein");
+  EXPECT_EQ(CauseErreurSysteme(EROFS), "support en lecture seule");
+  EXPECT_EQ(CauseErreurSysteme(EACCES), "accès refusé");
 }
 
 class EcritureEntiere : public ::testing::Test {

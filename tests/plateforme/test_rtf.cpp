@@ -7,9 +7,11 @@
 #include <QTextFragment>
 #include <QTextTable>
 
+#include <chrono>
 #include <random>
 
 #include "plateforme/rtf.h"
+#include "tests/commun/fuzz.h"
 
 using plateforme::LitRtf;
 
@@ -184,12 +186,15 @@ TEST(Rtf, AccoladesDeseQuilibreesSignalees) {
 
 TEST(Rtf, OctetsAleatoiresSansPlantage) {
   // Random bytes, and random mixtures of RTF tokens: the reader must return every time.
+  // VELTARIS_FUZZ_ITERATIONS sets a longer run.
   std::mt19937 gen(12345);
   const char* jetons[] = {"{", "}", "\\", "\\par ", "\\b ", "\\u-1?", "\\'", "\\'zz", "\\cell ",
                           "\\row ", "\\trowd", "\\cellx99999999999 ", "\\intbl ", "\\bin99 ",
                           "\\*", "\\fs-5 ", "\\li9999999 ", "\\tx", "a", "\xe9", "\\uc9 ",
-                          "{\\fonttbl ", "\\tab", "\\line", "\r\n", "\\pard"};
-  for (int essai = 0; essai < 400; ++essai) {
+                          "{\\fonttbl ", "\\tab", "\\line", "\r\n", "\\pard", "\\cellx2000 ",
+                          "{{{{{{{{", "}}}}", "\\u99999999 ", "\\b0 ", "\\qc "};
+  const int essais = IterationsFuzz(400);
+  for (int essai = 0; essai < essais; ++essai) {
     QByteArray texte = "{\\rtf1 ";
     const int longueur = std::uniform_int_distribution<int>(0, 300)(gen);
     for (int i = 0; i < longueur; ++i) {
@@ -202,4 +207,73 @@ TEST(Rtf, OctetsAleatoiresSansPlantage) {
     const auto r = LitRtf(texte, doc);
     EXPECT_TRUE(r.lu);
   }
+}
+
+namespace {
+
+// A table of `lignes` rows of three cells, between two paragraphs.
+QByteArray TableauDe(int lignes) {
+  QByteArray t = "{\\rtf1 Avant\\par";
+  for (int l = 0; l < lignes; ++l)
+    t += "\\trowd\\cellx2000\\cellx4000\\cellx6000\\intbl " + QByteArray::number(l) +
+         "\\cell Soleil\\cell {\\b " + QByteArray::number(2 * l) + "}\\cell\\row";
+  return t + "\\pard Apr\\'e8s\\par}";
+}
+
+double SecondesPourLire(const QByteArray& rtf, QTextDocument& doc) {
+  const auto debut = std::chrono::steady_clock::now();
+  LitRtf(rtf, doc);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+}  // namespace
+
+TEST(Rtf, GrandTableauLuEnTempsProportionnel) {
+  // Laid out row by row, a table took a time in the square of its rows (20 000 rows: 34 s).
+  QTextDocument petit, grand;
+  const double t2000 = SecondesPourLire(TableauDe(2000), petit);
+  const double t20000 = SecondesPourLire(TableauDe(20000), grand);
+  QTextTable* table = nullptr;
+  for (QTextBlock b = grand.begin(); b.isValid() && !table; b = b.next())
+    table = QTextCursor(b).currentTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rows(), 20000);
+  EXPECT_EQ(table->columns(), 3);
+  QTextCursor c = table->cellAt(19999, 2).firstCursorPosition();
+  c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  EXPECT_EQ(c.selectedText(), "39998");
+  const QString tout = grand.toPlainText();
+  EXPECT_LT(tout.indexOf("Avant"), tout.indexOf("Soleil"));
+  EXPECT_GT(tout.indexOf("Après"), tout.lastIndexOf("39998"));
+  // Ten times the rows: about ten times the time (a square law would give a hundred).
+  EXPECT_LT(t20000, 25 * t2000 + 0.5) << t2000 << " s for 2 000 rows, " << t20000 << " s for 20 000";
+}
+
+TEST(Rtf, ImbricationProfondeRefusee) {
+  // 10 MB of "{": each group copied the state, 1.2 GB in all. Past the cap the text is damaged:
+  // reading stops there and keeps what came before.
+  QByteArray rtf = "{\\rtf1 Avant {\\b gras} ";
+  rtf += QByteArray(10 * 1000 * 1000, '{');
+  rtf += "jamais lu";
+  QTextDocument doc;
+  const auto debut = std::chrono::steady_clock::now();
+  const auto r = LitRtf(rtf, doc);
+  const double secondes =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  EXPECT_TRUE(r.lu);
+  EXPECT_TRUE(r.interrompu);
+  ASSERT_FALSE(r.anomalies.isEmpty());
+  EXPECT_TRUE(r.anomalies.back().contains("groupes imbriqués")) << r.anomalies.back().toStdString();
+  EXPECT_EQ(doc.toPlainText(), QString("Avant gras "));
+  EXPECT_LT(secondes, 1.0) << "reading stops at the cap, not at the end of the text";
+
+  // At the cap exactly the text is still read whole.
+  QByteArray juste = "{\\rtf1 ";
+  juste += QByteArray(plateforme::ProfondeurMaximaleRtf - 1, '{') + "fond" +
+           QByteArray(plateforme::ProfondeurMaximaleRtf, '}');
+  QTextDocument doc2;
+  const auto r2 = LitRtf(juste, doc2);
+  EXPECT_FALSE(r2.interrompu);
+  EXPECT_TRUE(r2.anomalies.isEmpty()) << r2.anomalies.join("|").toStdString();
+  EXPECT_EQ(doc2.toPlainText(), QString("fond"));
 }

@@ -2,10 +2,13 @@
 // star file, the last leap-second observation and the day it names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "tests/commun/bloc.h"
 #include "astronomie/calendrier.h"
+#include "astronomie/etoiles.h"
 #include "principal/demarrage.h"
 #include "tests/commun/dossier_temporaire.h"
 
@@ -97,4 +100,70 @@ TEST_F(BlocNeuf, JourDeLaDerniereObservationArrondiAuJour) {
   EXPECT_LT(d.JourJulien, 2461406.5);
   FormateDateHeure(d);
   EXPECT_EQ(d.DateTexte, "Jeudi, 31 décembre 2026");
+}
+
+TEST_F(BlocNeuf, EtoilesAuPlus282EtEnregistrementsVerifies) {
+  DossierProgrammeEssai dossier;
+  fs::create_directories(dossier / "Images et fichiers Pack 1");
+  const auto chemin = dossier / "Images et fichiers Pack 1" / "Etoiles.dat";
+  EnregistrementEtoile e;
+  e.Code = "Alp1";
+  e.Constellation = "Orion";
+  e.AscensionDroite = 88.79;
+  e.Declinaison = 7.41;
+  e.Magnitude = 0.5f;
+  e.Nom = "Bételgeuse";
+  const auto o = CodeEnregistrementEtoile(e);
+  const std::string etoile(o.begin(), o.end());
+
+  // 300 stars: the documents hold 282 (a 64 MiB file gave 12483 through the 16-bit count).
+  std::string trois_cents;
+  for (int k = 0; k < 300; ++k) trois_cents += etoile;
+  EcritContenu(chemin, trois_cents);
+  auto erreur = demarrage::CompteEtoiles(d);
+  EXPECT_EQ(d.NombreEtoiles, 282);
+  ASSERT_TRUE(erreur.has_value());
+  EXPECT_NE(erreur->message.find("contient 300 étoiles"), std::string::npos) << erreur->message;
+  EXPECT_NE(erreur->message.find("Etoiles.dat"), std::string::npos);
+
+  // One damaged record among three: reported at start-up, never used.
+  EnregistrementEtoile abime = e;
+  abime.Declinaison = 123;
+  const auto a = CodeEnregistrementEtoile(abime);
+  EcritContenu(chemin, etoile + std::string(a.begin(), a.end()) + etoile);
+  erreur = demarrage::CompteEtoiles(d);
+  EXPECT_EQ(d.NombreEtoiles, 3);
+  ASSERT_TRUE(erreur.has_value());
+  EXPECT_NE(erreur->message.find("l'enregistrement n° 2 n'est pas une étoile valable"),
+            std::string::npos) << erreur->message;
+  d.NumeroEtoile = 1;
+  EXPECT_TRUE(LitEtoile(d));
+  d.NumeroEtoile = 2;
+  EXPECT_FALSE(LitEtoile(d));
+  EXPECT_EQ(d.Declinaison, 0) << "nothing of the damaged record is taken";
+  EXPECT_EQ(d.NomEtoile, std::string(25, ' '));
+
+  // Each field a damaged record can hold.
+  const struct {
+    std::function<void(EnregistrementEtoile&)> abime;
+    const char* quoi;
+  } cas[] = {
+      {[](EnregistrementEtoile& x) { x.AscensionDroite = 360.5; }, "right ascension past 24 h"},
+      {[](EnregistrementEtoile& x) { x.AscensionDroite = -0.1; }, "negative right ascension"},
+      {[](EnregistrementEtoile& x) { x.Declinaison = -90.01; }, "declination past the pole"},
+      {[](EnregistrementEtoile& x) { x.Declinaison = std::nan(""); }, "declination not a number"},
+      {[](EnregistrementEtoile& x) { x.Magnitude = 30; }, "magnitude 30"},
+      {[](EnregistrementEtoile& x) { x.Magnitude = -3; }, "magnitude -3"},
+      {[](EnregistrementEtoile& x) { x.MouvementPropreAD = 1e30f; }, "proper motion 1e30"},
+      {[](EnregistrementEtoile& x) { x.Nom = "B\x01tel"; }, "a control byte in the name"},
+      {[](EnregistrementEtoile& x) { x.Constellation = "Ori\xC2\x81n"; }, "an undefined byte"},
+  };
+  EXPECT_TRUE(EnregistrementEtoileValide(e));
+  for (const auto& c : cas) {
+    EnregistrementEtoile x = e;
+    c.abime(x);
+    auto octets = CodeEnregistrementEtoile(x);
+    plateforme::LecteurChamps lecteur(octets);
+    EXPECT_FALSE(EnregistrementEtoileValide(DecodeEnregistrementEtoile(lecteur))) << c.quoi;
+  }
 }

@@ -1,6 +1,7 @@
 // The opening screen: the typing, the skip, the end sequence run once, the leap-second checks
 // and the warnings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -185,4 +186,50 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesAbsent) {
   EXPECT_FALSE(std::filesystem::exists(dossier_ / "CorrectionsTT.dat"));
   EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
   EXPECT_EQ(scenario_.Manque(), "");
+}
+
+TEST_F(EcranOuvertureFenetre, FichierSecondesEndommageSignaleUneFois) {
+  // A record dated -3.6e72 holding -5e120 s: the warning showed "Samedi, 0 -2147483647".
+  EcritContenu(dossier_ / "CorrectionsTT.dat", Enregistrement(2017.000732421875, 37) +
+                                                   Enregistrement(-3.6e72, -5.00159403528569e120) +
+                                                   Enregistrement(2026.999267578125, 37));
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 3, 1, 12, 0, 0, 0});
+  auto* ecran = new PageDeGarde(d, nullptr);
+  scenario_.Remplit([&](QWidget&) { ecran->FinPageDeGarde(); }).RepondOK().RepondOK().RepondOK();
+  plateforme::OuvreModal(ecran, nullptr);
+  // Read up to its last good record (1 January 2017): behind, so the update warning follows.
+  ASSERT_EQ(TitresBoites(scenario_),
+            (std::vector<QString>{"Fichier inutilisable", "ATTENTION MISE A JOUR RECOMMANDEE !",
+                                  "AVERTISSEMENT IMPORTANT"}));
+  const QString endommage = Boites(scenario_)[0].texte;
+  for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2", "1 janvier 2017",
+                              "valeur approchée", "ne modifiera pas ce fichier"})
+    EXPECT_TRUE(endommage.contains(QString::fromUtf8(attendu))) << attendu << " in "
+                                                                 << endommage.toStdString();
+  EXPECT_TRUE(Boites(scenario_)[1].texte.contains(QStringLiteral("date du Dimanche, 1 janvier 2017.")))
+      << Boites(scenario_)[1].texte.toStdString();
+  EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
+}
+
+TEST_F(EcranOuvertureFenetre, FichierSecondesIllisibleNestPasIntrouvable) {
+  // A folder, a FIFO: there, but not readable; the message says so, not "introuvable".
+  for (const bool fifo : {false, true}) {
+    const auto chemin = dossier_ / "CorrectionsTT.dat";
+    std::filesystem::remove_all(chemin);
+    if (fifo)
+      ASSERT_EQ(::mkfifo(chemin.c_str(), 0644), 0);
+    else
+      std::filesystem::create_directory(chemin);
+    ScenarioVerifie s;
+    auto* ecran = new PageDeGarde(d, nullptr);
+    s.Remplit([&](QWidget&) { ecran->FinPageDeGarde(); }).RepondOK().RepondOK();
+    plateforme::OuvreModal(ecran, nullptr);
+    d.PageDeGardeTerminee = FAUX;
+    ASSERT_EQ(TitresBoites(s),
+              (std::vector<QString>{"Fichier inutilisable", "AVERTISSEMENT IMPORTANT"}));
+    const QString texte = Boites(s)[0].texte;
+    EXPECT_TRUE(texte.contains(QStringLiteral("ne peut pas être lu"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("CorrectionsTT.dat")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("introuvable")));
+  }
 }

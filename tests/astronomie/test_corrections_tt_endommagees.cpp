@@ -1,0 +1,165 @@
+// A leap-second file with damaged records: each record checked, the file read as far as its
+// last good record, the editor refusing to rewrite it; the file read once and again only when
+// it changes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "astronomie/calendrier.h"
+#include "astronomie/corrections_tt.h"
+#include "astronomie/delta_t.h"
+#include "astronomie/editeur_corrections_tt.h"
+#include "tests/astronomie/fichier_corrections_tt.h"
+
+namespace {
+
+class CorrectionsTTEndommagees : public AvecFichierCorrectionsTT {
+ protected:
+  void SetUp() override { OublieCorrectionsTT(); }
+  void TearDown() override {
+    AvecFichierCorrectionsTT::TearDown();
+    OublieCorrectionsTT();
+  }
+  double DeltaTSecondes(double jourJulien) {
+    d.JourJulien = jourJulien;
+    CalculeDeltaT(d);
+    return d.DeltaT * 60 - 32.184;
+  }
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+TEST_F(CorrectionsTTEndommagees, ChaqueEnregistrementVerifie) {
+  // Each case: a record after one of 1 January 2005 (32 s), and whether it is good.
+  const struct {
+    double date, valeur;
+    bool bon;
+    const char* quoi;
+  } cas[] = {
+      {k1erJanvier2009, 34, true, "a later date, a whole value"},
+      {2100.5, -5, true, "late in the range, a negative value"},
+      {2101.0, 1000, true, "the last day of the range, the largest value"},
+      {-3.6e72, 34, false, "a date of -3.6e72"},
+      {kNaN, 34, false, "a date that is no number"},
+      {kInf, 34, false, "an infinite date"},
+      {2101.01, 34, false, "past 2101"},
+      {1899.9, 34, false, "before 1900 (and before the record before)"},
+      {k1erJanvier2005, 34, false, "the same date as the record before"},
+      {2004.5, 34, false, "a date before the record before"},
+      {k1erJanvier2009, 34.5, false, "half a second"},
+      {k1erJanvier2009, 1001, false, "past 1000 s"},
+      {k1erJanvier2009, -5.00159403528569e120, false, "-5e120 s"},
+      {k1erJanvier2009, kNaN, false, "a value that is no number"},
+  };
+  const EnregistrementCorrectionTT premier{k1erJanvier2005, 32};
+  for (const auto& c : cas) {
+    const EnregistrementCorrectionTT o{c.date, c.valeur};
+    EXPECT_EQ(ObservationTTValide(o, &premier), c.bon) << c.quoi;
+    const auto lecture = AnalyseCorrectionsTT(CodeCorrectionsTT({premier, o}));
+    EXPECT_EQ(lecture.enregistrements, 2u) << c.quoi;
+    EXPECT_EQ(lecture.observations.size(), c.bon ? 2u : 1u) << c.quoi;
+    EXPECT_EQ(lecture.premierEndommage, c.bon ? 0u : 2u) << c.quoi;
+  }
+  EXPECT_FALSE(ObservationTTValide({1899.99, 10}, nullptr));
+  EXPECT_TRUE(ObservationTTValide({1900, 10}, nullptr));
+}
+
+TEST_F(CorrectionsTTEndommagees, LuJusquAuDernierBonEnregistrement) {
+  // The reported fault: a record dated -3.6e72 holding -5e120 s was taken as data.
+  Fichier({{k1erJanvier2005, 32}, {-3.6e72, -5.00159403528569e120}, {k1erJanvier2009, 34}});
+  const auto lu = LectureCorrectionsTTCourante();
+  ASSERT_TRUE(lu);
+  EXPECT_TRUE(lu.Valeur()->Endommage());
+  EXPECT_EQ(lu.Valeur()->observations.size(), 1u);
+  EXPECT_EQ(LitCorrectionsTT()->size(), 1u);
+  // Past the last good record, its value: the approximate Delta T the message announces.
+  EXPECT_NEAR(DeltaTSecondes(2461000.5), 32, 1e-9);
+  const std::string message =
+      MessageCorrectionsTTEndommage(CheminCorrectionsTT(), *lu.Valeur(), "Samedi, 1 janvier 2005");
+  for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2",
+                              "Samedi, 1 janvier 2005", "valeur approchée"})
+    EXPECT_NE(message.find(attendu), std::string::npos) << attendu << " in " << message;
+  // The texts of the editor take the damaged date without an undefined conversion.
+  EXPECT_FALSE(LigneObservationTT(d, {-3.6e72, -5.00159403528569e120}).empty());
+}
+
+TEST_F(CorrectionsTTEndommagees, LEditeurNeReecritPasUnFichierEndommage) {
+  Fichier({{k1erJanvier2005, 32}, {kNaN, 33}, {k1erJanvier2009, 34}});
+  const std::string avant = Octets();
+  const CompteRenduEditionTT comptes[] = {
+      AjouteObservationTT(d, 2010, 1, "35"),
+      CorrigeObservationTT(d, 1, "31"),
+      SupprimeObservationTT(1),
+  };
+  for (const auto& r : comptes) {
+    EXPECT_EQ(r.issue, IssueEditionTT::ErreurFichier);
+    EXPECT_EQ(r.titre, kTitreFichierEndommageTT);
+    EXPECT_NE(r.message.find("endommagé"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("ne modifiera pas ce fichier"), std::string::npos) << r.message;
+  }
+  EXPECT_EQ(Octets(), avant) << "the records after the damaged one are not lost";
+}
+
+TEST_F(CorrectionsTTEndommagees, LEditeurNEcritQueCeQueLeLecteurAccepte) {
+  Fichier({{k1erJanvier2005, 32}});
+  const std::string avant = Octets();
+  for (const char* texte : {"1001", "-1001", "9999999"}) {
+    const auto r = AjouteObservationTT(d, 2009, 1, texte);
+    EXPECT_EQ(r.issue, IssueEditionTT::ValeurNonEntiere) << texte;
+    EXPECT_EQ(r.message, kTexteValeurHorsLimites) << texte;
+    EXPECT_EQ(d.SaisieValidee, FAUX);
+  }
+  EXPECT_EQ(CorrigeObservationTT(d, 1, "1001").message, kTexteValeurHorsLimites);
+  EXPECT_EQ(Octets(), avant);
+  EXPECT_TRUE(AjouteObservationTT(d, 2009, 1, "1000").Reussi());
+  EXPECT_FALSE(LectureCorrectionsTTCourante().Valeur()->Endommage());
+}
+
+TEST_F(CorrectionsTTEndommagees, LuUneFoisPuisSeulementQuandIlChange) {
+  // A file of 65 536 observations (the largest read): ten Delta T took 7.8 s on a large file
+  // read again each time.
+  Observations r;
+  for (int k = 0; k < 65536; ++k) r.push_back({1972.0 + k * 0.0019, 10.0 + k / 2000});
+  Fichier(r);
+  // A file just written may still change within the same tick of the file system's clock:
+  // let that tick pass, as it has for any file of the program folder at start-up.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ASSERT_EQ(LitCorrectionsTT()->size(), 65536u);
+  const auto debut = std::chrono::steady_clock::now();
+  for (int k = 0; k < 1000; ++k) (void)DeltaTSecondes(2450000.5 + 30 * k);
+  const double secondes =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  EXPECT_LT(secondes, 1.0) << "1000 Delta T";
+
+  // 1 January 2100, past the last observation; and 2026, the one of its date.
+  constexpr double j2100 = 2488069.5, j2026 = 2461041.5;
+  EXPECT_NEAR(DeltaTSecondes(j2100), 10 + 65535 / 2000, 1e-9);
+  EXPECT_NEAR(DeltaTSecondes(j2026), 24, 1e-9);  // record 28 422, 10 + 28 421 \ 2000
+  // Changed behind the program's back, the same size: read again.
+  r.back().TAIMoinsUTC = 99;
+  Fichier(r);
+  EXPECT_NEAR(DeltaTSecondes(j2100), 99, 1e-9);
+  // Written by the editor: read again at once.
+  ASSERT_TRUE(SupprimeObservationTT(65536).Reussi());
+  EXPECT_NEAR(DeltaTSecondes(j2100), 10 + 65534 / 2000, 1e-9);
+}
+
+TEST_F(CorrectionsTTEndommagees, FichierTropGrandJamaisLu) {
+  EcritContenu(programme / "CorrectionsTT.dat", "");
+  std::filesystem::resize_file(programme / "CorrectionsTT.dat", 64 * 1024 * 1024);
+  const auto lu = LectureCorrectionsTTCourante();
+  ASSERT_FALSE(lu);
+  EXPECT_EQ(lu.Erreur().nature, plateforme::ErreurFichier::Nature::Lecture);
+  EXPECT_NE(lu.Erreur().message.find("fichier trop grand : plus de 1 Mio"), std::string::npos)
+      << lu.Erreur().message;
+  d.DeltaT = 1.25;
+  d.JourJulien = 2461000.5;
+  CalculeDeltaT(d);
+  EXPECT_EQ(d.DeltaT, 1.25) << "no observation: Delta T as it was";
+}
