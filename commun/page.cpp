@@ -240,6 +240,10 @@ ElementPage ElementPage::Court() && {
   basCourt = true;
   return std::move(*this);
 }
+ElementPage ElementPage::CadreSiIllisible() && {
+  cadreSiIllisible = true;
+  return std::move(*this);
+}
 
 namespace {
 

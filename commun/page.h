@@ -376,6 +376,9 @@ struct ElementPage {
   bool basCourt = false;  // the value box ends 10 twips higher (the hour boxes)
   std::string fichier;  // picture: a path under the program folder ("\Images...\Lune00.bmp")
   FonctionChemin chemin = nullptr;  // or a path made from the block
+  // Screen: a picture that cannot be read leaves its rectangle framed, naming the file, in place
+  // of nothing (a page that is only its picture).
+  bool cadreSiIllisible = false;
   ConditionPage condition;
   RepetitionPage repetition;
   std::vector<ElementPage> enfants;
@@ -392,6 +395,7 @@ struct ElementPage {
   ElementPage Plume(PlumePage p) &&;
   ElementPage StyleTrait(int style) &&;
   ElementPage Court() &&;
+  ElementPage CadreSiIllisible() &&;
 };
 
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);
@@ -452,6 +456,9 @@ struct GeometriePage {
   CouleurDessin trait = CouleurCourante();
   bool efface = true;           // the screen copy clears the picture first
   bool arrondiYTextes = false;  // a text's y rounded half to even (before the scale)
+  // The drawing begins with the support's font and pen reset; false keeps what the surface
+  // holds (on paper the print frame's set-up of the page: its font and its pen).
+  bool reinitialise = true;
 
   // The named value; a name the geometry lacks is a fault of the page (std::logic_error).
   double Valeur(std::string_view nom) const;

@@ -31,7 +31,7 @@ class Dessin {
       }
     }
     courante_ = s_.ForeColor;
-    plateforme::ReinitialisePolice(s_, papier_);
+    if (g_.reinitialise) plateforme::ReinitialisePolice(s_, papier_);
     if (!papier_ && g_.efface) s_.Cls();
     ContextePage c(d_, g_.support, a_.membre, a_.arguments);
     c.donnees = a_.donnees;
@@ -202,7 +202,32 @@ class Dessin {
       s_.PaintPicture(chemin, X(e.x, c, dx), Y(e.y, c, dy), N(e.x2, c), N(e.y2, c));
     } catch (const plateforme::ErreurImage&) {
       if (papier_) throw;  // the print frame reports it and abandons the run
-      // On screen the page goes on without the picture.
+      // On screen the page goes on without the picture, or with its frame in its place.
+      if (e.cadreSiIllisible) CadreImageIllisible(e, c, dx, dy, chemin);
+    }
+  }
+
+  // The picture's rectangle outlined, and in its middle what is missing: the file with its
+  // folder, the program folder being the user's to know.
+  void CadreImageIllisible(const ElementPage& e, const ContextePage& c, double dx, double dy,
+                           const std::filesystem::path& chemin) {
+    const double x = X(e.x, c, dx), y = Y(e.y, c, dy), l = N(e.x2, c), h = N(e.y2, c);
+    s_.DrawWidth = 1;
+    s_.DrawStyle = plateforme::TraitPlein;
+    s_.FillStyle = plateforme::RemplissageTransparent;
+    s_.Box(x, y, x + l, y + h, CouleurDuTrait(e));
+    Police(e);
+    s_.ForeColor = CouleurDuTexte(e);
+    const QString lignes[] = {
+        QStringLiteral("Image absente ou illisible :"),
+        QString::fromStdString((chemin.parent_path().filename() / chemin.filename()).string())};
+    const double hauteur = s_.TextHeight();
+    double yTexte = y + (h - 2 * hauteur) / 2;
+    for (const QString& ligne : lignes) {
+      s_.CurrentX = x + (l - s_.TextWidth(ligne)) / 2;
+      s_.CurrentY = yTexte;
+      s_.PrintSuite(ligne);
+      yTexte += hauteur;
     }
   }
 

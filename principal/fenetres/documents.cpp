@@ -12,6 +12,7 @@
 #include "droites/fenetres/canevas_azimut_intercept.h"
 #include "etoiles/fenetres/polaire.h"
 #include "etoiles/fenetres/catalogue_etoile.h"
+#include "etoiles/fenetres/cartes_du_ciel.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "canevas/fenetres/mercator.h"
 
@@ -42,6 +43,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
+      {QStringLiteral("CartesDuCiel"), Fabrique<CartesDuCiel>()},
   };
 }
 

@@ -2,6 +2,7 @@
 // print frame, land where the sheets and tables put their texts, boxes and rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "tests/commun/bloc.h"
@@ -354,6 +355,71 @@ TEST_F(BlocNeuf, EchelleDUneAutreTaille) {
   const Trace& t = imprimante->travaux[0].feuilles.at(0).at(0);
   EXPECT_EQ(t.x1, 1781.5);
   EXPECT_EQ(t.police.taille, 7);
+}
+
+std::filesystem::path ImageAbsente(const ContextePage&) {
+  return "/chemin/qui/n/existe/pas/Images et fichiers Pack 1/Absente.bmp";
+}
+
+// A page that is only its picture: on screen, a picture that cannot be read leaves its rectangle
+// framed with the file named in its middle (only when the item asks for it); on paper it is the
+// frame's error. A geometry that keeps the surface's set-up draws with the frame's font and pen.
+TEST_F(BlocNeuf, ImageIllisibleEtReglagesDuCadreGardes) {
+  PageDessin p;
+  p.elements = {Image(ImageAbsente, Abs(100), Abs(200), Abs(3000), Abs(1500)).CadreSiIllisible()};
+  GeometriePage g;
+  SurfaceEnregistreuse ecran;
+  DessinePage(ecran, d, p, g);
+  EXPECT_TRUE(ABoite(ecran, 100, 200, 3100, 1700));
+  const Trace* absente = ecran.Texte("Image absente ou illisible :");
+  const Trace* fichier = ecran.Texte("Images et fichiers Pack 1/Absente.bmp");
+  ASSERT_NE(absente, nullptr);
+  ASSERT_NE(fichier, nullptr);
+  for (const Trace* t : {absente, fichier}) {
+    EXPECT_NEAR(t->x1 + t->x2 / 2, 1600, 0.5) << "centred across";
+    EXPECT_GT(t->x1, 100);
+  }
+  EXPECT_EQ(fichier->y1, absente->y1 + absente->y2);
+  EXPECT_NEAR(absente->y1 + absente->y2, 950, 0.5) << "the two lines about the middle";
+  EXPECT_EQ(absente->police.nom, "MS Sans Serif");
+  // Without the frame, nothing; on paper, the print frame's error.
+  p.elements[0].cadreSiIllisible = false;
+  SurfaceEnregistreuse rien;
+  DessinePage(rien, d, p, g);
+  EXPECT_TRUE(rien.traces.empty());
+  p.elements[0].cadreSiIllisible = true;
+  g.support = SupportPage::Papier;
+  SurfaceEnregistreuse papier;
+  papier.imprimante = true;
+  EXPECT_THROW(DessinePage(papier, d, p, g), plateforme::ErreurImage);
+  EXPECT_TRUE(papier.traces.empty());
+
+  // A picture that can be read, on a surface set up as the frame sets a sky chart up.
+  PageDessin lune;
+  lune.elements = {Image("\\Images et fichiers Pack 1\\Lune00.bmp", Abs(0), Abs(0), Abs(500),
+                         Abs(400))};
+  auto Imprime = [&](bool reinitialise) {
+    SurfaceEnregistreuse s;
+    s.imprimante = true;
+    s.FontName = QStringLiteral("Times New Roman");
+    s.FontSize = 21;
+    s.DrawWidth = 3;
+    g.reinitialise = reinitialise;
+    DessinePage(s, d, lune, g);
+    EXPECT_EQ(s.traces.size(), 1u);
+    return s.traces.empty() ? Trace{} : s.traces[0];
+  };
+  const Trace garde = Imprime(false);
+  EXPECT_EQ(garde.genre, Trace::Genre::Image);
+  EXPECT_EQ(garde.police.nom, "Times New Roman");
+  EXPECT_EQ(garde.police.taille, 21);
+  EXPECT_EQ(garde.largeurTrait, 3);
+  EXPECT_EQ(garde.x2, 500);
+  EXPECT_FALSE(garde.image.isNull());
+  const Trace reinitialisee = Imprime(true);
+  EXPECT_EQ(reinitialisee.police.nom, "Arial");
+  EXPECT_EQ(reinitialisee.police.taille, 8);
+  EXPECT_EQ(reinitialisee.largeurTrait, 1);
 }
 
 }  // namespace

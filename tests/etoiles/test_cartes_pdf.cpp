@@ -1,0 +1,118 @@
+// The four sky charts printed for real on the PDF printer and the pages rendered back with
+// pdftoppm: after the title page, each chart's paper picture covers the whole design page as
+// the print frame scales and centres it (A4 less 10 mm margins: 7/8).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commun/fenetres/interface.h"
+#include "etoiles/cartes_ciel.h"
+#include "etoiles/fenetres/cartes_du_ciel.h"
+#include "etoiles/fenetres/pages_cartes.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/pages_pdf.h"
+#include "tests/commun/papier_a4.h"
+
+using namespace plateforme;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The box of the pixels darker than `seuil`, in pixels.
+QRect BoiteEncre(const QImage& image, int seuil) {
+  int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < seuil) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// Page n of the PDF file rendered at `dpi`.
+QImage PageRendue(const fs::path& pdf, int page, int dpi, const fs::path& dossier) {
+  const QString n = QString::number(page);
+  const fs::path prefixe = dossier / ("page" + std::to_string(page));
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), n,
+           QStringLiteral("-l"), n, QStringLiteral("-singlefile"),
+           QString::fromStdString(pdf.string()), QString::fromStdString(prefixe.string())});
+  p.waitForFinished(60000);
+  return QImage(QString::fromStdString(prefixe.string() + ".png"));
+}
+
+TEST_F(BlocNeuf, CartesDuCielSurPapier) {
+  DossierTemporaire dossier;
+  InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
+  InitialiseCouleurs(d);
+  PapierA4MargesDixMillimetres(d);
+  d.OrientationPapier = 1;
+
+  CartesDuCiel w(d, nullptr);
+  w.show();
+  w.Activation();
+  {
+    Scenario scenario;
+    scenario.LaisseFaire();  // the title page
+    w.Command2->click();
+    EXPECT_EQ(scenario.Manque(), "");
+  }
+  RetablitImprimantes();
+  EXPECT_TRUE(w.isVisible());
+
+  const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].filename().string().rfind("Cartes du ciel ", 0), 0u);
+  ASSERT_EQ(NombrePagesPdf(fichiers[0]), 5);
+  const QString garde = PageMiseEnPage(fichiers[0], 1).simplified();
+  EXPECT_TRUE(garde.contains("Veltaris - Partie permanente")) << garde.toStdString();
+  EXPECT_TRUE(garde.contains("Cartes du Ciel"));
+
+  // Design page 11907 x 17010 at 7/8, centred between the margins of the PDF printer's
+  // printable area (240 twips in from each edge).
+  const double echelle = 0.875;
+  EXPECT_EQ(d.EchelleImpression, 0.875f);
+  const double origineX = ImprimantePDF::BordNonImprimable + d.OrigineDessinX;
+  const double origineY = ImprimantePDF::BordNonImprimable + d.OrigineDessinY;
+  constexpr int Dpi = 150;
+  const double pixelsParTwip = Dpi / 1440.0;
+  const CarteCiel cartes[] = {CarteCiel::PolaireNord, CarteCiel::PolaireSud, CarteCiel::Mercator0,
+                              CarteCiel::Mercator180};
+  for (int k = 0; k < 4; ++k) {
+    const CarteCiel carte = cartes[k];
+    const QImage source = ChargeImage(CheminCarte(carte, SupportCarte::Papier));
+    ASSERT_FALSE(source.isNull());
+    const QImage page = PageRendue(fichiers[0], k + 2, Dpi, dossier.Chemin());
+    ASSERT_FALSE(page.isNull()) << "page " << k + 2;
+    EXPECT_NEAR(page.width(), 11906 * pixelsParTwip, 2);
+    EXPECT_NEAR(page.height(), 16838 * pixelsParTwip, 2);
+    // The ink of the picture lands where the picture, stretched over the scaled design page,
+    // puts it: the stretch and the place both show.
+    const QRect encreSource = BoiteEncre(source, 128);
+    const double twipsParPixelSource = 11907 * echelle / source.width();
+    auto X = [&](double i) { return (origineX + i * twipsParPixelSource) * pixelsParTwip; };
+    auto Y = [&](double j) { return (origineY + j * twipsParPixelSource) * pixelsParTwip; };
+    const QRect encre = BoiteEncre(page, 250);
+    const std::string cas = FichierCarte(carte, SupportCarte::Papier);
+    EXPECT_NEAR(encre.left(), X(encreSource.left()), 2) << cas;
+    EXPECT_NEAR(encre.right() + 1, X(encreSource.right() + 1), 2) << cas;
+    EXPECT_NEAR(encre.top(), Y(encreSource.top()), 2) << cas;
+    EXPECT_NEAR(encre.bottom() + 1, Y(encreSource.bottom() + 1), 2) << cas;
+    EXPECT_NEAR(source.height() * twipsParPixelSource, 17010 * echelle, 5) << cas;
+  }
+}
+
+}  // namespace
