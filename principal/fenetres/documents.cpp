@@ -14,6 +14,8 @@
 #include "etoiles/fenetres/catalogue_etoile.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "canevas/fenetres/mercator.h"
+#include "navigation/fenetres/facteur_cos_lat_fenetre.h"
+#include "navigation/fenetres/tables_destime.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
+      {QStringLiteral("TablesDestime"), Fabrique<TablesDestime>()},
+      {QStringLiteral("FacteurCosLat"), Fabrique<FacteurCosLat>()},
   };
 }
 
