@@ -307,13 +307,15 @@ inline CouleurDessin CouleurCourante() { return {CouleurDessin::Genre::Courante}
 inline CouleurDessin CouleurRole(int role) { return {CouleurDessin::Genre::Role, role}; }
 inline CouleurDessin CouleurFixe(int32_t rgb) { return {CouleurDessin::Genre::Fixe, rgb}; }
 
-// Pen of a line or a box, in printer pixels on paper (s the print scale); 1 on screen.
+// Pen of a line or a box, in printer pixels on paper (s the print scale); 1 on screen but for
+// Epaisse.
 enum class PlumePage {
   Fine,    // 1
   Regle,   // a table's rules: round(3 s), at least 1
   Cadre,   // the worksheets' value boxes: round(3 s) + 1
   Cinq,    // round(5 s) + 1
   Six,     // round(6 s)
+  Epaisse, // the thick frames of a table: round(3 s), at least 1; 2 on screen
 };
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle);
 

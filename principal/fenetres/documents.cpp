@@ -15,6 +15,8 @@
 #include "etoiles/fenetres/cartes_du_ciel.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "canevas/fenetres/mercator.h"
+#include "navigation/fenetres/facteur_cos_lat_fenetre.h"
+#include "navigation/fenetres/tables_destime.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
       {QStringLiteral("CartesDuCiel"), Fabrique<CartesDuCiel>()},
+      {QStringLiteral("TablesDestime"), Fabrique<TablesDestime>()},
+      {QStringLiteral("FacteurCosLat"), Fabrique<FacteurCosLat>()},
   };
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <thread>
 
+#include "tests/commun/temps_processeur.h"
 #include "astronomie/calendrier.h"
 #include "astronomie/corrections_tt.h"
 #include "astronomie/delta_t.h"
@@ -131,10 +132,9 @@ TEST_F(CorrectionsTTEndommagees, LuUneFoisPuisSeulementQuandIlChange) {
   // let that tick pass, as it has for any file of the program folder at start-up.
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   ASSERT_EQ(LitCorrectionsTT()->size(), 65536u);
-  const auto debut = std::chrono::steady_clock::now();
+  const double debut = SecondesProcesseur();
   for (int k = 0; k < 1000; ++k) (void)DeltaTSecondes(2450000.5 + 30 * k);
-  const double secondes =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  const double secondes = SecondesProcesseur() - debut;
   EXPECT_LT(secondes, 1.0) << "1000 Delta T";
 
   // 1 January 2100, past the last observation; and 2026, the one of its date.

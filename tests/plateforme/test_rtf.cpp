@@ -7,9 +7,9 @@
 #include <QTextFragment>
 #include <QTextTable>
 
-#include <chrono>
 #include <random>
 
+#include "tests/commun/temps_processeur.h"
 #include "plateforme/rtf.h"
 #include "tests/commun/fuzz.h"
 
@@ -221,9 +221,9 @@ QByteArray TableauDe(int lignes) {
 }
 
 double SecondesPourLire(const QByteArray& rtf, QTextDocument& doc) {
-  const auto debut = std::chrono::steady_clock::now();
+  const double debut = SecondesProcesseur();
   LitRtf(rtf, doc);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  return SecondesProcesseur() - debut;
 }
 
 }  // namespace
@@ -256,10 +256,9 @@ TEST(Rtf, ImbricationProfondeRefusee) {
   rtf += QByteArray(10 * 1000 * 1000, '{');
   rtf += "jamais lu";
   QTextDocument doc;
-  const auto debut = std::chrono::steady_clock::now();
+  const double debut = SecondesProcesseur();
   const auto r = LitRtf(rtf, doc);
-  const double secondes =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  const double secondes = SecondesProcesseur() - debut;
   EXPECT_TRUE(r.lu);
   EXPECT_TRUE(r.interrompu);
   ASSERT_FALSE(r.anomalies.isEmpty());

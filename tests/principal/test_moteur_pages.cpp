@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/papier_a4.h"
@@ -420,6 +421,29 @@ TEST_F(BlocNeuf, ImageIllisibleEtReglagesDuCadreGardes) {
   EXPECT_EQ(reinitialisee.police.nom, "Arial");
   EXPECT_EQ(reinitialisee.police.taille, 8);
   EXPECT_EQ(reinitialisee.largeurTrait, 1);
+}
+
+// The thick frames of the tables: 2 pixels on screen, where every other pen is 1; on paper
+// round(3 s), at least 1.
+TEST_F(MoteurPages, PlumeEpaisseDesTables) {
+  PageDessin p;
+  p.elements = {Cadre(Abs(0), Abs(0), Abs(10), Abs(10)).Plume(PlumePage::Epaisse),
+                Cadre(Abs(0), Abs(0), Abs(20), Abs(20)).Plume(PlumePage::Regle)};
+  GeometriePage g;
+  SurfaceEnregistreuse ecran;
+  DessinePage(ecran, d, p, g);
+  const auto cadres = DeGenre(ecran, Trace::Genre::Boite);
+  ASSERT_EQ(cadres.size(), 2u);
+  EXPECT_EQ(cadres[0]->largeurTrait, 2);
+  EXPECT_EQ(cadres[1]->largeurTrait, 1);
+  g.support = SupportPage::Papier;
+  for (const auto& [echelle, largeur] : {std::pair{0.875f, 3}, {1.25f, 4}, {0.125f, 1}}) {
+    d.EchelleImpression = echelle;
+    SurfaceEnregistreuse papier;
+    papier.imprimante = true;
+    DessinePage(papier, d, p, g);
+    EXPECT_EQ(DeGenre(papier, Trace::Genre::Boite).at(0)->largeurTrait, largeur) << echelle;
+  }
 }
 
 }  // namespace
