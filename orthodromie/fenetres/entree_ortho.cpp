@@ -25,7 +25,9 @@ MembreCoordonnee Arrivee(const char* nom, const char* titre, float Définitions:
           .degres = {1440, 240, 495, 255},
           .alignementNombres = alignement,
           .hautBoutons = 720,
-          .bulles = {bulles[0], bulles[1], bulles[2], bulles[3], BulleAnnulerSelection}};
+          .bulles = {bulles[0], bulles[1], bulles[2], bulles[3], BulleAnnulerSelection},
+          // A dragged thumb changes the label when it is let go.
+          .suitLeGlissement = false};
 }
 
 DialogueItem OuvreCoordonnee(const MembreCoordonnee& membre) {

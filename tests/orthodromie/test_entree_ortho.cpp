@@ -292,6 +292,9 @@ TEST_F(EntreeOrtho, DialoguesDArrivee) {
     EXPECT_EQ(f->VScroll1->maximum(), c.maximum);
     EXPECT_EQ(f->VScroll2->maximum(), 59);
     EXPECT_EQ(f->VScroll3->maximum(), 1);
+    // While the thumb is dragged the label keeps its text.
+    EXPECT_FALSE(f->VScroll1->hasTracking());
+    EXPECT_FALSE(f->VScroll3->hasTracking());
     EXPECT_EQ(f->Label1->geometry(), plateforme::RectTwips(1440, 240, 495, 255));
     EXPECT_EQ(f->Label2->geometry(), plateforme::RectTwips(2040, 240, 375, 255));
     EXPECT_EQ(f->Label3->geometry(), plateforme::RectTwips(2520, 240, 255, 255));

@@ -215,7 +215,10 @@ TEST_F(EntreesExercice, PlacesTabulationEtPremierFocusDesSixFenetres) {
       }
       if (item.genre == GenreItem::Mode) {
         EXPECT_EQ(f->Option1->geometry(), haut) << nom.toStdString();
-        EXPECT_EQ(f->Option2->geometry().topLeft(), bas.topLeft()) << nom.toStdString();
+        const double largeur =
+            f->Membre().largeurOption2 > 0 ? f->Membre().largeurOption2 : r.largeur - 240;
+        EXPECT_EQ(f->Option2->geometry(), plateforme::RectTwips(r.x + 120, r.y + 480, largeur, 255))
+            << nom.toStdString();
       }
     }
   }
