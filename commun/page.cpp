@@ -339,6 +339,10 @@ ElementPage CadreValeur(NombrePage x, NombrePage y, NombrePage largeur) {
   return Element(GenreElement::CadreValeur, x, y, largeur);
 }
 
+ElementPage CadreFeuille(const char* colonne, double ligne, double largeur) {
+  return CadreValeur(Col(colonne), Ligne(ligne), largeur).Plume(PlumePage::Cadre);
+}
+
 ElementPage Croix(NombrePage x, NombrePage y, double largeur) {
   return Element(GenreElement::Croix, x, y, Abs(largeur));
 }

@@ -443,6 +443,9 @@ ElementPage Cercle(NombrePage x, NombrePage y, NombrePage rayon, bool plein = fa
 ElementPage CadreValeur(NombrePage x, NombrePage y, double largeur);
 // The same with a width of the geometry (where the screen and the paper size a box apart).
 ElementPage CadreValeur(NombrePage x, NombrePage y, NombrePage largeur);
+// A worksheet's value box around the value at a named column on line `ligne` of the grid, with
+// the value boxes' pen (PlumePage::Cadre).
+ElementPage CadreFeuille(const char* colonne, double ligne, double largeur);
 // A cross in the value box at x, y: its two diagonals, corner to corner.
 ElementPage Croix(NombrePage x, NombrePage y, double largeur);
 ElementPage Reinitialise();

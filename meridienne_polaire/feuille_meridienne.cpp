@@ -243,21 +243,22 @@ PageDessin FaitPage() {
   // The boxes: the date's (narrower on the exercise), the five around the fields inside labels,
   // the left values, the right values.
   ajoute(Reinitialise());
+  // The label boxes whose place and width the screen and the paper give apart.
   auto boite = [](NombrePage x, double ligne, NombrePage largeur) {
     return CadreValeur(x, Ligne(ligne), largeur).Plume(PlumePage::Cadre);
   };
-  ajoute(boite(Col("XV"), 0, Abs(3500)).Si(PourMembres({Vierge})));
-  ajoute(boite(Col("XV"), 0, Abs(2500)).Si(Remplie()));
+  ajoute(CadreFeuille("XV", 0, 3500).Si(PourMembres({Vierge})));
+  ajoute(CadreFeuille("XV", 0, 2500).Si(Remplie()));
   ajoute(boite(Col("XL"), 12, Col("LargeurDegres")).Court());
   ajoute(boite(Col("XL"), 15, Col("LargeurDegres")).Court());
-  ajoute(boite(Col("XL"), 18, Abs(1000)).Court().Si(Ou({PourMembres({Vierge}), SurPapier()})));
-  ajoute(boite(Col("XL"), 18, Abs(1100)).Court().Si(Et({Remplie(), SurEcran()})));
+  ajoute(CadreFeuille("XL", 18, 1000).Court().Si(Ou({PourMembres({Vierge}), SurPapier()})));
+  ajoute(CadreFeuille("XL", 18, 1100).Court().Si(Et({Remplie(), SurEcran()})));
   ajoute(boite(Col("XBoiteHeure"), 39, Col("LargeurBoiteHeure")).Court());
   ajoute(boite(Col("XBoiteMinutes"), 45, Col("LargeurBoiteMinutes")).Court());
   for (double l : {3, 6, 12, 15, 18, 24, 27, 30, 33, 39, 42, 45, 48})
-    ajoute(boite(Col("XV"), l, Abs(1060)));
+    ajoute(CadreFeuille("XV", l, 1060));
   for (double l : {0, 3, 6, 12, 15, 18, 21, 24, 27, 33, 36, 39, 47, 49, 51, 54, 56, 58, 61, 63, 65})
-    ajoute(boite(Col("XRV"), l, Abs(1060)));
+    ajoute(CadreFeuille("XRV", l, 1060));
 
   // The arrows, whatever the case.
   ajoute(Reinitialise());

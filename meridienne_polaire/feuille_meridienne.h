@@ -26,8 +26,10 @@ inline constexpr const char* TitreMeridienne =
 inline constexpr const char* CheminFlecheMeridienne = "\\Images et fichiers Pack 3\\Flèche.bmp";
 
 // The page. It reads cells 1 to 25 and 27 (the blank sheet's placeholders, the statement or
-// the solution: meridienne_polaire/solution_meridienne.h) and, in the exercise member, cell 26,
-// BordObserve, ModeSolution, LongitudeEstimee and CasLatitude.
+// the solution) and, in the exercise member, cell 26, BordObserve, ModeSolution,
+// LongitudeEstimee and CasLatitude. Its cells are written by meridienne_polaire/
+// solution_meridienne.h: RemplitCanevasViergeMeridienne (blank), RemplitEnonceMeridienne
+// (statement), CalculeJourPassageMeridienne then CalculeSolutionMeridienne (solution).
 const PageDessin& FeuilleMeridienne();
 
 // Screen: the picture box's twips, origin 400, column offsets 0, 2800, 3000, 1000, the body's

@@ -142,18 +142,14 @@ PageDessin FaitPage() {
   // The 29 boxes: date and body, time, the two fields inside labels, the left values, the
   // right values.
   ajoute(Reinitialise());
-  auto cadre = [&ajoute](const char* colonne, double ligne, double largeur, bool court = false) {
-    ElementPage b = CadreValeur(Col(colonne), Ligne(ligne), largeur).Plume(PlumePage::Cadre);
-    b.basCourt = court;
-    ajoute(std::move(b));
-  };
-  cadre("XV", 0, 3500);
-  cadre("XV", 9, 3500);
-  cadre("XRV", 0, 1300);
-  cadre("XM", 15, 1000, true);
-  cadre("XM", 18, 1000, true);
-  for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 33, 36, 42}) cadre("XV", l, 1060);
-  for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 33, 36, 39, 42, 45}) cadre("XRV", l, 1060);
+  ajoute(CadreFeuille("XV", 0, 3500));
+  ajoute(CadreFeuille("XV", 9, 3500));
+  ajoute(CadreFeuille("XRV", 0, 1300));
+  ajoute(CadreFeuille("XM", 15, 1000).Court());
+  ajoute(CadreFeuille("XM", 18, 1000).Court());
+  for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 33, 36, 42}) ajoute(CadreFeuille("XV", l, 1060));
+  for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 33, 36, 39, 42, 45})
+    ajoute(CadreFeuille("XRV", l, 1060));
   return p;
 }
 

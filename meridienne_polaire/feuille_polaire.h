@@ -21,8 +21,9 @@ inline constexpr const char* TitrePolaire =
     "LE POINT ASTRONOMIQUE PAR L'OBSERVATION DE L'ETOILE POLAIRE.";
 
 // The page. It reads cells 300 to 304, 3901 to 3907, 3914, 3917, 3920, 3921, 3922, 3924, 4002
-// to 4006, 4102 and 4103 (meridienne_polaire/solution_polaire.h) and, in the exercise member,
-// ModeSolution and LongitudeEstimee.
+// to 4006, 4102 and 4103 and, in the exercise member, ModeSolution and LongitudeEstimee. Its
+// cells are written by meridienne_polaire/solution_polaire.h: RemplitCanevasViergePolaire
+// (blank), RemplitEnoncePolaire (statement), CalculeSolutionPolaire (solution).
 const PageDessin& FeuillePolaire();
 
 // Screen: the picture box's twips, origin 400, column offsets 0, 2800, 3000, 1000, line 0 six

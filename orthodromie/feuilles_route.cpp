@@ -30,8 +30,7 @@ void Ajoute(std::vector<ElementPage>& e, const RangeeFeuille (&rangees)[N]) {
 
 void Boites(std::vector<ElementPage>& e, const char* colonne, std::initializer_list<double> lignes,
             double largeur = 1060) {
-  for (double l : lignes)
-    e.push_back(CadreValeur(Col(colonne), Ligne(l), largeur).Plume(PlumePage::Cadre));
+  for (double l : lignes) e.push_back(CadreFeuille(colonne, l, largeur));
 }
 
 // ---------------------------------------------------------------------------------------------

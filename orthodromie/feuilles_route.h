@@ -24,7 +24,11 @@ inline constexpr const char* TitreCalculsPreliminaires =
     "CALCUL DE ROUTE ORTHODROMIQUE. CALCULS PRELIMINAIRES.";
 inline constexpr const char* TitreDistanceEtCap = "ROUTE ORTHODROMIQUE : DISTANCE ET CAP.";
 
-// Page 1. It reads cells 3 to 13 and 108 (orthodromie/route.h) and, in the exercise member,
+// The cells of both pages are written by orthodromie/route.h: RemplitCanevasViergeOrthodromie
+// (blank), PrepareEnonceOrthodromie (statement), CalculeSolutionOrthodromie (solution); the
+// exercise's statement reads the difference of longitude in radians that
+// VerifieRouteOrthodromie leaves in AngleHoraireLocal.
+// Page 1. It reads cells 3 to 13 and 108 and, in the exercise member,
 // ModeSolution, LongitudeEstimee, LongitudeArrivee and AngleHoraireLocal (the rows of 360° and
 // G2 - G1 of the polar angle are filled when it is above 180).
 const PageDessin& FeuilleCalculsPreliminaires();

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,13 @@ inline const Trace* Boite(const std::vector<Trace>& traces, double x1, double y1
     if (t.genre == Trace::Genre::Boite && t.x1 == x1 && t.y1 == y1 && t.x2 == x2 && t.y2 == y2)
       return &t;
   return nullptr;
+}
+
+// The lowest bottom edge of the boxes.
+inline double BasDesBoites(const std::vector<Trace>& traces) {
+  double bas = -1e300;
+  for (const Trace* b : DeGenre(traces, Trace::Genre::Boite)) bas = std::max(bas, b->y2);
+  return bas;
 }
 
 // The page drawn on the screen's recording surface, at the scroll offset `decalage`, the

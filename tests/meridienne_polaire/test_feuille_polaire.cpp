@@ -109,9 +109,7 @@ TEST_F(FeuillePolaireEssai, Defilement) {
   const auto milieu = Ecran(PolaireVierge, -4100);
   EXPECT_EQ(TextesA(milieu, 7500, 0), std::vector<QString>{"des étoiles et des planètes.)"});
   EXPECT_EQ(TextesA(milieu, 7500, 6355), std::vector<QString>{"Latitude :"});
-  double bas = 0;
-  for (const Trace* b : DeGenre(milieu, Trace::Genre::Boite)) bas = std::max(bas, b->y2);
-  EXPECT_EQ(bas, 6578);
+  EXPECT_EQ(BasDesBoites(milieu), 6578);
   const auto fin = Ecran(PolaireVierge, -8200);
   EXPECT_EQ(TextesA(fin, 7500, 2255), std::vector<QString>{"Latitude :"});
   EXPECT_EQ(TextesA(fin, 700, Y(36, -8200)), std::vector<QString>{"AHsg :"});

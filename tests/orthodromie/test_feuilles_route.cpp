@@ -87,9 +87,7 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
   EXPECT_EQ(boites.size(), 15u);
   EXPECT_NE(Boite(t, 9957, Y1(32) - 33, 11078, Y1(32) + 223), nullptr);
   EXPECT_NE(Boite(t, 9957, Y1(36) - 33, 11078, Y1(36) + 223), nullptr);
-  double bas = 0;
-  for (const Trace* b : boites) bas = std::max(bas, b->y2);
-  EXPECT_EQ(bas, 10063);
+  EXPECT_EQ(BasDesBoites(t), 10063);
 
   // The solution's signs, bold without underline, and row 24.
   struct Cas {
@@ -175,9 +173,7 @@ TEST_F(FeuillesRoute, Page2) {
   EXPECT_EQ(boites.size(), 30u);
   EXPECT_NE(Boite(t, 657, Y2(70) - 33, 1068, Y2(70) + 223), nullptr);
   EXPECT_NE(Boite(t, 657, Y2(72) - 33, 1068, Y2(72) + 223), nullptr);
-  double bas = 0;
-  for (const Trace* b : boites) bas = std::max(bas, b->y2);
-  EXPECT_EQ(bas, 16623);
+  EXPECT_EQ(BasDesBoites(t), 16623);
 
   // The solution: "- " before Table 1 in the special case only; the course on its rule's row.
   d.ModeSolution = VRAI;
