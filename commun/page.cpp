@@ -178,7 +178,8 @@ double VarBordObserve(const Définitions& d) { return d.BordObserve; }
 double VarLongitudeEstimee(const Définitions& d) { return d.LongitudeEstimee; }
 
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
-  if (support == SupportPage::Ecran) return plume == PlumePage::Epaisse ? 2 : 1;
+  if (support == SupportPage::Ecran)
+    return plume == PlumePage::Epaisse || plume == PlumePage::Double ? 2 : 1;
   switch (plume) {
     case PlumePage::Fine: return 1;
     case PlumePage::Regle: return LargeurTraitInitiale(GenreTrait::Epais, echelle);
@@ -186,6 +187,7 @@ int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
     case PlumePage::Cinq: return static_cast<int>(rt::Arrondi(5.0 * echelle)) + 1;
     case PlumePage::Six: return static_cast<int>(rt::Arrondi(6.0 * echelle));
     case PlumePage::Epaisse: return LargeurTraitInitiale(GenreTrait::Epais, echelle);
+    case PlumePage::Double: return std::max(1, static_cast<int>(rt::Arrondi(6.0 * echelle)));
   }
   return 1;
 }

@@ -316,6 +316,8 @@ enum class PlumePage {
   Cinq,    // round(5 s) + 1
   Six,     // round(6 s)
   Epaisse, // the thick frames of a table: round(3 s), at least 1; 2 on screen
+  Double,  // a table's thick rule beside thin ones of round(3 s): round(6 s), at least 1; 2 on
+           // screen
 };
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle);
 

@@ -17,6 +17,9 @@
 #include "canevas/fenetres/mercator.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/tables_destime.h"
+#include "permanente/fenetres/astres.h"
+#include "permanente/fenetres/conversion_fenetre.h"
+#include "permanente/fenetres/interpolation_fenetre.h"
 
 namespace {
 
@@ -48,6 +51,9 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CartesDuCiel"), Fabrique<CartesDuCiel>()},
       {QStringLiteral("TablesDestime"), Fabrique<TablesDestime>()},
       {QStringLiteral("FacteurCosLat"), Fabrique<FacteurCosLat>()},
+      {QStringLiteral("Conversion"), Fabrique<Conversion>()},
+      {QStringLiteral("Interpolation"), Fabrique<Interpolation>()},
+      {QStringLiteral("Astres"), Fabrique<Astres>()},
   };
 }
 
