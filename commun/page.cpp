@@ -373,6 +373,17 @@ double GeometriePage::Resout(const NombrePage& n) const {
   return v;
 }
 
+void PlaceTitre(GeometriePage& g, double c, double largeurPapier) {
+  if (g.support == SupportPage::Papier) {
+    g.regleTitre = RegleTitre::Centre;
+    g.titre = largeurPapier;
+    g.efface = false;
+  } else {
+    g.regleTitre = RegleTitre::ParCaracteres;
+    g.titre = c;
+  }
+}
+
 GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, double e2,
                                double e3, double e4, double largeurPapier) {
   GeometriePage g;
@@ -393,13 +404,6 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
       .Fixe(LigneZero, 1230)
       .Fixe(HauteurLigne, 205)
       .Fixe(MargeCadre, 18);
-  if (support == SupportPage::Ecran) {
-    g.regleTitre = RegleTitre::ParCaracteres;
-    g.titre = origine + 6032;
-  } else {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = largeurPapier;
-    g.efface = false;
-  }
+  PlaceTitre(g, origine + 6032, largeurPapier);
   return g;
 }

@@ -470,6 +470,11 @@ struct GeometriePage {
   double Resout(const NombrePage& n) const;
 };
 
+// The title of a table page by the geometry's support: on screen by its characters from c
+// (x = c - 73 n); on paper centred on the printed design's width, the paper copy drawn on the
+// frame's page without clearing it.
+void PlaceTitre(GeometriePage& g, double c, double largeurPapier);
+
 // The geometry of the worksheets: an origin and four column offsets give the named columns
 // XL (labels, left half: origine + e1 + 300), XM (minutes fields: + 1300), XH (hour fields:
 // + 1740), XV (values: origine + e1 + e2), XS (signs: XV - 400), XC (check boxes: XV + 1300),

@@ -25,22 +25,30 @@ DescriptionDocument Decrit() {
   f.aide = ContexteAide;
   f.image = {0, 0, 11895, 7935};
   f.boutons = {
-      {.nom = "Command2", .legende = "&Impression", .place = {1560, 7985, 1455, 255},
-       .bulle = "Imprimer les tables", .action = ActionBouton::Impression},
-      {.nom = "Command3", .legende = LegendeAstresErrants, .place = {4800, 7985, 2175, 255},
+      {.nom = "Command2",
+       .legende = "&Impression",
+       .place = {1560, 7985, 1455, 255},
+       .bulle = "Imprimer les tables",
+       .action = ActionBouton::Impression},
+      {.nom = "Command3",
+       .legende = LegendeAstresErrants,
+       .place = {4800, 7985, 2175, 255},
        .bulle = "Afficher les corrections pour les couchers, levers et passages de la Lune",
        .action = ActionBouton::Autre,
        .clic =
            [](FenetreDocument& w) {
              QPushButton* bouton = w.Bouton(QStringLiteral("Command3"));
-             w.FixeLegende(bouton, QString::fromUtf8(LuneAffichee(w) ? LegendeLune
-                                                                    : LegendeAstresErrants));
+             w.FixeLegende(bouton,
+                           QString::fromUtf8(LuneAffichee(w) ? LegendeLune : LegendeAstresErrants));
              w.Dessine();
            },
        .bullesSelonLegende = {{LegendeAstresErrants,
                                "Afficher les corrections pour les passages des astres errants"}}},
-      {.nom = "Command1", .legende = "&Retour", .place = {8760, 7985, 1575, 255},
-       .bulle = "Retour à l'écran principal", .action = ActionBouton::Retour},
+      {.nom = "Command1",
+       .legende = "&Retour",
+       .place = {8760, 7985, 1575, 255},
+       .bulle = "Retour à l'écran principal",
+       .action = ActionBouton::Retour},
   };
   // Both tables once; switching and printing read the same cells.
   f.calcul = Moment::Chargement;

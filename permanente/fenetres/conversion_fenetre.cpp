@@ -16,14 +16,28 @@ DescriptionDocument Decrit(const std::shared_ptr<DegresConversion>& degres) {
   f.aide = ContexteAide;
   f.image = {0, 0, 11895, 7935};
   f.boutons = {
-      {.nom = "Command2", .legende = "&Impression", .place = {600, 7985, 1695, 255},
-       .bulle = "Imprimer les tables de conversion", .action = ActionBouton::Impression},
-      {.nom = "Command3", .legende = "Page &Précedente", .place = {3480, 7985, 1695, 255},
-       .bulle = "Page précédente", .action = ActionBouton::Page, .pas = -1},
-      {.nom = "Command4", .legende = "Page &Suivante", .place = {6360, 7985, 1695, 255},
-       .bulle = "Page suivante", .action = ActionBouton::Page, .pas = +1},
-      {.nom = "Command1", .legende = "&Retour", .place = {9000, 7985, 2295, 255},
-       .bulle = "Retour à l'écran principal", .action = ActionBouton::Retour},
+      {.nom = "Command2",
+       .legende = "&Impression",
+       .place = {600, 7985, 1695, 255},
+       .bulle = "Imprimer les tables de conversion",
+       .action = ActionBouton::Impression},
+      {.nom = "Command3",
+       .legende = "Page &Précedente",
+       .place = {3480, 7985, 1695, 255},
+       .bulle = "Page précédente",
+       .action = ActionBouton::Page,
+       .pas = -1},
+      {.nom = "Command4",
+       .legende = "Page &Suivante",
+       .place = {6360, 7985, 1695, 255},
+       .bulle = "Page suivante",
+       .action = ActionBouton::Page,
+       .pas = +1},
+      {.nom = "Command1",
+       .legende = "&Retour",
+       .place = {9000, 7985, 2295, 255},
+       .bulle = "Retour à l'écran principal",
+       .action = ActionBouton::Retour},
   };
   f.pageHaut = "Command3";
   f.pageBas = "Command4";
@@ -39,25 +53,33 @@ DescriptionDocument Decrit(const std::shared_ptr<DegresConversion>& degres) {
   f.dessine = [degres](FenetreDocument& w) {
     const Définitions& d = w.Bloc();
     switch (d.PageAffichee) {
-      case 1: conversion::AfficheConversionTemps(*w.Picture1, d); break;
+      case 1:
+        conversion::AfficheConversionTemps(*w.Picture1, d);
+        break;
       case 2:
       case 3:
         degres->DegreDebutEcran = DegreDebutPageConversion(d.PageAffichee);
         conversion::AfficheConversionDegreLongitude(*w.Picture1, d, degres->DegreDebutEcran);
         break;
-      default: conversion::AfficheConversionMinuteLongitude(*w.Picture1, d); break;
+      default:
+        conversion::AfficheConversionMinuteLongitude(*w.Picture1, d);
+        break;
     }
   };
   f.imprimePage = [degres](FenetreDocument& w, int page) {
     Définitions& d = w.Bloc();
     switch (page) {
-      case 1: conversion::ImprimeConversionTemps(d, &w); break;
+      case 1:
+        conversion::ImprimeConversionTemps(d, &w);
+        break;
       case 2:
       case 3:
         degres->DegreDebutImpression = DegreDebutPageConversion(page);
         conversion::ImprimeConversionDegreLongitude(d, &w, degres->DegreDebutImpression);
         break;
-      default: conversion::ImprimeConversionMinuteLongitude(d, &w); break;
+      default:
+        conversion::ImprimeConversionMinuteLongitude(d, &w);
+        break;
     }
   };
   return f;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QPushButton>
-
 #include <cstdint>
 #include <memory>
 

@@ -89,13 +89,13 @@ PageDessin Fait() {
   lignes.fin = BornePage{0, -1, "derniereLigne"};
   lignes.pasY = Col("h");
   lignes.groupe = 5;
-  e.push_back(ParBloc({Bloc(
-      lignes, {Texte(Fonction(TexteLigne<LibelleSeconde>), Col("xLibelle"), Col("y0")).Gras(),
-               Texte(Fonction(TexteLigne<IncrementSoleil>), Xa(0), Col("y0")),
-               Texte(Fonction(TexteLigne<IncrementPointVernal>), Xa(b), Col("y0")),
-               Texte(Fonction(TexteLigne<IncrementLune>), Xa(2 * b), Col("y0")),
-               Texte(Fonction(TexteLigne<VariationHoraire>), Xa(3 * b), Col("y0")),
-               Texte(Fonction(TexteLigne<CorrectionMoyenne>), Xa(3 * b + c), Col("y0"))})}));
+  e.push_back(ParBloc(
+      {Bloc(lignes, {Texte(Fonction(TexteLigne<LibelleSeconde>), Col("xLibelle"), Col("y0")).Gras(),
+                     Texte(Fonction(TexteLigne<IncrementSoleil>), Xa(0), Col("y0")),
+                     Texte(Fonction(TexteLigne<IncrementPointVernal>), Xa(b), Col("y0")),
+                     Texte(Fonction(TexteLigne<IncrementLune>), Xa(2 * b), Col("y0")),
+                     Texte(Fonction(TexteLigne<VariationHoraire>), Xa(3 * b), Col("y0")),
+                     Texte(Fonction(TexteLigne<CorrectionMoyenne>), Xa(3 * b + c), Col("y0"))})}));
 
   // Boxes and rules of each block, last: xL the left edge, xS the edge between the increments
   // and the corrections, xR the right edge; yT the top of the columns, y6 and y10 the rules
@@ -163,11 +163,8 @@ GeometriePage GeometrieInterpolation(SupportPage support) {
       .Fixe("yHautTitre", y2 - h / 2 - g)
       .Fixe("y6", y2 + 6 * h)
       .Fixe("y10", y2 + 10 * h);
-  if (papier) {
-    geo.regleTitre = RegleTitre::Centre;
-    geo.titre = LargeurPapier;
-    geo.efface = false;
-  }
+  // Only the paper copy has a page title.
+  PlaceTitre(geo, 0, LargeurPapier);
   return geo;
 }
 

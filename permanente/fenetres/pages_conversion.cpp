@@ -79,17 +79,16 @@ PageDessin Fait() {
   // Upper table: hours 0 to 24 in five columns of five rows. Its texts stand on B1a (headings)
   // and B1b (units and rows), both B1 on screen, a quarter and a half row lower on paper.
   el.push_back(Texte(Lit("ARGUMENT:HEURE DE TEMPS"), XH(a + 3800), Y("B1a", 1)));
-  el.push_back(Bloc(Colonnes(0, 4, b + c),
-                    {Texte(Lit("heure      degrés"), XH(a), Y("B1a", 3)),
-                     Lettre("h", XH(a + 290), Y("B1b", 5, 17)),
-                     Signe("°", XH(a + b + 260), Y("B1b", 5, 17)),
-                     Signe("'", XH(a + b + 580), Y("B1b", 5, 17))}));
+  el.push_back(Bloc(Colonnes(0, 4, b + c), {Texte(Lit("heure      degrés"), XH(a), Y("B1a", 3)),
+                                            Lettre("h", XH(a + 290), Y("B1b", 5, 17)),
+                                            Signe("°", XH(a + b + 260), Y("B1b", 5, 17)),
+                                            Signe("'", XH(a + b + 580), Y("B1b", 5, 17))}));
   // Column i, row r: hour n = r + 5 i, cells 2n and 2n + 1.
-  el.push_back(Bloc(Repete(0, 4, Abs(b + c), Abs(0), 10),
-                    {Bloc(Lignes(4, 2, 0),
-                          {Texte(Cel(CelluleConversionHeure(0, 0)), XH(a + 120), Y("B1b", 6)),
-                           Texte(Cel(CelluleConversionHeure(0, 1), "", "   00"), XH(a + b),
-                                 Y("B1b", 6))})}));
+  el.push_back(Bloc(
+      Repete(0, 4, Abs(b + c), Abs(0), 10),
+      {Bloc(Lignes(4, 2, 0),
+            {Texte(Cel(CelluleConversionHeure(0, 0)), XH(a + 120), Y("B1b", 6)),
+             Texte(Cel(CelluleConversionHeure(0, 1), "", "   00"), XH(a + b), Y("B1b", 6))})}));
 
   // Lower tables: minutes of time (K = 0) and seconds of time (K = e + g), the same cells, each
   // in two column pairs, 0 to 30 and 30 to 60.
@@ -109,36 +108,37 @@ PageDessin Fait() {
   paire.push_back(Signe("'", XH(d + 1285), Y("B2b", 7, 17)));
   paire.push_back(Lettre("s", XH(d + e + g + 165), Y("B2b", 7, 17)));
   // The mark of seconds of arc: two "'" 40 twips apart.
-  for (double dx : {530, 835, 875}) paire.push_back(Signe("'", XH(d + f + g + dx), Y("B2b", 7, 17)));
+  for (double dx : {530, 835, 875})
+    paire.push_back(Signe("'", XH(d + f + g + dx), Y("B2b", 7, 17)));
   el.push_back(Bloc(Colonnes(0, 1, e + f), std::move(paire)));
   // Row m at B2b + (m + 8 + m \ 10) H: cells of m, then of m + 30.
   const int m30 = CelluleConversionMinuteTemps(30, 0) - CelluleConversionMinuteTemps(0, 0);
-  el.push_back(Bloc(
-      Colonnes(0, 1, e + g),
-      {Bloc(Lignes(30, 3, 10),
-            {Texte(Cel(CelluleConversionMinuteTemps(0, 0)), XH(d), Y("B2b", 8)),
-             Texte(Fonction(DegresEtMinutes<CelluleConversionMinuteTemps(0, 1)>), XH(d + e),
-                   Y("B2b", 8)),
-             Texte(Cel(CelluleConversionMinuteTemps(0, 0) + m30), XH(d + e + f), Y("B2b", 8)),
-             Texte(Fonction(DegresEtMinutes<CelluleConversionMinuteTemps(30, 1)>),
-                   XH(d + 2 * e + f), Y("B2b", 8))})}));
+  el.push_back(
+      Bloc(Colonnes(0, 1, e + g),
+           {Bloc(Lignes(30, 3, 10),
+                 {Texte(Cel(CelluleConversionMinuteTemps(0, 0)), XH(d), Y("B2b", 8)),
+                  Texte(Fonction(DegresEtMinutes<CelluleConversionMinuteTemps(0, 1)>), XH(d + e),
+                        Y("B2b", 8)),
+                  Texte(Cel(CelluleConversionMinuteTemps(0, 0) + m30), XH(d + e + f), Y("B2b", 8)),
+                  Texte(Fonction(DegresEtMinutes<CelluleConversionMinuteTemps(30, 1)>),
+                        XH(d + 2 * e + f), Y("B2b", 8))})}));
 
   // Boxes of the upper table: the heading band, the heading and data boxes of each column, the
   // frame.
   el.push_back(Boite(XH(a - 500), Y("B1", 0.75), XH(a + 5 * (b + c) - 500, -0.25), Y("B1", 2.5)));
-  el.push_back(Bloc(Colonnes(0, 4, b + c),
-                    {Boite(XH(a - 500), Y("B1", 2.75), XH(a + (b + c) - 500, -0.25), Y("B1", 4.5)),
-                     Boite(XH(a - 500), Y("B1", 4.75), XH(a + (b + c) - 500, -0.25),
-                           Y("B1", 11.5))}));
+  el.push_back(
+      Bloc(Colonnes(0, 4, b + c),
+           {Boite(XH(a - 500), Y("B1", 2.75), XH(a + (b + c) - 500, -0.25), Y("B1", 4.5)),
+            Boite(XH(a - 500), Y("B1", 4.75), XH(a + (b + c) - 500, -0.25), Y("B1", 11.5))}));
   el.push_back(Boite(XH(a - 500, -0.25), Y("B1", 0.5), XH(a + 5 * (b + c) - 500), Y("B1", 11.75)));
   // Boxes of each lower table.
-  el.push_back(Bloc(
-      Colonnes(0, 1, e + g),
-      {Boite(XH(d - 420, 0.25), Y("B2", 0.5), XH(d + 2 * (e + f) - 420), Y("B2", 2.75)),
-       Bloc(Colonnes(0, 1, e + f),
-            {Boite(XH(d - 420, 0.25), Y("B2", 3), XH(d + (e + f) - 420), Y("B2", 6.5)),
-             Boite(XH(d - 420, 0.25), Y("B2", 6.75), XH(d + (e + f) - 420), Y("B2", 42.75))}),
-       Boite(XH(d - 420), Y("B2", 0.25), XH(d + 2 * (e + f) - 420, 0.25), Y("B2", 43))}));
+  el.push_back(
+      Bloc(Colonnes(0, 1, e + g),
+           {Boite(XH(d - 420, 0.25), Y("B2", 0.5), XH(d + 2 * (e + f) - 420), Y("B2", 2.75)),
+            Bloc(Colonnes(0, 1, e + f),
+                 {Boite(XH(d - 420, 0.25), Y("B2", 3), XH(d + (e + f) - 420), Y("B2", 6.5)),
+                  Boite(XH(d - 420, 0.25), Y("B2", 6.75), XH(d + (e + f) - 420), Y("B2", 42.75))}),
+            Boite(XH(d - 420), Y("B2", 0.25), XH(d + 2 * (e + f) - 420, 0.25), Y("B2", 43))}));
   return p;
 }
 
@@ -167,21 +167,20 @@ PageDessin Fait() {
   auto& el = p.elements;
   el.push_back(Titre(Lit("TRANSFORMATION DE LA LONGITUDE EN UNITES DE TEMPS")));
   el.push_back(Texte(Lit("ARGUMENT:DEGRES DE LONGITUDE"), XH(a + 3000), Col("B")));
-  el.push_back(Bloc(Colonnes(0, 4, pas),
-                    {Texte(Fonction(EnTete), XH(a + 170), Y("B", 2.5)),
-                     Signe("°", XH(a + 240), Y("B", 4.5, 17)),
-                     Lettre("h", XH(a + b + 150), Y("B", 4.5, 17)),
-                     Lettre("m", XH(a + b + c + 150), Y("B", 4.5, 17))}));
+  el.push_back(Bloc(Colonnes(0, 4, pas), {Texte(Fonction(EnTete), XH(a + 170), Y("B", 2.5)),
+                                          Signe("°", XH(a + 240), Y("B", 4.5, 17)),
+                                          Lettre("h", XH(a + b + 150), Y("B", 4.5, 17)),
+                                          Lettre("m", XH(a + b + c + 150), Y("B", 4.5, 17))}));
   // 37 degrees a column, the last repeated at the head of the next; an empty row after six.
-  el.push_back(Bloc(Colonnes(0, 4, pas),
-                    {Bloc(Lignes(36, 0, 6),
-                          {Texte(CelIndexee(CelluleDegre<0>), XH(a), Y("B", 5.5)),
-                           Texte(CelIndexee(CelluleDegre<1>), XH(a + b), Y("B", 5.5)),
-                           Texte(CelIndexee(CelluleDegre<2>), XH(a + b + c), Y("B", 5.5))})}));
-  el.push_back(Bloc(Colonnes(0, 4, pas),
-                    {Boite(XH(a + D - 370), Y("B", 4.25, D), XH(a + pas - D - 370), Y("B", 49, -D)),
-                     Boite(XH(a + D - 370), Y("B", 1.75, D), XH(a + pas - D - 370),
-                           Y("B", 4.25, -D))}));
+  el.push_back(Bloc(
+      Colonnes(0, 4, pas),
+      {Bloc(Lignes(36, 0, 6), {Texte(CelIndexee(CelluleDegre<0>), XH(a), Y("B", 5.5)),
+                               Texte(CelIndexee(CelluleDegre<1>), XH(a + b), Y("B", 5.5)),
+                               Texte(CelIndexee(CelluleDegre<2>), XH(a + b + c), Y("B", 5.5))})}));
+  el.push_back(
+      Bloc(Colonnes(0, 4, pas),
+           {Boite(XH(a + D - 370), Y("B", 4.25, D), XH(a + pas - D - 370), Y("B", 49, -D)),
+            Boite(XH(a + D - 370), Y("B", 1.75, D), XH(a + pas - D - 370), Y("B", 4.25, -D))}));
   el.push_back(
       Boite(XH(a + D - 370), Y("B", -0.5, D), XH(a + 5 * pas - D - 370), Y("B", 1.75, -D)));
   el.push_back(Boite(XH(a - D - 370), Y("B", -0.5, -D), XH(a + 5 * pas + D - 370), Y("B", 49, D)));
@@ -202,9 +201,7 @@ constexpr double G = b + 4 * cd + e;
 
 // Group K (level 0), row m (level 1): minutes of arc m + 30 K; quarter q (level 2).
 int Minute(const ContextePage& ctx) { return ctx.Indice(0) * 30 + ctx.Indice(1); }
-int CelluleMinuteArc(const ContextePage& ctx) {
-  return CelluleConversionMinuteArc(Minute(ctx), 0);
-}
+int CelluleMinuteArc(const ContextePage& ctx) { return CelluleConversionMinuteArc(Minute(ctx), 0); }
 int CelluleMinuteTemps(const ContextePage& ctx) {
   return CelluleConversionMinuteArc(Minute(ctx), 1);
 }
@@ -219,28 +216,27 @@ PageDessin Fait() {
   auto& el = p.elements;
   el.push_back(Titre(Lit("TRANSFORMATION DE LA LONGITUDE EN UNITES DE TEMPS")));
   el.push_back(Texte(Lit("ARGUMENT:MINUTES DE LONGITUDE"), Xa(2000), Col("B")));
-  el.push_back(Bloc(
-      Colonnes(0, 1, G),
-      {Texte(Lit("0,00"), Xa(b + 70), Y("B", 3)), Texte(Lit("0,25"), Xa(b + cd), Y("B", 3)),
-       Texte(Lit("0,50"), Xa(b + 2 * cd), Y("B", 3)), Texte(Lit("0,75"), Xa(b + 3 * cd), Y("B", 3)),
-       Signe("'", Xa(215), Y("B", 5.5, 17)),
-       Bloc(Colonnes(0, 3, cd), {Lettre("m", Xa(b + 80), Y("B", 5.5, 17)),
-                                 Lettre("s", Xa(b + c + 170), Y("B", 5.5, 17))})}));
-  el.push_back(Bloc(
-      Colonnes(0, 1, G),
-      {Bloc(Lignes(30, 0, 10),
-            {Texte(CelIndexee(CelluleMinuteArc), Xa(0), Y("B", 7)).Gras(),
-             Bloc(Colonnes(0, 3, cd),
-                  {Texte(CelIndexee(CelluleMinuteTemps), Xa(b), Y("B", 7)),
-                   Texte(CelIndexee(CelluleSecondes), Xa(b + c), Y("B", 7))})})}));
-  el.push_back(Boite(Xa(b - cd + D - 150), Y("B", -1, D), Xa(2 * b + 8 * cd + e - D - 150),
-                     Y("B", 2, -D)));
+  el.push_back(
+      Bloc(Colonnes(0, 1, G),
+           {Texte(Lit("0,00"), Xa(b + 70), Y("B", 3)), Texte(Lit("0,25"), Xa(b + cd), Y("B", 3)),
+            Texte(Lit("0,50"), Xa(b + 2 * cd), Y("B", 3)),
+            Texte(Lit("0,75"), Xa(b + 3 * cd), Y("B", 3)), Signe("'", Xa(215), Y("B", 5.5, 17)),
+            Bloc(Colonnes(0, 3, cd), {Lettre("m", Xa(b + 80), Y("B", 5.5, 17)),
+                                      Lettre("s", Xa(b + c + 170), Y("B", 5.5, 17))})}));
+  el.push_back(Bloc(Colonnes(0, 1, G),
+                    {Bloc(Lignes(30, 0, 10),
+                          {Texte(CelIndexee(CelluleMinuteArc), Xa(0), Y("B", 7)).Gras(),
+                           Bloc(Colonnes(0, 3, cd),
+                                {Texte(CelIndexee(CelluleMinuteTemps), Xa(b), Y("B", 7)),
+                                 Texte(CelIndexee(CelluleSecondes), Xa(b + c), Y("B", 7))})})}));
+  el.push_back(
+      Boite(Xa(b - cd + D - 150), Y("B", -1, D), Xa(2 * b + 8 * cd + e - D - 150), Y("B", 2, -D)));
   // Columns q = -1 (the minutes of arc) to 3 of each group.
-  el.push_back(Bloc(
-      Colonnes(0, 1, G),
-      {Bloc(Colonnes(-1, 3, cd),
-            {Boite(Xa(b - cd + D - 150), Y("B", 2, D), Xa(b - D - 150), Y("B", 5, -D)),
-             Boite(Xa(b - cd + D - 150), Y("B", 5, D), Xa(b - D - 150), Y("B", 41.5, -D))})}));
+  el.push_back(
+      Bloc(Colonnes(0, 1, G),
+           {Bloc(Colonnes(-1, 3, cd),
+                 {Boite(Xa(b - cd + D - 150), Y("B", 2, D), Xa(b - D - 150), Y("B", 5, -D)),
+                  Boite(Xa(b - cd + D - 150), Y("B", 5, D), Xa(b - D - 150), Y("B", 41.5, -D))})}));
   el.push_back(Boite(Xa(b + 4 * cd + D - 150), Y("B", 2, D), Xa(2 * b + 3 * cd + e - D - 150),
                      Y("B", 41.5, -D)));
   el.push_back(Boite(Xa(b - cd - D - 150), Y("B", -1, -D), Xa(2 * b + 8 * cd + e + D - 150),
@@ -249,18 +245,6 @@ PageDessin Fait() {
 }
 
 }  // namespace minutes
-
-// The title: on screen by its characters from X + 6232, on paper centred on the page's own width.
-void PlaceTitre(GeometriePage& g, SupportPage support, double X, double largeurPapier) {
-  if (support == SupportPage::Papier) {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = largeurPapier;
-    g.efface = false;
-  } else {
-    g.regleTitre = RegleTitre::ParCaracteres;
-    g.titre = X + 6232;
-  }
-}
 
 }  // namespace
 
@@ -289,23 +273,25 @@ GeometriePage GeometrieConversion(int page, SupportPage support) {
         .Fixe("B1b", B1 + (papier ? 0.5 * H : 0))
         .Fixe("B2a", B2 + (papier ? 0.25 * H : 0))
         .Fixe("B2b", B2 + (papier ? 0.5 * H : 0));
-    PlaceTitre(g, support, X, LargeurTemps);
+    PlaceTitre(g, X + 6232, LargeurTemps);
   } else if (page <= 3) {
     const double X = papier ? -1162 : 0, H = papier ? 180 : 150;
     g.Fixe("X", X).Fixe("H", H).Fixe("B", (papier ? 15 : 3) * H);
-    PlaceTitre(g, support, X, LargeurDegres);
+    PlaceTitre(g, X + 6232, LargeurDegres);
   } else {
     const double X = papier ? -2032 : 0, H = papier ? 180 : 157;
     g.Fixe("Xa", X + (papier ? 2300 : 2600)).Fixe("H", H).Fixe("B", (papier ? 15 : 3) * H);
-    PlaceTitre(g, support, X, LargeurMinutes);
+    PlaceTitre(g, X + 6232, LargeurMinutes);
   }
   return g;
 }
 
 PageImprimee FormatPageConversion(int page) {
   PageImprimee f;
-  f.largeur = static_cast<float>(page <= 1 ? LargeurTemps : (page <= 3 ? LargeurDegres : LargeurMinutes));
-  f.hauteur = static_cast<float>(page <= 1 ? HauteurTemps : (page <= 3 ? HauteurDegres : HauteurMinutes));
+  f.largeur =
+      static_cast<float>(page <= 1 ? LargeurTemps : (page <= 3 ? LargeurDegres : LargeurMinutes));
+  f.hauteur =
+      static_cast<float>(page <= 1 ? HauteurTemps : (page <= 3 ? HauteurDegres : HauteurMinutes));
   f.largeurEchelle = static_cast<float>(LargeurTemps);
   f.hauteurEchelle = static_cast<float>(HauteurTemps);
   f.document = "Tables de conversion";
@@ -330,8 +316,7 @@ void Imprime(Définitions& d, QWidget* fenetre, int page, int degreDebut) {
 }  // namespace
 
 void AfficheConversionTemps(plateforme::Surface& s, const Définitions& d) { Affiche(s, d, 1, 0); }
-void AfficheConversionDegreLongitude(plateforme::Surface& s, const Définitions& d,
-                                     int degreDebut) {
+void AfficheConversionDegreLongitude(plateforme::Surface& s, const Définitions& d, int degreDebut) {
   Affiche(s, d, 2, degreDebut);
 }
 void AfficheConversionMinuteLongitude(plateforme::Surface& s, const Définitions& d) {

@@ -25,8 +25,7 @@ PageImprimee FormatPageConversion(int page);
 
 // Screen pages, from the cells; the degrees' page starts at `degreDebut` (0 or 180).
 void AfficheConversionTemps(plateforme::Surface& s, const Définitions& d);
-void AfficheConversionDegreLongitude(plateforme::Surface& s, const Définitions& d,
-                                     int degreDebut);
+void AfficheConversionDegreLongitude(plateforme::Surface& s, const Définitions& d, int degreDebut);
 void AfficheConversionMinuteLongitude(plateforme::Surface& s, const Définitions& d);
 
 // Printed pages, one job each through the print frame; ImpressionAbandonnee tells on return

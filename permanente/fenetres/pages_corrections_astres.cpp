@@ -18,9 +18,9 @@ constexpr double Colonne = 600;
 
 // What the two pages do not share.
 struct Disposition {
-  const char* titre;         // on screen
-  const char* titrePapier;   // in capitals on paper
-  double xTitre;             // on screen, from x0
+  const char* titre;                                                      // on screen
+  const char* titrePapier;                                                // in capitals on paper
+  double xTitre;                                                          // on screen, from x0
   std::vector<std::pair<const char*, std::pair<double, double>>> entete;  // x, y in rows
   double xUnite, decalageUnite;  // the unit of column 0, and what columns 1 on add
   double xCellule;               // the cell of column 0; columns 1 on add 200
@@ -87,7 +87,8 @@ PageDessin Fait(const Disposition& p) {
   e.push_back(Regle(gauche, bas, droite, bas));
   e.push_back(Regle(gauche, haut, gauche, bas));
   e.push_back(Trait(separation, Col("ytSeparation"), separation, bas).Plume(PlumePage::Double));
-  e.push_back(Bloc(Longitudes(2), {Regle(X(2 * Colonne + 155), Y(2.5), X(2 * Colonne + 155), bas)}));
+  e.push_back(
+      Bloc(Longitudes(2), {Regle(X(2 * Colonne + 155), Y(2.5), X(2 * Colonne + 155), bas)}));
   e.push_back(Regle(droite, haut, droite, bas));
   return page;
 }
@@ -106,17 +107,18 @@ Disposition Planetes() {
 }
 
 Disposition Lune() {
-  return {"Correction à l'heure du passage et aux heures de levers et couchers de la Lune pour "
-          "la longitude",
-          "Correction à l'heure du passage et aux heures de levers et couchers de la Lune",
-          2200,
-          {{"pour 10°", {20, 1}}, {"    de", {30, 2}}, {"longitude", {-20, 3}}},
-          180,
-          260,
-          0,
-          LignesPageLune,
-          CelluleEntree<CelluleCorrectionLune>,
-          CelluleLongitude<CelluleCorrectionLune>};
+  return {
+      "Correction à l'heure du passage et aux heures de levers et couchers de la Lune pour "
+      "la longitude",
+      "Correction à l'heure du passage et aux heures de levers et couchers de la Lune",
+      2200,
+      {{"pour 10°", {20, 1}}, {"    de", {30, 2}}, {"longitude", {-20, 3}}},
+      180,
+      260,
+      0,
+      LignesPageLune,
+      CelluleEntree<CelluleCorrectionLune>,
+      CelluleLongitude<CelluleCorrectionLune>};
 }
 
 }  // namespace
@@ -137,11 +139,8 @@ GeometriePage GeometrieCorrections(PageCorrectionsAstres page, SupportPage suppo
   g.Fixe("yb", rt::Arrondi(y0 + h * (lignes + 2.5)));
   // The thick rule starts 20 twips under the top rule on screen, at it on paper.
   g.Fixe("ytSeparation", y0 - h / 2 + (papier ? 0 : 20));
-  if (papier) {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = LargeurPapier;
-    g.efface = false;
-  }
+  // The screen's title is a text of the page; the paper's is centred.
+  PlaceTitre(g, 0, LargeurPapier);
   return g;
 }
 

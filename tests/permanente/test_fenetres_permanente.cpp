@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -30,6 +29,7 @@
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
@@ -44,42 +44,14 @@ using plateforme::Trace;
 
 namespace {
 
-class FenetresPermanente : public BlocNeuf {
+class FenetresPermanente : public EssaiFenetreDocument {
  protected:
-  void SetUp() override {
-    InitialiseCouleurs(d);
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    plateforme::RetablitImprimantes();
-  }
-
-  // The page drawn apart on a box like the window's.
-  template <typename Dessin>
-  static QImage ImageDe(const FenetreDocument& w, Dessin dessin) {
-    BoiteImage boite;
-    boite.resize(w.Picture1->size());
-    boite.BackColor = w.Picture1->BackColor;
-    boite.ForeColor = w.Picture1->ForeColor;
-    dessin(boite);
-    return boite.Image();
-  }
-
   // What a print job holds: a title page, a page by its content, the dot sheet (with or
   // without its empty line).
   static std::string PageDuTravail(const ImprimanteEnregistreuse::Travail& t) {
     const std::vector<QString> textes = t.Textes();
     auto a = [&](const std::string& texte) {
-      return std::find(textes.begin(), textes.end(), QString::fromStdString(texte)) !=
-             textes.end();
+      return std::find(textes.begin(), textes.end(), QString::fromStdString(texte)) != textes.end();
     };
     if (a("Veltaris - Partie permanente")) {
       if (a("Tables de conversion")) return "garde conversion";
@@ -120,18 +92,14 @@ class FenetresPermanente : public BlocNeuf {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0].texte.toStdString(),
               "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-              "c'est-à-dire après l'impression " + fin);
+              "c'est-à-dire après l'impression " +
+                  fin);
     EXPECT_EQ(boites[0].titre, "IMPRESSION EN COURS");
     EXPECT_EQ(boites[0].boutons, Boutons::OK);
     EXPECT_EQ(boites[0].icone, Icone::Information);
     EXPECT_FALSE(boites[0].boutonAide);
     EXPECT_EQ(boites[0].contexteAide, 1000);
   }
-
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
 };
 
 struct BoutonAttendu {
@@ -182,7 +150,7 @@ TEST_F(FenetresPermanente, ConversionChargementPagesEtTouches) {
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(w.Degres().DegreDebutEcran, 0);
   EXPECT_EQ(w.Picture1->Image(),
-            ImageDe(w, [this](Surface& s) { conversion::AfficheConversionTemps(s, d); }));
+            ImageDe(*w.Picture1, [this](Surface& s) { conversion::AfficheConversionTemps(s, d); }));
   EXPECT_EQ(d.TitreDocument, "Veltaris - Partie permanente");
   EXPECT_EQ(d.LigneGarde1, "Tables de conversion");
   EXPECT_EQ(d.LigneGarde2, "");
@@ -194,15 +162,12 @@ TEST_F(FenetresPermanente, ConversionChargementPagesEtTouches) {
   VerifieBulles(boutons, true);
   EXPECT_FALSE(plateforme::PointeurEstSablier());
 
-  const QImage degres0 = ImageDe(w, [this](Surface& s) {
-    conversion::AfficheConversionDegreLongitude(s, d, 0);
-  });
-  const QImage degres180 = ImageDe(w, [this](Surface& s) {
-    conversion::AfficheConversionDegreLongitude(s, d, 180);
-  });
-  const QImage minutes = ImageDe(w, [this](Surface& s) {
-    conversion::AfficheConversionMinuteLongitude(s, d);
-  });
+  const QImage degres0 = ImageDe(
+      *w.Picture1, [this](Surface& s) { conversion::AfficheConversionDegreLongitude(s, d, 0); });
+  const QImage degres180 = ImageDe(
+      *w.Picture1, [this](Surface& s) { conversion::AfficheConversionDegreLongitude(s, d, 180); });
+  const QImage minutes = ImageDe(
+      *w.Picture1, [this](Surface& s) { conversion::AfficheConversionMinuteLongitude(s, d); });
   const QImage temps = w.Picture1->Image();
   const QImage* images[] = {nullptr, &temps, &degres0, &degres180, &minutes};
   // The pages in a cycle both ways; pages 2 and 3 set their first degree each time.
@@ -300,8 +265,8 @@ TEST_F(FenetresPermanente, ConversionImpressionRectoPuisRectoVerso) {
                    "des transformation des degrés de longitudes, puis appuyez sur OK");
   }
   // Title, time, 180°, the message, the dot sheet after an empty line, 0°, minutes.
-  EXPECT_EQ(Travaux(), (std::vector<std::string>{"garde conversion", "temps", "180°", "point",
-                                                 "0°", "minutes"}));
+  EXPECT_EQ(Travaux(), (std::vector<std::string>{"garde conversion", "temps", "180°", "point", "0°",
+                                                 "minutes"}));
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(d.PageAffichee, 3);
   EXPECT_EQ(w.Degres().DegreDebutEcran, 180);
@@ -318,8 +283,8 @@ TEST_F(FenetresPermanente, ConversionAnnuleeALaPremierePageFermeLaFenetre) {
   ScenarioVerifie scenario;
   QPointer<::Conversion> w = new ::Conversion(d, nullptr);
   scenario.Remplit([&scenario](QWidget& f) {
-    scenario.LaisseFaire();     // the title page
-    scenario.RepondAnnuler();   // the page-count question of page 1
+    scenario.LaisseFaire();    // the title page
+    scenario.RepondAnnuler();  // the page-count question of page 1
     f.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
   });
   OuvreModal(w, nullptr);
@@ -368,7 +333,7 @@ TEST_F(FenetresPermanente, InterpolationActivationPagesEtTouches) {
   EXPECT_EQ(d.LigneGarde2, "Générales");
   EXPECT_EQ(d.LigneGarde3, "");
   const auto page = [&] {
-    return ImageDe(w, [this](Surface& s) { interpolation::AfficheInterpolation(s, d); });
+    return ImageDe(*w.Picture1, [this](Surface& s) { interpolation::AfficheInterpolation(s, d); });
   };
   EXPECT_EQ(w.Picture1->Image(), page());
   EXPECT_FALSE(plateforme::PointeurEstSablier());
@@ -497,8 +462,9 @@ TEST_F(FenetresPermanente, AstresChargementBasculeEtTouches) {
   d.ImprimanteConfiguree = VRAI;
   ::Astres w(d, nullptr);
   EXPECT_EQ(w.objectName(), "Astres");
-  EXPECT_EQ(w.windowTitle(), " Corrections à l'heure de passage, levers et couchers pour la "
-                             "lune et les astres errants");
+  EXPECT_EQ(w.windowTitle(),
+            " Corrections à l'heure de passage, levers et couchers pour la "
+            "lune et les astres errants");
   EXPECT_EQ(ContexteAideDe(&w), 23);
   EXPECT_EQ(w.size(), QSize(794, 556));
   EXPECT_EQ(w.Picture1->geometry(), QRect(0, 0, 793, 529));
@@ -519,10 +485,11 @@ TEST_F(FenetresPermanente, AstresChargementBasculeEtTouches) {
   EXPECT_EQ(d.LigneGarde1, "Tables d'interpolation");
   EXPECT_EQ(d.LigneGarde2, "Aux passages");
   EXPECT_EQ(d.LigneGarde3, "Levers et couchers");
-  const QImage lune =
-      ImageDe(w, [this](Surface& s) { corrections_astres::AfficheCorrectionsLune(s, d); });
-  const QImage planetes = ImageDe(
-      w, [this](Surface& s) { corrections_astres::AfficheCorrectionsAstresErrants(s, d); });
+  const QImage lune = ImageDe(
+      *w.Picture1, [this](Surface& s) { corrections_astres::AfficheCorrectionsLune(s, d); });
+  const QImage planetes = ImageDe(*w.Picture1, [this](Surface& s) {
+    corrections_astres::AfficheCorrectionsAstresErrants(s, d);
+  });
   EXPECT_EQ(w.Picture1->Image(), lune);
   EXPECT_NE(lune, planetes);
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -41,7 +40,8 @@ std::vector<const Trace*> DeGenre(const std::vector<Trace>& traces, Trace::Genre
 }
 std::vector<Rect> Boites(const std::vector<Trace>& traces) {
   std::vector<Rect> r;
-  for (const Trace* t : DeGenre(traces, Trace::Genre::Boite)) r.push_back({t->x1, t->y1, t->x2, t->y2});
+  for (const Trace* t : DeGenre(traces, Trace::Genre::Boite))
+    r.push_back({t->x1, t->y1, t->x2, t->y2});
   return r;
 }
 bool ABoite(const std::vector<Trace>& traces, const Rect& r) {
@@ -50,7 +50,8 @@ bool ABoite(const std::vector<Trace>& traces, const Rect& r) {
 }
 
 // The text drawn at x, y (nullptr when none).
-const Trace* TexteA(const std::vector<Trace>& traces, const std::string& texte, double x, double y) {
+const Trace* TexteA(const std::vector<Trace>& traces, const std::string& texte, double x,
+                    double y) {
   for (const Trace& t : traces)
     if (t.genre == Trace::Genre::Texte && t.texte == QString::fromStdString(texte) && t.x1 == x &&
         t.y1 == y)
@@ -146,17 +147,17 @@ TEST_F(DessinConversion, Page1EcranEntiereDansLImage) {
       {"ARGUMENT:HEURE DE TEMPS", 4740, 350},
       {"ARGUMENT:MINUTES DE TEMPS", 2200, 2030},
       {"ARGUMENT:SECONDES DE TEMPS", 6970, 2030},
-      {"  7", 3260, 1330},           // 7 h: column 1, row 2
+      {"  7", 3260, 1330},  // 7 h: column 1, row 2
       {"105   00", 3740, 1330},
       {"  0", 1060, 1050},
       {"    0   00", 1540, 1050},
       {"24", 9860, 1610},
       {"360   00", 10340, 1610},
-      {"39", 3900, 4270},            // 39 min: the right pair, row 9
+      {"39", 3900, 4270},  // 39 min: the right pair, row 9
       {"  9   45", 4700, 4270},
-      {"39", 8700, 4270},            // and as seconds
+      {"39", 8700, 4270},  // and as seconds
       {"  9   45", 9500, 4270},
-      {"30", 1850, 7630},            // the last row, whole
+      {"30", 1850, 7630},  // the last row, whole
       {"  7   30", 2650, 7630},
       {"60", 3900, 7630},
       {"15   00", 4700, 7630},
@@ -216,8 +217,13 @@ TEST_F(DessinConversion, PagesDesDegresEtDesMinutesALEcran) {
   }
   {
     const std::vector<Trace> s = Ecran(3);
-    Verifie(s, {{"180° à 216°", 1720, 825}, {"360", 9150, 7575}, {"24", 9800, 7575},
-                {"00", 10150, 7575}, {"180", 1550, 1275}, {"12", 2200, 1275}},
+    Verifie(s,
+            {{"180° à 216°", 1720, 825},
+             {"360", 9150, 7575},
+             {"24", 9800, 7575},
+             {"00", 10150, 7575},
+             {"180", 1550, 1275},
+             {"12", 2200, 1275}},
             "MS Sans Serif", "page 3");
   }
   {
@@ -280,8 +286,8 @@ TEST_F(DessinConversion, PagesImprimeesRemplissentLeurDessin) {
            {"  0", 1455, 5850},
            {"60", 8305, 11790}},
           "Arial", "printed page 1");
-  Verifie(SurPapier(3), {{"180° à 216°", 558, 2700 + 450}, {"180", 388, 2700 + 990}},
-          "Arial", "printed page 3");
+  Verifie(SurPapier(3), {{"180° à 216°", 558, 2700 + 450}, {"180", 388, 2700 + 990}}, "Arial",
+          "printed page 3");
   Verifie(SurPapier(4), {{"  0", 268, 2700 + 1260, nullptr, 8, true}}, "Arial", "printed page 4");
 }
 
@@ -354,8 +360,8 @@ TEST_F(DessinInterpolation, Papier) {
            {"00", 395, 2897, nullptr, 8, true},
            {"00", 6625, 2897, nullptr, 8, true},
            {"14   30,0", 1195, 2897},
-           {"14   45,0", 7425, 2897},                 // minute 59
-           {"  0,0", 11475, 2897},                     // its row 0 corrects nothing
+           {"14   45,0", 7425, 2897},  // minute 59
+           {"  0,0", 11475, 2897},     // its row 0 corrects nothing
            {"60", 395, 2897 + 72 * 160, nullptr, 8, true},
            {"15   00,0", 7425, 2897 + 72 * 160},
            {"18,0", 10875, 2897 + 72 * 160},
@@ -396,10 +402,11 @@ std::vector<Ligne> Lignes(const std::vector<Trace>& traces) {
 std::vector<Ligne> RèglesAttendues(double x0, double yt, double y25, double y45, double yb,
                                    double ytEpais, int fine, int epaisse) {
   const double x1 = x0 - 140, xs = x0 + 755, xr = x0 + 11555;
-  std::vector<Ligne> r = {{x1, yt, xr, yt, fine},      {xs, y25, xr, y25, fine},
-                          {x1, y45, xr, y45, fine},    {x1, yb, xr, yb, fine},
-                          {x1, yt, x1, yb, fine},      {xs, ytEpais, xs, yb, epaisse}};
-  for (int k = 2; k <= 18; ++k) r.push_back({x0 + 600 * k + 155, y25, x0 + 600 * k + 155, yb, fine});
+  std::vector<Ligne> r = {{x1, yt, xr, yt, fine},   {xs, y25, xr, y25, fine},
+                          {x1, y45, xr, y45, fine}, {x1, yb, xr, yb, fine},
+                          {x1, yt, x1, yb, fine},   {xs, ytEpais, xs, yb, epaisse}};
+  for (int k = 2; k <= 18; ++k)
+    r.push_back({x0 + 600 * k + 155, y25, x0 + 600 * k + 155, yb, fine});
   r.push_back({xr, yt, xr, yb, fine});
   return r;
 }
@@ -509,8 +516,8 @@ TEST_F(DessinCorrectionsAstres, Imprimees) {
   }
   // Design places of the headings: "par" at 330, 1210; "pour 10°" at 160, 1100.
   const auto trouve = [&](int page, const char* texte, double x, double y) {
-    for (const Trace* t : DeGenre(imprimante->travaux[static_cast<size_t>(page)].feuilles[0],
-                                  Trace::Genre::Texte))
+    for (const Trace* t :
+         DeGenre(imprimante->travaux[static_cast<size_t>(page)].feuilles[0], Trace::Genre::Texte))
       if (t->texte == QString::fromUtf8(texte) && t->x1 == ox + x * s && t->y1 == oy + y * s)
         return true;
     return false;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -28,14 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Simplifie(const std::string& s) { return QString::fromStdString(s).simplified(); }
-
-// Whether one line of the page holds the texts in order, each one blank apart.
-bool LigneContient(const QStringList& lignes, const QString& attendu) {
-  return std::any_of(lignes.begin(), lignes.end(),
-                     [&](const QString& l) { return l.simplified().contains(attendu); });
-}
-
 // The same with the blanks left out: pdftotext runs a short blank into its neighbours (" 5 m").
 bool LigneContientSansBlancs(const QStringList& lignes, QString attendu) {
   attendu.remove(' ');
@@ -57,7 +48,8 @@ bool MotsDeLaPage(const QStringList& lignes, const QStringList& mots) {
 class PermanentePdf : public BlocNeuf {
  protected:
   void SetUp() override {
-    plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>(dossier.Chemin())});
+    plateforme::InstalleImprimantes(
+        {std::make_shared<plateforme::ImprimantePDF>(dossier.Chemin())});
     InitialiseCouleurs(d);
     PapierA4MargesDixMillimetres(d);
     d.OrientationPapier = 1;

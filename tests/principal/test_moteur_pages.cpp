@@ -456,4 +456,32 @@ TEST_F(MoteurPages, PlumeEpaisseDesTables) {
   }
 }
 
+// A table's title by the support: by its characters from c on screen, centred on the design's
+// width on paper, where the frame's page is not cleared.
+TEST_F(MoteurPages, TitreDUneTableSelonLeSupport) {
+  PageDessin p;
+  p.elements = {Titre(Lit("TABLE"))};
+  GeometriePage ecran;
+  PlaceTitre(ecran, 6232, 9000);
+  EXPECT_TRUE(ecran.efface);
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, ecran);
+  EXPECT_NE(TexteA(s, "TABLE", 6232 - 73 * 5, 0), nullptr);
+
+  GeometriePage papier;
+  papier.support = SupportPage::Papier;
+  PlaceTitre(papier, 6232, 9000);
+  EXPECT_FALSE(papier.efface);
+  SurfaceEnregistreuse feuille;
+  feuille.imprimante = true;
+  feuille.Print(QStringLiteral("déjà là"));
+  d.EchelleImpression = 1;
+  DessinePage(feuille, d, p, papier);
+  ASSERT_EQ(feuille.Textes().size(), 2u) << "nothing cleared";
+  const Trace* titre = feuille.Texte(QStringLiteral("TABLE"));
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->x1, (9000 - titre->x2) / 2);
+}
+
+
 }  // namespace
