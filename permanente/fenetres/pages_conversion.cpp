@@ -36,7 +36,7 @@ RepetitionPage Repete(int debut, int fin, NombrePage pasX, NombrePage pasY, int 
   r.groupe = groupe;
   return r;
 }
-// Columns `n` across, `pas` twips apart.
+// Columns debut .. fin across, `pas` twips apart.
 RepetitionPage Colonnes(int debut, int fin, double pas) {
   return Repete(debut, fin, Abs(pas), Abs(0));
 }
