@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
@@ -41,6 +43,15 @@ class EssaiFenetreDocument : public BlocNeuf {
     boite.ForeColor = image.ForeColor;
     dessin(boite);
     return boite.Image();
+  }
+
+  // The jobs printed so far, each named by what `nomme` finds in it (the title page, a page by
+  // its content, the dot sheet).
+  using Travail = plateforme::ImprimanteEnregistreuse::Travail;
+  std::vector<std::string> TravauxNommes(std::string (*nomme)(const Travail&)) const {
+    std::vector<std::string> r;
+    for (const Travail& t : imprimante->travaux) r.push_back(nomme(t));
+    return r;
   }
 
   std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =

@@ -69,11 +69,7 @@ class FenetreCartes : public EssaiFenetreDocument {
           return fs::path(trace.texte.toStdString()).filename().string();
     return "?";
   }
-  std::vector<std::string> Travaux() const {
-    std::vector<std::string> r;
-    for (const auto& t : imprimante->travaux) r.push_back(Contenu(t));
-    return r;
-  }
+  std::vector<std::string> Travaux() const { return TravauxNommes(Contenu); }
 
 };
 

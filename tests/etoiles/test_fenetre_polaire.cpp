@@ -71,11 +71,7 @@ class FenetrePolaire : public EssaiFenetreDocument {
     if (textes == std::vector<QString>{"", "."}) return "point";
     return "?";
   }
-  std::vector<std::string> Travaux() const {
-    std::vector<std::string> r;
-    for (const auto& t : imprimante->travaux) r.push_back(PageDuTravail(t));
-    return r;
-  }
+  std::vector<std::string> Travaux() const { return TravauxNommes(PageDuTravail); }
 
 };
 

@@ -63,11 +63,7 @@ class FenetresTablesNavigation : public EssaiFenetreDocument {
     if (textes == std::vector<QString>{"", "."}) return "point";
     return "?";
   }
-  std::vector<std::string> Travaux() const {
-    std::vector<std::string> r;
-    for (const auto& t : imprimante->travaux) r.push_back(PageDuTravail(t));
-    return r;
-  }
+  std::vector<std::string> Travaux() const { return TravauxNommes(PageDuTravail); }
   // The first courses from `debut` to 87 by `pas`.
   static std::vector<std::string> Routes(int debut, int pas) {
     std::vector<std::string> r;

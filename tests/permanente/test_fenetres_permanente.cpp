@@ -77,11 +77,7 @@ class FenetresPermanente : public EssaiFenetreDocument {
     if (textes == std::vector<QString>{"."}) return "point seul";
     return "?";
   }
-  std::vector<std::string> Travaux() const {
-    std::vector<std::string> r;
-    for (const auto& t : imprimante->travaux) r.push_back(PageDuTravail(t));
-    return r;
-  }
+  std::vector<std::string> Travaux() const { return TravauxNommes(PageDuTravail); }
   // The minutes from `debut` to 58 by `pas`.
   static std::vector<std::string> Minutes(int debut, int pas) {
     std::vector<std::string> r;
