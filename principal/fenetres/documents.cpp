@@ -20,6 +20,8 @@
 #include "permanente/fenetres/astres.h"
 #include "permanente/fenetres/conversion_fenetre.h"
 #include "permanente/fenetres/interpolation_fenetre.h"
+#include "orthodromie/fenetres/entree_ortho.h"
+#include "saisie/fenetres/entree_exercice.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ template <typename F>
 FabriqueFenetre Fabrique() {
   return [](Définitions& d, QWidget* proprietaire) -> std::unique_ptr<QDialog> {
     return std::make_unique<F>(d, proprietaire);
+  };
+}
+
+// An exercise entry window: a member of the one entry window.
+FabriqueFenetre Entree(MembreEntree (*membre)()) {
+  return [membre](Définitions& d, QWidget* proprietaire) -> std::unique_ptr<QDialog> {
+    return std::make_unique<EntreeExercice>(membre(), d, proprietaire);
   };
 }
 
@@ -54,6 +63,13 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("Conversion"), Fabrique<Conversion>()},
       {QStringLiteral("Interpolation"), Fabrique<Interpolation>()},
       {QStringLiteral("Astres"), Fabrique<Astres>()},
+      {QStringLiteral("EntreeSoleil"), Entree(MembreEntreeSoleil)},
+      {QStringLiteral("EntreeEtoile"), Entree(MembreEntreeEtoile)},
+      {QStringLiteral("EntreePlanete"), Entree(MembreEntreePlanete)},
+      {QStringLiteral("EntreeLune"), Entree(MembreEntreeLune)},
+      {QStringLiteral("EntreeMéridienne"), Entree(MembreEntreeMeridienne)},
+      {QStringLiteral("EntreePolaire"), Entree(MembreEntreePolaire)},
+      {QStringLiteral("EntreeOrtho"), Entree(MembreEntreeOrtho)},
   };
 }
 
