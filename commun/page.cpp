@@ -179,7 +179,7 @@ double VarLongitudeEstimee(const Définitions& d) { return d.LongitudeEstimee; }
 
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
   if (support == SupportPage::Ecran) {
-    if (plume == PlumePage::Epaisse) return 2;
+    if (plume == PlumePage::Epaisse || plume == PlumePage::Double) return 2;
     return plume == PlumePage::Connecteur ? 3 : 1;
   }
   switch (plume) {
@@ -190,6 +190,7 @@ int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
     case PlumePage::Six: return static_cast<int>(rt::Arrondi(6.0 * echelle));
     case PlumePage::Epaisse: return LargeurTraitInitiale(GenreTrait::Epais, echelle);
     case PlumePage::Connecteur: return static_cast<int>(rt::Arrondi(5.0 * echelle)) + 1;
+    case PlumePage::Double: return std::max(1, static_cast<int>(rt::Arrondi(6.0 * echelle)));
   }
   return 1;
 }
@@ -402,6 +403,17 @@ double GeometriePage::Resout(const NombrePage& n) const {
   return v;
 }
 
+void PlaceTitre(GeometriePage& g, double c, double largeurPapier) {
+  if (g.support == SupportPage::Papier) {
+    g.regleTitre = RegleTitre::Centre;
+    g.titre = largeurPapier;
+    g.efface = false;
+  } else {
+    g.regleTitre = RegleTitre::ParCaracteres;
+    g.titre = c;
+  }
+}
+
 GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, double e2,
                                double e3, double e4, double largeurPapier) {
   GeometriePage g;
@@ -422,13 +434,6 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
       .Fixe(LigneZero, 1230)
       .Fixe(HauteurLigne, 205)
       .Fixe(MargeCadre, 18);
-  if (support == SupportPage::Ecran) {
-    g.regleTitre = RegleTitre::ParCaracteres;
-    g.titre = origine + 6032;
-  } else {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = largeurPapier;
-    g.efface = false;
-  }
+  PlaceTitre(g, origine + 6032, largeurPapier);
   return g;
 }

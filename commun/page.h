@@ -317,6 +317,8 @@ enum class PlumePage {
   Six,     // round(6 s)
   Epaisse, // the thick frames of a table: round(3 s), at least 1; 2 on screen
   Connecteur,  // the worksheets' arrows: 3 on screen, round(5 s) + 1 on paper
+  Double,  // a table's thick rule beside thin ones of round(3 s): round(6 s), at least 1; 2 on
+           // screen
 };
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle);
 
@@ -497,6 +499,11 @@ struct GeometriePage {
   GeometriePage& Fixe(std::string nom, double valeur);
   double Resout(const NombrePage& n) const;
 };
+
+// The title of a table page by the geometry's support: on screen by its characters from c
+// (x = c - 73 n); on paper centred on the printed design's width, the paper copy drawn on the
+// frame's page without clearing it.
+void PlaceTitre(GeometriePage& g, double c, double largeurPapier);
 
 // The geometry of the worksheets: an origin and four column offsets give the named columns
 // XL (labels, left half: origine + e1 + 300), XM (minutes fields: + 1300), XH (hour fields:

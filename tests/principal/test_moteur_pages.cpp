@@ -424,25 +424,35 @@ TEST_F(BlocNeuf, ImageIllisibleEtReglagesDuCadreGardes) {
 }
 
 // The thick frames of the tables: 2 pixels on screen, where every other pen is 1; on paper
-// round(3 s), at least 1.
+// round(3 s), at least 1. The thick rule set among thin ones: 2 on screen too, round(6 s) on
+// paper, at least 1.
 TEST_F(MoteurPages, PlumeEpaisseDesTables) {
   PageDessin p;
   p.elements = {Cadre(Abs(0), Abs(0), Abs(10), Abs(10)).Plume(PlumePage::Epaisse),
-                Cadre(Abs(0), Abs(0), Abs(20), Abs(20)).Plume(PlumePage::Regle)};
+                Cadre(Abs(0), Abs(0), Abs(20), Abs(20)).Plume(PlumePage::Regle),
+                Cadre(Abs(0), Abs(0), Abs(30), Abs(30)).Plume(PlumePage::Double)};
   GeometriePage g;
   SurfaceEnregistreuse ecran;
   DessinePage(ecran, d, p, g);
   const auto cadres = DeGenre(ecran, Trace::Genre::Boite);
-  ASSERT_EQ(cadres.size(), 2u);
+  ASSERT_EQ(cadres.size(), 3u);
   EXPECT_EQ(cadres[0]->largeurTrait, 2);
   EXPECT_EQ(cadres[1]->largeurTrait, 1);
+  EXPECT_EQ(cadres[2]->largeurTrait, 2);
   g.support = SupportPage::Papier;
-  for (const auto& [echelle, largeur] : {std::pair{0.875f, 3}, {1.25f, 4}, {0.125f, 1}}) {
-    d.EchelleImpression = echelle;
+  struct Cas {
+    float echelle;
+    int epaisse, double_;
+  } const cas[] = {{0.875f, 3, 5}, {1.25f, 4, 8}, {1, 3, 6}, {0.125f, 1, 1}};
+  for (const Cas& c : cas) {
+    d.EchelleImpression = c.echelle;
     SurfaceEnregistreuse papier;
     papier.imprimante = true;
     DessinePage(papier, d, p, g);
-    EXPECT_EQ(DeGenre(papier, Trace::Genre::Boite).at(0)->largeurTrait, largeur) << echelle;
+    const auto boites = DeGenre(papier, Trace::Genre::Boite);
+    ASSERT_EQ(boites.size(), 3u);
+    EXPECT_EQ(boites[0]->largeurTrait, c.epaisse) << c.echelle;
+    EXPECT_EQ(boites[2]->largeurTrait, c.double_) << c.echelle;
   }
 }
 
@@ -517,5 +527,33 @@ TEST_F(BlocNeuf, FlecheDesFeuillesEtSaPointeDessinee) {
   EXPECT_FALSE(images[0]->image.isNull());
   EXPECT_TRUE(DeGenre(lue, Trace::Genre::BoitePleine).empty());
 }
+
+// A table's title by the support: by its characters from c on screen, centred on the design's
+// width on paper, where the frame's page is not cleared.
+TEST_F(MoteurPages, TitreDUneTableSelonLeSupport) {
+  PageDessin p;
+  p.elements = {Titre(Lit("TABLE"))};
+  GeometriePage ecran;
+  PlaceTitre(ecran, 6232, 9000);
+  EXPECT_TRUE(ecran.efface);
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, ecran);
+  EXPECT_NE(TexteA(s, "TABLE", 6232 - 73 * 5, 0), nullptr);
+
+  GeometriePage papier;
+  papier.support = SupportPage::Papier;
+  PlaceTitre(papier, 6232, 9000);
+  EXPECT_FALSE(papier.efface);
+  SurfaceEnregistreuse feuille;
+  feuille.imprimante = true;
+  feuille.Print(QStringLiteral("déjà là"));
+  d.EchelleImpression = 1;
+  DessinePage(feuille, d, p, papier);
+  ASSERT_EQ(feuille.Textes().size(), 2u) << "nothing cleared";
+  const Trace* titre = feuille.Texte(QStringLiteral("TABLE"));
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->x1, (9000 - titre->x2) / 2);
+}
+
 
 }  // namespace
