@@ -245,6 +245,10 @@ ElementPage ElementPage::CadreSiIllisible() && {
   cadreSiIllisible = true;
   return std::move(*this);
 }
+ElementPage ElementPage::CentreSurPapier() && {
+  centreSurPapier = true;
+  return std::move(*this);
+}
 
 namespace {
 
@@ -398,6 +402,23 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
     g.regleTitre = RegleTitre::Centre;
     g.titre = largeurPapier;
     g.efface = false;
+  }
+  return g;
+}
+
+GeometriePage GeometrieParSupport(SupportPage support, std::span<const ValeurParSupport> valeurs,
+                                  double largeurPapier, double titreEcran) {
+  GeometriePage g;
+  g.support = support;
+  const bool papier = support == SupportPage::Papier;
+  for (const ValeurParSupport& v : valeurs) g.Fixe(v.nom, papier ? v.papier : v.ecran);
+  if (papier) {
+    g.regleTitre = RegleTitre::Centre;
+    g.titre = largeurPapier;
+    g.efface = false;
+  } else {
+    g.regleTitre = RegleTitre::ParCaracteres;
+    g.titre = titreEcran;
   }
   return g;
 }

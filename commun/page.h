@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <stdexcept>
 #include <string_view>
@@ -381,6 +382,9 @@ struct ElementPage {
   // Screen: a picture that cannot be read leaves its rectangle framed, naming the file, in place
   // of nothing (a page that is only its picture).
   bool cadreSiIllisible = false;
+  // A text at its x on screen, placed across by the geometry's title rule on paper (a subtitle
+  // centred on the printed page).
+  bool centreSurPapier = false;
   ConditionPage condition;
   RepetitionPage repetition;
   std::vector<ElementPage> enfants;
@@ -398,6 +402,7 @@ struct ElementPage {
   ElementPage StyleTrait(int style) &&;
   ElementPage Court() &&;
   ElementPage CadreSiIllisible() &&;
+  ElementPage CentreSurPapier() &&;
 };
 
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);
@@ -477,3 +482,14 @@ struct GeometriePage {
 // design width.
 GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, double e2,
                                double e3, double e4, double largeurPapier = 0);
+
+// A named value of a page's geometry on each support.
+struct ValeurParSupport {
+  const char* nom;
+  double ecran, papier;
+};
+// The geometry of `support` from a table of named values. On screen a title stands at
+// titreEcran - 73 n (n its characters); on paper it is centred on `largeurPapier` by its
+// measured width, and the page is drawn without clearing.
+GeometriePage GeometrieParSupport(SupportPage support, std::span<const ValeurParSupport> valeurs,
+                                  double largeurPapier, double titreEcran = 0);

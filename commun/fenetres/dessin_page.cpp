@@ -165,7 +165,7 @@ class Dessin {
     if (e.texte.majuscules) q = q.toUpper();
     Police(e);
     double x;
-    if (e.genre == GenreElement::Titre)
+    if (e.genre == GenreElement::Titre || (e.centreSurPapier && papier_))
       x = XTitre(g_.regleTitre, g_.titre, static_cast<int>(q.toUcs4().size()),
                  g_.regleTitre == RegleTitre::ParCaracteres ? 0 : s_.TextWidth(q));
     else

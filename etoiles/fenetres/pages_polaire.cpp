@@ -1,6 +1,5 @@
 #include "etoiles/fenetres/pages_polaire.h"
 
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -80,8 +79,8 @@ ElementPage Style(ElementPage e, double taille, bool gras, bool souligne) {
 // A title line: at its own x on screen, centred on the design width on paper.
 void TexteCentreSurPapier(std::vector<ElementPage>& e, TextePage texte, double xEcran,
                           NombrePage y, double taille, bool gras, bool souligne) {
-  e.push_back(Style(Texte(texte, Abs(xEcran), y), taille, gras, souligne).Si(SurEcran()));
-  e.push_back(Style(Titre(std::move(texte), y), taille, gras, souligne).Si(SurPapier()));
+  e.push_back(Style(Texte(std::move(texte), Abs(xEcran), y), taille, gras, souligne)
+                  .CentreSurPapier());
 }
 void PageTitre(std::vector<ElementPage>& e, FonctionTexte titre, double xEcran) {
   TexteCentreSurPapier(e, Fonction(titre), xEcran, Abs(0), 10, true, false);
@@ -259,26 +258,7 @@ PageDessin Fait(void (*table)(std::vector<ElementPage>&)) {
 // ---------------------------------------------------------------------------------------------
 // Geometries: each named value of a table on screen and on paper.
 
-struct Valeur {
-  const char* nom;
-  double ecran, papier;
-};
-
-GeometriePage Geometrie(SupportPage support, double largeurPapier,
-                        std::span<const Valeur> valeurs) {
-  GeometriePage g;
-  g.support = support;
-  const bool papier = support == SupportPage::Papier;
-  for (const Valeur& v : valeurs) g.Fixe(v.nom, papier ? v.papier : v.ecran);
-  if (papier) {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = largeurPapier;
-    g.efface = false;
-  }
-  return g;
-}
-
-constexpr Valeur ValeursA[] = {
+constexpr ValeurParSupport ValeursA[] = {
     {"A.ySousTitre", 525, 1500},       {"A.yArgument", 1260, 3150},
     {"A.yEntetes", 1785, 3900},        {"A.yUnites", 2205, 4500},
     {"A.xUniteDroite", 11680, 11640},  {"A.y0", 2415, 4800},
@@ -286,7 +266,7 @@ constexpr Valeur ValeursA[] = {
     {"A.yDessusEntetes", 1680, 3750},  {"A.yDessousEntetes", 2047.5, 4275},
     {"A.yBas", 7770, 12450},
 };
-constexpr Valeur ValeursB[] = {
+constexpr ValeurParSupport ValeursB[] = {
     {"B.ySousTitre", 525, 1680},       {"B.yArgument", 1260, 3045},
     {"B.yDate", 1470, 3255},           {"B.yEntetes", 1785, 3570},
     {"B.yUnites", 2205, 3990},         {"B.y0", 2415, 4200},
@@ -294,7 +274,7 @@ constexpr Valeur ValeursB[] = {
     {"B.yDessusEntetes", 1680, 3465},  {"B.yDessousEntetes", 2047.5, 3832.5},
     {"B.yBas", 6090, 7875},
 };
-constexpr Valeur ValeursC[] = {
+constexpr ValeurParSupport ValeursC[] = {
     {"C.ySousTitre", 525, 9450},       {"C.yArgument", 1260, 10815},
     {"C.yHauteur", 1470, 11025},       {"C.yVraie", 1785, 11340},
     {"C.yEntetes", 1785, 11340},       {"C.yEntetesSuite", 2100, 11655},
@@ -303,7 +283,7 @@ constexpr Valeur ValeursC[] = {
     {"C.yDessusEntetes", 1680, 11235}, {"C.yDessousEntetes", 2362.5, 11917.5},
     {"C.yBas", 5145, 14700},
 };
-constexpr Valeur ValeursZ[] = {
+constexpr ValeurParSupport ValeursZ[] = {
     {"dx", 0, -10},                    {"dxUnites", 0, -40},
     {"Z.ySousTitre", 525, 1470},       {"Z.yArgument", 1260, 3045},
     {"Z.yAHsg", 1470, 3255},           {"Z.yEntetes", 1785, 3570},
@@ -345,20 +325,20 @@ const PageDessin& PageTablesBCPolaire() {
 }
 
 GeometriePage GeometrieTableAPolaire(SupportPage support) {
-  return Geometrie(support, LargeurTableA, ValeursA);
+  return GeometrieParSupport(support, ValeursA, LargeurTableA);
 }
 GeometriePage GeometrieTableBPolaire(SupportPage support) {
-  return Geometrie(support, LargeurTablesBC, ValeursB);
+  return GeometrieParSupport(support, ValeursB, LargeurTablesBC);
 }
 GeometriePage GeometrieTableCPolaire(SupportPage support) {
-  return Geometrie(support, LargeurTablesBC, ValeursC);
+  return GeometrieParSupport(support, ValeursC, LargeurTablesBC);
 }
 GeometriePage GeometrieAzimutPolaire(SupportPage support) {
-  return Geometrie(support, LargeurAzimut, ValeursZ);
+  return GeometrieParSupport(support, ValeursZ, LargeurAzimut);
 }
 GeometriePage GeometrieTablesBCPolaire() {
-  GeometriePage g = Geometrie(SupportPage::Papier, LargeurTablesBC, ValeursB);
-  for (const Valeur& v : ValeursC) g.Fixe(v.nom, v.papier);
+  GeometriePage g = GeometrieParSupport(SupportPage::Papier, ValeursB, LargeurTablesBC);
+  for (const ValeurParSupport& v : ValeursC) g.Fixe(v.nom, v.papier);
   return g;
 }
 

@@ -178,6 +178,38 @@ TEST_F(MoteurPages, RangeesEnGroupesEtYArrondi) {
   EXPECT_EQ(lignes[0]->y1, 86.5);
 }
 
+// A subtitle at its own x on screen and centred on paper, by the title rule of each support's
+// geometry, itself made from named values by support.
+TEST_F(MoteurPages, CentreSurPapierEtGeometrieParSupport) {
+  PageDessin p;
+  p.elements = {Titre(Lit("TITRE")),
+                Texte(Lit("(sous-titre)"), Abs(4030), Col("y")).CentreSurPapier(),
+                Texte(Lit("à sa place"), Col("x0", 100), Col("y"))};
+  constexpr ValeurParSupport valeurs[] = {{"x0", 162, 0}, {"y", 195, 360}};
+  const GeometriePage ecran = GeometrieParSupport(SupportPage::Ecran, valeurs, 11476, 6362);
+  const GeometriePage papier = GeometrieParSupport(SupportPage::Papier, valeurs, 11476, 6362);
+  EXPECT_TRUE(ecran.efface);
+  EXPECT_FALSE(papier.efface);
+
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, ecran);
+  EXPECT_NE(TexteA(s, "TITRE", 6362 - 73 * 5, 0), nullptr);
+  EXPECT_NE(TexteA(s, "(sous-titre)", 4030, 195), nullptr);
+  EXPECT_NE(TexteA(s, "à sa place", 262, 195), nullptr);
+
+  SurfaceEnregistreuse f;
+  f.imprimante = true;
+  DessinePage(f, d, p, papier);
+  for (const char* texte : {"TITRE", "(sous-titre)"}) {
+    const Trace* t = f.Texte(QString::fromUtf8(texte));
+    ASSERT_NE(t, nullptr) << texte;
+    EXPECT_NEAR(t->x1 + t->x2 / 2, 11476 / 2.0, 1e-9) << texte << " centred";
+  }
+  EXPECT_EQ(f.Texte("(sous-titre)")->y1, 360);
+  EXPECT_FALSE(f.Texte("(sous-titre)")->police.gras);
+  EXPECT_NE(TexteA(f, "à sa place", 100, 360), nullptr);
+}
+
 TEST_F(MoteurPages, CouleursPlumesEtMembres) {
   InitialiseCouleurs(d);
   PageDessin p;
