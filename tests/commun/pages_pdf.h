@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tests/commun/sortie_programme.h"
@@ -34,4 +36,13 @@ inline QString PageMiseEnPage(const std::filesystem::path& pdf, int page, int de
                   {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
                    QString::fromStdString(pdf.string()), QStringLiteral("-")},
                   delaiMs);
+}
+
+// A cell's text as pdftotext gives it back: its blanks run together.
+inline QString Simplifie(const std::string& s) { return QString::fromStdString(s).simplified(); }
+
+// Whether one line of a page holds `attendu`, its texts one blank apart.
+inline bool LigneContient(const QStringList& lignes, const QString& attendu) {
+  return std::any_of(lignes.begin(), lignes.end(),
+                     [&](const QString& l) { return l.simplified().contains(attendu); });
 }
