@@ -249,6 +249,10 @@ ElementPage ElementPage::CentreSurPapier() && {
   centreSurPapier = true;
   return std::move(*this);
 }
+ElementPage ElementPage::ApresTextePrecedent() && {
+  apresTextePrecedent = true;
+  return std::move(*this);
+}
 
 namespace {
 

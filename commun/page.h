@@ -385,6 +385,9 @@ struct ElementPage {
   // A text at its x on screen, placed across by the geometry's title rule on paper (a subtitle
   // centred on the printed page).
   bool centreSurPapier = false;
+  // A text that follows the one drawn just before it on its line: at its own x, or right after
+  // that text when it ends further right (a font wider than the one the page was laid out for).
+  bool apresTextePrecedent = false;
   ConditionPage condition;
   RepetitionPage repetition;
   std::vector<ElementPage> enfants;
@@ -403,6 +406,7 @@ struct ElementPage {
   ElementPage Court() &&;
   ElementPage CadreSiIllisible() &&;
   ElementPage CentreSurPapier() &&;
+  ElementPage ApresTextePrecedent() &&;
 };
 
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);

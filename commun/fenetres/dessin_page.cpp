@@ -170,12 +170,14 @@ class Dessin {
                  g_.regleTitre == RegleTitre::ParCaracteres ? 0 : s_.TextWidth(q));
     else
       x = X(e.x, c, dx);
+    if (e.apresTextePrecedent && x < finTexte_) x = finTexte_;
     double y = Y(e.y, c, dy);
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
     s_.CurrentX = x;
     s_.CurrentY = y;
     s_.PrintSuite(q);
+    finTexte_ = s_.CurrentX;
   }
 
   void CadreValeur(const ElementPage& e, const ContextePage& c, double dx, double dy,
@@ -299,6 +301,7 @@ class Dessin {
   const bool papier_;
   const float echelle_;
   int32_t courante_ = plateforme::Noir;
+  double finTexte_ = 0;  // where the last text drawn ends across
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // print frame, land where the sheets and tables put their texts, boxes and rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -208,6 +209,33 @@ TEST_F(MoteurPages, CentreSurPapierEtGeometrieParSupport) {
   EXPECT_EQ(f.Texte("(sous-titre)")->y1, 360);
   EXPECT_FALSE(f.Texte("(sous-titre)")->police.gras);
   EXPECT_NE(TexteA(f, "à sa place", 100, 360), nullptr);
+}
+
+// A text that follows the one before it: at its own x when that one ends before, right after
+// it when it runs further (a wider font).
+TEST_F(MoteurPages, TexteApresLePrecedent) {
+  PageDessin p;
+  p.elements = {Texte(Cel(1), Abs(1000), Abs(100)),
+                Texte(Lit("p"), Abs(3000), Abs(80)).Police("Symbol", 12).ApresTextePrecedent(),
+                Texte(Lit(")"), Abs(3165), Abs(100)).ApresTextePrecedent()};
+  GeometriePage g;
+  d.CellulesTexte[1] = "court (";
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, g);
+  EXPECT_NE(TexteA(s, "p", 3000, 80), nullptr);
+  EXPECT_NE(TexteA(s, ")", 3165, 100), nullptr);
+
+  d.CellulesTexte[1] = "un texte bien plus long que la place qui lui est faite (";
+  SurfaceEnregistreuse l;
+  DessinePage(l, d, p, g);
+  const Trace* texte = l.Texte(QString::fromStdString(d.CellulesTexte[1]));
+  const Trace* pi = l.Texte("p");
+  const Trace* parenthese = l.Texte(")");
+  ASSERT_TRUE(texte && pi && parenthese);
+  ASSERT_GT(texte->x1 + texte->x2, 3000);
+  EXPECT_EQ(pi->x1, texte->x1 + texte->x2);
+  EXPECT_EQ(pi->y1, 80);
+  EXPECT_EQ(parenthese->x1, std::max(3165.0, pi->x1 + pi->x2));
 }
 
 TEST_F(MoteurPages, CouleursPlumesEtMembres) {
