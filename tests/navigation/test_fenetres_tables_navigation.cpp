@@ -1,7 +1,7 @@
 // The windows of the dead-reckoning tables and of the cos(latitude) tables: their look, what
 // they compute and draw at loading, the paging of the courses, the keys and tooltips, the print
 // runs single- and double-sided on the recording printer, a title page that fails, and the way
-// in from the main window's menu.
+// in from the main window's menu (the altitude-correction tables' too).
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -336,6 +336,7 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
   } const cas[] = {
       {"Estime", "Tables d'&Estime", "TablesDestime"},
       {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat"},
+      {"Hauteur", "&Correction des hauteurs observées", "CorrectionsHauteurs"},
   };
   for (const Cas& c : cas) {
     QAction* action = p.Action(QString::fromUtf8(c.commande));
