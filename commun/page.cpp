@@ -338,6 +338,26 @@ ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants) {
   return e;
 }
 
+RepetitionPage Colonnes(int debut, int fin, double pas, int pasCellule) {
+  RepetitionPage r;
+  r.debut = Borne(debut);
+  r.fin = Borne(fin);
+  r.pasX = Abs(pas);
+  r.pasCellule = pasCellule;
+  return r;
+}
+
+RepetitionPage Lignes(BornePage debut, BornePage fin, const char* pas, int groupe,
+                      int pasCellule) {
+  RepetitionPage r;
+  r.debut = debut;
+  r.fin = fin;
+  r.pasY = Col(pas);
+  r.groupe = groupe;
+  r.pasCellule = pasCellule;
+  return r;
+}
+
 ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants) {
   RepetitionPage une;
   une.seul = true;

@@ -429,6 +429,13 @@ ElementPage CadreValeur(NombrePage x, NombrePage y, double largeur);
 ElementPage Croix(NombrePage x, NombrePage y, double largeur);
 ElementPage Reinitialise();
 ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants);
+// The steps of a table's columns: k = debut .. fin, `pas` twips across each, the cells moving by
+// `pasCellule` a step.
+RepetitionPage Colonnes(int debut, int fin, double pas, int pasCellule = 0);
+// The steps of a table's rows: k = debut .. fin, down by the geometry's named pitch `pas`, an
+// empty row after every `groupe` rows (0: none), the cells moving by `pasCellule` a step.
+RepetitionPage Lignes(BornePage debut, BornePage fin, const char* pas, int groupe = 0,
+                      int pasCellule = 0);
 // Items grouped under one condition, drawn once.
 ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants);
 

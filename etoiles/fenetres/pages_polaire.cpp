@@ -89,25 +89,6 @@ void SousTitre(std::vector<ElementPage>& e, const char* texte, double xEcran, co
   TexteCentreSurPapier(e, Lit(texte), xEcran, Col(y), 8, false, true);
 }
 
-// n values k = debut .. fin, `pas` twips apart across.
-RepetitionPage Colonnes(int debut, int fin, double pas) {
-  RepetitionPage r;
-  r.debut = Borne(debut);
-  r.fin = Borne(fin);
-  r.pasX = Abs(pas);
-  return r;
-}
-// Rows k = debut .. fin at the geometry's pitch `pas`, an empty row left before rows
-// `groupe`, 2 `groupe`... counted from 0: row t at t + t div groupe pitches.
-RepetitionPage Lignes(int debut, int fin, const char* pas, int groupe) {
-  RepetitionPage r;
-  r.debut = Borne(debut);
-  r.fin = Borne(fin);
-  r.pasY = Col(pas);
-  r.groupe = groupe;
-  return r;
-}
-
 ElementPage Regle(NombrePage x1, NombrePage y1, NombrePage x2, NombrePage y2) {
   return Trait(x1, y1, x2, y2).Plume(PlumePage::Regle);
 }
@@ -162,7 +143,7 @@ void TableA(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, 18, 550),
                    {Texte(Lit("'"), Abs(1015), Col("A.yUnites")).Taille(12)}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(0, 20, "A.pas", 5),
+  e.push_back(Bloc(Lignes(Borne(0), Borne(20), "A.pas", 5),
                    {Texte(Fonction(EtiquetteA), Abs(70), Col("A.y0")).Gras(),
                     Bloc(Colonnes(0, 18, 550),
                          {Texte(CelIndexee(CelluleA), Abs(750), Col("A.y0"))}),
@@ -184,7 +165,7 @@ void TableB(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, DernierIndiceB, 950),
                    {Texte(Lit("'"), Abs(2195), Col("B.yUnites"))}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(1, NombreDatesB, "B.pas", 3),
+  e.push_back(Bloc(Lignes(Borne(1), Borne(NombreDatesB), "B.pas", 3),
                    {Texte(Fonction(EtiquetteB), Abs(255), Col("B.y0")).Gras(),
                     Bloc(Colonnes(0, DernierIndiceB, 950),
                          {Texte(CelIndexee(CelluleB), Abs(2010), Col("B.y0"))}),
@@ -211,7 +192,7 @@ void TableC(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, colonnes, 1200),
                    {Texte(Lit("'"), Abs(2275), Col("C.yUnites"))}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(1, DernierIndiceHauteurC, "C.pas", 2),
+  e.push_back(Bloc(Lignes(Borne(1), Borne(DernierIndiceHauteurC), "C.pas", 2),
                    {Texte(Fonction(EtiquetteC), Abs(940), Col("C.y0")).Gras(),
                     Bloc(Colonnes(0, colonnes, 1200),
                          {Texte(CelIndexee(CelluleC), Abs(2100), Col("C.y0"))}),
@@ -239,7 +220,7 @@ void Azimut(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, DernierIndiceLatitude, 1130),
                    {Texte(Lit("°"), Col("dxUnites", 1410), Col("Z.yUnites")).Taille(12)}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(0, DernierIndiceAzimut, "Z.pas", 3),
+  e.push_back(Bloc(Lignes(Borne(0), Borne(DernierIndiceAzimut), "Z.pas", 3),
                    {Texte(Fonction(EtiquetteAzimut), XAzimut(230), Col("Z.y0")).Gras(),
                     Bloc(Colonnes(0, DernierIndiceLatitude, 1130),
                          {Texte(CelIndexee(CelluleZ), XAzimut(1140), Col("Z.y0"))}),

@@ -31,26 +31,6 @@ constexpr float LargeurDepression = 10596, HauteurDepression = 10458;
 NombrePage X(double dx = 0) { return Col("x0", dx); }
 NombrePage Y(const char* nom) { return Col(nom); }
 
-// Items k = debut .. fin, `pas` twips apart across, the cells moving by `pasCellule` a step.
-RepetitionPage Colonnes(int debut, int fin, double pas, int pasCellule = 0) {
-  RepetitionPage r;
-  r.debut = Borne(debut);
-  r.fin = Borne(fin);
-  r.pasX = Abs(pas);
-  r.pasCellule = pasCellule;
-  return r;
-}
-
-// Rows k = debut .. fin at the geometry's pitch "P".
-RepetitionPage Lignes(BornePage debut, BornePage fin, int pasCellule = 0) {
-  RepetitionPage r;
-  r.debut = debut;
-  r.fin = fin;
-  r.pasY = Col("P");
-  r.pasCellule = pasCellule;
-  return r;
-}
-
 // A text bold on screen and regular on paper.
 void GrasSurEcran(std::vector<ElementPage>& e, const ElementPage& texte) {
   e.push_back(ElementPage(texte).Gras().Si(SurEcran()));
@@ -117,8 +97,7 @@ PageDessin FaitPremiereCorrection() {
       Texte(Lit("   °    '"), X(268), Y("yMarques")).Police("Arial", 9).Gras().Si(SurEcran()));
   e.push_back(Texte(Lit("  °   '"), X(268), Y("yMarques")).Si(SurPapier()));
   // The 42 rows in groups of six.
-  RepetitionPage lignes = Lignes(Borne(0), Borne(NombreHauteursObservees - 1), 1);
-  lignes.groupe = 6;
+  const RepetitionPage lignes = Lignes(Borne(0), Borne(NombreHauteursObservees - 1), "P", 6, 1);
   std::vector<ElementPage> ligne = {Reinitialise()};
   GrasSurEcran(ligne,
                Texte(Cel(CelluleHauteurObservee(0)), X(238), Y("yLignes")).Police("Arial", 8));
@@ -203,8 +182,7 @@ PageDessin FaitSoleilPlanetes() {
                    {Texte(Cel(CelluleParallaxePlanete(0)), X(1116), Y("yEnTetesP"))}));
   e.push_back(Bloc(Colonnes(1, NombreParallaxesPlanetes, 720),
                    {Texte(Lit("     '"), X(1116 + 720), Y("yMarquesP"))}));
-  RepetitionPage lignes = Lignes(Borne(1), Borne(NombreHauteursPlanetes), 1);
-  lignes.pasY = Col("PP");
+  const RepetitionPage lignes = Lignes(Borne(1), Borne(NombreHauteursPlanetes), "PP", 0, 1);
   e.push_back(Reinitialise());
   e.push_back(Bloc(lignes, {Texte(Fonction(EtiquettePlanete), X(916), Y("yLignesP")).Gras(),
                             Texte(Fonction(EtiquettePlanete), X(9466), Y("yLignesP")).Gras()}));
@@ -342,8 +320,7 @@ PageDessin FaitSecondeCorrectionLune() {
   e.push_back(Texte(Lit("°"), X(623), Y("yMarques")).Gras().Taille(12));
   // The rows: the first six, then groups of five after an empty row (r + (r - 2) div 5).
   RepetitionPage lignes =
-      Lignes(BorneArgument(0), BorneArgument(0, 0, "DernierRang"), 16);
-  lignes.groupe = 5;
+      Lignes(BorneArgument(0), BorneArgument(0, 0, "DernierRang"), "P", 5, 16);
   lignes.decalageGroupe = 1;
   std::vector<ElementPage> etiquette = {Reinitialise()};
   GrasSurEcran(etiquette, Texte(Cel(CelluleHauteurLune(0)), X(438), Y("yLignes")));

@@ -25,7 +25,7 @@
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
-#include "tests/commun/bloc.h"
+#include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
@@ -36,37 +36,21 @@ using namespace plateforme;
 
 namespace {
 
-class FenetrePolaire : public BlocNeuf {
+class FenetrePolaire : public EssaiFenetreDocument {
  protected:
   void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
+    EssaiFenetreDocument::SetUp();
     // What the year dialog leaves: the year, today's date in it, its Delta T.
     JourJulienDeLaDate(d, 2026, 6, 15, 14.0f, 25, 10);
     CalculeDeltaT(d);
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
   }
 
-  // The picture of screen page n, drawn apart on a box like the window's.
+  // The picture of screen page n, drawn apart.
   QImage ImageDeLaPage(const Polaire& w, int page) {
-    BoiteImage boite;
-    boite.resize(w.Picture1->size());
-    boite.BackColor = w.Picture1->BackColor;
-    boite.ForeColor = w.Picture1->ForeColor;
     const int16_t moitie = d.TableAMoitie;
-    AffichePagePolaire(boite, d, page);
+    const QImage image = ImageAPart(w, [&](Surface& s) { AffichePagePolaire(s, d, page); });
     d.TableAMoitie = moitie;
-    return boite.Image();
+    return image;
   }
 
   // Which document page a print job holds, by its texts.
@@ -90,11 +74,6 @@ class FenetrePolaire : public BlocNeuf {
     for (const auto& t : imprimante->travaux) r.push_back(PageDuTravail(t));
     return r;
   }
-
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
 };
 
 }  // namespace
@@ -107,21 +86,13 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(w.windowTitle(), " Tables spéciales pour l'étoile polaire");
   EXPECT_EQ(ContexteAideDe(&w), 20);
   EXPECT_EQ(w.Picture1->geometry(), QRect(0, 0, 800, 528));
-  struct Bouton {
-    QPushButton* bouton;
-    const char* legende;
-    QRect place;
-    const char* bulle;
-  } const boutons[] = {
+  const BoutonAttendu boutons[] = {
       {w.Command2, "&Impression", QRect(80, 532, 105, 17), "Imprimer les tables de l'Etoile Polaire"},
       {w.Command4, "Page &Précédente", QRect(256, 532, 105, 17), "Page précédente"},
       {w.Command5, "Page &Suivante", QRect(416, 532, 105, 17), "Page suivante"},
       {w.Command1, "&Retour", QRect(592, 532, 121, 17), "Retour à l'écran principal"},
   };
-  for (const Bouton& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Loading: page 1, every date at 0 h UT, the title-page lines; nothing computed yet.
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(d.Jour, 1);
@@ -145,7 +116,7 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.Jour, 31);
   EXPECT_FALSE(w.Command2->isEnabled()) << "no printer set up";
   EXPECT_FALSE(PointeurEstSablier()) << "the hourglass only while computing";
-  for (const Bouton& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(w.Picture1->Image(), ImageDeLaPage(w, 1));
 
@@ -183,12 +154,12 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(w.Picture1->Image(), ImageDeLaPage(w, 1));
   EXPECT_TRUE(w.Command2->isEnabled());
-  for (const Bouton& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
   d.BullesAideActives = VRAI;
   d.ImprimanteConfiguree = FAUX;
   w.Activation();
   EXPECT_FALSE(w.Command2->isEnabled());
-  for (const Bouton& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   // The page buttons step from page 1 again.
   w.Command5->click();
   EXPECT_EQ(d.PageAffichee, 2);

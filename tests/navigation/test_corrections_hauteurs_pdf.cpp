@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "commun/fenetres/interface.h"
 #include "navigation/cellules_corrections_hauteurs.h"
 #include "navigation/fenetres/corrections_hauteurs_fenetre.h"
-#include "plateforme/dialogues.h"
 #include "plateforme/imprimantes.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
-#include "tests/commun/pages_pdf.h"
-#include "tests/commun/papier_a4.h"
+#include "tests/commun/impression_pdf.h"
 
 using namespace plateforme;
 using namespace corrections_hauteurs;
@@ -60,21 +57,12 @@ bool SansBlancs(const QString& page, const QStringList& textes) {
 
 TEST_F(BlocNeuf, CorrectionsHauteursSurPapier) {
   DossierTemporaire dossier;
-  InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
-  InitialiseCouleurs(d);
-  PapierA4MargesDixMillimetres(d);
-  d.OrientationPapier = 1;
+  ImprimantePdfA4(d, dossier.Chemin());
   CorrectionsHauteurs w(d, nullptr);
   w.show();
   w.Activation();
-  {
-    Scenario scenario;
-    scenario.LaisseFaire();  // the title page
-    w.Command2->click();
-    EXPECT_EQ(scenario.Manque(), "");
-  }
+  const std::vector<fs::path> fichiers = ImprimeEnPdf(w.Command2, dossier.Chemin());
   RetablitImprimantes();
-  const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
   ASSERT_EQ(fichiers.size(), 1u);
   const fs::path pdf = fichiers[0];
   EXPECT_EQ(pdf.filename().string().rfind("Corrections des hauteurs ", 0), 0u) << pdf;

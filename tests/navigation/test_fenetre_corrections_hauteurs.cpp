@@ -20,10 +20,8 @@
 #include "navigation/corrections_hauteurs.h"
 #include "navigation/fenetres/corrections_hauteurs_fenetre.h"
 #include "navigation/fenetres/pages_corrections_hauteurs.h"
-#include "plateforme/boite_image.h"
 #include "plateforme/imprimantes.h"
-#include "tests/commun/bloc.h"
-#include "tests/commun/papier_a4.h"
+#include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -32,32 +30,11 @@ using namespace corrections_hauteurs;
 
 namespace {
 
-class FenetreCorrectionsHauteurs : public BlocNeuf {
+class FenetreCorrectionsHauteurs : public EssaiFenetreDocument {
  protected:
-  void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
-  }
-
-  // Screen page `page` drawn apart on a box like the window's.
+  // Screen page `page` drawn apart.
   QImage PageAPart(const CorrectionsHauteurs& w, int page) {
-    BoiteImage boite;
-    boite.resize(w.Picture1->size());
-    boite.BackColor = w.Picture1->BackColor;
-    boite.ForeColor = w.Picture1->ForeColor;
-    AffichePage(boite, d, page);
-    return boite.Image();
+    return ImageAPart(w, [&](Surface& s) { AffichePage(s, d, page); });
   }
 
   // The texts of printed page `page` as the page engine draws them.
@@ -97,18 +74,6 @@ class FenetreCorrectionsHauteurs : public BlocNeuf {
     for (int p : pages) r.push_back(std::to_string(p));
     return r;
   }
-
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
-};
-
-struct BoutonAttendu {
-  QPushButton* bouton;
-  const char* legende;
-  QRect place;
-  const char* bulle;
 };
 
 }  // namespace
@@ -128,10 +93,7 @@ TEST_F(FenetreCorrectionsHauteurs, ChargementPagesTouchesEtBulles) {
       {w.Command3, "Page& &Suivante", QRect(440, 531, 121, 18), "Page suivante"},
       {w.Command1, "&Retour", QRect(632, 531, 121, 18), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Loading: every cell computed, the cells above 5500 that no page reads left as they were,
   // page 1 drawn, the title-page lines, no printer.
   EXPECT_EQ(d.PageAffichee, 1);
@@ -150,7 +112,7 @@ TEST_F(FenetreCorrectionsHauteurs, ChargementPagesTouchesEtBulles) {
 
   w.show();
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
 
   // Paging only redraws: a cell changed after loading stays as it is.
   d.CellulesTexte[CelluleHauteurOeil(0)] = "témoin";
@@ -188,7 +150,7 @@ TEST_F(FenetreCorrectionsHauteurs, ChargementPagesTouchesEtBulles) {
   // Every activation sets the tooltips as BullesAideActives says, and keeps the page.
   d.BullesAideActives = FAUX;
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
   EXPECT_EQ(d.PageAffichee, 3);
   d.BullesAideActives = VRAI;
   w.Activation();

@@ -22,12 +22,10 @@
 #include "navigation/fenetres/page_tables_estime.h"
 #include "navigation/fenetres/tables_destime.h"
 #include "navigation/tables_estime.h"
-#include "plateforme/boite_image.h"
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
-#include "tests/commun/bloc.h"
-#include "tests/commun/papier_a4.h"
+#include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -35,36 +33,10 @@ using namespace plateforme;
 
 namespace {
 
-class FenetresTablesNavigation : public BlocNeuf {
+class FenetresTablesNavigation : public EssaiFenetreDocument {
  protected:
-  void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
-  }
-
-  // The page drawn apart on a box like the window's.
-  template <typename Dessin>
-  static QImage ImageDe(const FenetreDocument& w, Dessin dessin) {
-    BoiteImage boite;
-    boite.resize(w.Picture1->size());
-    boite.BackColor = w.Picture1->BackColor;
-    boite.ForeColor = w.Picture1->ForeColor;
-    dessin(boite);
-    return boite.Image();
-  }
   QImage PageEstime(const FenetreDocument& w) {
-    return ImageDe(w, [this](Surface& s) { tables_estime::AffichePage(s, d); });
+    return ImageAPart(w, [this](Surface& s) { tables_estime::AffichePage(s, d); });
   }
 
   // What a print job holds: the title page, a traverse page by its first course, the cos page,
@@ -99,18 +71,6 @@ class FenetresTablesNavigation : public BlocNeuf {
     for (int R = debut; R < 90; R += pas) r.push_back(std::to_string(R));
     return r;
   }
-
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
-};
-
-struct BoutonAttendu {
-  QPushButton* bouton;
-  const char* legende;
-  QRect place;
-  const char* bulle;
 };
 
 }  // namespace
@@ -132,10 +92,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
       {w.Command6, "&Avance Rapide >>", QRect(528, 532, 120, 17), "Avance rapide (12 degrés)"},
       {w.Command1, "&Retour", QRect(656, 532, 120, 17), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Loading: courses 0, 1, 2 computed (cells 1 to 800 only) and drawn, the title-page lines.
   EXPECT_EQ(d.RouteEcran, 0);
   EXPECT_EQ(d.CellulesTexte[tables_estime::CelluleNordSud(0, 1)], "    1,0");
@@ -152,7 +109,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
 
   w.show();
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   EXPECT_FALSE(PointeurEstSablier());
 
   // Paging: each step computes the new page and draws it, wrapping modulo 90.
@@ -180,7 +137,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
   // Every activation sets the tooltips as BullesAideActives says.
   d.BullesAideActives = FAUX;
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
   EXPECT_EQ(d.RouteEcran, 81) << "an activation keeps the page";
 
   QTest::keyClick(w.Command6, Qt::Key_Escape);
@@ -283,10 +240,7 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
       {w.Command2, "&Impression", QRect(200, 531, 97, 18), "Impression des tables"},
       {w.Command1, "&Retour", QRect(504, 531, 89, 18), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Computed (cells 1 to 1000) and drawn at loading.
   EXPECT_EQ(d.CellulesTexte[facteur_cos_lat::CelluleCosinus(45)], "0,71");
   EXPECT_EQ(d.CellulesTexte[facteur_cos_lat::CelluleInverseCosinus(45)], "1,41");
@@ -297,15 +251,15 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
   EXPECT_EQ(d.LigneGarde2, "Cos(Latitude) et");
   EXPECT_EQ(d.LigneGarde3, "1/Cos(Latitude)");
   EXPECT_FALSE(w.Command2->isEnabled());
-  const QImage page = ImageDe(w, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
+  const QImage page = ImageAPart(w, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
   EXPECT_EQ(w.Picture1->Image(), page);
 
   w.show();
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   d.BullesAideActives = FAUX;
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
 
   // The title page then the one page; no double-sided order even when asked.
   w.Command2->setEnabled(true);

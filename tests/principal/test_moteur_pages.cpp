@@ -153,13 +153,8 @@ TEST_F(MoteurPages, RangeesEnGroupesEtYArrondi) {
   // Rows r = 1 to 26 at 918 + 153 (r + (r - 2) div 5 + 7), the first group of six; a label
   // from the index; its y rounded half to even, the rule under it not.
   PageDessin p;
-  RepetitionPage r;
-  r.debut = Borne(1);
-  r.fin = Borne(26);
-  r.pasY = Col("h");
-  r.groupe = 5;
+  RepetitionPage r = Lignes(Borne(1), Borne(26), "h", 5, 16);
   r.decalageGroupe = 1;
-  r.pasCellule = 16;
   p.elements.push_back(Bloc(r, {Texte(Cel(5036), Abs(550), Fois(8, "h", 918)),
                                 Texte(Lit("x"), Abs(100), Fois(0.5, "h", 10)),
                                 Trait(Abs(0), Fois(0.5, "h", 10), Abs(50), Fois(0.5, "h", 10))}));

@@ -1,0 +1,79 @@
+// The ground of the document-window tests: a fresh block with the program's colours, A4 paper
+// with margins of 10 mm on a recording printer but no printer set up until a test says so,
+// tooltips on, and the margins dialog and the printer test panel counted instead of opened.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <QRect>
+
+#include <memory>
+#include <span>
+
+#include "commun/fenetres/fenetre_document.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/boite_image.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/papier_a4.h"
+
+class EssaiFenetreDocument : public BlocNeuf {
+ protected:
+  void SetUp() override {
+    InitialiseCouleurs(d);
+    plateforme::InstalleImprimantes({imprimante});
+    PapierA4MargesDixMillimetres(d);
+    d.OrientationPapier = 1;
+    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
+    d.BullesAideActives = VRAI;
+    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
+    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
+  }
+  void TearDown() override {
+    InstalleMiseEnPage(nullptr);
+    InstalleTestImprimante(nullptr);
+    plateforme::RetablitImprimantes();
+  }
+
+  // A page drawn apart by `dessin` on a box like the window's picture, to hold the window's
+  // picture against.
+  template <typename Dessin>
+  static QImage ImageAPart(const FenetreDocument& w, Dessin dessin) {
+    plateforme::BoiteImage boite;
+    boite.resize(w.Picture1->size());
+    boite.BackColor = w.Picture1->BackColor;
+    boite.ForeColor = w.Picture1->ForeColor;
+    dessin(boite);
+    return boite.Image();
+  }
+
+  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
+      std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  int miseEnPage = 0;
+  int testImprimante = 0;
+};
+
+// A foot button as the window shows it.
+struct BoutonAttendu {
+  QPushButton* bouton;
+  const char* legende;
+  QRect place;
+  const char* bulle;
+};
+
+// Each button with its caption, at its place.
+inline void VerifieBoutons(std::span<const BoutonAttendu> boutons) {
+  for (const BoutonAttendu& b : boutons) {
+    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
+    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
+  }
+}
+
+// Each button's tooltip, or none when the tooltips are off.
+inline void VerifieBulles(std::span<const BoutonAttendu> boutons, bool actives) {
+  for (const BoutonAttendu& b : boutons)
+    EXPECT_EQ(b.bouton->toolTip(), actives ? QString::fromUtf8(b.bulle) : QString()) << b.legende;
+}
