@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "commun/textes_nombres.h"
 #include "navigation/cellules_corrections_hauteurs.h"
 
 namespace corrections_hauteurs {
@@ -28,7 +29,7 @@ constexpr float LargeurDepression = 10596, HauteurDepression = 10458;
 // Helpers
 
 // x0 + dx: every x of a page lies x0 to the right of its printed place on screen.
-NombrePage X(double dx = 0) { return Col("x0", dx); }
+NombrePage X(double dx) { return Col("x0", dx); }
 NombrePage Y(const char* nom) { return Col(nom); }
 
 // A text bold on screen and regular on paper.
@@ -101,10 +102,10 @@ PageDessin FaitPremiereCorrection() {
   std::vector<ElementPage> ligne = {Reinitialise()};
   GrasSurEcran(ligne,
                Texte(Cel(CelluleHauteurObservee(0)), X(238), Y("yLignes")).Police("Arial", 8));
-  const ElementPage valeur =
-      Texte(CelIndexee(CelluleValeur), X(1118), Y("yLignes")).Police("Arial", 8);
   ligne.push_back(Bloc(Colonnes(0, 11, 880),
-                       {ElementPage(valeur).Si(Non(SiFonction(NegatifEnGras))),
+                       {Texte(CelIndexee(CelluleValeur), X(1118), Y("yLignes"))
+                            .Police("Arial", 8)
+                            .Si(Non(SiFonction(NegatifEnGras))),
                         Texte(CelIndexee(CelluleValeur), X(1098), Y("yLignes"))
                             .Police("Arial", 8)
                             .Gras()
@@ -134,8 +135,7 @@ int CelluleNom(const ContextePage& c) { return CelluleNomMois(c.Indice()); }
 
 // "  0°", "30°", "60°", "90°" for rows g = 1 to 4.
 std::string EtiquettePlanete(const ContextePage& c) {
-  const int hauteur = 30 * c.Indice() - 30;
-  return (hauteur == 0 ? "  " : "") + std::to_string(hauteur) + "°";
+  return TexteEntierAligne(30 * c.Indice() - 30, 2) + "°";
 }
 
 PageDessin FaitSoleilPlanetes() {
