@@ -178,7 +178,10 @@ double VarBordObserve(const Définitions& d) { return d.BordObserve; }
 double VarLongitudeEstimee(const Définitions& d) { return d.LongitudeEstimee; }
 
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
-  if (support == SupportPage::Ecran) return plume == PlumePage::Epaisse ? 2 : 1;
+  if (support == SupportPage::Ecran) {
+    if (plume == PlumePage::Epaisse) return 2;
+    return plume == PlumePage::Connecteur ? 3 : 1;
+  }
   switch (plume) {
     case PlumePage::Fine: return 1;
     case PlumePage::Regle: return LargeurTraitInitiale(GenreTrait::Epais, echelle);
@@ -186,6 +189,7 @@ int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
     case PlumePage::Cinq: return static_cast<int>(rt::Arrondi(5.0 * echelle)) + 1;
     case PlumePage::Six: return static_cast<int>(rt::Arrondi(6.0 * echelle));
     case PlumePage::Epaisse: return LargeurTraitInitiale(GenreTrait::Epais, echelle);
+    case PlumePage::Connecteur: return static_cast<int>(rt::Arrondi(5.0 * echelle)) + 1;
   }
   return 1;
 }
@@ -253,6 +257,10 @@ ElementPage ElementPage::ApresTextePrecedent() && {
   apresTextePrecedent = true;
   return std::move(*this);
 }
+ElementPage ElementPage::PointeSiIllisible() && {
+  pointeSiIllisible = true;
+  return std::move(*this);
+}
 
 namespace {
 
@@ -272,6 +280,21 @@ ElementPage Element(GenreElement genre, NombrePage x, NombrePage y, NombrePage x
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y) {
   ElementPage e = Element(GenreElement::Texte, x, y);
   e.texte = std::move(texte);
+  return e;
+}
+
+ElementPage TexteFeuille(TextePage texte, const char* colonne, double ligne, StyleFeuille style,
+                         double decale) {
+  ElementPage e = Texte(std::move(texte), Col(colonne, decale), Ligne(ligne));
+  e.style.gras = style != StyleFeuille::Normal;
+  e.style.souligne = style == StyleFeuille::GrasSouligne;
+  return e;
+}
+
+ElementPage TexteFeuille(const RangeeFeuille& r) {
+  ElementPage e =
+      TexteFeuille(r.texte ? Lit(r.texte) : Cel(r.cellule), r.colonne, r.ligne, r.style, r.decale);
+  e.y = Ligne(r.ligne, r.bas);
   return e;
 }
 
@@ -318,6 +341,14 @@ ElementPage Cercle(NombrePage x, NombrePage y, NombrePage rayon, bool plein) {
 
 ElementPage CadreValeur(NombrePage x, NombrePage y, double largeur) {
   return Element(GenreElement::CadreValeur, x, y, Abs(largeur));
+}
+
+ElementPage CadreValeur(NombrePage x, NombrePage y, NombrePage largeur) {
+  return Element(GenreElement::CadreValeur, x, y, largeur);
+}
+
+ElementPage CadreFeuille(const char* colonne, double ligne, double largeur) {
+  return CadreValeur(Col(colonne), Ligne(ligne), largeur).Plume(PlumePage::Cadre);
 }
 
 ElementPage Croix(NombrePage x, NombrePage y, double largeur) {
