@@ -250,6 +250,14 @@ ElementPage ElementPage::CadreSiIllisible() && {
   cadreSiIllisible = true;
   return std::move(*this);
 }
+ElementPage ElementPage::CentreSurPapier() && {
+  centreSurPapier = true;
+  return std::move(*this);
+}
+ElementPage ElementPage::ApresTextePrecedent() && {
+  apresTextePrecedent = true;
+  return std::move(*this);
+}
 ElementPage ElementPage::PointeSiIllisible() && {
   pointeSiIllisible = true;
   return std::move(*this);
@@ -362,6 +370,26 @@ ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants) {
   return e;
 }
 
+RepetitionPage Colonnes(int debut, int fin, double pas, int pasCellule) {
+  RepetitionPage r;
+  r.debut = Borne(debut);
+  r.fin = Borne(fin);
+  r.pasX = Abs(pas);
+  r.pasCellule = pasCellule;
+  return r;
+}
+
+RepetitionPage Lignes(BornePage debut, BornePage fin, const char* pas, int groupe,
+                      int pasCellule) {
+  RepetitionPage r;
+  r.debut = debut;
+  r.fin = fin;
+  r.pasY = Col(pas);
+  r.groupe = groupe;
+  r.pasCellule = pasCellule;
+  return r;
+}
+
 ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants) {
   RepetitionPage une;
   une.seul = true;
@@ -435,5 +463,15 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
       .Fixe(HauteurLigne, 205)
       .Fixe(MargeCadre, 18);
   PlaceTitre(g, origine + 6032, largeurPapier);
+  return g;
+}
+
+GeometriePage GeometrieParSupport(SupportPage support, std::span<const ValeurParSupport> valeurs,
+                                  double largeurPapier, double titreEcran) {
+  GeometriePage g;
+  g.support = support;
+  const bool papier = support == SupportPage::Papier;
+  for (const ValeurParSupport& v : valeurs) g.Fixe(v.nom, papier ? v.papier : v.ecran);
+  PlaceTitre(g, titreEcran, largeurPapier);
   return g;
 }

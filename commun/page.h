@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <stdexcept>
 #include <string_view>
@@ -384,6 +385,12 @@ struct ElementPage {
   // Screen: a picture that cannot be read leaves its rectangle framed, naming the file, in place
   // of nothing (a page that is only its picture).
   bool cadreSiIllisible = false;
+  // A text at its x on screen, placed across by the geometry's title rule on paper (a subtitle
+  // centred on the printed page).
+  bool centreSurPapier = false;
+  // A text that follows the one drawn just before it on its line: at its own x, or right after
+  // that text when it ends further right (a font wider than the one the page was laid out for).
+  bool apresTextePrecedent = false;
   // Screen and paper: a picture that cannot be read is drawn as a filled arrowhead pointing to
   // the right over its rectangle (its left edge whole, its tip at the middle of the right
   // edge), in the line colour, in place of the printer's error (the worksheets' arrows).
@@ -405,6 +412,8 @@ struct ElementPage {
   ElementPage StyleTrait(int style) &&;
   ElementPage Court() &&;
   ElementPage CadreSiIllisible() &&;
+  ElementPage CentreSurPapier() &&;
+  ElementPage ApresTextePrecedent() &&;
   ElementPage PointeSiIllisible() &&;
 };
 
@@ -452,6 +461,13 @@ ElementPage CadreFeuille(const char* colonne, double ligne, double largeur);
 ElementPage Croix(NombrePage x, NombrePage y, double largeur);
 ElementPage Reinitialise();
 ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants);
+// The steps of a table's columns: k = debut .. fin, `pas` twips across each, the cells moving by
+// `pasCellule` a step.
+RepetitionPage Colonnes(int debut, int fin, double pas, int pasCellule = 0);
+// The steps of a table's rows: k = debut .. fin, down by the geometry's named pitch `pas`, an
+// empty row after every `groupe` rows (0: none), the cells moving by `pasCellule` a step.
+RepetitionPage Lignes(BornePage debut, BornePage fin, const char* pas, int groupe = 0,
+                      int pasCellule = 0);
 // Items grouped under one condition, drawn once.
 ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants);
 
@@ -514,3 +530,14 @@ void PlaceTitre(GeometriePage& g, double c, double largeurPapier);
 // design width.
 GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, double e2,
                                double e3, double e4, double largeurPapier = 0);
+
+// A named value of a page's geometry on each support.
+struct ValeurParSupport {
+  const char* nom;
+  double ecran, papier;
+};
+// The geometry of `support` from a table of named values. On screen a title stands at
+// titreEcran - 73 n (n its characters); on paper it is centred on `largeurPapier` by its
+// measured width, and the page is drawn without clearing.
+GeometriePage GeometrieParSupport(SupportPage support, std::span<const ValeurParSupport> valeurs,
+                                  double largeurPapier, double titreEcran = 0);

@@ -165,17 +165,19 @@ class Dessin {
     if (e.texte.majuscules) q = q.toUpper();
     Police(e);
     double x;
-    if (e.genre == GenreElement::Titre)
+    if (e.genre == GenreElement::Titre || (e.centreSurPapier && papier_))
       x = XTitre(g_.regleTitre, g_.titre, static_cast<int>(q.toUcs4().size()),
                  g_.regleTitre == RegleTitre::ParCaracteres ? 0 : s_.TextWidth(q));
     else
       x = X(e.x, c, dx);
+    if (e.apresTextePrecedent && x < finTexte_) x = finTexte_;
     double y = Y(e.y, c, dy);
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
     s_.CurrentX = x;
     s_.CurrentY = y;
     s_.PrintSuite(q);
+    finTexte_ = s_.CurrentX;
   }
 
   void CadreValeur(const ElementPage& e, const ContextePage& c, double dx, double dy,
@@ -318,6 +320,7 @@ class Dessin {
   const bool papier_;
   const float echelle_;
   int32_t courante_ = plateforme::Noir;
+  double finTexte_ = 0;  // where the last text drawn ends across
 };
 
 }  // namespace

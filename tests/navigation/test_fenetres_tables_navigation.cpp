@@ -1,7 +1,7 @@
 // The windows of the dead-reckoning tables and of the cos(latitude) tables: their look, what
 // they compute and draw at loading, the paging of the courses, the keys and tooltips, the print
 // runs single- and double-sided on the recording printer, a title page that fails, and the way
-// in from the main window's menu.
+// in from the main window's menu (the altitude-correction tables' too).
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -22,13 +22,10 @@
 #include "navigation/fenetres/page_tables_estime.h"
 #include "navigation/fenetres/tables_destime.h"
 #include "navigation/tables_estime.h"
-#include "plateforme/boite_image.h"
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
-#include "tests/commun/bloc.h"
 #include "tests/commun/essai_fenetre_document.h"
-#include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -39,7 +36,7 @@ namespace {
 class FenetresTablesNavigation : public EssaiFenetreDocument {
  protected:
   QImage PageEstime(const FenetreDocument& w) {
-    return ImageDe(*w.Picture1, [this](Surface& s) { tables_estime::AffichePage(s, d); });
+    return ImageAPart(w, [this](Surface& s) { tables_estime::AffichePage(s, d); });
   }
 
   // What a print job holds: the title page, a traverse page by its first course, the cos page,
@@ -70,14 +67,6 @@ class FenetresTablesNavigation : public EssaiFenetreDocument {
     for (int R = debut; R < 90; R += pas) r.push_back(std::to_string(R));
     return r;
   }
-
-};
-
-struct BoutonAttendu {
-  QPushButton* bouton;
-  const char* legende;
-  QRect place;
-  const char* bulle;
 };
 
 }  // namespace
@@ -99,10 +88,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
       {w.Command6, "&Avance Rapide >>", QRect(528, 532, 120, 17), "Avance rapide (12 degrés)"},
       {w.Command1, "&Retour", QRect(656, 532, 120, 17), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Loading: courses 0, 1, 2 computed (cells 1 to 800 only) and drawn, the title-page lines.
   EXPECT_EQ(d.RouteEcran, 0);
   EXPECT_EQ(d.CellulesTexte[tables_estime::CelluleNordSud(0, 1)], "    1,0");
@@ -119,7 +105,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
 
   w.show();
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   EXPECT_FALSE(PointeurEstSablier());
 
   // Paging: each step computes the new page and draws it, wrapping modulo 90.
@@ -147,7 +133,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
   // Every activation sets the tooltips as BullesAideActives says.
   d.BullesAideActives = FAUX;
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
   EXPECT_EQ(d.RouteEcran, 81) << "an activation keeps the page";
 
   QTest::keyClick(w.Command6, Qt::Key_Escape);
@@ -250,10 +236,7 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
       {w.Command2, "&Impression", QRect(200, 531, 97, 18), "Impression des tables"},
       {w.Command1, "&Retour", QRect(504, 531, 89, 18), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Computed (cells 1 to 1000) and drawn at loading.
   EXPECT_EQ(d.CellulesTexte[facteur_cos_lat::CelluleCosinus(45)], "0,71");
   EXPECT_EQ(d.CellulesTexte[facteur_cos_lat::CelluleInverseCosinus(45)], "1,41");
@@ -264,15 +247,15 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
   EXPECT_EQ(d.LigneGarde2, "Cos(Latitude) et");
   EXPECT_EQ(d.LigneGarde3, "1/Cos(Latitude)");
   EXPECT_FALSE(w.Command2->isEnabled());
-  const QImage page = ImageDe(*w.Picture1, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
+  const QImage page = ImageAPart(w, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
   EXPECT_EQ(w.Picture1->Image(), page);
 
   w.show();
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   d.BullesAideActives = FAUX;
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
 
   // The title page then the one page; no double-sided order even when asked.
   w.Command2->setEnabled(true);
@@ -303,6 +286,7 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
   } const cas[] = {
       {"Estime", "Tables d'&Estime", "TablesDestime"},
       {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat"},
+      {"Hauteur", "&Correction des hauteurs observées", "CorrectionsHauteurs"},
   };
   for (const Cas& c : cas) {
     QAction* action = p.Action(QString::fromUtf8(c.commande));

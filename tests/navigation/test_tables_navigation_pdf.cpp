@@ -20,8 +20,7 @@
 #include "plateforme/imprimantes.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
-#include "tests/commun/pages_pdf.h"
-#include "tests/commun/papier_a4.h"
+#include "tests/commun/impression_pdf.h"
 
 using namespace plateforme;
 namespace fs = std::filesystem;
@@ -30,21 +29,12 @@ namespace {
 
 class TablesNavigationPdf : public BlocNeuf {
  protected:
-  void SetUp() override {
-    InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
-    InitialiseCouleurs(d);
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-  }
+  void SetUp() override { ImprimantePdfA4(d, dossier.Chemin()); }
   void TearDown() override { RetablitImprimantes(); }
 
   // Prints through the window's "&Impression" and gives the run's one file.
   fs::path Imprime(QPushButton* impression) {
-    Scenario scenario;
-    scenario.LaisseFaire();  // the title page
-    impression->click();
-    EXPECT_EQ(scenario.Manque(), "");
-    const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
+    const std::vector<fs::path> fichiers = ImprimeEnPdf(impression, dossier.Chemin());
     EXPECT_EQ(fichiers.size(), 1u);
     return fichiers.empty() ? fs::path() : fichiers[0];
   }

@@ -2,6 +2,7 @@
 // print frame, land where the sheets and tables put their texts, boxes and rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -152,13 +153,8 @@ TEST_F(MoteurPages, RangeesEnGroupesEtYArrondi) {
   // Rows r = 1 to 26 at 918 + 153 (r + (r - 2) div 5 + 7), the first group of six; a label
   // from the index; its y rounded half to even, the rule under it not.
   PageDessin p;
-  RepetitionPage r;
-  r.debut = Borne(1);
-  r.fin = Borne(26);
-  r.pasY = Col("h");
-  r.groupe = 5;
+  RepetitionPage r = Lignes(Borne(1), Borne(26), "h", 5, 16);
   r.decalageGroupe = 1;
-  r.pasCellule = 16;
   p.elements.push_back(Bloc(r, {Texte(Cel(5036), Abs(550), Fois(8, "h", 918)),
                                 Texte(Lit("x"), Abs(100), Fois(0.5, "h", 10)),
                                 Trait(Abs(0), Fois(0.5, "h", 10), Abs(50), Fois(0.5, "h", 10))}));
@@ -176,6 +172,65 @@ TEST_F(MoteurPages, RangeesEnGroupesEtYArrondi) {
   const auto lignes = DeGenre(s, Trace::Genre::Ligne);
   ASSERT_EQ(lignes.size(), 26u);
   EXPECT_EQ(lignes[0]->y1, 86.5);
+}
+
+// A subtitle at its own x on screen and centred on paper, by the title rule of each support's
+// geometry, itself made from named values by support.
+TEST_F(MoteurPages, CentreSurPapierEtGeometrieParSupport) {
+  PageDessin p;
+  p.elements = {Titre(Lit("TITRE")),
+                Texte(Lit("(sous-titre)"), Abs(4030), Col("y")).CentreSurPapier(),
+                Texte(Lit("à sa place"), Col("x0", 100), Col("y"))};
+  constexpr ValeurParSupport valeurs[] = {{"x0", 162, 0}, {"y", 195, 360}};
+  const GeometriePage ecran = GeometrieParSupport(SupportPage::Ecran, valeurs, 11476, 6362);
+  const GeometriePage papier = GeometrieParSupport(SupportPage::Papier, valeurs, 11476, 6362);
+  EXPECT_TRUE(ecran.efface);
+  EXPECT_FALSE(papier.efface);
+
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, ecran);
+  EXPECT_NE(TexteA(s, "TITRE", 6362 - 73 * 5, 0), nullptr);
+  EXPECT_NE(TexteA(s, "(sous-titre)", 4030, 195), nullptr);
+  EXPECT_NE(TexteA(s, "à sa place", 262, 195), nullptr);
+
+  SurfaceEnregistreuse f;
+  f.imprimante = true;
+  DessinePage(f, d, p, papier);
+  for (const char* texte : {"TITRE", "(sous-titre)"}) {
+    const Trace* t = f.Texte(QString::fromUtf8(texte));
+    ASSERT_NE(t, nullptr) << texte;
+    EXPECT_NEAR(t->x1 + t->x2 / 2, 11476 / 2.0, 1e-9) << texte << " centred";
+  }
+  EXPECT_EQ(f.Texte("(sous-titre)")->y1, 360);
+  EXPECT_FALSE(f.Texte("(sous-titre)")->police.gras);
+  EXPECT_NE(TexteA(f, "à sa place", 100, 360), nullptr);
+}
+
+// A text that follows the one before it: at its own x when that one ends before, right after
+// it when it runs further (a wider font).
+TEST_F(MoteurPages, TexteApresLePrecedent) {
+  PageDessin p;
+  p.elements = {Texte(Cel(1), Abs(1000), Abs(100)),
+                Texte(Lit("p"), Abs(3000), Abs(80)).Police("Symbol", 12).ApresTextePrecedent(),
+                Texte(Lit(")"), Abs(3165), Abs(100)).ApresTextePrecedent()};
+  GeometriePage g;
+  d.CellulesTexte[1] = "court (";
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, g);
+  EXPECT_NE(TexteA(s, "p", 3000, 80), nullptr);
+  EXPECT_NE(TexteA(s, ")", 3165, 100), nullptr);
+
+  d.CellulesTexte[1] = "un texte bien plus long que la place qui lui est faite (";
+  SurfaceEnregistreuse l;
+  DessinePage(l, d, p, g);
+  const Trace* texte = l.Texte(QString::fromStdString(d.CellulesTexte[1]));
+  const Trace* pi = l.Texte("p");
+  const Trace* parenthese = l.Texte(")");
+  ASSERT_TRUE(texte && pi && parenthese);
+  ASSERT_GT(texte->x1 + texte->x2, 3000);
+  EXPECT_EQ(pi->x1, texte->x1 + texte->x2);
+  EXPECT_EQ(pi->y1, 80);
+  EXPECT_EQ(parenthese->x1, std::max(3165.0, pi->x1 + pi->x2));
 }
 
 TEST_F(MoteurPages, CouleursPlumesEtMembres) {
