@@ -1,4 +1,4 @@
-// The dead-reckoning tables and the cos(latitude) tables printed for real on the PDF printer and
+// The navigation tables printed for real on the PDF printer and
 // read back with pdftotext: each printed row carries, in order, the numbers of the computation.
 #include <gtest/gtest.h>
 
@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "commun/fenetres/interface.h"
+#include "navigation/cellules_dieumegard.h"
 #include "navigation/cellules_facteur_cos_lat.h"
 #include "navigation/cellules_tables_estime.h"
+#include "navigation/dieumegard.h"
+#include "navigation/fenetres/dieumegard_fenetre.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/tables_destime.h"
 #include "navigation/tables_estime.h"
@@ -122,4 +125,42 @@ TEST_F(TablesNavigationPdf, FacteurCosLat) {
   }
   EXPECT_TRUE(LigneContient(texte, "10° 0,98 40° 0,77 10° 1,02 40° 1,31"));
   EXPECT_TRUE(LigneContient(texte, "40° 0,77 70° 0,34 40° 1,31 70° 2,92"));
+}
+
+// The 29 pages: every row of each, its label, its values and (Tables 1 and A) its label read
+// from the right, in order on one line; the headings of the columns.
+TEST_F(TablesNavigationPdf, Dieumegard) {
+  Dieumegard w(d, nullptr);
+  w.show();
+  w.Activation();
+  const fs::path pdf = Imprime(w.Command1);
+  ASSERT_EQ(NombrePagesPdf(pdf), 1 + dieumegard::NombrePages);
+  EXPECT_TRUE(PageMiseEnPage(pdf, 1).contains("Tables de Dieumegard"));
+  using namespace dieumegard;
+  auto calcul = std::make_unique<Définitions>();
+  int lignes = 0;
+  for (int page = 1; page <= NombrePages; ++page) {
+    CalculePage(*calcul, page);
+    const TableDieumegard t = TableDePage(page);
+    const int A = calcul->ArgumentDebutPage;
+    const QStringList texte = PageMiseEnPage(pdf, page + 1).split('\n');
+    QStringList entetes;
+    for (int i = 0; i < NombreColonnes(t); ++i) entetes << QString::number(A + i);
+    EXPECT_TRUE(LigneContient(texte, entetes.join(' '))) << page;
+    for (int r = 0; r < NombreLignes(t); ++r) {
+      const int ligne = ArgumentLigne(t, r);
+      QStringList attendu{QString::number(ligne)};
+      for (int i = 0; i < NombreColonnes(t); ++i) {
+        const std::string& v = calcul->CellulesTexte[CelluleTable(t, i, ligne)];
+        if (!v.empty()) attendu << QString::fromStdString(v);
+      }
+      if (t == TableDieumegard::Table1 || t == TableDieumegard::TableA)
+        attendu << QString::number(MinuteDroite(ligne));
+      EXPECT_TRUE(LigneContient(texte, attendu.join(' '))) << page << ": " << attendu.join(' ').toStdString();
+      ++lignes;
+    }
+  }
+  EXPECT_EQ(lignes, 12 * 61 + 5 * 61 + 6 * 50 + 6 * 61);
+  // The last row of Table 1: 359° 60' cannot be worked.
+  EXPECT_TRUE(LigneContient(PageMiseEnPage(pdf, 13).split('\n'), "#####"));
 }

@@ -1,0 +1,72 @@
+// The printing routine of the benchmarks: a document window printed whole to the PDF printer
+// through its print button, as the user runs it (title page and all pages, each computed before
+// it prints), on A4 with margins of 10 mm. Pages a second: items_per_second.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "commun/fenetres/interface.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
+#include "plateforme/polices.h"
+#include "tests/commun/papier_a4.h"
+
+namespace bancs {
+
+// The program's application object, made once for the benchmarks that draw or print.
+inline void Application() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nom[] = "bancs";
+  static char* argv[] = {nom, nullptr};
+  static QApplication application(argc, argv);
+  plateforme::InstallePolices();
+}
+
+// Prints the document of window F through its print button `impression`, `pages` sheets a run
+// (the title page included). `prepare` sets the block up before the window opens (a year).
+template <class F>
+void ImpressionPDF(benchmark::State& etat, int pages, QPushButton* F::*impression,
+                   const std::function<void(Définitions&)>& prepare = {}) {
+  Application();
+  std::string modele =
+      (std::filesystem::temp_directory_path() / "veltaris-banc-XXXXXX").string();
+  if (!::mkdtemp(modele.data())) {
+    etat.SkipWithError("mkdtemp");
+    return;
+  }
+  const std::filesystem::path dossier = modele;
+  plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>(dossier)});
+
+  auto d = std::make_unique<Définitions>();
+  InitialiseCouleurs(*d);
+  PapierA4MargesDixMillimetres(*d);
+  d->OrientationPapier = 1;
+  if (prepare) prepare(*d);
+  {
+    F fenetre(*d, nullptr);
+    fenetre.show();
+    fenetre.Activation();
+    for (auto _ : etat) {
+      plateforme::Scenario scenario;
+      scenario.LaisseFaire();  // the title page
+      (fenetre.*impression)->click();
+    }
+  }
+  etat.SetItemsProcessed(etat.iterations() * pages);
+  plateforme::RetablitImprimantes();
+  std::error_code e;
+  std::filesystem::remove_all(dossier, e);
+}
+
+}  // namespace bancs
