@@ -15,6 +15,7 @@
 #include "etoiles/fenetres/cartes_du_ciel.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "canevas/fenetres/mercator.h"
+#include "navigation/fenetres/bataille_fenetre.h"
 #include "navigation/fenetres/dieumegard_fenetre.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/tables_destime.h"
@@ -50,6 +51,7 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("TablesDestime"), Fabrique<TablesDestime>()},
       {QStringLiteral("FacteurCosLat"), Fabrique<FacteurCosLat>()},
       {QStringLiteral("Dieumegard"), Fabrique<Dieumegard>()},
+      {QStringLiteral("Bataille"), Fabrique<Bataille>()},
   };
 }
 

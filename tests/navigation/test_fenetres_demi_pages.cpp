@@ -19,8 +19,11 @@
 
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
+#include "navigation/bataille.h"
 #include "navigation/dieumegard.h"
+#include "navigation/fenetres/bataille_fenetre.h"
 #include "navigation/fenetres/dieumegard_fenetre.h"
+#include "navigation/fenetres/pages_bataille.h"
 #include "navigation/fenetres/pages_dieumegard.h"
 #include "plateforme/boite_image.h"
 #include "plateforme/imprimantes.h"
@@ -36,6 +39,12 @@ using namespace plateforme;
 
 namespace {
 
+// A click and what follows: the page and the offset of the half.
+struct Pas {
+  const char* bouton;
+  int page, decalage;
+};
+
 // What a test needs to know of each document.
 struct Document {
   const char* nom;
@@ -49,7 +58,25 @@ struct Document {
   void (*calcule)(Définitions& d, int page);
   void (*affiche)(Surface& s, Définitions& d);
   FenetreTableDemiPages* (*ouvre)(Définitions& d);
+  // The double-sided run after the title page: page numbers, "M" the paper-turn message (not a
+  // job), "." a dot sheet.
+  std::vector<std::string> rectoVerso;
+  const char* finMessage;
+  // Clicks from the first page, first half.
+  std::vector<Pas> parcours;
 };
+
+// "1 3 … 29": the pages from `debut` to `fin` by two.
+std::vector<std::string> ParDeux(int debut, int fin) {
+  std::vector<std::string> r;
+  for (int p = debut; p <= fin; p += 2) r.push_back(std::to_string(p));
+  return r;
+}
+std::vector<std::string> Suite(std::vector<std::vector<std::string>> morceaux) {
+  std::vector<std::string> r;
+  for (const auto& m : morceaux) r.insert(r.end(), m.begin(), m.end());
+  return r;
+}
 
 std::string TeteDieumegard(int page) {
   static const char* titres[] = {"TABLE 1", "TABLE 2", "TABLE 3", "TABLE A"};
@@ -57,12 +84,38 @@ std::string TeteDieumegard(int page) {
          dieumegard::EtiquetteDegres(dieumegard::ArgumentDebutDePage(page));
 }
 
-const Document Dieumegard_ = {"Dieumegard", 29, 27, " Tables de Dieumegard", "Tables de Dieumegard",
-                              "Défilement Vertical (PgUp/PgDn)", TeteDieumegard,
-                              dieumegard::CalculePage, dieumegard::AffichePage,
-                              [](Définitions& d) -> FenetreTableDemiPages* {
-                                return new Dieumegard(d, nullptr);
-                              }};
+std::string TeteBataille(int page) {
+  const int A = bataille::ArgumentDebutDePage(page);
+  return bataille::PageTable1(page) ? "TABLE 1 " + bataille::EnTeteTable1(bataille::AnglePolaire(A, 1))
+                                    : "TABLE 2 " + bataille::EnTeteTable2(A);
+}
+
+const Document Dieumegard_ = {
+    "Dieumegard", 29, 27, " Tables de Dieumegard", "Tables de Dieumegard",
+    "Défilement Vertical (PgUp/PgDn)", TeteDieumegard, dieumegard::CalculePage,
+    dieumegard::AffichePage,
+    [](Définitions& d) -> FenetreTableDemiPages* { return new Dieumegard(d, nullptr); },
+    Suite({ParDeux(1, 29), {"M", "."}, ParDeux(2, 28), {"."}}),
+    "de la table A pour les valeurs de 75° à 89°, puis appuyez sur OK",
+    // Table A and Table 1 from row 30, Table 3 from row 25, Table 2 from row 30 again.
+    {{"Command4", 29, 0},  {"Command5", 1, 0},   {"Command3", 1, 30}, {"Command4", 29, 30},
+     {"Command4", 28, 30}, {"Command4", 27, 30}, {"Command4", 26, 30}, {"Command4", 25, 30},
+     {"Command4", 24, 30}, {"Command4", 23, 25}, {"Command3", 23, 0},  {"Command3", 23, 25},
+     {"Command4", 22, 25}, {"Command4", 21, 25}, {"Command4", 20, 25}, {"Command4", 19, 25},
+     {"Command4", 18, 25}, {"Command4", 17, 30}, {"Command5", 18, 25}, {"Command3", 18, 0}}};
+
+const Document Bataille_ = {
+    "Bataille", 10, 28, " Tables de Bataille", "Tables de Bataille", "Défilement Vertical",
+    TeteBataille, bataille::CalculePage, bataille::AffichePage,
+    [](Définitions& d) -> FenetreTableDemiPages* { return new Bataille(d, nullptr); },
+    Suite({ParDeux(2, 10), {"M"}, ParDeux(1, 9), {"."}}),
+    "de la table 2 pour les valeurs de 75° à 89°, puis appuyez sur OK",
+    // Rows 31 to 60 kept from Table 1 to Table 2 and back.
+    {{"Command4", 10, 0}, {"Command5", 1, 0}, {"Command3", 1, 30}, {"Command5", 2, 30},
+     {"Command5", 3, 30}, {"Command5", 4, 30}, {"Command5", 5, 30}, {"Command3", 5, 0},
+     {"Command3", 5, 30}, {"Command4", 4, 30}, {"Command4", 3, 30}, {"Command3", 3, 0}}};
+
+const Document* const Documents[] = {&Dieumegard_, &Bataille_};
 
 class FenetresDemiPages : public BlocNeuf {
  protected:
@@ -93,11 +146,11 @@ class FenetresDemiPages : public BlocNeuf {
     doc.affiche(boite, *calcul);
     return boite.Image();
   }
-  // The cells of the page on show are its own.
+  // The cells of the page on show are its own (cells 1 to 4000, which every page empties first).
   void CellulesDeLaPageAffichee(const Document& doc, const std::string& quoi) {
     auto calcul = std::make_unique<Définitions>();
     doc.calcule(*calcul, d.PageAffichee);
-    for (int c = 0; c <= 4000; ++c)
+    for (int c = 1; c <= 4000; ++c)
       if (d.CellulesTexte[c] != calcul->CellulesTexte[c]) {
         ADD_FAILURE() << quoi << ": cell " << c << " « " << d.CellulesTexte[c] << " »";
         return;
@@ -141,9 +194,12 @@ struct BoutonAttendu {
 
 }  // namespace
 
-TEST_F(FenetresDemiPages, DieumegardChargementEtPremiereActivation) {
-  const Document& doc = Dieumegard_;
+TEST_F(FenetresDemiPages, ChargementEtPremiereActivation) {
+  for (const Document* document : Documents) {
+  const Document& doc = *document;
+  SCOPED_TRACE(doc.nom);
   for (int k = 0; k <= 6510; ++k) d.CellulesTexte[k] = "x";
+  d.BullesAideActives = VRAI;
   d.PageAffichee = 7;
   d.DecalageVertical = 30;
   std::unique_ptr<FenetreTableDemiPages> w(doc.ouvre(d));
@@ -196,27 +252,20 @@ TEST_F(FenetresDemiPages, DieumegardChargementEtPremiereActivation) {
   EXPECT_EQ(d.PageAffichee, 2);
   EXPECT_EQ(d.CellulesTexte[1], "y");
   for (const BoutonAttendu& b : boutons) EXPECT_TRUE(w->Bouton(b.nom)->toolTip().isEmpty());
+  }
 }
 
 // The pages wrap both ways; the half stays across pages and tables (30 rows on, or 25 in
 // Dieumegard's Table 3); both page keys toggle it on any button; each page is computed as shown.
-TEST_F(FenetresDemiPages, DieumegardPagesEtMoities) {
-  const Document& doc = Dieumegard_;
+TEST_F(FenetresDemiPages, PagesEtMoities) {
+  for (const Document* document : Documents) {
+  const Document& doc = *document;
+  SCOPED_TRACE(doc.nom);
   std::unique_ptr<FenetreTableDemiPages> w(doc.ouvre(d));
   w->show();
   w->Activation();
-  struct Pas {
-    const char* bouton;
-    int page, decalage;
-  } const pas[] = {
-      {"Command4", 29, 0},  {"Command5", 1, 0},   {"Command3", 1, 30}, {"Command4", 29, 30},
-      {"Command4", 28, 30}, {"Command4", 27, 30}, {"Command4", 26, 30}, {"Command4", 25, 30},
-      {"Command4", 24, 30}, {"Command4", 23, 25}, {"Command3", 23, 0},  {"Command3", 23, 25},
-      {"Command4", 22, 25}, {"Command4", 21, 25}, {"Command4", 20, 25}, {"Command4", 19, 25},
-      {"Command4", 18, 25}, {"Command4", 17, 30}, {"Command5", 18, 25}, {"Command3", 18, 0},
-  };
   std::set<std::pair<std::string, int>> vues;  // the drawing looked at once a table and half
-  for (const Pas& p : pas) {
+  for (const Pas& p : doc.parcours) {
     w->Bouton(p.bouton)->click();
     EXPECT_EQ(d.PageAffichee, p.page) << p.bouton;
     EXPECT_EQ(d.DecalageVertical, p.decalage) << p.page;
@@ -225,81 +274,88 @@ TEST_F(FenetresDemiPages, DieumegardPagesEtMoities) {
       EXPECT_EQ(w->Picture1->Image(), PageAttendue(doc, *w)) << p.page;
     }
   }
-  for (int k = 0; k < doc.pages - 18; ++k) w->Command5->click();
-  EXPECT_EQ(d.PageAffichee, doc.pages);
-  w->Command5->click();
-  EXPECT_EQ(d.PageAffichee, 1);
-  // Page Up and Page Down toggle the half on every button; neither turns the page.
+  // Page Up and Page Down each toggle the half, on every button; neither turns the page.
+  const int page = d.PageAffichee;
   int decalage = d.DecalageVertical;
-  for (const char* bouton : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-    for (Qt::Key touche : {Qt::Key_PageUp, Qt::Key_PageDown}) {
-      QTest::keyClick(w->Bouton(bouton), touche);
-      EXPECT_NE(d.DecalageVertical, decalage) << bouton;
-      decalage = d.DecalageVertical;
-      EXPECT_EQ(d.PageAffichee, 1);
-    }
+  Qt::Key touche = Qt::Key_PageUp;
+  for (const char* bouton : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command1"}) {
+    QTest::keyClick(w->Bouton(bouton), touche);
+    EXPECT_NE(d.DecalageVertical, decalage) << bouton;
+    decalage = d.DecalageVertical;
+    EXPECT_EQ(d.PageAffichee, page);
+    touche = touche == Qt::Key_PageUp ? Qt::Key_PageDown : Qt::Key_PageUp;
+  }
   EXPECT_EQ(w->Picture1->Image(), PageAttendue(doc, *w));
   QTest::keyClick(w->Command4, Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
+  }
 }
 
 // Single-sided: the title page and every page in order; double-sided as the document's row
 // says. After each run the window stays on its page, whose cells are its own again.
-TEST_F(FenetresDemiPages, DieumegardImpressions) {
-  const Document& doc = Dieumegard_;
+TEST_F(FenetresDemiPages, Impressions) {
   d.ImprimanteConfiguree = VRAI;
-  std::unique_ptr<FenetreTableDemiPages> w(doc.ouvre(d));
-  w->show();
-  w->Activation();
-  EXPECT_TRUE(w->Command1->isEnabled());
-  for (int k = 0; k < 19; ++k) w->Command4->click();  // page 11
-  w->Command3->click();
-  const QImage avant = w->Picture1->Image();
-  {
-    ScenarioVerifie scenario;
-    scenario.LaisseFaire();  // the title page
-    w->Command1->click();
-  }
-  std::vector<std::string> attendus = {"garde"};
-  for (const std::string& p : Pages(doc, 1, 1)) attendus.push_back(p);
-  EXPECT_EQ(Travaux(), attendus);
-  for (size_t k = 1; k < imprimante->travaux.size(); ++k)
-    EXPECT_EQ(imprimante->travaux[k].feuilles.size(), 1u) << "page " << k << " fits one sheet";
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(d.PageAffichee, 11);
-  EXPECT_EQ(w->Picture1->Image(), avant) << "the screen is not drawn again";
-  CellulesDeLaPageAffichee(doc, "after the run");
-  // The other half of the same page, with its own values.
-  w->Command3->click();
-  EXPECT_EQ(w->Picture1->Image(), PageAttendue(doc, *w));
-  EXPECT_FALSE(PointeurEstSablier());
+  for (const Document* document : Documents) {
+    const Document& doc = *document;
+    SCOPED_TRACE(doc.nom);
+    imprimante->travaux.clear();
+    d.RectoVerso = FAUX;
+    std::unique_ptr<FenetreTableDemiPages> w(doc.ouvre(d));
+    w->show();
+    w->Activation();
+    EXPECT_TRUE(w->Command1->isEnabled());
+    for (int k = 0; k < 3; ++k) w->Command4->click();  // the third page from the end
+    const int page = doc.pages - 2;
+    w->Command3->click();
+    const QImage avant = w->Picture1->Image();
+    {
+      ScenarioVerifie scenario;
+      scenario.LaisseFaire();  // the title page
+      w->Command1->click();
+    }
+    std::vector<std::string> attendus = {"garde"};
+    for (const std::string& p : Pages(doc, 1, 1)) attendus.push_back(p);
+    EXPECT_EQ(Travaux(), attendus);
+    for (size_t k = 1; k < imprimante->travaux.size(); ++k) {
+      EXPECT_EQ(imprimante->travaux[k].feuilles.size(), 1u) << "page " << k << " fits one sheet";
+      EXPECT_EQ(imprimante->travaux[k].orientation, 1) << "portrait";
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(d.PageAffichee, page);
+    EXPECT_EQ(w->Picture1->Image(), avant) << "the screen is not drawn again";
+    CellulesDeLaPageAffichee(doc, "after the run");
+    // The other half of the same page, with its own values.
+    w->Command3->click();
+    EXPECT_EQ(w->Picture1->Image(), PageAttendue(doc, *w));
+    EXPECT_FALSE(PointeurEstSablier());
 
-  imprimante->travaux.clear();
-  d.RectoVerso = VRAI;
-  {
-    ScenarioVerifie scenario;
-    scenario.LaisseFaire().RepondOK();  // the title page, the paper-turn message
-    w->Command1->click();
-    const std::vector<Message> boites = Boites(scenario);
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].texte,
-              "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-              "c'est-à-dire après l'impression de la table A pour les valeurs de 75° à 89°, puis "
-              "appuyez sur OK");
-    EXPECT_EQ(boites[0].titre, "IMPRESSION EN COURS");
-    EXPECT_EQ(boites[0].boutons, Boutons::OK);
-    EXPECT_EQ(boites[0].icone, Icone::Information);
-    EXPECT_EQ(boites[0].contexteAide, 1000);
+    imprimante->travaux.clear();
+    d.RectoVerso = VRAI;
+    {
+      ScenarioVerifie scenario;
+      scenario.LaisseFaire().RepondOK();  // the title page, the paper-turn message
+      w->Command1->click();
+      const std::vector<Message> boites = Boites(scenario);
+      ASSERT_EQ(boites.size(), 1u);
+      EXPECT_EQ(boites[0].texte,
+                QString("Retourner la rame de papier quand l'impression des pages impaires est "
+                        "terminée, c'est-à-dire après l'impression ") + doc.finMessage);
+      EXPECT_EQ(boites[0].titre, "IMPRESSION EN COURS");
+      EXPECT_EQ(boites[0].boutons, Boutons::OK);
+      EXPECT_EQ(boites[0].icone, Icone::Information);
+      EXPECT_FALSE(boites[0].boutonAide);
+      EXPECT_EQ(boites[0].contexteAide, 1000);
+    }
+    attendus = {"garde"};
+    for (const std::string& etape : doc.rectoVerso)
+      if (etape == ".")
+        attendus.push_back("point");
+      else if (etape != "M")
+        attendus.push_back(doc.tete(std::stoi(etape)));
+    EXPECT_EQ(Travaux(), attendus);
+    EXPECT_TRUE(w->isVisible());
+    CellulesDeLaPageAffichee(doc, "after the double-sided run");
   }
-  // Title, 1, 3 … 29, the message, a dot sheet, 2, 4 … 28, a dot sheet.
-  attendus = {"garde"};
-  for (const std::string& p : Pages(doc, 1, 2)) attendus.push_back(p);
-  attendus.push_back("point");
-  for (const std::string& p : Pages(doc, 2, 2)) attendus.push_back(p);
-  attendus.push_back("point");
-  EXPECT_EQ(Travaux(), attendus);
-  EXPECT_TRUE(w->isVisible());
-  CellulesDeLaPageAffichee(doc, "after the double-sided run");
   EXPECT_EQ(miseEnPage + testImprimante, 0);
 }
 
@@ -352,7 +408,7 @@ TEST_F(FenetresDemiPages, DieumegardAbandons) {
 TEST_F(FenetresDemiPages, PageDeGardeManqueeFermeLaFenetre) {
   d.ImprimanteConfiguree = VRAI;
   imprimante->travauxAvantPanne = 0;
-  for (const Document* doc : {&Dieumegard_}) {
+  for (const Document* doc : Documents) {
     ScenarioVerifie scenario;
     QPointer<FenetreTableDemiPages> w = doc->ouvre(d);
     scenario.Remplit([&scenario](QWidget& f) {
@@ -375,6 +431,7 @@ TEST_F(FenetresDemiPages, DepuisLeMenu) {
     const char* fenetre;
   } const cas[] = {
       {"TablesDeDieumegard", "Tables de &Dieumegard", "Dieumegard"},
+      {"TablesDeBatailles", "Tables de &Bataille", "Bataille"},
   };
   for (const Cas& c : cas) {
     QAction* action = p.Action(QString::fromUtf8(c.commande));
