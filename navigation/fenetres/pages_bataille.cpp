@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "commun/fenetres/dessin_page.h"
+#include "navigation/fenetres/arguments_demi_page.h"
 #include "plateforme/runtime.h"
 
 namespace bataille {
@@ -12,6 +13,9 @@ namespace bataille {
 namespace {
 
 constexpr double PasColonne = 630;
+// The folder of the pictures, under the program folder.
+constexpr const char* DossierImages = "\\Images et fichiers Pack 2\\";
+
 constexpr int ImagesMax = 11;  // the pictures of Table 2, its banner included
 
 bool EstTable1(TableBataille t) { return t == TableBataille::Table1; }
@@ -41,8 +45,8 @@ constexpr NomsImage NomsImages[ImagesMax] = {
 // wider than one pixel; thin on screen.
 ElementPage Epais(ElementPage e) {
   ElementPage papier = e;
-  return Groupe({}, {std::move(e).Si(SurEcran()),
-                     std::move(papier).Plume(PlumePage::Regle).StyleTrait(1).Si(SurPapier())});
+  papier = std::move(papier).Plume(PlumePage::Regle).StyleTrait(plateforme::TraitTirets);
+  return Groupe({}, {std::move(e).Si(SurEcran()), std::move(papier).Si(SurPapier())});
 }
 
 RepetitionPage Colonnes(TableBataille t) {
@@ -75,7 +79,8 @@ PageDessin Fait(TableBataille t) {
   const std::vector<ImageBataille> images = Images(t, SupportPage::Papier);
   auto ImageK = [&images](size_t k) {
     const NomsImage& n = NomsImages[k];
-    ElementPage i = Image(images[k].fichier, Col(n.x), Col(n.y), Col(n.largeur), Col(n.hauteur));
+    ElementPage i = Image(std::string(DossierImages) + images[k].fichier, Col(n.x), Col(n.y),
+                          Col(n.largeur), Col(n.hauteur));
     return images[k].papierSeul ? std::move(i).Si(SurPapier()) : i;
   };
   // The banner under the printed title.
@@ -91,7 +96,8 @@ PageDessin Fait(TableBataille t) {
       Texte(Cel(un ? CelluleComplementTable1(0) : CelluleComplementTable2(0)), Col("xDroite"),
             Col("y0"))
           .Gras()};
-  if (!un) ligne.push_back(Texte(Cel(CelluleSupplementTable2(0)), Col("xSupplement"), Col("y0")).Gras());
+  if (!un)
+    ligne.push_back(Texte(Cel(CelluleSupplementTable2(0)), Col("xSupplement"), Col("y0")).Gras());
   ligne.push_back(Bloc(Colonnes(t), {Texte(Cel(0), Col("xValeur"), Col("y0"))}));
   e.push_back(Bloc(Lignes(), std::move(ligne)));
   // The lines, black: the inner frame; the outer frame d outside it; the rules beside the
@@ -144,7 +150,7 @@ std::vector<ImageBataille> Images(TableBataille t, SupportPage support) {
   // Centred between B and E across.
   auto Centre = [&](double largeur) { return (B + E) / 2 - largeur / 2; };
   const double wLatitude = 4 * 45 * p / 133;
-  const ImageBataille latitude = {"\\Images et fichiers Pack 2\\Latitude.bmp",
+  const ImageBataille latitude = {"Latitude.bmp",
                                   A + (400 - wLatitude) / 2 + d, T + 2 * d, wLatitude - 2 * d,
                                   4 * p - 2 * d, false};
   const double lSinus = 61 * p / 54, hSinus = 1.5 * 176 * p / 54;
@@ -154,17 +160,17 @@ std::vector<ImageBataille> Images(TableBataille t, SupportPage support) {
     const double wPole = 960 * p / 54;
     const double lHorizontal = 1.5 * 250 * p / 54;
     return {
-        {"\\Images et fichiers Pack 2\\Bataille1.bmp", A + (R - A - w) / 4, 2 * p, w, 8 * p, true},
-        {"\\Images et fichiers Pack 2\\Angle au Pôle.bmp", Centre(wPole), T + p, wPole, p, false},
-        {"\\Images et fichiers Pack 2\\Angle au Pôle.bmp", Centre(wPole), V - 2 * p, wPole, p, false},
+        {"Bataille1.bmp", A + (R - A - w) / 4, 2 * p, w, 8 * p, true},
+        {"Angle au Pôle.bmp", Centre(wPole), T + p, wPole, p, false},
+        {"Angle au Pôle.bmp", Centre(wPole), V - 2 * p, wPole, p, false},
         latitude,
-        {"\\Images et fichiers Pack 2\\Cosinus horizontal.bmp", B + 13 * PasColonne,
+        {"Cosinus horizontal.bmp", B + 13 * PasColonne,
          T + p / 2 - (papier ? d : 0) - p, lHorizontal, p, false},
-        {"\\Images et fichiers Pack 2\\Cosinus horizontal.bmp", B + 315, V - p / 2, lHorizontal, p,
+        {"Cosinus horizontal.bmp", B + 315, V - p / 2, lHorizontal, p,
          false},
-        {"\\Images et fichiers Pack 2\\Sinus vertical.bmp", (papier ? A - d : A) - lSinus / 2,
+        {"Sinus vertical.bmp", (papier ? A - d : A) - lSinus / 2,
          T + 14 * p, lSinus, hSinus, false},
-        {"\\Images et fichiers Pack 2\\Cosinus vertical.bmp", R - lCosinus / 2,
+        {"Cosinus vertical.bmp", R - lCosinus / 2,
          T + (papier ? 60 : 28) * p, lCosinus, hCosinus, false},
     };
   }
@@ -174,23 +180,23 @@ std::vector<ImageBataille> Images(TableBataille t, SupportPage support) {
   ImageBataille latitudeBas = latitude;
   latitudeBas.y = V - 4 * p + d;
   return {
-      {"\\Images et fichiers Pack 2\\Bataille2.bmp", A - d, 2 * p, R - A + 2 * d, 8 * p, true},
-      {"\\Images et fichiers Pack 2\\Angle au Pôle 2.bmp", E + d, T + d, 900 - 2 * d, 4 * p - 2 * d,
+      {"Bataille2.bmp", A - d, 2 * p, R - A + 2 * d, 8 * p, true},
+      {"Angle au Pôle 2.bmp", E + d, T + d, 900 - 2 * d, 4 * p - 2 * d,
        false},
-      {"\\Images et fichiers Pack 2\\Angle au Pôle 2.bmp", E + d, V - 4 * p + d, 900 - 2 * d,
+      {"Angle au Pôle 2.bmp", E + d, V - 4 * p + d, 900 - 2 * d,
        4 * p - 2 * d, false},
-      {"\\Images et fichiers Pack 2\\Déclinaison.bmp", Centre(wDeclinaison), T + p, wDeclinaison,
+      {"Déclinaison.bmp", Centre(wDeclinaison), T + p, wDeclinaison,
        86 * p / 68, false},
-      {"\\Images et fichiers Pack 2\\Azimut.bmp", Centre(wAzimut), V - 2 * p, wAzimut, p, false},
+      {"Azimut.bmp", Centre(wAzimut), V - 2 * p, wAzimut, p, false},
       latitude,
       latitudeBas,
-      {"\\Images et fichiers Pack 2\\Tangente.bmp", B + 11 * PasColonne, T + p / 2 - hTangente,
+      {"Tangente.bmp", B + 11 * PasColonne, T + p / 2 - hTangente,
        lTangente, hTangente, false},
-      {"\\Images et fichiers Pack 2\\Cotangente.bmp", B + 315, V + 3 * p / 4 - hCotangente,
+      {"Cotangente.bmp", B + 315, V + 3 * p / 4 - hCotangente,
        lCotangente, hCotangente, false},
-      {"\\Images et fichiers Pack 2\\Cosinus vertical.bmp", (papier ? A - d : A) - lCosinus / 2,
+      {"Cosinus vertical.bmp", (papier ? A - d : A) - lCosinus / 2,
        T + 14 * p, lCosinus, hCosinus, false},
-      {"\\Images et fichiers Pack 2\\Sinus vertical.bmp", (papier ? R + d : R) - lSinus / 2,
+      {"Sinus vertical.bmp", (papier ? R + d : R) - lSinus / 2,
        T + (papier ? 60 : 28) * p, lSinus, hSinus, false},
   };
 }
@@ -244,28 +250,17 @@ PageImprimee FormatBataille(TableBataille t) {
   return f;
 }
 
-namespace {
-
-ArgumentsPage Arguments(Définitions& d, int premiere, int derniere) {
-  ArgumentsPage a;
-  a.arguments = {d.ArgumentDebutPage, premiere, derniere};
-  a.cheminImage = &d.CheminImage;
-  return a;
-}
-
-}  // namespace
-
 void AffichePage(plateforme::Surface& s, Définitions& d) {
   const TableBataille t = TableDePage(d.PageAffichee);
   const int premiere = DecalageNormalise(d.DecalageVertical) + 1;
   DessinePage(s, d, PageBataille(t), GeometrieBataille(t, SupportPage::Ecran),
-              Arguments(d, premiere, premiere + LignesEcran - 1));
+              ArgumentsDemiPage(d, premiere, premiere + LignesEcran - 1));
 }
 
 void ImprimePage(Définitions& d, QWidget* fenetre) {
   const TableBataille t = TableDePage(d.PageImprimee);
   ::ImprimePage(d, fenetre, FormatBataille(t), PageBataille(t),
-                GeometrieBataille(t, SupportPage::Papier), Arguments(d, 1, NombreLignes));
+                GeometrieBataille(t, SupportPage::Papier), ArgumentsDemiPage(d, 1, NombreLignes));
 }
 
 }  // namespace bataille

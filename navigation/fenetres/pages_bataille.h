@@ -46,7 +46,8 @@ struct GrilleBataille {
 };
 GrilleBataille Grille(TableBataille t, SupportPage support);
 
-// A picture of the page, in drawing order: its file under the program folder and its rectangle.
+// A picture of the page, in drawing order: its file in "Images et fichiers Pack 2" under the
+// program folder, and its rectangle.
 struct ImageBataille {
   const char* fichier;
   double x, y, largeur, hauteur;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commun/fenetres/dessin_page.h"
+#include "navigation/fenetres/arguments_demi_page.h"
 
 namespace dieumegard {
 
@@ -193,7 +194,7 @@ PageDessin Fait(TableDieumegard t, SupportPage s) {
   // The outer frame and the arrows: thin on screen; on paper dashed with the tables' thick
   // pen, which draws solid once it is wider than one pixel.
   auto Epais = [papier](ElementPage e) {
-    return papier ? std::move(e).Plume(PlumePage::Regle).StyleTrait(1) : e;
+    return papier ? std::move(e).Plume(PlumePage::Regle).StyleTrait(plateforme::TraitTirets) : e;
   };
   static constexpr const char* Titres[] = {"TABLE 1", "TABLE 2", "TABLE 3", "TABLE A"};
 
@@ -258,14 +259,6 @@ PageDessin Fait(TableDieumegard t, SupportPage s) {
 
 int Rang(TableDieumegard t) { return static_cast<int>(t); }
 
-// The rows `premiere` to `derniere` of the page computed; CheminImage kept up to date.
-ArgumentsPage Arguments(Définitions& d, int premiere, int derniere) {
-  ArgumentsPage a;
-  a.arguments = {d.ArgumentDebutPage, premiere, derniere};
-  a.cheminImage = &d.CheminImage;
-  return a;
-}
-
 }  // namespace
 
 const PageDessin& PageDieumegard(TableDieumegard t, SupportPage support) {
@@ -305,15 +298,16 @@ void AffichePage(plateforme::Surface& s, Définitions& d) {
   const TableDieumegard t = TableDePage(d.PageAffichee);
   d.DecalageVertical = static_cast<int16_t>(DecalageNormalise(t, d.DecalageVertical));
   const int premiere = d.DecalageVertical;
+  const int derniere = std::min(premiere + LignesEcran(t), NombreLignes(t)) - 1;
   DessinePage(s, d, PageDieumegard(t, SupportPage::Ecran),
-              GeometrieDieumegard(t, SupportPage::Ecran),
-              Arguments(d, premiere, std::min(premiere + LignesEcran(t), NombreLignes(t)) - 1));
+              GeometrieDieumegard(t, SupportPage::Ecran), ArgumentsDemiPage(d, premiere, derniere));
 }
 
 void ImprimePage(Définitions& d, QWidget* fenetre) {
   const TableDieumegard t = TableDePage(d.PageImprimee);
   ::ImprimePage(d, fenetre, FormatDieumegard(t), PageDieumegard(t, SupportPage::Papier),
-                GeometrieDieumegard(t, SupportPage::Papier), Arguments(d, 0, NombreLignes(t) - 1));
+                GeometrieDieumegard(t, SupportPage::Papier),
+                ArgumentsDemiPage(d, 0, NombreLignes(t) - 1));
 }
 
 }  // namespace dieumegard

@@ -1,8 +1,8 @@
 // The windows of the tables shown by halves (Dieumegard, Bataille): their look, the first page
 // computed at the first activation, the pages stepped with wrap-around, the half kept across
 // pages and tables, Page Up and Page Down, the print runs single- and double-sided on the
-// recording printer, the screen page computed again after each printed page, abandoned runs,
-// a missing picture on paper, and the way in from the main window's menu.
+// recording printer, the screen page computed again after each printed page, abandoned runs and
+// a missing picture on paper.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -27,8 +27,6 @@
 #include "navigation/fenetres/pages_dieumegard.h"
 #include "plateforme/boite_image.h"
 #include "plateforme/imprimantes.h"
-#include "principal/fenetres/documents.h"
-#include "principal/fenetres/principal_fenetre.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/papier_a4.h"
@@ -420,33 +418,4 @@ TEST_F(FenetresDemiPages, PageDeGardeManqueeFermeLaFenetre) {
     EXPECT_TRUE(w.isNull()) << doc->nom;
   }
   EXPECT_TRUE(imprimante->travaux.empty()) << "no table page";
-}
-
-TEST_F(FenetresDemiPages, DepuisLeMenu) {
-  ReinitialiseFabriques();
-  Principal p(d);
-  struct Cas {
-    const char* commande;
-    const char* legende;
-    const char* fenetre;
-  } const cas[] = {
-      {"TablesDeDieumegard", "Tables de &Dieumegard", "Dieumegard"},
-      {"TablesDeBatailles", "Tables de &Bataille", "Bataille"},
-  };
-  for (const Cas& c : cas) {
-    QAction* action = p.Action(QString::fromUtf8(c.commande));
-    ASSERT_NE(action, nullptr) << c.commande;
-    EXPECT_TRUE(action->isEnabled()) << c.commande;
-    EXPECT_EQ(action->text(), QString::fromUtf8(c.legende));
-    ScenarioVerifie scenario;
-    bool vu = false;
-    scenario.Remplit([&vu](QWidget& f) {
-      vu = true;
-      EXPECT_NE(f.parentWidget(), nullptr) << "owned by the main window";
-      f.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    });
-    p.Commande(QString::fromUtf8(c.commande));
-    EXPECT_TRUE(vu) << c.commande;
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{c.fenetre});
-  }
 }

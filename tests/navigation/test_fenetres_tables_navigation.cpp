@@ -1,7 +1,7 @@
 // The windows of the dead-reckoning tables and of the cos(latitude) tables: their look, what
 // they compute and draw at loading, the paging of the courses, the keys and tooltips, the print
-// runs single- and double-sided on the recording printer, a title page that fails, and the way
-// in from the main window's menu.
+// runs single- and double-sided on the recording printer, a title page that fails; and the way
+// in from the main window's menu to these and to the Dieumegard and Bataille tables.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -333,9 +333,13 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
     const char* commande;
     const char* legende;
     const char* fenetre;
+    const char* retour;  // the "&Retour" button
   } const cas[] = {
-      {"Estime", "Tables d'&Estime", "TablesDestime"},
-      {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat"},
+      {"Estime", "Tables d'&Estime", "TablesDestime", "Command1"},
+      {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat",
+       "Command1"},
+      {"TablesDeDieumegard", "Tables de &Dieumegard", "Dieumegard", "Command2"},
+      {"TablesDeBatailles", "Tables de &Bataille", "Bataille", "Command2"},
   };
   for (const Cas& c : cas) {
     QAction* action = p.Action(QString::fromUtf8(c.commande));
@@ -344,10 +348,10 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
     EXPECT_EQ(action->text(), QString::fromUtf8(c.legende));
     ScenarioVerifie scenario;
     bool vu = false;
-    scenario.Remplit([&vu](QWidget& f) {
+    scenario.Remplit([&vu, &c](QWidget& f) {
       vu = true;
       EXPECT_EQ(f.parentWidget() != nullptr, true) << "owned by the main window";
-      f.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+      f.findChild<QPushButton*>(QString::fromUtf8(c.retour))->click();
     });
     p.Commande(QString::fromUtf8(c.commande));
     EXPECT_TRUE(vu) << c.commande;

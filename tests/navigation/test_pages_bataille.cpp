@@ -13,6 +13,7 @@
 #include "commun/fenetres/dessin_page.h"
 #include "navigation/bataille.h"
 #include "navigation/cellules_bataille.h"
+#include "navigation/fenetres/arguments_demi_page.h"
 #include "navigation/fenetres/pages_bataille.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/surface.h"
@@ -116,12 +117,11 @@ class DessinBataille : public BlocNeuf {
     return s;
   }
   SurfaceEnregistreuse Imprimee(int page) {
+    d.ArgumentDebutPage = static_cast<int16_t>(ArgumentDebutDePage(page));
     SurfaceEnregistreuse s = Papier();
-    ArgumentsPage a;
-    a.arguments = {ArgumentDebutDePage(page), 1, 60};
-    a.cheminImage = &d.CheminImage;
     DessinePage(s, d, PageBataille(TableDePage(page)),
-                GeometrieBataille(TableDePage(page), SupportPage::Papier), a);
+                GeometrieBataille(TableDePage(page), SupportPage::Papier),
+                ArgumentsDemiPage(d, 1, NombreLignes));
     return s;
   }
 };
@@ -222,10 +222,7 @@ TEST(GrilleBataille, QuantitesDesQuatreDessins) {
     for (SupportPage s : {Ecran, Feuille}) {
       std::vector<Rectangle> lus;
       for (const ImageBataille& i : Images(t, s))
-        if (s == Feuille || !i.papierSeul)
-          lus.push_back({std::filesystem::path(i.fichier).filename().string(), i.x, i.y, i.largeur,
-                         i.hauteur});
-      for (Rectangle& r : lus) r.fichier = r.fichier.substr(r.fichier.rfind('\\') + 1);
+        if (s == Feuille || !i.papierSeul) lus.push_back({i.fichier, i.x, i.y, i.largeur, i.hauteur});
       CompareRectangles(lus, RectanglesAttendus(t, s), "rules");
     }
   EXPECT_EQ(FormatBataille(Un).largeur, 11135);

@@ -14,6 +14,7 @@
 #include "commun/fenetres/impression.h"
 #include "navigation/cellules_dieumegard.h"
 #include "navigation/dieumegard.h"
+#include "navigation/fenetres/arguments_demi_page.h"
 #include "navigation/fenetres/pages_dieumegard.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/surface.h"
@@ -116,11 +117,11 @@ class DessinDieumegard : public BlocNeuf {
   }
   SurfaceEnregistreuse Imprimee(int page) {
     const TableDieumegard t = TableDePage(page);
+    d.ArgumentDebutPage = static_cast<int16_t>(ArgumentDebutDePage(page));
     SurfaceEnregistreuse s = Papier();
-    ArgumentsPage a;
-    a.arguments = {ArgumentDebutDePage(page), 0, NombreLignes(t) - 1};
     DessinePage(s, d, PageDieumegard(t, SupportPage::Papier),
-                GeometrieDieumegard(t, SupportPage::Papier), a);
+                GeometrieDieumegard(t, SupportPage::Papier),
+                ArgumentsDemiPage(d, 0, NombreLignes(t) - 1));
     return s;
   }
   // The title centred on the design width, Arial bold 12.
@@ -143,6 +144,33 @@ class DessinDieumegard : public BlocNeuf {
     EXPECT_EQ(boites[0]->styleTrait, plateforme::TraitPlein);
     EXPECT_EQ(boites[1]->styleTrait, style);
   }
+  // The frames, the diagonals and the four arrows that Tables 1 and A share: thin on screen;
+  // on paper the outer frame and the arrows dashed and round(3 x 0.875) = 3 wide (solid when
+  // that wide).
+  static void TraitsTables1EtA(const SurfaceEnregistreuse& s, SupportPage support) {
+    const bool papier = support == SupportPage::Papier;
+    if (papier) {
+      Cadres(s, {220, 700, 11345, 16500, 1}, {175, 655, 11390, 16545, 3}, plateforme::TraitTirets);
+      VerifieLignes(s,
+                    DiagonalesEtFleches({{265, 745, 770, 1100}, {10895, 16000, 11300, 16455}},
+                                        {{595, 555, 0}, {75, 655, 270}, {11490, 16545, 90},
+                                         {10945, 16645, 180}}),
+                    "paper");
+    } else {
+      Cadres(s, {375, 392.5, 11500, 7458, 1}, {345, 362.5, 11530, 7488, 1}, plateforme::TraitPlein);
+      VerifieLignes(s,
+                    DiagonalesEtFleches({{405, 422.5, 925, 863.5}, {11050, 7065.5, 11470, 7428}},
+                                        {{750, 262.5, 0}, {245, 362.5, 270}, {11630, 7488, 90},
+                                         {11100, 7588, 180}}),
+                    "screen");
+    }
+    const auto lignes = DeGenre(s, Trace::Genre::Ligne);
+    for (size_t k = 0; k < lignes.size(); ++k) {
+      const bool epais = papier && k >= 2;
+      EXPECT_EQ(lignes[k]->largeurTrait, epais ? 3 : 1) << k;
+      EXPECT_EQ(lignes[k]->styleTrait, epais ? plateforme::TraitTirets : plateforme::TraitPlein);
+    }
+  }
 };
 
 }  // namespace
@@ -164,13 +192,7 @@ TEST_F(DessinDieumegard, Table1Ecran) {
   // Nothing more: 15 headings and 15 at the foot, 31 rows of 17, the words and the bars.
   EXPECT_EQ(s.Textes().size(), 30u + 31 * 17 + 7 + 15);
   EXPECT_EQ(s.Texte("179")->y1, 7144) << "read from below: 359 - 180";
-  Cadres(s, {375, 392.5, 11500, 7458, 1}, {345, 362.5, 11530, 7488, 1}, plateforme::TraitPlein);
-  VerifieLignes(s,
-                DiagonalesEtFleches({{405, 422.5, 925, 863.5}, {11050, 7065.5, 11470, 7428}},
-                                    {{750, 262.5, 0}, {245, 362.5, 270}, {11630, 7488, 90},
-                                     {11100, 7588, 180}}),
-                "page 1");
-  for (const Trace* t : DeGenre(s, Trace::Genre::Ligne)) EXPECT_EQ(t->largeurTrait, 1);
+  TraitsTables1EtA(s, SupportPage::Ecran);
 
   // The second half: any offset shows minutes 30 to 60, the 60' row alone after six groups, and
   // is kept as 30.
@@ -207,18 +229,7 @@ TEST_F(DessinDieumegard, Table1Papier) {
     const size_t barres = page == 6 ? 15 : 0;
     EXPECT_EQ(s.Textes().size(), 30u + 61 * 17 + 7 + barres) << page;
     if (barres) Verifie(s, {{"_", 770, 1100, true}, {"_", 770 + 675 * 14, 1100, true}}, "Arial", "bars");
-    // round(3 x 0.875) = 3 for the outer frame and the arrows, dashed (solid when that wide).
-    Cadres(s, {220, 700, 11345, 16500, 1}, {175, 655, 11390, 16545, 3}, plateforme::TraitTirets);
-    VerifieLignes(s,
-                  DiagonalesEtFleches({{265, 745, 770, 1100}, {10895, 16000, 11300, 16455}},
-                                      {{595, 555, 0}, {75, 655, 270}, {11490, 16545, 90},
-                                       {10945, 16645, 180}}),
-                  "paper");
-    const auto lignes = DeGenre(s, Trace::Genre::Ligne);
-    for (size_t k = 0; k < lignes.size(); ++k) {
-      EXPECT_EQ(lignes[k]->largeurTrait, k < 2 ? 1 : 3) << k;
-      EXPECT_EQ(lignes[k]->styleTrait, k < 2 ? plateforme::TraitPlein : plateforme::TraitTirets);
-    }
+    TraitsTables1EtA(s, SupportPage::Papier);
   }
   const PageImprimee f = FormatDieumegard(TableDieumegard::Table1);
   EXPECT_EQ(f.largeur, 11565);
@@ -341,8 +352,7 @@ TEST_F(DessinDieumegard, TableA) {
   EXPECT_EQ(s.Textes().size(), 30u + 31 * 17 + 8);
   EXPECT_EQ(s.Texte("_"), nullptr);
   EXPECT_EQ(s.Texte("AH"), nullptr);
-  Cadres(s, {375, 392.5, 11500, 7458, 1}, {345, 362.5, 11530, 7488, 1}, plateforme::TraitPlein);
-  EXPECT_EQ(Lignes(s).size(), 2u + 4 * 3);
+  TraitsTables1EtA(s, SupportPage::Ecran);
 
   s = Imprimee(24);
   Verifie(s, TextesGrille(TableDieumegard::TableA, {870, 900, 770, 395, 10950, 16100, 1300, 200}, 0,
@@ -356,12 +366,7 @@ TEST_F(DessinDieumegard, TableA) {
            {" 89", 870, 16100, true}},
           "Arial", "paper");
   EXPECT_EQ(s.Textes().size(), 30u + 61 * 17 + 8);
-  Cadres(s, {220, 700, 11345, 16500, 1}, {175, 655, 11390, 16545, 3}, plateforme::TraitTirets);
-  VerifieLignes(s,
-                DiagonalesEtFleches({{265, 745, 770, 1100}, {10895, 16000, 11300, 16455}},
-                                    {{595, 555, 0}, {75, 655, 270}, {11490, 16545, 90},
-                                     {10945, 16645, 180}}),
-                "paper");
+  TraitsTables1EtA(s, SupportPage::Papier);
   EXPECT_EQ(FormatDieumegard(TableDieumegard::TableA).hauteur, 17011);
 }
 
@@ -395,10 +400,6 @@ TEST_F(DessinDieumegard, ImagesAbsentes) {
   EXPECT_EQ(s.Textes().size(), 1u + 16 + 25 * 17);
   EXPECT_EQ(Boites(s).size(), 2u);
   EXPECT_EQ(std::filesystem::path(d.CheminImage).filename(), "Milles.bmp");
-  SurfaceEnregistreuse p = Papier();
-  ArgumentsPage a;
-  a.arguments = {30, 0, 49};
-  EXPECT_THROW(DessinePage(p, d, PageDieumegard(TableDieumegard::Table3, SupportPage::Papier),
-                           GeometrieDieumegard(TableDieumegard::Table3, SupportPage::Papier), a),
-               plateforme::ErreurImage);
+  EXPECT_THROW(Imprimee(20), plateforme::ErreurImage);
+  EXPECT_EQ(std::filesystem::path(d.CheminImage).filename(), "Dizaines.bmp");
 }
