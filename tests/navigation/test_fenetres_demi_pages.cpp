@@ -31,6 +31,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
+#include "tests/navigation/fenetres_essai.h"
 #include "tests/principal/outils_fenetres.h"
 
 using namespace plateforme;
@@ -115,24 +116,8 @@ const Document Bataille_ = {
 
 const Document* const Documents[] = {&Dieumegard_, &Bataille_};
 
-class FenetresDemiPages : public BlocNeuf {
+class FenetresDemiPages : public FenetresNavigationEssai {
  protected:
-  void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;
-    d.BullesAideActives = VRAI;
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
-  }
-
   // The screen page drawn apart, from its cells computed afresh, on a box like the window's.
   QImage PageAttendue(const Document& doc, const FenetreDocument& w) {
     auto calcul = std::make_unique<Définitions>(d);
@@ -177,10 +162,6 @@ class FenetresDemiPages : public BlocNeuf {
     return r;
   }
 
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
 };
 
 struct BoutonAttendu {

@@ -29,30 +29,15 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
+#include "tests/navigation/fenetres_essai.h"
 #include "tests/principal/outils_fenetres.h"
 
 using namespace plateforme;
 
 namespace {
 
-class FenetresTablesNavigation : public BlocNeuf {
+class FenetresTablesNavigation : public FenetresNavigationEssai {
  protected:
-  void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
-  }
-
   // The page drawn apart on a box like the window's.
   template <typename Dessin>
   static QImage ImageDe(const FenetreDocument& w, Dessin dessin) {
@@ -100,10 +85,6 @@ class FenetresTablesNavigation : public BlocNeuf {
     return r;
   }
 
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
 };
 
 struct BoutonAttendu {
