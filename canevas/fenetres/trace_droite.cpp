@@ -87,7 +87,7 @@ void ImprimeTraceDroite(Définitions& d, QWidget* fenetre) {
     return;
   }
   ImprimePageMercator(
-      d, fenetre, [&d, k](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
+      d, fenetre, "Tracé de la droite de hauteur", [&d, k](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
         d.EchelleLatitude = static_cast<float>((support.hauteur - 2 * d.MargeCarte) / k);
         DessineTraceDroite(d, s, support, k);
       });
