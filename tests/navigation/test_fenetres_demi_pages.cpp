@@ -1,8 +1,9 @@
 // The windows of the tables shown by halves (Dieumegard, Bataille): their look, the first page
 // computed at the first activation, the pages stepped with wrap-around, the half kept across
 // pages and tables, Page Up and Page Down, the print runs single- and double-sided on the
-// recording printer, the screen page computed again after each printed page, abandoned runs and
-// a missing picture on paper.
+// recording printer, the screen page computed again after each printed page, a page that fails
+// and a missing picture on paper. (Their title page that fails and the way in from the menu are
+// tested with the other navigation tables.)
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -382,21 +383,4 @@ TEST_F(FenetresDemiPages, DieumegardAbandons) {
   EXPECT_EQ(Travaux(), attendus);
   EXPECT_EQ(testImprimante, 2);
   EXPECT_EQ(std::filesystem::path(d.CheminImage).filename(), "Dizaines.bmp");
-}
-
-TEST_F(FenetresDemiPages, PageDeGardeManqueeFermeLaFenetre) {
-  d.ImprimanteConfiguree = VRAI;
-  imprimante->travauxAvantPanne = 0;
-  for (const Document* doc : Documents) {
-    ScenarioVerifie scenario;
-    QPointer<FenetreTableDemiPages> w = doc->ouvre(d);
-    scenario.Remplit([&scenario](QWidget& f) {
-      scenario.LaisseFaire();  // the title page, which fails
-      scenario.RepondOK();     // the printer error
-      static_cast<FenetreTableDemiPages&>(f).Command1->click();
-    });
-    OuvreModal(w, nullptr);
-    EXPECT_TRUE(w.isNull()) << doc->nom;
-  }
-  EXPECT_TRUE(imprimante->travaux.empty()) << "no table page";
 }
