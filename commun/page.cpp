@@ -356,6 +356,12 @@ ElementPage Croix(NombrePage x, NombrePage y, double largeur) {
   return Element(GenreElement::Croix, x, y, Abs(largeur));
 }
 
+ElementPage Fleche(NombrePage x, NombrePage y, double angle, double hampe, double barbe) {
+  ElementPage e = Element(GenreElement::Fleche, x, y, Abs(hampe), Abs(barbe));
+  e.angle = angle;
+  return e;
+}
+
 ElementPage Reinitialise() {
   ElementPage e;
   e.genre = GenreElement::Reinitialise;

@@ -367,6 +367,7 @@ enum class GenreElement {
   Croix,          // the two diagonals of the value box at x, y of width x2
   Reinitialise,   // the font and pen reset of the support
   Bloc,           // items repeated (or grouped under one condition)
+  Fleche,         // an arrow from x, y towards `angle`: a shaft of x2, two barbs of y2
 };
 
 struct ElementPage {
@@ -380,6 +381,7 @@ struct ElementPage {
   int styleTrait = 0;  // plateforme::StyleTrait (0 solid, 1 dashes...)
   bool plein = false;  // a filled circle
   bool basCourt = false;  // the value box ends 10 twips higher (the hour boxes)
+  double angle = 0;       // arrow: degrees, 0 pointing right, 90 up
   std::string fichier;  // picture: a path under the program folder ("\Images...\Lune00.bmp")
   FonctionChemin chemin = nullptr;  // or a path made from the block
   // Screen: a picture that cannot be read leaves its rectangle framed, naming the file, in place
@@ -459,6 +461,11 @@ ElementPage CadreValeur(NombrePage x, NombrePage y, NombrePage largeur);
 ElementPage CadreFeuille(const char* colonne, double ligne, double largeur);
 // A cross in the value box at x, y: its two diagonals, corner to corner.
 ElementPage Croix(NombrePage x, NombrePage y, double largeur);
+// An arrow: a shaft of `hampe` from x, y in the direction `angle` (degrees, 0 to the right, 90
+// up, 180 left, 270 down) to its tip, and two barbs of `barbe` from the tip towards angle + 150
+// and angle + 210 degrees.
+ElementPage Fleche(NombrePage x, NombrePage y, double angle, double hampe = 750,
+                   double barbe = 150);
 ElementPage Reinitialise();
 ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants);
 // The steps of a table's columns: k = debut .. fin, `pas` twips across each, the cells moving by

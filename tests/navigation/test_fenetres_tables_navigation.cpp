@@ -1,7 +1,8 @@
 // The windows of the dead-reckoning tables and of the cos(latitude) tables: their look, what
 // they compute and draw at loading, the paging of the courses, the keys and tooltips, the print
-// runs single- and double-sided on the recording printer, a title page that fails, and the way
-// in from the main window's menu (the altitude-correction tables' too).
+// runs single- and double-sided on the recording printer. For these and for the Dieumegard and
+// Bataille tables: a title page that fails, and the way in from the main window's menu (the
+// altitude-correction tables' too).
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include "commun/fenetres/interface.h"
 #include "navigation/cellules_facteur_cos_lat.h"
 #include "navigation/cellules_tables_estime.h"
+#include "navigation/fenetres/bataille_fenetre.h"
+#include "navigation/fenetres/dieumegard_fenetre.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/page_facteur_cos_lat.h"
 #include "navigation/fenetres/page_tables_estime.h"
@@ -201,28 +204,39 @@ TEST_F(FenetresTablesNavigation, TablesDestimeImpressionRectoPuisRectoVerso) {
   EXPECT_EQ(miseEnPage + testImprimante, 0);
 }
 
-TEST_F(FenetresTablesNavigation, PageDeGardeManqueeFermeLesDeuxFenetres) {
+// A title page that fails closes the window and prints no table page, in each of the
+// navigation tables that print one.
+TEST_F(FenetresTablesNavigation, PageDeGardeManqueeFermeLaFenetre) {
   d.ImprimanteConfiguree = VRAI;
   imprimante->travauxAvantPanne = 0;
-  for (int document = 0; document < 2; ++document) {
+  using Ouverture = FenetreDocument* (*)(Définitions&);
+  struct Cas {
+    Ouverture ouvre;
+    const char* impression;  // the print button
+  } const cas[] = {
+      {[](Définitions& d) -> FenetreDocument* { return new TablesDestime(d, nullptr); },
+       "Command2"},
+      {[](Définitions& d) -> FenetreDocument* { return new FacteurCosLat(d, nullptr); },
+       "Command2"},
+      {[](Définitions& d) -> FenetreDocument* { return new Dieumegard(d, nullptr); }, "Command1"},
+      {[](Définitions& d) -> FenetreDocument* { return new Bataille(d, nullptr); }, "Command1"},
+  };
+  for (const Cas& c : cas) {
     ScenarioVerifie scenario;
-    QPointer<FenetreDocument> w;
-    if (document == 0)
-      w = new TablesDestime(d, nullptr);
-    else
-      w = new FacteurCosLat(d, nullptr);
-    scenario.Remplit([&scenario](QWidget& f) {
+    QPointer<FenetreDocument> w = c.ouvre(d);
+    const std::string nom = w->objectName().toStdString();
+    scenario.Remplit([&scenario, &c](QWidget& f) {
       scenario.LaisseFaire();  // the title page, which fails
       scenario.RepondOK();     // the printer error
-      f.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+      f.findChild<QPushButton*>(QString::fromUtf8(c.impression))->click();
     });
     OuvreModal(w, nullptr);
-    EXPECT_TRUE(w.isNull()) << document << ": the abandoned run closed the window";
+    EXPECT_TRUE(w.isNull()) << nom << ": the abandoned run closed the window";
     EXPECT_EQ(TitresBoites(scenario),
               std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
   }
   EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(testImprimante, 2);
+  EXPECT_EQ(testImprimante, 4);
 }
 
 TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
@@ -283,10 +297,14 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
     const char* commande;
     const char* legende;
     const char* fenetre;
+    const char* retour;  // the "&Retour" button
   } const cas[] = {
-      {"Estime", "Tables d'&Estime", "TablesDestime"},
-      {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat"},
-      {"Hauteur", "&Correction des hauteurs observées", "CorrectionsHauteurs"},
+      {"Estime", "Tables d'&Estime", "TablesDestime", "Command1"},
+      {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat",
+       "Command1"},
+      {"Hauteur", "&Correction des hauteurs observées", "CorrectionsHauteurs", "Command1"},
+      {"TablesDeDieumegard", "Tables de &Dieumegard", "Dieumegard", "Command2"},
+      {"TablesDeBatailles", "Tables de &Bataille", "Bataille", "Command2"},
   };
   for (const Cas& c : cas) {
     QAction* action = p.Action(QString::fromUtf8(c.commande));
@@ -295,10 +313,10 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
     EXPECT_EQ(action->text(), QString::fromUtf8(c.legende));
     ScenarioVerifie scenario;
     bool vu = false;
-    scenario.Remplit([&vu](QWidget& f) {
+    scenario.Remplit([&vu, &c](QWidget& f) {
       vu = true;
       EXPECT_EQ(f.parentWidget() != nullptr, true) << "owned by the main window";
-      f.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+      f.findChild<QPushButton*>(QString::fromUtf8(c.retour))->click();
     });
     p.Commande(QString::fromUtf8(c.commande));
     EXPECT_TRUE(vu) << c.commande;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "commun/fenetres/dessin_page.h"
 #include "commun/page.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
 #include "plateforme/surface.h"
 
@@ -610,5 +613,90 @@ TEST_F(MoteurPages, TitreDUneTableSelonLeSupport) {
   EXPECT_EQ(titre->x1, (9000 - titre->x2) / 2);
 }
 
+
+// Arrows: a shaft from the anchor towards the angle (0 right, 90 up, y downwards) and two barbs
+// from the tip at the angle plus 150 and 210 degrees, moved by the blocks, with the item's pen.
+TEST_F(MoteurPages, FlechesEnDeuxTraitsDePointe) {
+  RepetitionPage deux;
+  deux.debut = Borne(0);
+  deux.fin = Borne(1);
+  deux.pasX = Abs(1000);
+  PageDessin p;
+  p.elements = {Fleche(Abs(100), Abs(1000), 90),
+                Bloc(deux, {Fleche(Abs(2000), Abs(500), 180, 400, 100)
+                                .Plume(PlumePage::Regle)
+                                .StyleTrait(plateforme::TraitTirets)})};
+  GeometriePage g;
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  const double r3 = std::sqrt(3.0) / 2;
+  const Segment attendus[] = {
+      // Up from (100, 1000): the tip 750 higher, the barbs 150 long down-left and down-right.
+      {100, 1000, 100, 250},
+      {100, 250, 100 - 75, 250 + 150 * r3},
+      {100, 250, 100 + 75, 250 + 150 * r3},
+      // Left from (2000, 500), then the same 1000 twips further right.
+      {2000, 500, 1600, 500},
+      {1600, 500, 1600 + 100 * r3, 500 + 50},
+      {1600, 500, 1600 + 100 * r3, 500 - 50},
+      {3000, 500, 2600, 500},
+      {2600, 500, 2600 + 100 * r3, 500 + 50},
+      {2600, 500, 2600 + 100 * r3, 500 - 50},
+  };
+  for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
+    g.support = support;
+    d.EchelleImpression = 1.25f;
+    SurfaceEnregistreuse s;
+    s.imprimante = support == SupportPage::Papier;
+    DessinePage(s, d, p, g);
+    const auto traits = DeGenre(s, Trace::Genre::Ligne);
+    ASSERT_EQ(traits.size(), std::size(attendus));
+    for (size_t k = 0; k < traits.size(); ++k) {
+      EXPECT_NEAR(traits[k]->x1, attendus[k].x1, 1e-9) << k;
+      EXPECT_NEAR(traits[k]->y1, attendus[k].y1, 1e-9) << k;
+      EXPECT_NEAR(traits[k]->x2, attendus[k].x2, 1e-9) << k;
+      EXPECT_NEAR(traits[k]->y2, attendus[k].y2, 1e-9) << k;
+      const bool epais = k >= 3 && support == SupportPage::Papier;
+      EXPECT_EQ(traits[k]->largeurTrait, epais ? 4 : 1) << k;
+      EXPECT_EQ(traits[k]->styleTrait, k >= 3 ? plateforme::TraitTirets : plateforme::TraitPlein)
+          << k;
+    }
+  }
+}
+
+std::filesystem::path ImageSelonArgument(const ContextePage& c) {
+  return c.arguments[0] == 0 ? plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune00.bmp")
+                             : std::filesystem::path("/nulle/part/Absente.bmp");
+}
+
+// The caller's CheminImage takes the full path of each picture just before it is read, whether
+// the picture can be read or not; without it the drawing writes nothing.
+TEST_F(BlocNeuf, CheminDeChaqueImageAvantSaLecture) {
+  PageDessin p;
+  p.elements = {Image("\\Images et fichiers Pack 1\\Lune07.bmp", Abs(0), Abs(0), Abs(10), Abs(10)),
+                Image(ImageSelonArgument, Abs(0), Abs(0), Abs(10), Abs(10))};
+  GeometriePage g;
+  d.CheminImage = "avant";
+  ArgumentsPage a;
+  SurfaceEnregistreuse sans;
+  DessinePage(sans, d, p, g, a);
+  EXPECT_EQ(d.CheminImage, "avant");
+  EXPECT_EQ(DeGenre(sans, Trace::Genre::Image).size(), 2u);
+
+  a.cheminImage = &d.CheminImage;
+  SurfaceEnregistreuse lues;
+  DessinePage(lues, d, p, g, a);
+  EXPECT_EQ(d.CheminImage,
+            plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune00.bmp").string());
+  // The second picture missing: left out on screen, its path kept all the same.
+  a.arguments[0] = 1;
+  SurfaceEnregistreuse une;
+  DessinePage(une, d, p, g, a);
+  EXPECT_EQ(d.CheminImage, "/nulle/part/Absente.bmp");
+  ASSERT_EQ(DeGenre(une, Trace::Genre::Image).size(), 1u);
+  EXPECT_EQ(DeGenre(une, Trace::Genre::Image)[0]->texte.toStdString(),
+            plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune07.bmp").string());
+}
 
 }  // namespace
