@@ -165,7 +165,7 @@ class FenetresDemiPages : public EssaiFenetreDocument {
 
 };
 
-struct BoutonAttendu {
+struct BoutonNomme {
   const char* nom;
   const char* legende;
   QRect place;
@@ -189,14 +189,14 @@ TEST_F(FenetresDemiPages, ChargementEtPremiereActivation) {
   EXPECT_EQ(w->size(), QSize(794, 551));
   EXPECT_EQ(w->Picture1->geometry(), QRect(0, 0, 793, 529));
   EXPECT_FALSE(w->Picture1->isEnabled());
-  const BoutonAttendu boutons[] = {
+  const BoutonNomme boutons[] = {
       {"Command1", "&Imprimer", QRect(40, 532, 105, 17), nullptr},
       {"Command4", "<<   Pg. &Préc.", QRect(192, 532, 105, 17), "Page précédente"},
       {"Command3", "Défilt. &Vertical", QRect(344, 532, 105, 17), doc.bulleDefilement},
       {"Command5", "Pg. &Suiv   >>", QRect(496, 532, 105, 17), "Page suivante"},
       {"Command2", "&Retour", QRect(648, 532, 105, 17), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
+  for (const BoutonNomme& b : boutons) {
     EXPECT_EQ(w->Bouton(b.nom)->text(), QString::fromUtf8(b.legende));
     EXPECT_EQ(w->Bouton(b.nom)->geometry(), b.place) << b.legende;
   }
@@ -218,7 +218,7 @@ TEST_F(FenetresDemiPages, ChargementEtPremiereActivation) {
   EXPECT_EQ(w->Picture1->Image(), PageAttendue(doc, *w));
   EXPECT_FALSE(PointeurEstSablier());
   EXPECT_EQ(w->Command1->toolTip(), QString("Imprimer les tables de ") + (doc.nom));
-  for (const BoutonAttendu& b : boutons) {
+  for (const BoutonNomme& b : boutons) {
     if (b.bulle) {
       EXPECT_EQ(w->Bouton(b.nom)->toolTip(), QString::fromUtf8(b.bulle)) << b.legende;
     }
@@ -231,7 +231,7 @@ TEST_F(FenetresDemiPages, ChargementEtPremiereActivation) {
   w->Activation();
   EXPECT_EQ(d.PageAffichee, 2);
   EXPECT_EQ(d.CellulesTexte[1], "y");
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(w->Bouton(b.nom)->toolTip().isEmpty());
+  for (const BoutonNomme& b : boutons) EXPECT_TRUE(w->Bouton(b.nom)->toolTip().isEmpty());
   }
 }
 
