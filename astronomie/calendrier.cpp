@@ -88,9 +88,11 @@ DateDecomposee Decompose(double j) {
 void CalculeDateCalendrier(Définitions& d) {
   double j = JourJulienBorne(d.JourJulien);
   DateDecomposee r = Decompose(j);
-  // Less than half a second before a whole minute: move to that minute.
-  for (int essai = 0; r.s == 60.0f && essai < 4; ++essai) {
-    j = j + (60.0 - static_cast<double>(r.x)) / 86400.0;
+  // Less than half a second before a whole minute: move to that minute. The single-precision
+  // day holds the seconds to 0.16 s at most, so the missing fraction alone may land short of
+  // the minute again: each further try goes a tenth of a second further.
+  for (int essai = 0; r.s == 60.0f && essai < 8; ++essai) {
+    j = j + (60.0 - static_cast<double>(r.x) + 0.1 * essai) / 86400.0;
     r = Decompose(j);
   }
   d.TravailDouble1 = j;

@@ -1,6 +1,8 @@
 // Calendar dates, Julian days, the clock and the date texts.
 #include <erfa.h>
 
+#include <cmath>
+
 #include "astronomie/calendrier.h"
 #include "tests/commun/bloc.h"
 #include "plateforme/horloge.h"
@@ -79,6 +81,27 @@ TEST_F(Calendrier, DateDeJourJulien) {
 }
 
 // Gregorian dates 1900-2100 against ERFA, both ways, at 0 h and at a whole second of the day.
+// Within the last half second of a minute the seconds never read 60: the instant reads the next
+// minute with 0 seconds, or 59 where the single-precision day cannot tell it from 59.5 s or so.
+// The missing fraction of a second added once often lands short of the minute again.
+TEST_F(Calendrier, JamaisSoixanteSecondes) {
+  int soixante = 0, depasse = 0;
+  for (long m = 0; m < 105190000L; m += 99991) {  // minutes from 1900 to 2100
+    const double minute = 2415020.5 + m / 1440.0;
+    for (int k = 0; k < 40; ++k) {
+      d.JourJulien = minute + (59.5 + k * 0.0125) / 86400.0;
+      CalculeDateCalendrier(d);
+      const long lue = std::lround(d.Heure) * 60 + d.Minute;
+      soixante += d.Seconde == 60;
+      const bool suivante = d.Seconde == 0 && lue == (m + 1) % 1440;
+      const bool meme = d.Seconde == 59 && lue == m % 1440 && k * 0.0125 < 0.2;
+      depasse += !(suivante || meme);
+    }
+  }
+  EXPECT_EQ(soixante, 0);
+  EXPECT_EQ(depasse, 0);
+}
+
 TEST_F(Calendrier, AllerRetourContreErfa) {
   int controles = 0;
   for (double jj0 = 2415020.5; jj0 < 2488070.5; jj0 += 37.0) {
