@@ -48,8 +48,10 @@ GrilleMercator DessineGrilleMercator(Définitions& d, Surface& s, const SupportG
   return grille;
 }
 
-void ImprimePageMercator(Définitions& d, QWidget* fenetre, const DessinMercator& dessin) {
+void ImprimePageMercator(Définitions& d, QWidget* fenetre, const DessinMercator& dessin,
+                         const std::string& document) {
   PageImprimee page;
+  page.document = document;
   page.largeur = LargeurPagePaysage;
   page.hauteur = HauteurPagePaysage;
   page.paysage = true;

@@ -77,7 +77,7 @@ void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
   picture1.update();
 }
 
-void ImprimeTraceDroite(Définitions& d, QWidget* fenetre) {
+void ImprimeTraceDroite(Définitions& d, QWidget* fenetre, const std::string& document) {
   plateforme::PointeurSablier();
   d.ImpressionAbandonnee = FAUX;
   const int k = ExtensionTrace(d.Intercept, d.AzimutVrai);
@@ -90,5 +90,6 @@ void ImprimeTraceDroite(Définitions& d, QWidget* fenetre) {
       d, fenetre, [&d, k](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
         d.EchelleLatitude = static_cast<float>((support.hauteur - 2 * d.MargeCarte) / k);
         DessineTraceDroite(d, s, support, k);
-      });
+      },
+      document);
 }

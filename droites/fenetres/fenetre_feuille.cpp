@@ -1,0 +1,133 @@
+#include "droites/fenetres/fenetre_feuille.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "commun/fenetres/dessin_page.h"
+#include "astronomie/fenetres/habillage.h"
+#include "plateforme/surface.h"
+#include "plateforme/twips.h"
+
+namespace {
+
+using plateforme::GenreControle;
+
+const char* LegendeDe(RoleBouton role, const char* legendeVue) {
+  switch (role) {
+    case RoleBouton::Imprimer: return "&Imprimer";
+    case RoleBouton::PageHaut: return "Pg &Up";
+    case RoleBouton::Vue: return legendeVue;
+    case RoleBouton::Mode: return "&Solution";
+    case RoleBouton::PageBas: return "Pg &Down";
+    case RoleBouton::Retour: return "&Retour";
+  }
+  return "";
+}
+
+int32_t EnCouleurSurface(const QColor& c) { return plateforme::RGB(c.red(), c.green(), c.blue()); }
+
+// The system's colours for the window and its buttons, a white page, and the program's tooltips.
+plateforme::Habillage HabillageSysteme(const Définitions& d) {
+  return {[](int role) -> int32_t {
+            const QPalette p = QApplication::palette();
+            switch (role) {
+              case plateforme::RoleFond: return EnCouleurSurface(p.color(QPalette::Button));
+              case plateforme::RoleTexte: return EnCouleurSurface(p.color(QPalette::ButtonText));
+              default: return plateforme::Blanc;
+            }
+          },
+          [&d] { return d.BullesAideActives != FAUX; }};
+}
+
+plateforme::Formulaire FormulaireDe(const CadreFeuille& c, const char* legendeVue) {
+  plateforme::Formulaire f{.nom = c.nom,
+                           .titre = c.legende,
+                           .largeur = c.largeur,
+                           .hauteur = c.hauteur,
+                           .aide = c.contexteAide,
+                           .cadre = c.redimensionnable
+                                        ? plateforme::CadreFenetre::OutilRedimensionnable
+                                        : plateforme::CadreFenetre::Outil};
+  f.controles.push_back({.genre = GenreControle::Image,
+                         .nom = "Picture1",
+                         .place = {0, 0, LargeurImageFeuille, HauteurImageFeuille}});
+  for (const PlaceBouton& b : c.boutons) {
+    plateforme::Controle bouton{.genre = GenreControle::Bouton,
+                                .nom = b.nom,
+                                .place = {b.x, 7960, b.largeur, 255},
+                                .texte = LegendeDe(b.role, legendeVue)};
+    // Escape and the close box.
+    if (b.role == RoleBouton::Retour) bouton.role = plateforme::Role::Annulation;
+    f.controles.push_back(bouton);
+  }
+  return f;
+}
+
+}  // namespace
+
+void PageFeuille::Affiche(const Définitions& d, plateforme::BoiteImage& image,
+                          int decalage) const {
+  ArgumentsPage a;
+  a.membre = membre;
+  a.decalageY = decalage;
+  DessinePage(image, d, *page, geometrie(SupportPage::Ecran), a);
+  image.update();
+}
+
+void PageFeuille::Imprime(Définitions& d, QWidget* fenetre) const {
+  ArgumentsPage a;
+  a.membre = membre;
+  ImprimePage(d, fenetre, format, *page, geometrie(SupportPage::Papier), a);
+}
+
+FenetreFeuille::FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFeuille& cadre,
+                               const char* legendeVue)
+    : plateforme::Dialogue(FormulaireDe(cadre, legendeVue),
+                           cadre.couleursProgramme ? HabillageProgramme(d) : HabillageSysteme(d),
+                           proprietaire),
+      d_(d) {
+  Picture1 = Image(QStringLiteral("Picture1"));
+  for (const PlaceBouton& b : cadre.boutons)
+    boutons_.emplace_back(b.role, Bouton(QString::fromUtf8(b.nom)));
+  // Moved before it is shown, the window keeps its place instead of centring on its owner.
+  if (cadre.x >= 0 && cadre.y >= 0) move(plateforme::Pixels(cadre.x), plateforme::Pixels(cadre.y));
+}
+
+QPushButton* FenetreFeuille::BoutonDe(RoleBouton role) const {
+  for (const auto& [r, bouton] : boutons_)
+    if (r == role) return bouton;
+  return nullptr;
+}
+
+void FenetreFeuille::Defile(int pas, int minimum) {
+  decalage_ = std::clamp(decalage_ + pas, std::min(minimum, 0), 0);
+  Redessine();
+}
+
+bool FenetreFeuille::ApresImpression(bool fermeApresAbandon) {
+  repaint();
+  const bool abandon = d_.ImpressionAbandonnee != FAUX;
+  if (abandon && fermeApresAbandon) FermeDiffere();
+  return abandon;
+}
+
+void FenetreFeuille::FermeDiffere() {
+  QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+}
+
+bool FenetreFeuille::eventFilter(QObject* objet, QEvent* evenement) {
+  // On any button: Page Up and Page Down scroll, whatever Shift, Ctrl or Alt say; Escape is the
+  // kit's "&Retour".
+  if (evenement->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(evenement)->key()) {
+      case Qt::Key_PageUp: DefileParTouche(+1); return true;
+      case Qt::Key_PageDown: DefileParTouche(-1); return true;
+      default: break;
+    }
+  }
+  return plateforme::Dialogue::eventFilter(objet, evenement);
+}

@@ -1,0 +1,97 @@
+// What the worksheet windows (FormulaireCanevas) and the exercise windows (FormulaireExercice)
+// share: a picture box of 11895 x 7915 twips holding a sheet taller than itself, a row of buttons
+// under it, each known by its role, and the sheet's scroll. Page Up and Page Down scroll from
+// whichever button has the focus, Escape and the close box are "&Retour". Each window is a row:
+// its frame (caption, help context, size, place, border, colours) and its buttons' places.
+#pragma once
+
+#include <QPushButton>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "commun/fenetres/impression.h"
+#include "commun/page.h"
+#include "astronomie/definitions.h"
+#include "plateforme/boite_image.h"
+#include "plateforme/formulaire.h"
+
+// What a button does; its caption follows from it ("&Imprimer", "Pg &Up", the view's, "&Solution",
+// "Pg &Down", "&Retour").
+enum class RoleBouton { Imprimer, PageHaut, Vue, Mode, PageBas, Retour };
+
+// A button of the row at y 7960, 255 twips high.
+struct PlaceBouton {
+  RoleBouton role;
+  const char* nom;  // its numbered object name ("Command2")
+  double x;
+  double largeur = 1575;
+};
+
+struct CadreFeuille {
+  const char* nom = "";      // object name of the window
+  const char* legende = "";  // caption
+  int contexteAide = 0;
+  double largeur = 11910, hauteur = 8265;
+  // A fixed place on the screen, twips from its left and top edges; below 0: centred on the owner.
+  double x = -1, y = -1;
+  bool redimensionnable = false;   // the sizable tool-window border (nothing moves when sized)
+  bool couleursProgramme = true;   // the colour table's; false: the system's (plain buttons)
+  std::vector<PlaceBouton> boutons;  // in tab order
+};
+
+// The picture box's size and place for the sheets.
+inline constexpr double LargeurImageFeuille = 11895;
+inline constexpr double HauteurImageFeuille = 7915;
+
+// A sheet of the page engine as these windows show and print it: the page, its member, its
+// geometry on screen and on paper, its printed page.
+struct PageFeuille {
+  const PageDessin* page = nullptr;
+  int membre = 0;
+  std::function<GeometriePage(SupportPage)> geometrie;
+  PageImprimee format;
+
+  // Draws it in the picture box, its top at y = `decalage`.
+  void Affiche(const Définitions& d, plateforme::BoiteImage& image, int decalage) const;
+  // Prints it as one job of the print frame, `fenetre` owning the frame's boxes and dialogs.
+  void Imprime(Définitions& d, QWidget* fenetre) const;
+};
+
+class FenetreFeuille : public plateforme::Dialogue {
+  Q_OBJECT
+
+ public:
+  // The button of a role; nullptr when the window has none.
+  QPushButton* BoutonDe(RoleBouton role) const;
+  // The scroll offset: 0 shows the top of the sheet, negative further down.
+  int DecalagePage() const { return decalage_; }
+
+  plateforme::BoiteImage* Picture1 = nullptr;
+
+ protected:
+  // `legendeVue`: the first caption of the view (or page) button, if the row has one.
+  FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFeuille& cadre,
+                 const char* legendeVue = "");
+
+  // The offset moved by `pas` and held between `minimum` and 0, then the sheet drawn again (also
+  // when the bound kept the offset where it was).
+  void Defile(int pas, int minimum);
+  virtual void Redessine() = 0;
+  // Page Up (+1) or Page Down (-1) on any button.
+  virtual void DefileParTouche(int sens) = 0;
+  // After a print: the window repainted; true when the run was abandoned, and then, if
+  // `fermeApresAbandon`, the window closes.
+  bool ApresImpression(bool fermeApresAbandon);
+  // Closes the window once the handler running has returned (from an activation, a print).
+  void FermeDiffere();
+
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+  Définitions& d_;
+  int decalage_ = 0;
+
+ private:
+  std::vector<std::pair<RoleBouton, QPushButton*>> boutons_;
+};
