@@ -124,6 +124,16 @@ inline std::vector<QString> TextesPdf(const std::filesystem::path& dossier) {
   return textes;
 }
 
+// Copies the PDF files of `dossier` under $VELTARIS_CAPTURES, when it is set, to be looked at.
+inline void GardePdf(const std::filesystem::path& dossier) {
+  const char* captures = std::getenv("VELTARIS_CAPTURES");
+  if (!captures) return;
+  std::error_code e;
+  for (const auto& f : FichiersPdf(dossier))
+    std::filesystem::copy_file(f, std::filesystem::path(captures) / f.filename(),
+                               std::filesystem::copy_options::overwrite_existing, e);
+}
+
 // Whether a text read back from a PDF holds `attendu`, blanks aside (pdftotext keeps the words
 // of a cell but not always its run of blanks).
 inline bool ContientSansBlancs(QString texte, QString attendu) {
@@ -139,23 +149,33 @@ inline double Encre(const QImage& image) {
   return image.isNull() ? 0 : static_cast<double>(sombres) / (image.width() * image.height());
 }
 
-// Each view of an exercise window in statement and in solution mode, the window grabbed:
-// returned in the order view 1 statement, view 1 solution, view 2 statement... and saved as
-// PNG files under $VELTARIS_CAPTURES, when it is set, named `prefixe`-vN-enonce.png and
-// `prefixe`-vN-solution.png. The window is left on view 1 in statement mode.
+// Each view of an exercise window in statement and in solution mode, the window grabbed at
+// every scroll position of the view from its top down: returned in the order view 1 statement
+// (top, then lower), view 1 solution, view 2 statement... and saved as PNG files under
+// $VELTARIS_CAPTURES, when it is set, named `prefixe`-vN-enonce-K.png and
+// `prefixe`-vN-solution-K.png (K from 0 at the top). The window is left on view 1 in statement
+// mode, at the top.
 inline std::vector<QImage> CaptureVues(FormulaireExercice& w, const std::string& prefixe) {
   std::vector<QImage> images;
   const char* dossier = std::getenv("VELTARIS_CAPTURES");
   const int vues = static_cast<int>(w.Membre().vues.size());
   for (int v = 1; v <= vues; ++v) {
     for (int mode = 0; mode < 2; ++mode) {
-      QApplication::processEvents();
-      const QImage image = w.grab().toImage();
-      images.push_back(image);
-      if (dossier)
-        image.save(QString::fromStdString(std::string(dossier) + "/" + prefixe + "-v" +
-                                          std::to_string(v) +
-                                          (mode == 0 ? "-enonce.png" : "-solution.png")));
+      for (int k = 0;; ++k) {
+        QApplication::processEvents();
+        const QImage image = w.grab().toImage();
+        images.push_back(image);
+        if (dossier)
+          image.save(QString::fromStdString(std::string(dossier) + "/" + prefixe + "-v" +
+                                            std::to_string(v) +
+                                            (mode == 0 ? "-enonce-" : "-solution-") +
+                                            std::to_string(k) + ".png"));
+        const int avant = w.DecalagePage();
+        w.PageBas->click();
+        // The plot takes no offset: its one picture.
+        if (w.DecalagePage() == avant || !w.Membre().vues[v - 1].hautEnArrivant) break;
+      }
+      while (w.DecalagePage() < 0) w.PageHaut->click();
       w.BoutonMode->click();
     }
     if (w.BoutonVue) w.BoutonVue->click();
