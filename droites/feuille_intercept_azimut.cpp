@@ -215,10 +215,7 @@ const PageDessin& FeuilleInterceptAzimut() {
 }
 
 GeometriePage GeometrieInterceptAzimut(SupportPage support) {
-  return support == SupportPage::Ecran
-             ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
-             : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, 1000,
-                                LargeurInterceptAzimut);
+  return GeometrieFeuilleVisee(support, 1000, LargeurInterceptAzimut);
 }
 
 void RemplitCanevasViergeInterceptAzimut(Définitions& d) {

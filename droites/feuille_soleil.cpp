@@ -123,8 +123,5 @@ const PageDessin& FeuilleCalculsPreliminairesSoleil() {
 }
 
 GeometriePage GeometrieFeuilleSoleil(SupportPage support) {
-  return support == SupportPage::Ecran
-             ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
-             : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, 800,
-                                LargeurFeuilleSoleil);
+  return GeometrieFeuilleVisee(support, 800, LargeurFeuilleSoleil);
 }

@@ -26,6 +26,12 @@ ElementPage Boite(const char* colonne, double ligne, double largeur);
 // The small box of an hour field (XM, 1000 wide, 10 twips shorter).
 ElementPage BoiteHeure(double ligne);
 
+// The geometry of the sights' worksheets: on screen origin 400 and column offsets 0, 2800, 3000,
+// 1000 (the title at 6432 - 73 n); on paper origin -300, the gap between the halves
+// `ecartPapier` (1000, or 800 on the preliminary sheets) and the title centred on the design
+// width `largeurPapier`.
+GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier, double largeurPapier);
+
 // Appends `ajout` to `elements`.
 void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout);
 

@@ -11,11 +11,9 @@ MembreCanevas MembreAzimutIntercept() {
   m.remplit = RemplitCanevasViergeInterceptAzimut;
   m.hautAvantRemplissage = false;
   PageCanevas page;
-  page.feuille.page = &FeuilleInterceptAzimut();
-  page.feuille.membre = InterceptAzimutVierge;
-  page.feuille.geometrie = GeometrieInterceptAzimut;
-  page.feuille.format.largeur = LargeurInterceptAzimut;
-  page.feuille.format.hauteur = HauteurInterceptAzimut;
+  page.feuille = PageFeuille::De(FeuilleInterceptAzimut(), InterceptAzimutVierge,
+                                 GeometrieInterceptAzimut, LargeurInterceptAzimut,
+                                 HauteurInterceptAzimut);
   page.decalageMinimum = DecalageMinimumInterceptAzimut;
   m.pages = {page};
   m.fermeApresAbandon = false;

@@ -13,12 +13,9 @@ MembreCanevas MembreCanevasSoleil() {
   m.remplit = RemplitCanevasViergeSoleil;
   m.hautAvantRemplissage = true;
   PageCanevas page;
-  page.feuille.page = &FeuilleCalculsPreliminairesSoleil();
-  page.feuille.membre = FeuilleSoleilVierge;
-  page.feuille.geometrie = GeometrieFeuilleSoleil;
-  page.feuille.format.largeur = LargeurFeuilleSoleil;
-  page.feuille.format.hauteur = HauteurFeuilleSoleil;
-  page.feuille.format.document = "Canevas Soleil - calculs préliminaires";
+  page.feuille = PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilVierge,
+                                 GeometrieFeuilleSoleil, LargeurFeuilleSoleil,
+                                 HauteurFeuilleSoleil, "Canevas Soleil - calculs préliminaires");
   page.decalageMinimum = DecalageMinimumFeuilleSoleil;
   m.pages = {page};
   return m;

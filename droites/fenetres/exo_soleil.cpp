@@ -14,14 +14,10 @@ MembreExercice MembreExoSoleil() {
   m.fenetre.couleursProgramme = false;
   m.fenetre.boutons = BoutonsExercice();
 
-  PageFeuille preliminaires;
-  preliminaires.page = &FeuilleCalculsPreliminairesSoleil();
-  preliminaires.membre = FeuilleSoleilRemplie;
-  preliminaires.geometrie = GeometrieFeuilleSoleil;
-  preliminaires.format.largeur = LargeurFeuilleSoleil;
-  preliminaires.format.hauteur = HauteurFeuilleSoleil;
-  preliminaires.format.document = "Droite de hauteur Soleil - calculs préliminaires";
-  VueExercice vue1 = VuePage(preliminaires);
+  VueExercice vue1 = VuePage(PageFeuille::De(
+      FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie, GeometrieFeuilleSoleil,
+      LargeurFeuilleSoleil, HauteurFeuilleSoleil,
+      "Droite de hauteur Soleil - calculs préliminaires"));
   vue1.decalageMinimum = DecalageMinimumFeuilleSoleil;
   vue1.legendeBouton = LegendeVersInterceptAzimut;
   vue1.bulleEnonce = BulleVersInterceptAzimut;

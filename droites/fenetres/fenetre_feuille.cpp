@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "commun/fenetres/dessin_page.h"
 #include "astronomie/fenetres/habillage.h"
@@ -69,6 +70,19 @@ plateforme::Formulaire FormulaireDe(const CadreFeuille& c, const char* legendeVu
 
 }  // namespace
 
+PageFeuille PageFeuille::De(const PageDessin& page, int membre,
+                            std::function<GeometriePage(SupportPage)> geometrie, float largeur,
+                            float hauteur, const std::string& document) {
+  PageFeuille f;
+  f.page = &page;
+  f.membre = membre;
+  f.geometrie = std::move(geometrie);
+  f.format.largeur = largeur;
+  f.format.hauteur = hauteur;
+  f.format.document = document;
+  return f;
+}
+
 void PageFeuille::Affiche(const Définitions& d, plateforme::BoiteImage& image,
                           int decalage) const {
   ArgumentsPage a;
@@ -93,6 +107,22 @@ FenetreFeuille::FenetreFeuille(Définitions& d, QWidget* proprietaire, const Cad
   Picture1 = Image(QStringLiteral("Picture1"));
   for (const PlaceBouton& b : cadre.boutons)
     boutons_.emplace_back(b.role, Bouton(QString::fromUtf8(b.nom)));
+  Imprimer = BoutonDe(RoleBouton::Imprimer);
+  PageHaut = BoutonDe(RoleBouton::PageHaut);
+  BoutonVue = BoutonDe(RoleBouton::Vue);
+  BoutonMode = BoutonDe(RoleBouton::Mode);
+  PageBas = BoutonDe(RoleBouton::PageBas);
+  Retour = BoutonDe(RoleBouton::Retour);
+  if (Retour) connect(Retour, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  if (Imprimer) connect(Imprimer, &QPushButton::clicked, this, [this] { Imprime(); });
+  if (PageHaut) connect(PageHaut, &QPushButton::clicked, this, [this] { Defile(PasBoutons()); });
+  if (PageBas) connect(PageBas, &QPushButton::clicked, this, [this] { Defile(-PasBoutons()); });
+  // Read at load only: the set-up is not looked at again while the window is open.
+  if (Imprimer) Imprimer->setEnabled(d.ImprimanteConfiguree != FAUX);
+  if (Imprimer && Imprimer->isEnabled())
+    Imprimer->setFocus();
+  else if (PageHaut)
+    PageHaut->setFocus();
   // Moved before it is shown, the window keeps its place instead of centring on its owner.
   if (cadre.x >= 0 && cadre.y >= 0) move(plateforme::Pixels(cadre.x), plateforme::Pixels(cadre.y));
 }
@@ -103,8 +133,8 @@ QPushButton* FenetreFeuille::BoutonDe(RoleBouton role) const {
   return nullptr;
 }
 
-void FenetreFeuille::Defile(int pas, int minimum) {
-  decalage_ = std::clamp(decalage_ + pas, std::min(minimum, 0), 0);
+void FenetreFeuille::Defile(int pas) {
+  decalage_ = std::clamp(decalage_ + pas, std::min(DecalageMinimum(), 0), 0);
   Redessine();
 }
 
@@ -124,8 +154,8 @@ bool FenetreFeuille::eventFilter(QObject* objet, QEvent* evenement) {
   // kit's "&Retour".
   if (evenement->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(evenement)->key()) {
-      case Qt::Key_PageUp: DefileParTouche(+1); return true;
-      case Qt::Key_PageDown: DefileParTouche(-1); return true;
+      case Qt::Key_PageUp: Defile(PasTouches()); return true;
+      case Qt::Key_PageDown: Defile(-PasTouches()); return true;
       default: break;
     }
   }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,12 +54,20 @@ struct PageFeuille {
   std::function<GeometriePage(SupportPage)> geometrie;
   PageImprimee format;
 
+  // A portrait page of `largeur` x `hauteur` design twips; `document` names it when printed on
+  // its own (the PDF printer's file).
+  static PageFeuille De(const PageDessin& page, int membre,
+                        std::function<GeometriePage(SupportPage)> geometrie, float largeur,
+                        float hauteur, const std::string& document = "Impression");
+
   // Draws it in the picture box, its top at y = `decalage`.
   void Affiche(const Définitions& d, plateforme::BoiteImage& image, int decalage) const;
   // Prints it as one job of the print frame, `fenetre` owning the frame's boxes and dialogs.
   void Imprime(Définitions& d, QWidget* fenetre) const;
 };
 
+// The window's load: "&Imprimer" enabled from ImprimanteConfiguree (read then only), the focus
+// on it (on "Pg &Up" when it is disabled); "&Retour", Escape and the close box close the window.
 class FenetreFeuille : public plateforme::Dialogue {
   Q_OBJECT
 
@@ -69,18 +78,30 @@ class FenetreFeuille : public plateforme::Dialogue {
   int DecalagePage() const { return decalage_; }
 
   plateforme::BoiteImage* Picture1 = nullptr;
+  // The buttons by their role (nullptr: none). The view button of a worksheet window turns its
+  // page.
+  QPushButton* Imprimer = nullptr;
+  QPushButton* PageHaut = nullptr;
+  QPushButton* BoutonVue = nullptr;
+  QPushButton* BoutonMode = nullptr;
+  QPushButton* PageBas = nullptr;
+  QPushButton* Retour = nullptr;
 
  protected:
   // `legendeVue`: the first caption of the view (or page) button, if the row has one.
   FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFeuille& cadre,
                  const char* legendeVue = "");
 
-  // The offset moved by `pas` and held between `minimum` and 0, then the sheet drawn again (also
-  // when the bound kept the offset where it was).
-  void Defile(int pas, int minimum);
+  // The offset moved by `pas` and held between the sheet's lowest offset and 0, then the sheet
+  // drawn again (also when the bound kept the offset where it was).
+  void Defile(int pas);
   virtual void Redessine() = 0;
-  // Page Up (+1) or Page Down (-1) on any button.
-  virtual void DefileParTouche(int sens) = 0;
+  virtual void Imprime() = 0;
+  // The lowest scroll offset of the sheet shown.
+  virtual int DecalageMinimum() const = 0;
+  // The scroll steps of "Pg &Up" and "Pg &Down", and of the Page Up and Page Down keys.
+  virtual int PasBoutons() const = 0;
+  virtual int PasTouches() const { return PasBoutons(); }
   // After a print: the window repainted; true when the run was abandoned, and then, if
   // `fermeApresAbandon`, the window closes.
   bool ApresImpression(bool fermeApresAbandon);

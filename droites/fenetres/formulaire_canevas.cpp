@@ -22,26 +22,13 @@ FormulaireCanevas::FormulaireCanevas(Définitions& d, QWidget* proprietaire, Mem
     : FenetreFeuille(d, proprietaire, membre.fenetre, PremiereLegende(membre)),
       membre_(std::move(membre)) {
   if (membre_.pages.empty()) throw std::logic_error("un canevas sans page");
-  Imprimer = BoutonDe(RoleBouton::Imprimer);
-  PageHaut = BoutonDe(RoleBouton::PageHaut);
-  PageBas = BoutonDe(RoleBouton::PageBas);
-  Retour = BoutonDe(RoleBouton::Retour);
-  Page = BoutonDe(RoleBouton::Vue);
-  if (Retour) connect(Retour, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  if (Imprimer) connect(Imprimer, &QPushButton::clicked, this, [this] { Imprime(); });
-  if (PageHaut)
-    connect(PageHaut, &QPushButton::clicked, this,
-            [this] { Defile(membre_.pasDefilement, PageAffichee().decalageMinimum); });
-  if (PageBas)
-    connect(PageBas, &QPushButton::clicked, this,
-            [this] { Defile(-membre_.pasDefilement, PageAffichee().decalageMinimum); });
-  if (Page) connect(Page, &QPushButton::clicked, this, [this] { ChangePage(); });
+  if (BoutonVue) connect(BoutonVue, &QPushButton::clicked, this, [this] { ChangePage(); });
 
   if (Imprimer) FixeBulle(Imprimer, QStringLiteral("Imprimer le canevas"));
   if (PageHaut) FixeBulle(PageHaut, QStringLiteral("Aller vers le haut de la page"));
   if (PageBas) FixeBulle(PageBas, QStringLiteral("Aller vers le bas de la page"));
   if (Retour) FixeBulle(Retour, QStringLiteral("Retour à l'écran principal"));
-  if (Page) FixeBulle(Page, QString::fromUtf8(membre_.pages.front().bullePage));
+  if (BoutonVue) FixeBulle(BoutonVue, QString::fromUtf8(membre_.pages.front().bullePage));
 
   // Load.
   if (membre_.contexteAideCourant)
@@ -50,12 +37,6 @@ FormulaireCanevas::FormulaireCanevas(Définitions& d, QWidget* proprietaire, Mem
        c <= membre_.derniereCelluleVideeAuChargement; ++c)
     d_.CellulesTexte[c].clear();
   for (Drapeau Définitions::*drapeau : membre_.fauxAuChargement) d_.*drapeau = FAUX;
-  // Read at load only: the set-up is not looked at again while the window is open.
-  if (Imprimer) Imprimer->setEnabled(d.ImprimanteConfiguree != FAUX);
-  if (Imprimer && Imprimer->isEnabled())
-    Imprimer->setFocus();
-  else if (PageHaut)
-    PageHaut->setFocus();
 }
 
 void FormulaireCanevas::Activation() {
@@ -80,9 +61,9 @@ const PageCanevas& FormulaireCanevas::PageAffichee() const {
 
 void FormulaireCanevas::MontrePage(int page) {
   page_ = page;
-  if (!Page) return;
-  Page->setText(QString::fromUtf8(PageAffichee().legendePage));
-  FixeBulle(Page, QString::fromUtf8(PageAffichee().bullePage));
+  if (!BoutonVue) return;
+  BoutonVue->setText(QString::fromUtf8(PageAffichee().legendePage));
+  FixeBulle(BoutonVue, QString::fromUtf8(PageAffichee().bullePage));
 }
 
 void FormulaireCanevas::ChangePage() {
@@ -95,10 +76,6 @@ void FormulaireCanevas::ChangePage() {
 }
 
 void FormulaireCanevas::Redessine() { PageAffichee().feuille.Affiche(d_, *Picture1, decalage_); }
-
-void FormulaireCanevas::DefileParTouche(int sens) {
-  Defile(sens * membre_.pasDefilement, PageAffichee().decalageMinimum);
-}
 
 void FormulaireCanevas::Imprime() {
   // The pages in their order; a run abandoned on one prints no further page.

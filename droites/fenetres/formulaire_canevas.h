@@ -71,22 +71,16 @@ class FormulaireCanevas : public FenetreFeuille {
   // The page shown, from 0.
   int PageCourante() const { return page_; }
 
-  // The buttons by their role (nullptr: none).
-  QPushButton* Imprimer = nullptr;
-  QPushButton* PageHaut = nullptr;
-  QPushButton* PageBas = nullptr;
-  QPushButton* Retour = nullptr;
-  QPushButton* Page = nullptr;
-
  protected:
   void Redessine() override;
-  void DefileParTouche(int sens) override;
+  void Imprime() override;
+  int DecalageMinimum() const override { return PageAffichee().decalageMinimum; }
+  int PasBoutons() const override { return membre_.pasDefilement; }
 
  private:
   const PageCanevas& PageAffichee() const;
   void MontrePage(int page);
   void ChangePage();
-  void Imprime();
 
   MembreCanevas membre_;
   int page_ = 0;

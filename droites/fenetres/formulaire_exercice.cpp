@@ -18,14 +18,9 @@ VueExercice VuePage(PageFeuille feuille) {
 }
 
 VueExercice VueInterceptAzimut(int membre, const std::string& document) {
-  PageFeuille feuille;
-  feuille.page = &FeuilleInterceptAzimut();
-  feuille.membre = membre;
-  feuille.geometrie = GeometrieInterceptAzimut;
-  feuille.format.largeur = LargeurInterceptAzimut;
-  feuille.format.hauteur = HauteurInterceptAzimut;
-  feuille.format.document = document;
-  VueExercice v = VuePage(std::move(feuille));
+  VueExercice v =
+      VuePage(PageFeuille::De(FeuilleInterceptAzimut(), membre, GeometrieInterceptAzimut,
+                              LargeurInterceptAzimut, HauteurInterceptAzimut, document));
   v.decalageMinimum = DecalageMinimumInterceptAzimut;
   v.legendeBouton = LegendeVersTraceDroite;
   v.bulleEnonce = "Cliquez ici pour afficher le canevas de Mercator";
@@ -84,27 +79,11 @@ FormulaireExercice::FormulaireExercice(Définitions& d, QWidget* proprietaire,
                                        MembreExercice membre)
     : FenetreFeuille(d, proprietaire, membre.fenetre, PremiereLegende(membre)),
       membre_(std::move(membre)) {
-  Imprimer = BoutonDe(RoleBouton::Imprimer);
-  PageHaut = BoutonDe(RoleBouton::PageHaut);
-  BoutonVue = BoutonDe(RoleBouton::Vue);
-  BoutonMode = BoutonDe(RoleBouton::Mode);
-  PageBas = BoutonDe(RoleBouton::PageBas);
-  Retour = BoutonDe(RoleBouton::Retour);
-  if (Retour) connect(Retour, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  if (Imprimer) connect(Imprimer, &QPushButton::clicked, this, [this] { Imprime(); });
-  if (PageHaut)
-    connect(PageHaut, &QPushButton::clicked, this,
-            [this] { Defile(membre_.pasBoutons, DecalageMinimum()); });
-  if (PageBas)
-    connect(PageBas, &QPushButton::clicked, this,
-            [this] { Defile(-membre_.pasBoutons, DecalageMinimum()); });
   if (BoutonVue) connect(BoutonVue, &QPushButton::clicked, this, [this] { VueSuivante(); });
   if (BoutonMode) connect(BoutonMode, &QPushButton::clicked, this, [this] { BasculeMode(); });
 
   // Load.
   d_.ContexteAideCourant = static_cast<int16_t>(membre_.fenetre.contexteAide);
-  // Read at load only: the set-up is not looked at again while the window is open.
-  if (Imprimer) Imprimer->setEnabled(d_.ImprimanteConfiguree != FAUX);
   d_.MargeCarte = 100;
   d_.EchelleLatitude = 200;
   LitEnregistrementExercice(d_);
@@ -201,10 +180,6 @@ void FormulaireExercice::Redessine() {
   Picture1->move(0, 0);
   Picture1->FixeTaille(LargeurImageFeuille, HauteurImageFeuille);
   if (const VueExercice* v = VueAffichee()) v->affiche(d_, *Picture1, decalage_);
-}
-
-void FormulaireExercice::DefileParTouche(int sens) {
-  Defile(sens * membre_.pasTouches, DecalageMinimum());
 }
 
 void FormulaireExercice::VueSuivante() {

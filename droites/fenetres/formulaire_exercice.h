@@ -135,26 +135,19 @@ class FormulaireExercice : public FenetreFeuille {
   // The view shown, PageAffichee (1 to the number of views).
   int Vue() const { return d_.PageAffichee; }
 
-  // The buttons by their role (nullptr: none).
-  QPushButton* Imprimer = nullptr;
-  QPushButton* PageHaut = nullptr;
-  QPushButton* BoutonVue = nullptr;
-  QPushButton* BoutonMode = nullptr;
-  QPushButton* PageBas = nullptr;
-  QPushButton* Retour = nullptr;
-
  protected:
   void Redessine() override;
-  void DefileParTouche(int sens) override;
+  void Imprime() override;
+  int DecalageMinimum() const override;
+  int PasBoutons() const override { return membre_.pasBoutons; }
+  int PasTouches() const override { return membre_.pasTouches; }
 
  private:
   const VueExercice* VueAffichee() const;
-  int DecalageMinimum() const;
   void Bulles();
   void ActivationComplete();
   void VueSuivante();
   void BasculeMode();
-  void Imprime();
   AfficheMessageDroite Affiche();
 
   MembreExercice membre_;

@@ -499,3 +499,51 @@ TEST_F(FenetreSoleil, CasParticulierEnSolutionSeulement) {
 }
 
 }  // namespace
+
+namespace {
+
+// Margins that leave no room for the page (a scale of 0): the frame's printer-error path, the
+// test panel, and no further sheet.
+TEST_F(FenetreSoleil, EchelleNulle) {
+  int panneaux = 0;
+  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
+    ++panneaux;
+    EXPECT_EQ(proprietaire, w.data());
+  });
+  OuvreApresMidi();
+  d.MargeGauche = d.MargeDroite = 5900;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w->Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  EXPECT_EQ(panneaux, 1);
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(w.isNull());
+}
+
+// A damaged record: what cannot be read reads 0 (a latitude that is not a number, a file cut
+// short); the window works on that.
+TEST_F(FenetreSoleil, EnregistrementAbime) {
+  SaisitHauteur(ApresMidi, AstreExercice::Soleil, 40);
+  std::string octets = ContenuFichier(CheminEnregistrementExercice());
+  ASSERT_EQ(octets.size(), 38u);
+  const unsigned char nan[4] = {0x00, 0x00, 0xC0, 0x7F};
+  octets.replace(0, 4, reinterpret_cast<const char*>(nan), 4);
+  octets.resize(10);  // LongitudeEstimee whole, nothing after
+  EcritContenu(CheminEnregistrementExercice(), octets);
+  ScenarioVerifie scenario;
+  scenario.RepondOK();  // at 0° N 3° 15' W the Sun is not where 40° says: more than 100 miles
+  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+  EXPECT_EQ(d.LatitudeEstimee, 0);
+  EXPECT_EQ(d.LongitudeEstimee, 3.25f);
+  EXPECT_EQ(d.Collimation, 0);
+  EXPECT_EQ(d.HauteurOeil, 0);
+  EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{"POINT ASTRO ABERRANT"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/sortie_programme.h"
 #include "tests/principal/outils_fenetres.h"
+#include "tests/droites/traces_feuille.h"
 #include "commun/fenetres/dessin_page.h"
 #include "commun/fenetres/interface.h"
 #include "droites/feuille_intercept_azimut.h"
@@ -26,25 +27,9 @@
 
 using plateforme::SurfaceEnregistreuse;
 using plateforme::Trace;
+using namespace essai_feuille;
 
 namespace {
-
-double Y(double ligne) { return 1230 + 205 * ligne; }
-
-std::vector<const Trace*> DeGenre(const SurfaceEnregistreuse& s, Trace::Genre genre) {
-  std::vector<const Trace*> r;
-  for (const Trace& t : s.traces)
-    if (t.genre == genre) r.push_back(&t);
-  return r;
-}
-
-// The texts drawn at (x, y).
-std::vector<QString> TextesA(const SurfaceEnregistreuse& s, double x, double y) {
-  std::vector<QString> r;
-  for (const Trace* t : s.Textes())
-    if (t->x1 == x && t->y1 == y) r.push_back(t->texte);
-  return r;
-}
 
 SurfaceEnregistreuse Ecran(const Définitions& d, int membre, double decalage = 0) {
   SurfaceEnregistreuse s;
@@ -124,10 +109,10 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
   EXPECT_EQ(TextesA(s, 3200, Y(66)), std::vector<QString>{"                '"});
   // No sign before the Table 1 value, no cross, the window's colours.
   EXPECT_TRUE(TextesA(s, 2800, Y(20)).empty());
-  EXPECT_TRUE(DeGenre(s, Trace::Genre::Ligne).empty());
+  EXPECT_TRUE(DeGenre(s.traces, Trace::Genre::Ligne).empty());
   for (const Trace* t : s.Textes()) EXPECT_EQ(t->couleur, CouleurSurface(d, CouleurTexte));
   // The boxes: 31, the lowest ending at 16008; the date's (3157, 1197) to (6718, 1453).
-  const auto boites = DeGenre(s, Trace::Genre::Boite);
+  const auto boites = DeGenre(s.traces, Trace::Genre::Boite);
   ASSERT_EQ(boites.size(), 31u);
   double bas = 0;
   for (const Trace* b : boites) bas = std::max(bas, b->y2);
@@ -140,8 +125,8 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
 
   // At -8200 the last box runs from 7552 to 7808, inside the picture.
   const SurfaceEnregistreuse bas8200 = Ecran(d, InterceptAzimutVierge, -8200);
-  EXPECT_EQ(DeGenre(bas8200, Trace::Genre::Boite).back()->y1, 7552);
-  EXPECT_EQ(DeGenre(bas8200, Trace::Genre::Boite).back()->y2, 7808);
+  EXPECT_EQ(DeGenre(bas8200.traces, Trace::Genre::Boite).back()->y1, 7552);
+  EXPECT_EQ(DeGenre(bas8200.traces, Trace::Genre::Boite).back()->y2, 7808);
   EXPECT_EQ(bas8200.Texte(TitreInterceptAzimut)->y1, -8200);
 }
 
@@ -192,7 +177,7 @@ TEST_F(FeuilleExercices, CroixEtLigneDeZe) {
   for (const Cas c : {Cas{1, 68}, Cas{0, 68}, Cas{-1, 70}, Cas{3, 0}, Cas{2, 0}}) {
     d.SigneIntercept = static_cast<int16_t>(c.signe);
     const SurfaceEnregistreuse s = Ecran(d, InterceptAzimutPlanete);
-    const auto lignes = DeGenre(s, Trace::Genre::Ligne);
+    const auto lignes = DeGenre(s.traces, Trace::Genre::Ligne);
     if (c.ligneCroix == 0) {
       EXPECT_TRUE(lignes.empty()) << c.signe;
       continue;

@@ -18,27 +18,13 @@
 #include "plateforme/surface.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/papier_a4.h"
+#include "tests/droites/traces_feuille.h"
 
 using plateforme::SurfaceEnregistreuse;
 using plateforme::Trace;
+using namespace essai_feuille;
 
 namespace {
-
-double Y(double ligne) { return 1230 + 205 * ligne; }
-
-std::vector<const Trace*> Boites(const std::vector<Trace>& traces) {
-  std::vector<const Trace*> r;
-  for (const Trace& t : traces)
-    if (t.genre == Trace::Genre::Boite) r.push_back(&t);
-  return r;
-}
-
-std::vector<QString> TextesA(const SurfaceEnregistreuse& s, double x, double y) {
-  std::vector<QString> r;
-  for (const Trace* t : s.Textes())
-    if (t->x1 == x && t->y1 == y) r.push_back(t->texte);
-  return r;
-}
 
 const Trace* TexteA(const SurfaceEnregistreuse& s, const QString& texte, double x, double y) {
   for (const Trace* t : s.Textes())

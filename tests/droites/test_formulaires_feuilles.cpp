@@ -36,19 +36,13 @@ using plateforme::RectTwips;
 namespace {
 
 PageFeuille FeuilleSoleil(int membre) {
-  PageFeuille f = MembreCanevasSoleil().pages.at(0).feuille;
-  f.membre = membre;
-  return f;
+  return PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), membre, GeometrieFeuilleSoleil,
+                         LargeurFeuilleSoleil, HauteurFeuilleSoleil);
 }
 
 PageFeuille FeuilleIntercept(int membre) {
-  PageFeuille f;
-  f.page = &FeuilleInterceptAzimut();
-  f.membre = membre;
-  f.geometrie = GeometrieInterceptAzimut;
-  f.format.largeur = LargeurInterceptAzimut;
-  f.format.hauteur = HauteurInterceptAzimut;
-  return f;
+  return PageFeuille::De(FeuilleInterceptAzimut(), membre, GeometrieInterceptAzimut,
+                         LargeurInterceptAzimut, HauteurInterceptAzimut);
 }
 
 template <class Fenetre>
@@ -132,8 +126,8 @@ TEST_F(Formulaires, CanevasDeDeuxPages) {
   EXPECT_EQ(w->PageHaut->geometry(), RectTwips(2400, 7960, 1935, 255));
   EXPECT_EQ(w->PageHaut->objectName(), "Command4");
   EXPECT_EQ(w->Retour->geometry(), RectTwips(9600, 7960, 2055, 255));
-  EXPECT_EQ(w->Page->text(), "&Intercept et azimut");
-  EXPECT_EQ(w->Page->toolTip(), "Vers la page 2");
+  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  EXPECT_EQ(w->BoutonVue->toolTip(), "Vers la page 2");
 
   // Page 1: one step of 22 lines, then its bottom; the keys step alike.
   std::vector<int> suite;
@@ -146,15 +140,15 @@ TEST_F(Formulaires, CanevasDeDeuxPages) {
   EXPECT_EQ(suite, (std::vector<int>{-4510, -4510, 0}));
   // Page 2 from its top, down to -9020.
   w->PageBas->click();
-  w->Page->click();
+  w->BoutonVue->click();
   EXPECT_EQ(w->PageCourante(), 1);
   EXPECT_EQ(d.PageAffichee, 2);
   EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(w->Page->text(), "&Calculs préliminaires");
-  EXPECT_EQ(w->Page->toolTip(), "Vers la page 1");
+  EXPECT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
+  EXPECT_EQ(w->BoutonVue->toolTip(), "Vers la page 1");
   suite.clear();
   for (int i = 0; i < 3; ++i) {
-    QTest::keyClick(w->Page, Qt::Key_PageDown);
+    QTest::keyClick(w->BoutonVue, Qt::Key_PageDown);
     suite.push_back(w->DecalagePage());
   }
   EXPECT_EQ(suite, (std::vector<int>{-4510, -9020, -9020}));
@@ -162,7 +156,7 @@ TEST_F(Formulaires, CanevasDeDeuxPages) {
   // The activation brings page 1 back, at the top, filled again.
   w->Activation();
   EXPECT_EQ(w->PageCourante(), 0);
-  EXPECT_EQ(w->Page->text(), "&Intercept et azimut");
+  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
   EXPECT_EQ(w->DecalagePage(), 0);
   EXPECT_EQ(remplissages, 2);
 
@@ -233,7 +227,7 @@ TEST_F(Formulaires, CanevasSoleilLigne) {
     EXPECT_EQ(b.bouton->toolTip(), QString::fromUtf8(b.bulle));
     EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255));
   }
-  EXPECT_EQ(w->Page, nullptr);
+  EXPECT_EQ(w->BoutonVue, nullptr);
   EXPECT_EQ(w->focusWidget(), w->Imprimer);
   // Scrolled from any button; the activation writes the cells and goes back to the top.
   std::vector<int> suite;
