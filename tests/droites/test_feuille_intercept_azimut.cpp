@@ -93,13 +93,7 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
   s.ForeColor = CouleurSurface(d, CouleurTexte);
   ArgumentsPage a;
   DessinePage(s, d, FeuilleInterceptAzimut(), GeometrieInterceptAzimut(SupportPage::Ecran), a);
-  const Trace* titre = s.Texte(TitreInterceptAzimut);
-  ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->x1, 3512);
-  EXPECT_EQ(titre->y1, 0);
-  EXPECT_TRUE(titre->police.gras);
-  EXPECT_EQ(titre->police.taille, 10);
-  EXPECT_EQ(titre->police.nom, "MS Sans Serif");
+  AttendTitreEcran(s, TitreInterceptAzimut, 3512);
   EXPECT_EQ(TextesA(s, 700, 1230), std::vector<QString>{"Date :"});
   EXPECT_EQ(TextesA(s, 10000, 1230), std::vector<QString>{"    h.   m.   s."});
   // The Z line and the four Ze lines hold the azimuth placeholder; the intercept's box its

@@ -63,13 +63,7 @@ TEST_F(FeuilleSoleil, ViergeALEcran) {
   RemplitCanevasViergeSoleil(d);
   d.ModeSolution = VRAI;  // left by an exercise: the blank sheet does not read it
   const SurfaceEnregistreuse s = Ecran(FeuilleSoleilVierge);
-  const Trace* titre = s.Texte(TitreFeuilleSoleil);
-  ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->x1, 2782);
-  EXPECT_EQ(titre->y1, 0);
-  EXPECT_TRUE(titre->police.gras);
-  EXPECT_EQ(titre->police.taille, 10);
-  EXPECT_EQ(titre->police.nom, "MS Sans Serif");
+  AttendTitreEcran(s, TitreFeuilleSoleil, 2782);
   // 92 texts but for the two empty cells of the date and the body; "Date :" on line 0; the
   // last line, 57, at 12915.
   EXPECT_EQ(s.Textes().size(), 90u);

@@ -2,6 +2,8 @@
 // texts at a place.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 
 #include <vector>
@@ -31,6 +33,18 @@ inline std::vector<QString> TextesA(const plateforme::SurfaceEnregistreuse& s, d
   for (const plateforme::Trace* t : s.Textes())
     if (t->x1 == x && t->y1 == y) r.push_back(t->texte);
   return r;
+}
+
+// The title of a screen sheet: at (x, 0), "MS Sans Serif" bold 10.
+inline void AttendTitreEcran(const plateforme::SurfaceEnregistreuse& s, const QString& titre,
+                             double x) {
+  const plateforme::Trace* t = s.Texte(titre);
+  ASSERT_NE(t, nullptr) << titre.toStdString();
+  EXPECT_EQ(t->x1, x);
+  EXPECT_EQ(t->y1, 0);
+  EXPECT_TRUE(t->police.gras);
+  EXPECT_EQ(t->police.taille, 10);
+  EXPECT_EQ(t->police.nom, "MS Sans Serif");
 }
 
 }  // namespace essai_feuille
