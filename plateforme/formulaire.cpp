@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,7 +39,8 @@ QString U(const char* texte) { return texte ? QString::fromUtf8(texte) : QString
 // the border colour, pictures on the page colour, the rest on the window's background.
 std::pair<int, int> CouleursParDefaut(G genre) {
   switch (genre) {
-    case G::Cadre: return {RoleFond, RoleBordure};
+    case G::Cadre:
+    case G::Forme: return {RoleFond, RoleBordure};
     case G::Texte:
     case G::Liste:
     case G::ListeSaisie:
@@ -170,7 +172,7 @@ QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
   const auto [fondDefaut, texteDefaut] = CouleursParDefaut(c.genre);
   const QColor fond = Couleur(c.fond ? c.fond : fondDefaut);
   const QColor texte = Couleur(c.couleurTexte ? c.couleurTexte : texteDefaut);
-  const bool remplit = !(c.style & Transparent);
+  const bool remplit = !(c.style & Transparent) && c.genre != G::Forme;
 
   QWidget* w = nullptr;
   switch (c.genre) {
@@ -239,6 +241,8 @@ QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
                                            : new QScrollBar(sens, parent);
       b->setSingleStep(1);
       b->setPageStep(1);
+      // A bar is a stop of the tab order and takes the focus when clicked, as its keys need.
+      b->setFocusPolicy(Qt::StrongFocus);
       w = b;
       break;
     }
@@ -251,6 +255,16 @@ QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
       i->setEnabled(false);
       i->setFocusPolicy(Qt::NoFocus);
       w = i;
+      break;
+    }
+    case G::Forme: {
+      // Drawn in the foreground colour of its palette; the controls it encloses stay clickable.
+      auto* f = new QFrame(parent);
+      f->setFrameStyle(QFrame::Box | QFrame::Plain);
+      f->setLineWidth(1);
+      f->setFocusPolicy(Qt::NoFocus);
+      f->setAttribute(Qt::WA_TransparentForMouseEvents);
+      w = f;
       break;
     }
   }
@@ -292,6 +306,14 @@ QComboBox* Dialogue::Liste(const QString& nom) const { return Cherche<QComboBox>
 QListWidget* Dialogue::BoiteListe(const QString& nom) const { return Cherche<QListWidget>(nom); }
 QScrollBar* Dialogue::Barre(const QString& nom) const { return Cherche<QScrollBar>(nom); }
 BoiteImage* Dialogue::Image(const QString& nom) const { return Cherche<BoiteImage>(nom); }
+QFrame* Dialogue::Forme(const QString& nom) const {
+  QFrame* f = Cherche<QFrame>(nom);
+  // Labels are frames too: only a shape answers.
+  if (f->metaObject() != &QFrame::staticMetaObject)
+    throw std::logic_error("pas de forme " + nom.toStdString() + " dans " +
+                           objectName().toStdString());
+  return f;
+}
 
 QColor Dialogue::Couleur(int role) const { return CouleurQt(CouleurSurface(role)); }
 

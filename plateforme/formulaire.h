@@ -32,6 +32,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,8 @@ enum class GenreControle {
   BarreH,       // horizontal scroll bar
   BarreV,       // vertical scroll bar
   Image,        // picture box (BoiteImage): shows a drawing, takes no mouse input
+  Forme,        // shape: a plain rectangle outline of one pixel in the text colour (by default
+                // the border colour), transparent; takes neither the focus nor the mouse
 };
 
 // A rectangle of the design, in twips, in its parent's coordinates.
@@ -201,6 +204,7 @@ class Dialogue : public QDialog, public Activable {
   QListWidget* BoiteListe(const QString& nom) const;
   QScrollBar* Barre(const QString& nom) const;
   BoiteImage* Image(const QString& nom) const;
+  QFrame* Forme(const QString& nom) const;
 
   // A colour of the program's table, for Qt and as a surface colour.
   QColor Couleur(int role) const;

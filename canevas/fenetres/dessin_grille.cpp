@@ -48,8 +48,8 @@ GrilleMercator DessineGrilleMercator(Définitions& d, Surface& s, const SupportG
   return grille;
 }
 
-void ImprimePageMercator(Définitions& d, QWidget* fenetre, const DessinMercator& dessin,
-                         const std::string& document) {
+void ImprimePageMercator(Définitions& d, QWidget* fenetre, const std::string& document,
+                         const DessinMercator& dessin) {
   PageImprimee page;
   page.document = document;
   page.largeur = LargeurPagePaysage;

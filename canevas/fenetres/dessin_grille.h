@@ -30,9 +30,9 @@ GrilleMercator DessineGrilleMercator(Définitions& d, plateforme::Surface& s,
 
 // One landscape page through the print frame: design 8485 x 12200 twips printed turned (the
 // drawing's x along the paper's length), Arial of round(8 x scale) points, pen round(3 x scale)
-// + 1, black. `dessin` draws it with the paper's grid parameters. Printed outside a print run,
-// the page is a document of its own named `document` (the PDF printer's file).
+// + 1, black. `dessin` draws it with the paper's grid parameters; `document` names the print
+// (the PDF printer's file).
 using DessinMercator =
     std::function<void(plateforme::SurfaceImprimante& s, const SupportGrille& support)>;
-void ImprimePageMercator(Définitions& d, QWidget* fenetre, const DessinMercator& dessin,
-                         const std::string& document = "Impression");
+void ImprimePageMercator(Définitions& d, QWidget* fenetre, const std::string& document,
+                         const DessinMercator& dessin);

@@ -176,7 +176,7 @@ void Mercator::DessineCanevas() {
 void Mercator::ImprimeCanevas() {
   const Position p = Lit();
   ImprimePageMercator(
-      d_, this, [this, p](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
+      d_, this, "Canevas de Mercator", [this, p](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
         d_.EchelleLatitude = static_cast<float>((support.hauteur - 2 * d_.MargeCarte) / p.k);
         DessineGrilleMercator(d_, s, support, p.k, p.latitude, p.longitude, plateforme::Blanc);
       });

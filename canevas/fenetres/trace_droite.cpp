@@ -77,7 +77,7 @@ void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
   picture1.update();
 }
 
-void ImprimeTraceDroite(Définitions& d, QWidget* fenetre, const std::string& document) {
+void ImprimeTraceDroite(Définitions& d, QWidget* fenetre) {
   plateforme::PointeurSablier();
   d.ImpressionAbandonnee = FAUX;
   const int k = ExtensionTrace(d.Intercept, d.AzimutVrai);
@@ -87,9 +87,8 @@ void ImprimeTraceDroite(Définitions& d, QWidget* fenetre, const std::string& do
     return;
   }
   ImprimePageMercator(
-      d, fenetre, [&d, k](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
+      d, fenetre, "Tracé de la droite de hauteur", [&d, k](plateforme::SurfaceImprimante& s, const SupportGrille& support) {
         d.EchelleLatitude = static_cast<float>((support.hauteur - 2 * d.MargeCarte) / k);
         DessineTraceDroite(d, s, support, k);
-      },
-      document);
+      });
 }

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "astronomie/definitions.h"
 #include "canevas/grille_mercator.h"
@@ -27,10 +26,8 @@ void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
 
 // Prints the plot as one landscape page through the print frame, `fenetre` owning the frame's
 // boxes and dialogs; ImpressionAbandonnee as the frame leaves it. A refused plot shows the
-// message and opens no job (ImpressionAbandonnee stays false). `document` names the page printed
-// on its own (the PDF printer's file).
-void ImprimeTraceDroite(Définitions& d, QWidget* fenetre,
-                        const std::string& document = "Impression");
+// message and opens no job (ImpressionAbandonnee stays false).
+void ImprimeTraceDroite(Définitions& d, QWidget* fenetre);
 
 // The plot itself on a surface already set up and cleared, for k minutes of latitude
 // (ExtensionTrace): the grid, the marks when ModeSolution is true, the labels last (opaque on

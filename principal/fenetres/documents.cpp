@@ -19,6 +19,8 @@
 #include "canevas/fenetres/mercator.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/tables_destime.h"
+#include "orthodromie/fenetres/entree_ortho.h"
+#include "saisie/fenetres/entree_exercice.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ template <typename F>
 FabriqueFenetre Fabrique() {
   return [](Définitions& d, QWidget* proprietaire) -> std::unique_ptr<QDialog> {
     return std::make_unique<F>(d, proprietaire);
+  };
+}
+
+// An exercise entry window: a member of the one entry window.
+FabriqueFenetre Entree(MembreEntree (*membre)()) {
+  return [membre](Définitions& d, QWidget* proprietaire) -> std::unique_ptr<QDialog> {
+    return std::make_unique<EntreeExercice>(membre(), d, proprietaire);
   };
 }
 
@@ -52,6 +61,13 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CartesDuCiel"), Fabrique<CartesDuCiel>()},
       {QStringLiteral("TablesDestime"), Fabrique<TablesDestime>()},
       {QStringLiteral("FacteurCosLat"), Fabrique<FacteurCosLat>()},
+      {QStringLiteral("EntreeSoleil"), Entree(MembreEntreeSoleil)},
+      {QStringLiteral("EntreeEtoile"), Entree(MembreEntreeEtoile)},
+      {QStringLiteral("EntreePlanete"), Entree(MembreEntreePlanete)},
+      {QStringLiteral("EntreeLune"), Entree(MembreEntreeLune)},
+      {QStringLiteral("EntreeMéridienne"), Entree(MembreEntreeMeridienne)},
+      {QStringLiteral("EntreePolaire"), Entree(MembreEntreePolaire)},
+      {QStringLiteral("EntreeOrtho"), Entree(MembreEntreeOrtho)},
   };
 }
 

@@ -248,7 +248,9 @@ void Principal::ConstruitMenus() {
   QMap<QString, QStringList> besoins;
   for (const auto& c : kSimples) besoins[Q(c.nom)] = {Q(c.fenetre)};
   for (const auto& c : kAnnees) besoins[Q(c.nom)] = {Q(c.fenetre)};
-  for (const auto& c : kExercices) besoins[Q(c.nom)] = {Q(c.entree), Q(c.exercice)};
+  // An exercise is entered as soon as its entry window exists; its exercise window opens after
+  // "&Appliquer" only once it exists too (CommandeExercice).
+  for (const auto& c : kExercices) besoins[Q(c.nom)] = {Q(c.entree)};
   besoins[QStringLiteral("Quotidiennes")] = {QStringLiteral("CalendrierPerpetuel"),
                                             QStringLiteral("Ephémérides_quotidiennes")};
   besoins[QStringLiteral("PaletteTemps")] = {QStringLiteral("TableauSecondesIntercalaires")};
@@ -396,7 +398,7 @@ void Principal::CommandeExercice(int contexte, const QString& entree, const QStr
   d_.ContexteAideCourant = static_cast<int16_t>(contexte);
   d_.SaisieValidee = FAUX;
   OuvreFenetre(entree);
-  if (d_.SaisieValidee != FAUX) OuvreFenetre(exercice);
+  if (d_.SaisieValidee != FAUX && FenetreDisponible(exercice)) OuvreFenetre(exercice);
 }
 
 void Principal::CommandeQuotidiennes() {

@@ -180,6 +180,8 @@ TEST_F(FenetreMercator, ImprimeEnPaysageEtResteOuverte) {
   ASSERT_EQ(imprimante->travaux.size(), 1u);
   const auto& travail = imprimante->travaux[0];
   EXPECT_EQ(travail.orientation, Paysage);
+  // The PDF printer names its file after the document.
+  EXPECT_EQ(travail.document, "Canevas de Mercator");
   ASSERT_EQ(travail.feuilles.size(), 1u);
   EXPECT_FLOAT_EQ(d.EchelleImpression, 1.25f);
   EXPECT_NEAR(d.EchelleLatitude, 8285 / 15.0, 0.01);

@@ -326,6 +326,7 @@ TEST_F(Impression, PageImprimeeEnPaysage) {
   ASSERT_EQ(imprimante->travaux.size(), 1u);
   const auto& travail = imprimante->travaux[0];
   EXPECT_EQ(travail.orientation, Paysage);
+  EXPECT_EQ(travail.document, "Tracé de la droite de hauteur");
   ASSERT_EQ(travail.feuilles.size(), 1u);
   EXPECT_FLOAT_EQ(d.EchelleImpression, 1.25f);
   EXPECT_NEAR(d.EchelleLatitude, 8285 / 27.0, 0.01);

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,6 +133,8 @@ TEST(Formulaire, ConstruitChaqueLigneASaPlaceAvecSesCouleursEtSaPolice) {
   EXPECT_EQ(f.Barre("HScroll2")->orientation(), Qt::Horizontal);
   EXPECT_EQ(f.Barre("VScroll1")->orientation(), Qt::Vertical);
   EXPECT_TRUE(f.Barre("VScroll1")->invertedAppearance());
+  // Bars are stops of the tab order.
+  EXPECT_EQ(f.Barre("VScroll1")->focusPolicy(), Qt::StrongFocus);
 
   // Colours by role: the label's row gives the field colour, the kinds their own.
   EXPECT_EQ(heures->palette().color(QPalette::Window), CouleurQt(RGB(50, 20, 30)));
@@ -157,6 +160,35 @@ TEST(Formulaire, ConstruitChaqueLigneASaPlaceAvecSesCouleursEtSaPolice) {
   Formulaire double_ = Exemple();
   double_.controles.push_back(double_.controles.back());
   EXPECT_THROW(Dialogue(double_, programme.habillage), std::logic_error);
+}
+
+TEST(Formulaire, FormeRectangleQuiLaisseCliquerCeQuIlEntoure) {
+  // A shape drawn over a button (created after it, so above it): the outline in the border
+  // colour, nothing filled, and the click goes through to the button.
+  Programme programme;
+  Formulaire modele{.nom = "Formes", .largeur = 3000, .hauteur = 1500};
+  modele.controles = {
+      {.genre = G::Bouton, .nom = "Command1", .place = {240, 240, 1500, 375}, .texte = "&Date"},
+      {.genre = G::Forme, .nom = "Shape1", .place = {120, 120, 2400, 855}},
+  };
+  Dialogue f(modele, programme.habillage);
+  QFrame* forme = f.Forme("Shape1");
+  EXPECT_EQ(forme->geometry(), QRect(8, 8, 160, 57));
+  EXPECT_EQ(forme->frameStyle(), QFrame::Box | QFrame::Plain);
+  EXPECT_EQ(forme->lineWidth(), 1);
+  EXPECT_EQ(forme->palette().color(QPalette::WindowText), CouleurQt(RGB(30, 20, 30)));
+  EXPECT_FALSE(forme->autoFillBackground());
+  EXPECT_EQ(forme->focusPolicy(), Qt::NoFocus);
+  EXPECT_THROW(f.Forme("Command1"), std::logic_error);
+  f.show();
+  // The mouse finds the button through the shape.
+  EXPECT_EQ(f.childAt(f.Bouton("Command1")->geometry().center()), f.Bouton("Command1"));
+  EXPECT_EQ(f.childAt(QPoint(10, 50)), nullptr);
+  // Drawn: the border pixels in the border colour, the inside the window's.
+  const QImage image = f.grab().toImage();
+  EXPECT_EQ(image.pixelColor(8, 30), CouleurQt(RGB(30, 20, 30)));
+  EXPECT_EQ(image.pixelColor(167, 40), CouleurQt(RGB(30, 20, 30)));
+  EXPECT_EQ(image.pixelColor(12, 60), CouleurQt(RGB(10, 20, 30)));
 }
 
 TEST(Formulaire, BullesSuiventLeDrapeauAChaqueActivation) {

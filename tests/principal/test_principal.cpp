@@ -91,7 +91,8 @@ TEST_F(FenetrePrincipale, MenusEtAides) {
   EXPECT_EQ(ContexteAideDe(p.Action(QStringLiteral("Fin"))), std::nullopt);
   EXPECT_EQ(ContexteAideDe(p.Action(QStringLiteral("PaletteTemps"))), 2001);
   // Windows that are not there yet: their items stay in the menu, disabled.
-  EXPECT_FALSE(p.Action(QStringLiteral("Droite_Soleil"))->isEnabled());
+  // An exercise needs only its entry window.
+  EXPECT_TRUE(p.Action(QStringLiteral("Droite_Soleil"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Méridien"))->isEnabled());  // the passages window is there
   EXPECT_TRUE(p.Action(QStringLiteral("Lois"))->isEnabled());
   EXPECT_TRUE(p.Action(QStringLiteral("Emploi"))->isEnabled());
@@ -179,6 +180,22 @@ TEST_F(FenetrePrincipale, CommandesExercice) {
   ASSERT_EQ(Ouvertures().size(), 3u);
   EXPECT_EQ(Ouvertures()[2].nom, QStringLiteral("EntreeOrtho"));
   EXPECT_EQ(Ouvertures()[2].contexte, 51);
+  // Applied, but no exercise window yet: back to the main window.
+  FixeFabrique(QStringLiteral("EntreeLune"),
+               Temoin(QStringLiteral("EntreeLune"), [](Définitions& b) { b.SaisieValidee = VRAI; }));
+  FixeFabrique(QStringLiteral("ExoLune"), nullptr);
+  Principal q(d);
+  EXPECT_TRUE(q.Action(QStringLiteral("Droite_Lune"))->isEnabled());
+  scenario_.Remplit(Ferme);
+  q.Commande(QStringLiteral("Droite_Lune"));
+  ASSERT_EQ(Ouvertures().size(), 4u);
+  EXPECT_EQ(Ouvertures()[3].nom, QStringLiteral("EntreeLune"));
+  EXPECT_EQ(d.SaisieValidee, VRAI);
+  EXPECT_EQ(FenetresOuvertes(scenario_).back(), QStringLiteral("EntreeLune"));
+  // Without its entry window an exercise stays disabled.
+  FixeFabrique(QStringLiteral("EntreeLune"), nullptr);
+  Principal r(d);
+  EXPECT_FALSE(r.Action(QStringLiteral("Droite_Lune"))->isEnabled());
 }
 
 TEST_F(FenetrePrincipale, QuotidiennesSelonCalendrier) {

@@ -24,13 +24,14 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/principal/outils_fenetres.h"
+#include "tests/saisie/exercice_essai.h"
 
 namespace fs = std::filesystem;
 using plateforme::Scenario;
 
 namespace {
 
-class DialoguesExercice : public BlocNeuf {
+class DialoguesExercice : public ExerciceEssai {
  protected:
   void SetUp() override {
     InitialiseCouleurs(d);
@@ -52,31 +53,6 @@ class DialoguesExercice : public BlocNeuf {
       r.PlaneteExercice = 2;
     });
   }
-
-  fs::path Fichier() const { return programme / "Images et fichiers Pack 3" / "Pratique.dat"; }
-
-  // Writes a record made from a fresh block changed by `change`.
-  void Stocke(const std::function<void(Définitions&)>& change) {
-    auto r = std::make_unique<Définitions>();
-    LitEnregistrementExercice(*r);
-    change(*r);
-    ASSERT_FALSE(EcritEnregistrementExercice(*r));
-  }
-  // The record as the file holds it.
-  std::unique_ptr<Définitions> Lu() {
-    auto r = std::make_unique<Définitions>();
-    LitEnregistrementExercice(*r);
-    return r;
-  }
-  // The bytes the record should hold: the stored record with `change` made.
-  std::string Attendu(const std::function<void(Définitions&)>& change) {
-    auto r = Lu();
-    change(*r);
-    const auto octets = CodeEnregistrementExercice(*r);
-    return std::string(octets.begin(), octets.end());
-  }
-
-  DossierProgrammeEssai programme;
 };
 
 }  // namespace
