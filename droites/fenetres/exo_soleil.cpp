@@ -25,7 +25,7 @@ MembreExercice MembreExoSoleil() {
   m.vues = {vue1,
             VueInterceptAzimut(InterceptAzimutSoleil,
                                "Droite de hauteur Soleil - intercept et azimut"),
-            VueTraceDroite("Droite de hauteur Soleil - tracé")};
+            VueTraceDroite()};
 
   m.tests = TestsVisee();
   // The Sun keeps no input of its own: its statement formats the date again, and the shell

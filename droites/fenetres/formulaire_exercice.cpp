@@ -28,15 +28,13 @@ VueExercice VueInterceptAzimut(int membre, const std::string& document) {
   return v;
 }
 
-VueExercice VueTraceDroite(const std::string& document) {
+VueExercice VueTraceDroite() {
   VueExercice v;
   // The plot takes no scroll offset: it places and sizes the picture box itself.
   v.affiche = [](Définitions& d, plateforme::BoiteImage& image, int) {
     AfficheTraceDroite(d, image);
   };
-  v.imprime = [document](Définitions& d, QWidget* fenetre) {
-    ImprimeTraceDroite(d, fenetre, document);
-  };
+  v.imprime = [](Définitions& d, QWidget* fenetre) { ImprimeTraceDroite(d, fenetre); };
   v.hautEnArrivant = false;
   v.legendeBouton = LegendeVersCalculsPreliminaires;
   v.bulleEnonce = BulleVersCalculsPreliminaires;

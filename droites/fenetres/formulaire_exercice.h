@@ -55,10 +55,10 @@ struct VueExercice {
 // A view of a sheet of the page engine.
 VueExercice VuePage(PageFeuille feuille);
 // The views that the Sun, the star, the planet and the Moon share: the intercept-and-azimuth
-// worksheet (the member of feuille_intercept_azimut.h) and the plot of the line of position.
-// `document`: the name of the printed page (the PDF printer's file).
+// worksheet (the member of feuille_intercept_azimut.h; `document` names its print, the PDF
+// printer's file) and the plot of the line of position (its print named by the plot itself).
 VueExercice VueInterceptAzimut(int membre, const std::string& document);
-VueExercice VueTraceDroite(const std::string& document);
+VueExercice VueTraceDroite();
 // Their captions and tooltips, views 1 to 3 of the altitude sights.
 inline constexpr const char* LegendeVersInterceptAzimut = "&Intercept et azimut";
 inline constexpr const char* LegendeVersTraceDroite = "&Tracé de la droite";

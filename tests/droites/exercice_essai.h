@@ -59,11 +59,10 @@ class ExerciceEssai : public BlocNeuf {
   }
   ~ExerciceEssai() override { plateforme::FixeHasard(nullptr); }
 
-  // The entry window's "&Appliquer" with the random altitude (ModeHauteur 1): the record written,
-  // DateHeureExercice, Delta T of the instant and the instrumental altitude made from the true
-  // altitude at the estimated position with the random error `erreur` arc-minutes (-5 to 5),
-  // SaisieValidee set.
-  void Saisit(const Saisie& s, AstreExercice astre, double erreur = 0) {
+  // What the entry window finds when it loads: the record written with the random altitude
+  // (ModeHauteur 1), DateHeureExercice, and the random draw fixed so that the error is `erreur`
+  // arc-minutes (-5 to 5).
+  void Enregistre(const Saisie& s, double erreur = 0) {
     d.LatitudeEstimee = s.latitude;
     d.LongitudeEstimee = s.longitude;
     d.Collimation = s.collimation;
@@ -78,6 +77,13 @@ class ExerciceEssai : public BlocNeuf {
     // E = (r - 0.5) x 10 / 60 degrees.
     const double r = 0.5 + erreur / 10.0;
     plateforme::FixeHasard([r] { return r; });
+  }
+
+  // The entry window's "&Appliquer" with the random altitude, as it leaves the block: the record
+  // written, DateHeureExercice, Delta T of the instant and the instrumental altitude made from
+  // the true altitude at the estimated position with the error `erreur`, SaisieValidee set.
+  void Saisit(const Saisie& s, AstreExercice astre, double erreur = 0) {
+    Enregistre(s, erreur);
     CalculeHauteurAléatoire(d, astre);
     d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleAleatoire;
     d.SaisieValidee = VRAI;

@@ -1,8 +1,8 @@
-// The Sun exercise from the main window's menu item to the paper: the entry window's hand-over
-// (here made by a stand-in with the data of a sight, as its "&Appliquer" leaves them), the
-// exercise opened by the menu handler, solved over a table of sights against ERFA, its views
-// grabbed in both modes, its three sheets printed on the PDF printer and read back; and the blank
-// Sun sheet from its own menu item.
+// The Sun exercise from the main window's menu item to the paper: the entry window EntreeSoleil
+// applied with the random altitude (its draw fixed to no error), the exercise opened by the menu
+// handler, solved over a table of sights against ERFA, its views grabbed in both modes, its
+// three sheets printed on the PDF printer and read back; and the blank Sun sheet from its own
+// menu item.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,6 +22,7 @@
 #include "plateforme/dialogues.h"
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
+#include "saisie/fenetres/entree_exercice.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "tests/annuelle/reference_erfa.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -69,41 +70,34 @@ double InstantDeHauteur(double jour0, double deltaT, double L, double G, double 
   return -1;
 }
 
-// A stand-in of the entry window: its "&Appliquer" is the test's.
-class EntreeEssai : public QDialog {
- public:
-  EntreeEssai() { setObjectName(QStringLiteral("EntreeSoleil")); }
-};
-
 class SoleilBoutEnBout : public essai_exercice::ExerciceEssai {
  protected:
   void SetUp() override {
-    FixeFabrique(QStringLiteral("EntreeSoleil"),
-                 [](Définitions&, QWidget*) { return std::make_unique<EntreeEssai>(); });
     plateforme::InstalleImprimantes({pdf});
     PapierA4MargesDixMillimetres(d);
     principal = std::make_unique<Principal>(d);
   }
   void TearDown() override {
     principal.reset();
-    ReinitialiseFabriques();
     plateforme::RetablitImprimantes();
   }
 
-  // The menu item "Droite de hauteur &Soleil": the stand-in applies `s`, then `exercice` works
-  // the exercise window while it is open and closes it.
+  // The menu item "Droite de hauteur &Soleil": the entry window loads the record of `s` and is
+  // applied, then `exercice` works the exercise window while it is open and closes it.
   void ExerciceDuMenu(const Saisie& s, const std::function<void(ExoSoleil&)>& exercice) {
+    Enregistre(s);
     QAction* item = principal->Action(QStringLiteral("Droite_Soleil"));
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(item->text(), "Droite de hauteur &Soleil");
     ASSERT_TRUE(item->isEnabled());
     ScenarioVerifie scenario;
     scenario
-        .Remplit([&](QWidget& entree) {
+        .Remplit([&](QWidget& f) {
+          auto& entree = dynamic_cast<EntreeExercice&>(f);
           EXPECT_EQ(d.SaisieValidee, FAUX);
           EXPECT_EQ(d.ContexteAideCourant, 37);
-          Saisit(s, AstreExercice::Soleil);
-          static_cast<QDialog&>(entree).accept();
+          EXPECT_TRUE(entree.Option2->isChecked()) << "the random altitude";
+          entree.Command1->click();
         })
         .Remplit([&](QWidget& f) {
           auto& w = dynamic_cast<ExoSoleil&>(f);
@@ -190,11 +184,12 @@ TEST_F(SoleilBoutEnBout, VuesEtFeuillesImprimees) {
   essai_exercice::GardePdf(impressions.Chemin());
   const auto fichiers = FichiersPdf(impressions.Chemin());
   ASSERT_EQ(fichiers.size(), 3u);
-  // Named after their sheets: calculs, intercept, tracé.
+  // Named after their sheets: calculs, intercept, and the plot.
   EXPECT_NE(fichiers[0].filename().string().find("Soleil - calculs préliminaires"),
             std::string::npos);
   EXPECT_NE(fichiers[1].filename().string().find("Soleil - intercept et azimut"), std::string::npos);
-  EXPECT_NE(fichiers[2].filename().string().find("Soleil - tracé"), std::string::npos);
+  EXPECT_NE(fichiers[2].filename().string().find("Tracé de la droite de hauteur"),
+            std::string::npos);
   for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;
   const QString texte1 = TexteMisEnPage(fichiers[0]);
   const QString texte2 = TexteMisEnPage(fichiers[1]);
