@@ -40,7 +40,8 @@ PageDessin FaitPage() {
   ajoute(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
   Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
   ajoute(Libelle("+", "XS", 18, S::Gras));
-  ajoute(Texte(Lit("(Tables d'interpolation, colonne Soleil, planètes)"), Col("XL"), Ligne(19, 45)));
+  ajoute(Texte(Lit("(Tables d'interpolation, colonne Soleil, planètes)"), Col("XL"),
+               Ligne(19, 45)));
   ajoute(Libelle("AHvo :", "XL", 21, S::Gras));
   Ajoute(e, LibellesLignesG(24, 27));
   ajoute(Libelle("AHvg :", "XL", 30, S::Gras));

@@ -42,7 +42,8 @@ VueExercice VueTraceDroite() {
   return v;
 }
 
-std::vector<TestPlausibilite> TestsVisee(const std::string& deuxiemeParagraphePointInvraisemblable) {
+std::vector<TestPlausibilite> TestsVisee(
+    const std::string& deuxiemeParagraphePointInvraisemblable) {
   return {{&Définitions::PointAberrant, true, std::nullopt},
           {&Définitions::AstreAuDessusHorizon, false, MessageAstreSousHorizon()},
           {&Définitions::HauteurSuffisante, false, MessageHauteurInsuffisante()},
@@ -117,7 +118,8 @@ void FormulaireExercice::Bulles() {
     if (!v) v = &membre_.vues.front();
     bulle(BoutonVue, solution ? v->bulleSolution : v->bulleEnonce);
   }
-  bulle(BoutonMode, solution ? "Afficher l'énoncé du problème" : "Afficher la solution du problème");
+  bulle(BoutonMode,
+        solution ? "Afficher l'énoncé du problème" : "Afficher la solution du problème");
   bulle(PageBas, "PgDown pour aller vers le bas de la page");
 }
 

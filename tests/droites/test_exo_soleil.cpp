@@ -158,7 +158,8 @@ TEST_F(FenetreSoleil, DefilementEtTouches) {
       QTest::keyClick(b, Qt::Key_PageUp);
       suite.push_back(w->DecalagePage());
     }
-    EXPECT_EQ(suite, (std::vector<int>{-4100, -8200, -8200, -4100, 0, 0})) << b->objectName().toStdString();
+    EXPECT_EQ(suite, (std::vector<int>{-4100, -8200, -8200, -4100, 0, 0}))
+        << b->objectName().toStdString();
     EXPECT_EQ(w->Vue(), 1);
     EXPECT_EQ(d.ModeSolution, FAUX);
   }

@@ -241,20 +241,13 @@ TEST_F(FeuilleVierge, ImprimeeSurA4) {
              {567, 0.875f, 7, 9, 4, 1141, 1501.5f},
              {1417.5f, 0.75f, 6, 8, 3, 1828.5f, 2502}};
   for (const auto& c : cas) {
-    auto imprimante = std::make_shared<plateforme::ImprimanteEnregistreuse>();
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.LargeurPage = 11907;
-    d.HauteurPage = 17010;
-    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = c.marge;
-    MembreAzimutIntercept().pages.at(0).feuille.Imprime(d, nullptr);
-    plateforme::RetablitImprimantes();
+    const auto travaux = ImprimeSurA4(d, MembreAzimutIntercept().pages.at(0).feuille, c.marge);
     EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
     EXPECT_EQ(d.EchelleImpression, c.echelle);
     EXPECT_EQ(d.OrigineDessinX, c.x);
     EXPECT_EQ(d.OrigineDessinY, c.y);
-    ASSERT_EQ(imprimante->travaux.size(), 1u);
-    const auto& feuilles = imprimante->travaux[0].feuilles;
+    ASSERT_EQ(travaux.size(), 1u);
+    const auto& feuilles = travaux[0].feuilles;
     ASSERT_EQ(feuilles.size(), 1u);
     int boites = 0;
     for (const Trace& t : feuilles[0]) {

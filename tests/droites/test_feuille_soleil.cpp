@@ -219,7 +219,8 @@ TEST_F(FeuilleSoleil, LongitudeEtLatitudeDeLaSolution) {
     const SurfaceEnregistreuse s = Ecran(FeuilleSoleilRemplie);
     for (double l : {24.0, 27.0}) {
       const std::vector<QString> attendu =
-          l == c.ligne ? std::vector<QString>{QString::fromUtf8(c.attendue)} : std::vector<QString>{};
+          l == c.ligne ? std::vector<QString>{QString::fromUtf8(c.attendue)}
+                       : std::vector<QString>{};
       EXPECT_EQ(TextesA(s, 3200, Y(l)), attendu) << c.longitude << " line " << l;
     }
   }
@@ -255,24 +256,17 @@ TEST_F(FeuilleSoleil, ImpriméeSurA4) {
   for (const bool remplie : {false, true}) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(testing::Message() << (remplie ? "filled " : "blank ") << c.marge);
-      auto imprimante = std::make_shared<plateforme::ImprimanteEnregistreuse>();
-      plateforme::InstalleImprimantes({imprimante});
-      PapierA4MargesDixMillimetres(d);
-      d.LargeurPage = 11907;
-      d.HauteurPage = 17010;
-      d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = c.marge;
       PageFeuille f = MembreCanevasSoleil().pages.at(0).feuille;
       if (remplie) f.membre = FeuilleSoleilRemplie;
-      f.Imprime(d, nullptr);
-      plateforme::RetablitImprimantes();
+      const auto travaux = ImprimeSurA4(d, f, c.marge);
       EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
       EXPECT_EQ(d.EchelleImpression, c.echelle);
       EXPECT_EQ(d.OrigineDessinX, c.x);
       EXPECT_EQ(d.OrigineDessinY, c.y);
-      ASSERT_EQ(imprimante->travaux.size(), 1u);
-      EXPECT_EQ(imprimante->travaux[0].orientation, 1) << "portrait";
-      ASSERT_EQ(imprimante->travaux[0].feuilles.size(), 1u);
-      const std::vector<Trace>& page = imprimante->travaux[0].feuilles[0];
+      ASSERT_EQ(travaux.size(), 1u);
+      EXPECT_EQ(travaux[0].orientation, 1) << "portrait";
+      ASSERT_EQ(travaux[0].feuilles.size(), 1u);
+      const std::vector<Trace>& page = travaux[0].feuilles[0];
       auto a = [&c](double design) { return design * c.echelle; };
       int textes = 0;
       for (const Trace& t : page) {

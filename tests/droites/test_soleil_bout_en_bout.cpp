@@ -187,7 +187,8 @@ TEST_F(SoleilBoutEnBout, VuesEtFeuillesImprimees) {
   // Named after their sheets: calculs, intercept, and the plot.
   EXPECT_NE(fichiers[0].filename().string().find("Soleil - calculs préliminaires"),
             std::string::npos);
-  EXPECT_NE(fichiers[1].filename().string().find("Soleil - intercept et azimut"), std::string::npos);
+  EXPECT_NE(fichiers[1].filename().string().find("Soleil - intercept et azimut"),
+            std::string::npos);
   EXPECT_NE(fichiers[2].filename().string().find("Tracé de la droite de hauteur"),
             std::string::npos);
   for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;

@@ -1,14 +1,19 @@
 // Reading what a worksheet drew on the recording surface or printer: its lines, its boxes, the
-// texts at a place.
+// texts at a place; a sheet printed on the recording printer.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+#include "astronomie/definitions.h"
+#include "droites/fenetres/fenetre_feuille.h"
+#include "plateforme/imprimantes.h"
 #include "plateforme/surface.h"
+#include "tests/commun/papier_a4.h"
 
 namespace essai_feuille {
 
@@ -33,6 +38,21 @@ inline std::vector<QString> TextesA(const plateforme::SurfaceEnregistreuse& s, d
   for (const plateforme::Trace* t : s.Textes())
     if (t->x1 == x && t->y1 == y) r.push_back(t->texte);
   return r;
+}
+
+// The sheet printed on its own on the recording printer, on A4 as the set-up stores it (11907 x
+// 17010 twips) with the four margins `marge`: the printer's jobs.
+inline std::vector<plateforme::ImprimanteEnregistreuse::Travail> ImprimeSurA4(
+    Définitions& d, const PageFeuille& feuille, float marge) {
+  auto imprimante = std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  plateforme::InstalleImprimantes({imprimante});
+  PapierA4MargesDixMillimetres(d);
+  d.LargeurPage = 11907;
+  d.HauteurPage = 17010;
+  d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = marge;
+  feuille.Imprime(d, nullptr);
+  plateforme::RetablitImprimantes();
+  return imprimante->travaux;
 }
 
 // The title of a screen sheet: at (x, 0), "MS Sans Serif" bold 10.
