@@ -192,8 +192,13 @@ TEST_F(SoleilBoutEnBout, VuesEtFeuillesImprimees) {
   EXPECT_NE(fichiers[2].filename().string().find("Tracé de la droite de hauteur"),
             std::string::npos);
   for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;
-  const QString texte1 = TexteMisEnPage(fichiers[0]);
-  const QString texte2 = TexteMisEnPage(fichiers[1]);
+  // In the order printed.
+  const std::vector<QString> textes = essai_exercice::TextesPdf(impressions.Chemin());
+  ASSERT_EQ(textes.size(), 3u);
+  const QString& texte1 = textes[0];
+  const QString& texte2 = textes[1];
+  EXPECT_TRUE(ContientSansBlancs(texte2, "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT."));
+  EXPECT_TRUE(textes[2].contains("47°30' N")) << "the plot's graduations";
   EXPECT_TRUE(ContientSansBlancs(texte1, TitreFeuilleSoleil));
   for (const std::string& c : feuille1)
     EXPECT_TRUE(ContientSansBlancs(texte1, QString::fromStdString(c))) << c;
