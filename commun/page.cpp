@@ -178,7 +178,10 @@ double VarBordObserve(const Définitions& d) { return d.BordObserve; }
 double VarLongitudeEstimee(const Définitions& d) { return d.LongitudeEstimee; }
 
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
-  if (support == SupportPage::Ecran) return plume == PlumePage::Epaisse ? 2 : 1;
+  if (support == SupportPage::Ecran) {
+    if (plume == PlumePage::Epaisse || plume == PlumePage::Double) return 2;
+    return plume == PlumePage::Connecteur ? 3 : 1;
+  }
   switch (plume) {
     case PlumePage::Fine: return 1;
     case PlumePage::Regle: return LargeurTraitInitiale(GenreTrait::Epais, echelle);
@@ -186,6 +189,8 @@ int LargeurPlume(PlumePage plume, SupportPage support, float echelle) {
     case PlumePage::Cinq: return static_cast<int>(rt::Arrondi(5.0 * echelle)) + 1;
     case PlumePage::Six: return static_cast<int>(rt::Arrondi(6.0 * echelle));
     case PlumePage::Epaisse: return LargeurTraitInitiale(GenreTrait::Epais, echelle);
+    case PlumePage::Connecteur: return static_cast<int>(rt::Arrondi(5.0 * echelle)) + 1;
+    case PlumePage::Double: return std::max(1, static_cast<int>(rt::Arrondi(6.0 * echelle)));
   }
   return 1;
 }
@@ -245,6 +250,10 @@ ElementPage ElementPage::CadreSiIllisible() && {
   cadreSiIllisible = true;
   return std::move(*this);
 }
+ElementPage ElementPage::PointeSiIllisible() && {
+  pointeSiIllisible = true;
+  return std::move(*this);
+}
 
 namespace {
 
@@ -264,6 +273,21 @@ ElementPage Element(GenreElement genre, NombrePage x, NombrePage y, NombrePage x
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y) {
   ElementPage e = Element(GenreElement::Texte, x, y);
   e.texte = std::move(texte);
+  return e;
+}
+
+ElementPage TexteFeuille(TextePage texte, const char* colonne, double ligne, StyleFeuille style,
+                         double decale) {
+  ElementPage e = Texte(std::move(texte), Col(colonne, decale), Ligne(ligne));
+  e.style.gras = style != StyleFeuille::Normal;
+  e.style.souligne = style == StyleFeuille::GrasSouligne;
+  return e;
+}
+
+ElementPage TexteFeuille(const RangeeFeuille& r) {
+  ElementPage e =
+      TexteFeuille(r.texte ? Lit(r.texte) : Cel(r.cellule), r.colonne, r.ligne, r.style, r.decale);
+  e.y = Ligne(r.ligne, r.bas);
   return e;
 }
 
@@ -310,6 +334,14 @@ ElementPage Cercle(NombrePage x, NombrePage y, NombrePage rayon, bool plein) {
 
 ElementPage CadreValeur(NombrePage x, NombrePage y, double largeur) {
   return Element(GenreElement::CadreValeur, x, y, Abs(largeur));
+}
+
+ElementPage CadreValeur(NombrePage x, NombrePage y, NombrePage largeur) {
+  return Element(GenreElement::CadreValeur, x, y, largeur);
+}
+
+ElementPage CadreFeuille(const char* colonne, double ligne, double largeur) {
+  return CadreValeur(Col(colonne), Ligne(ligne), largeur).Plume(PlumePage::Cadre);
 }
 
 ElementPage Croix(NombrePage x, NombrePage y, double largeur) {
@@ -371,6 +403,17 @@ double GeometriePage::Resout(const NombrePage& n) const {
   return v;
 }
 
+void PlaceTitre(GeometriePage& g, double c, double largeurPapier) {
+  if (g.support == SupportPage::Papier) {
+    g.regleTitre = RegleTitre::Centre;
+    g.titre = largeurPapier;
+    g.efface = false;
+  } else {
+    g.regleTitre = RegleTitre::ParCaracteres;
+    g.titre = c;
+  }
+}
+
 GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, double e2,
                                double e3, double e4, double largeurPapier) {
   GeometriePage g;
@@ -391,13 +434,6 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
       .Fixe(LigneZero, 1230)
       .Fixe(HauteurLigne, 205)
       .Fixe(MargeCadre, 18);
-  if (support == SupportPage::Ecran) {
-    g.regleTitre = RegleTitre::ParCaracteres;
-    g.titre = origine + 6032;
-  } else {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = largeurPapier;
-    g.efface = false;
-  }
+  PlaceTitre(g, origine + 6032, largeurPapier);
   return g;
 }

@@ -308,7 +308,7 @@ inline CouleurDessin CouleurRole(int role) { return {CouleurDessin::Genre::Role,
 inline CouleurDessin CouleurFixe(int32_t rgb) { return {CouleurDessin::Genre::Fixe, rgb}; }
 
 // Pen of a line or a box, in printer pixels on paper (s the print scale); 1 on screen but for
-// Epaisse.
+// Epaisse (2) and Connecteur (3).
 enum class PlumePage {
   Fine,    // 1
   Regle,   // a table's rules: round(3 s), at least 1
@@ -316,6 +316,9 @@ enum class PlumePage {
   Cinq,    // round(5 s) + 1
   Six,     // round(6 s)
   Epaisse, // the thick frames of a table: round(3 s), at least 1; 2 on screen
+  Connecteur,  // the worksheets' arrows: 3 on screen, round(5 s) + 1 on paper
+  Double,  // a table's thick rule beside thin ones of round(3 s): round(6 s), at least 1; 2 on
+           // screen
 };
 int LargeurPlume(PlumePage plume, SupportPage support, float echelle);
 
@@ -381,6 +384,10 @@ struct ElementPage {
   // Screen: a picture that cannot be read leaves its rectangle framed, naming the file, in place
   // of nothing (a page that is only its picture).
   bool cadreSiIllisible = false;
+  // Screen and paper: a picture that cannot be read is drawn as a filled arrowhead pointing to
+  // the right over its rectangle (its left edge whole, its tip at the middle of the right
+  // edge), in the line colour, in place of the printer's error (the worksheets' arrows).
+  bool pointeSiIllisible = false;
   ConditionPage condition;
   RepetitionPage repetition;
   std::vector<ElementPage> enfants;
@@ -398,9 +405,29 @@ struct ElementPage {
   ElementPage StyleTrait(int style) &&;
   ElementPage Court() &&;
   ElementPage CadreSiIllisible() &&;
+  ElementPage PointeSiIllisible() &&;
 };
 
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);
+// The worksheets' texts: values and notes regular, labels and signs bold, headings bold and
+// underlined; each at a named column of the geometry (plus `decale`) on line `ligne` of the
+// line grid.
+enum class StyleFeuille { Normal, Gras, GrasSouligne };
+ElementPage TexteFeuille(TextePage texte, const char* colonne, double ligne,
+                         StyleFeuille style = StyleFeuille::Normal, double decale = 0);
+// One such text as a row of a sheet's table: its line, its column, its literal (or, nullptr,
+// its cell), its style, moved `decale` twips across and `bas` twips down (a note below its
+// line).
+struct RangeeFeuille {
+  double ligne;
+  const char* colonne;
+  const char* texte;
+  int cellule = -1;
+  StyleFeuille style = StyleFeuille::Normal;
+  double decale = 0;
+  double bas = 0;
+};
+ElementPage TexteFeuille(const RangeeFeuille& r);
 // A title: bold 10 unless told otherwise, x by the title rule of the geometry.
 ElementPage Titre(TextePage texte, NombrePage y = Abs(0));
 ElementPage Trait(NombrePage x1, NombrePage y1, NombrePage x2, NombrePage y2);
@@ -416,6 +443,11 @@ ElementPage Cercle(NombrePage x, NombrePage y, NombrePage rayon, bool plein = fa
 // y - Marge - 15) to (x + largeur + Marge, y + HauteurLigne + Marge), Marge and HauteurLigne
 // from the geometry (18 and 205 on the sheets: (x - 43, y - 33) to (x + w + 18, y + 223)).
 ElementPage CadreValeur(NombrePage x, NombrePage y, double largeur);
+// The same with a width of the geometry (where the screen and the paper size a box apart).
+ElementPage CadreValeur(NombrePage x, NombrePage y, NombrePage largeur);
+// A worksheet's value box around the value at a named column on line `ligne` of the grid, with
+// the value boxes' pen (PlumePage::Cadre).
+ElementPage CadreFeuille(const char* colonne, double ligne, double largeur);
 // A cross in the value box at x, y: its two diagonals, corner to corner.
 ElementPage Croix(NombrePage x, NombrePage y, double largeur);
 ElementPage Reinitialise();
@@ -467,6 +499,11 @@ struct GeometriePage {
   GeometriePage& Fixe(std::string nom, double valeur);
   double Resout(const NombrePage& n) const;
 };
+
+// The title of a table page by the geometry's support: on screen by its characters from c
+// (x = c - 73 n); on paper centred on the printed design's width, the paper copy drawn on the
+// frame's page without clearing it.
+void PlaceTitre(GeometriePage& g, double c, double largeurPapier);
 
 // The geometry of the worksheets: an origin and four column offsets give the named columns
 // XL (labels, left half: origine + e1 + 300), XM (minutes fields: + 1300), XH (hour fields:

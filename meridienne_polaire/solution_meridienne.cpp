@@ -285,23 +285,29 @@ void CalculeSolutionMeridienne(Définitions& d) {
   const bool positive = variation >= 0;
   cellules[16] = TexteVariationMeridienne(rt::EnEntier(std::fabs(variation)), positive);
 
+  // The time of the passage to the second, as cell 13 shows it: the sheet's whole hour (cell
+  // 14) and the minutes and seconds past it (cell 17) are cell 13's, so that they never read
+  // "33m.60s." beside "34m. 00s." nor "11h." beside "12h. 00m. 00s.".
+  const int64_t secondes = rt::EnEntier(d.HeureMeridienne * 3600.0 / 15.0);
+  const int64_t heureRonde = secondes / 3600;
+  const int64_t apres = secondes - 3600 * heureRonde;
+
   // Declination at the whole hour of the passage.
-  const double heures = d.HeureMeridienne / 360.0 * 24.0;
-  const double heureRonde = std::floor(heures);
   d.DeclinaisonMemorisee = DeclinaisonA(d, static_cast<float>(heureRonde));
   cellules[14] = TexteHeureRonde(static_cast<int>(heureRonde));
   cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonMemorisee);
 
   // Interpolated for the minutes and seconds past that hour.
-  const float q = static_cast<float>((heures - heureRonde) * variation);
+  const float q = static_cast<float>(static_cast<double>(apres) / 3600.0 * variation);
   d.Declinaison = d.DeclinaisonMemorisee + q / 600.0;
   const double declinaison = d.Declinaison;
   cellules[18] = TexteVariationMeridienne(rt::EnEntier(rt::Arrondi(std::fabs(q))), positive);
 
   // The minutes and seconds of the passage, and its month.
+  cellules[17] = TexteMinutesSecondes(static_cast<int>(apres / 60), static_cast<int>(apres % 60),
+                                      " ", "m.");
   d.JourJulien = instant;
   CalculeDateCalendrier(d);
-  cellules[17] = TexteMinutesSecondes(d.Minute, d.Seconde, " ", "m.");
   const int mois = d.Mois;
 
   cellules[19] = TexteDeclinaisonVisee(declinaison);

@@ -63,8 +63,10 @@ bool CalculeJourPassageMeridienne(Définitions& d);
 // and the culmination test are all taken at one instant: 0 h UT of the exercise date +
 // HeureMeridienne / 360, the time of the passage at the estimated longitude on the exercise
 // date (also when the Greenwich passage used came from the day before or after); a day is taken
-// off or added when that still leaves it a whole day from the sight's passage. The culmination
-// is computed for the exercise's own height of eye.
+// off or added when that still leaves it a whole day from the sight's passage. The whole hour
+// (cell 14) and the minutes and seconds (cell 17) are those of cell 13, the time rounded to the
+// second, and the declination is interpolated for that time. The culmination is computed for
+// the exercise's own height of eye.
 // Reads:  TempsPassageGreenwich, JourJulienAffiche (the passage used), DateHeureExercice,
 //         LatitudeEstimee, LongitudeEstimee, Collimation, HauteurOeil, BordObserve,
 //         HauteurInstrumentaleInitiale, DeltaT.

@@ -201,9 +201,28 @@ class Dessin {
     try {
       s_.PaintPicture(chemin, X(e.x, c, dx), Y(e.y, c, dy), N(e.x2, c), N(e.y2, c));
     } catch (const plateforme::ErreurImage&) {
+      // An arrow's head is drawn whatever the support: the sheet stays whole and printable.
+      if (e.pointeSiIllisible) {
+        PointeDeFleche(X(e.x, c, dx), Y(e.y, c, dy), N(e.x2, c), N(e.y2, c), CouleurDuTrait(e));
+        return;
+      }
       if (papier_) throw;  // the print frame reports it and abandons the run
       // On screen the page goes on without the picture, or with its frame in its place.
       if (e.cadreSiIllisible) CadreImageIllisible(e, c, dx, dy, chemin);
+    }
+  }
+
+  // A filled arrowhead pointing to the right over the rectangle x, y, l x h: its left edge
+  // whole, its tip at the middle of the right edge. Drawn as narrow filled strips, each as high
+  // as the triangle at its left side, so that the head covers the triangle exactly at the
+  // strips' edges and by less than a strip's share beyond (a 32nd of its height).
+  void PointeDeFleche(double x, double y, double l, double h, int32_t couleur) {
+    constexpr int bandes = 32;
+    const double milieu = y + h / 2;
+    for (int k = 0; k < bandes; ++k) {
+      const double demi = h / 2 * (bandes - k) / bandes;
+      s_.BoxFilled(x + l * k / bandes, milieu - demi, x + l * (k + 1) / bandes, milieu + demi,
+                   couleur);
     }
   }
 

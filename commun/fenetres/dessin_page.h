@@ -25,7 +25,8 @@ struct ArgumentsPage {
 // Draws the page. On screen the surface is first set up (the member's colours: the window's,
 // the fill colour taking the drawing colour, or black on a white page), its font reset and,
 // when the geometry says so, cleared. On paper the frame has set the surface up. A picture that
-// cannot be read is left out on screen and throws plateforme::ErreurImage on paper.
+// cannot be read is left out on screen and throws plateforme::ErreurImage on paper, unless its
+// item asks for its frame (screen) or for a drawn arrowhead (both supports) in its place.
 void DessinePage(plateforme::Surface& s, const Définitions& d, const PageDessin& page,
                  const GeometriePage& g, const ArgumentsPage& a = {});
 

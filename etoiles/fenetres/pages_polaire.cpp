@@ -270,11 +270,7 @@ GeometriePage Geometrie(SupportPage support, double largeurPapier,
   g.support = support;
   const bool papier = support == SupportPage::Papier;
   for (const Valeur& v : valeurs) g.Fixe(v.nom, papier ? v.papier : v.ecran);
-  if (papier) {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = largeurPapier;
-    g.efface = false;
-  }
+  PlaceTitre(g, 0, largeurPapier);
   return g;
 }
 

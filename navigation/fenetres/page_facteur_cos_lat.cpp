@@ -109,14 +109,7 @@ GeometriePage GeometrieFacteurCosLat(SupportPage support) {
   GeometriePage g;
   g.support = support;
   g.Fixe("H", H).Fixe("L", H + 6630);
-  if (papier) {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = LargeurPapier;
-    g.efface = false;
-  } else {
-    g.regleTitre = RegleTitre::ParCaracteres;
-    g.titre = 6232;
-  }
+  PlaceTitre(g, 6232, LargeurPapier);
   return g;
 }
 

@@ -161,14 +161,7 @@ GeometriePage GeometrieTablesEstime(SupportPage support) {
       .Fixe("yColonnes", B + 8.5 * P)
       .Fixe("yCorps", B + 10.5 * P)
       .Fixe("yBas", B + N * P);
-  if (papier) {
-    g.regleTitre = RegleTitre::Centre;
-    g.titre = LargeurPapier;
-    g.efface = false;
-  } else {
-    g.regleTitre = RegleTitre::ParCaracteres;
-    g.titre = x0 + 6232;
-  }
+  PlaceTitre(g, x0 + 6232, LargeurPapier);
   return g;
 }
 

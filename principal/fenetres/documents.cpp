@@ -19,6 +19,9 @@
 #include "canevas/fenetres/mercator.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/tables_destime.h"
+#include "permanente/fenetres/astres.h"
+#include "permanente/fenetres/conversion_fenetre.h"
+#include "permanente/fenetres/interpolation_fenetre.h"
 #include "orthodromie/fenetres/entree_ortho.h"
 #include "saisie/fenetres/entree_exercice.h"
 
@@ -61,6 +64,9 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CartesDuCiel"), Fabrique<CartesDuCiel>()},
       {QStringLiteral("TablesDestime"), Fabrique<TablesDestime>()},
       {QStringLiteral("FacteurCosLat"), Fabrique<FacteurCosLat>()},
+      {QStringLiteral("Conversion"), Fabrique<Conversion>()},
+      {QStringLiteral("Interpolation"), Fabrique<Interpolation>()},
+      {QStringLiteral("Astres"), Fabrique<Astres>()},
       {QStringLiteral("EntreeSoleil"), Entree(MembreEntreeSoleil)},
       {QStringLiteral("EntreeEtoile"), Entree(MembreEntreeEtoile)},
       {QStringLiteral("EntreePlanete"), Entree(MembreEntreePlanete)},

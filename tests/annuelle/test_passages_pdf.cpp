@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Simplifie(const std::string& s) { return QString::fromStdString(s).simplified(); }
-
 TEST_F(BlocNeuf, PassagesDeLAnneeSurPapier) {
   DossierTemporaire dossier;
   auto pdf = std::make_shared<ImprimantePDF>(dossier.Chemin());

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tests/commun/sortie_programme.h"
@@ -34,4 +37,13 @@ inline QString PageMiseEnPage(const std::filesystem::path& pdf, int page, int de
                   {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
                    QString::fromStdString(pdf.string()), QStringLiteral("-")},
                   delaiMs);
+}
+
+// A cell as pdftotext gives it back: its leading pads dropped, its inner blanks run into one.
+inline QString Simplifie(const std::string& s) { return QString::fromStdString(s).simplified(); }
+
+// Whether one line of a page holds the texts in order, each one blank apart.
+inline bool LigneContient(const QStringList& lignes, const QString& attendu) {
+  return std::any_of(lignes.begin(), lignes.end(),
+                     [&](const QString& l) { return l.simplified().contains(attendu); });
 }

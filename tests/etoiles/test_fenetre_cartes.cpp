@@ -27,6 +27,7 @@
 #include "principal/fenetres/principal_fenetre.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
@@ -47,32 +48,11 @@ int PixelsSombres(const QImage& image) {
 constexpr CarteCiel Cartes[] = {CarteCiel::PolaireNord, CarteCiel::PolaireSud,
                                 CarteCiel::Mercator0, CarteCiel::Mercator180};
 
-class FenetreCartes : public BlocNeuf {
+class FenetreCartes : public EssaiFenetreDocument {
  protected:
-  void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
-  }
-
   // The chart of the block drawn apart, on a box like the window's.
   QImage ImageDeLaCarte(const CartesDuCiel& w) {
-    BoiteImage boite;
-    boite.resize(w.Picture1->size());
-    boite.BackColor = w.Picture1->BackColor;
-    boite.ForeColor = w.Picture1->ForeColor;
-    AfficheCarte(boite, d);
-    return boite.Image();
+    return ImageDe(*w.Picture1, [this](Surface& s) { AfficheCarte(s, d); });
   }
 
   // What a print job holds: "garde" for the title page, the file of the picture of a chart,
@@ -89,16 +69,8 @@ class FenetreCartes : public BlocNeuf {
           return fs::path(trace.texte.toStdString()).filename().string();
     return "?";
   }
-  std::vector<std::string> Travaux() const {
-    std::vector<std::string> r;
-    for (const auto& t : imprimante->travaux) r.push_back(Contenu(t));
-    return r;
-  }
+  std::vector<std::string> Travaux() const { return TravauxNommes(Contenu); }
 
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
 };
 
 }  // namespace

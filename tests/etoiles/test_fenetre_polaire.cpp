@@ -26,6 +26,7 @@
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
@@ -36,37 +37,22 @@ using namespace plateforme;
 
 namespace {
 
-class FenetrePolaire : public BlocNeuf {
+class FenetrePolaire : public EssaiFenetreDocument {
  protected:
   void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
+    EssaiFenetreDocument::SetUp();
     // What the year dialog leaves: the year, today's date in it, its Delta T.
     JourJulienDeLaDate(d, 2026, 6, 15, 14.0f, 25, 10);
     CalculeDeltaT(d);
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
   }
 
   // The picture of screen page n, drawn apart on a box like the window's.
   QImage ImageDeLaPage(const Polaire& w, int page) {
-    BoiteImage boite;
-    boite.resize(w.Picture1->size());
-    boite.BackColor = w.Picture1->BackColor;
-    boite.ForeColor = w.Picture1->ForeColor;
     const int16_t moitie = d.TableAMoitie;
-    AffichePagePolaire(boite, d, page);
+    const QImage image =
+        ImageDe(*w.Picture1, [this, page](Surface& s) { AffichePagePolaire(s, d, page); });
     d.TableAMoitie = moitie;
-    return boite.Image();
+    return image;
   }
 
   // Which document page a print job holds, by its texts.
@@ -85,16 +71,8 @@ class FenetrePolaire : public BlocNeuf {
     if (textes == std::vector<QString>{"", "."}) return "point";
     return "?";
   }
-  std::vector<std::string> Travaux() const {
-    std::vector<std::string> r;
-    for (const auto& t : imprimante->travaux) r.push_back(PageDuTravail(t));
-    return r;
-  }
+  std::vector<std::string> Travaux() const { return TravauxNommes(PageDuTravail); }
 
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
 };
 
 }  // namespace

@@ -29,14 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Simplifie(const std::string& s) { return QString::fromStdString(s).simplified(); }
-
-// Whether one line of the page holds the texts in order, each one blank apart.
-bool LigneContient(const QStringList& lignes, const QString& attendu) {
-  return std::any_of(lignes.begin(), lignes.end(),
-                     [&](const QString& l) { return l.simplified().contains(attendu); });
-}
-
 TEST_F(BlocNeuf, TablesPolaireSurPapier) {
   DossierTemporaire dossier;
   InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});

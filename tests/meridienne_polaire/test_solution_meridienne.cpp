@@ -318,6 +318,38 @@ TEST_F(MeridienneLent, PassageDeLaViseePres180Degres) {
   std::printf("  the sight's passage near 180 degrees within %.0f s\n", pire);
 }
 
+// The whole hour of cell 14 and the minutes and seconds of cell 17 are those of the time of
+// the passage in cell 13, to the second: the dates below gave "33m.60s." beside "34m. 00s."
+// when cell 17 was read from the calendar conversion of the instant.
+TEST_F(Meridienne, HeureMinutesEtSecondesDuPassage) {
+  auto jour = std::make_unique<Définitions>();
+  const double debut = JourJulienDeLaDate(*jour, 2026, 1, 1);
+  struct Cas {
+    int jour;
+    float longitude;
+  };
+  std::vector<Cas> cas = {{25, 95.37f}, {148, -47.1f}, {171, 179.99f}, {195, 0.0f}, {238, 95.37f}};
+  for (int k = 0; k < 365; k += 17)
+    for (const float g : {3.25f, -120.9f, 150.55f}) cas.push_back({k, g});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "day " << c.jour << " G " << c.longitude);
+    Exercice(2026, 1, 1, 40.0f, c.longitude);
+    d.DateHeureExercice = debut + c.jour + 0.4;
+    d.JourJulien = d.DateHeureExercice;
+    CalculeDeltaT(d);
+    ASSERT_TRUE(Resout());
+    const std::vector<int> h13 = Nombres(Cellule(13)), h14 = Nombres(Cellule(14)),
+                           h17 = Nombres(Cellule(17));
+    ASSERT_EQ(h13.size(), 3u);
+    ASSERT_EQ(h14.size(), 1u);
+    ASSERT_EQ(h17.size(), 2u);
+    EXPECT_EQ(h14[0], h13[0]) << Cellule(13) << " / " << Cellule(14);
+    EXPECT_EQ(h17[0], h13[1]) << Cellule(13) << " / " << Cellule(17);
+    EXPECT_EQ(h17[1], h13[2]) << Cellule(13) << " / " << Cellule(17);
+    EXPECT_LT(h17[1], 60);
+  }
+}
+
 // The culmination is tested with the exercise's height of eye, whatever another window left in
 // HauteurObservateur; the run gives back the instrumental altitude; two runs write the same.
 TEST_F(Meridienne, EtatLaisse) {

@@ -132,6 +132,15 @@ TEST(PolaireTextes, TourEtVraisemblance) {
   EXPECT_TRUE(LatitudePolaireVraisemblable(40.0f + 99.99f / 60.0f, 40.0f));
   EXPECT_TRUE(LatitudePolaireVraisemblable(40.0f - 99.99f / 60.0f, 40.0f));
   EXPECT_FALSE(LatitudePolaireVraisemblable(40.0f + 100.01f / 60.0f, 40.0f));
+  // Exactly 100' in single precision, either side: plausible; the next latitude out: not.
+  for (const float vers : {90.0f, -90.0f}) {
+    const float estimee = 0.25f;
+    float exacte = estimee + (vers > 0 ? 1.66666f : -1.66666f);
+    while (std::fabs(exacte - estimee) * 60.0f < 100.0f) exacte = std::nextafter(exacte, vers);
+    ASSERT_EQ(std::fabs(exacte - estimee) * 60.0f, 100.0f);
+    EXPECT_TRUE(LatitudePolaireVraisemblable(exacte, estimee)) << exacte;
+    EXPECT_FALSE(LatitudePolaireVraisemblable(std::nextafter(exacte, vers), estimee)) << exacte;
+  }
 }
 
 TEST_F(Polaire, Enonce) {

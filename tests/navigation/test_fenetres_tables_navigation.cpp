@@ -27,6 +27,7 @@
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
@@ -35,36 +36,10 @@ using namespace plateforme;
 
 namespace {
 
-class FenetresTablesNavigation : public BlocNeuf {
+class FenetresTablesNavigation : public EssaiFenetreDocument {
  protected:
-  void SetUp() override {
-    InitialiseCouleurs(d);
-    InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.ImprimanteConfiguree = FAUX;  // until a test says otherwise
-    d.BullesAideActives = VRAI;
-    InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
-    InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    RetablitImprimantes();
-  }
-
-  // The page drawn apart on a box like the window's.
-  template <typename Dessin>
-  static QImage ImageDe(const FenetreDocument& w, Dessin dessin) {
-    BoiteImage boite;
-    boite.resize(w.Picture1->size());
-    boite.BackColor = w.Picture1->BackColor;
-    boite.ForeColor = w.Picture1->ForeColor;
-    dessin(boite);
-    return boite.Image();
-  }
   QImage PageEstime(const FenetreDocument& w) {
-    return ImageDe(w, [this](Surface& s) { tables_estime::AffichePage(s, d); });
+    return ImageDe(*w.Picture1, [this](Surface& s) { tables_estime::AffichePage(s, d); });
   }
 
   // What a print job holds: the title page, a traverse page by its first course, the cos page,
@@ -88,11 +63,7 @@ class FenetresTablesNavigation : public BlocNeuf {
     if (textes == std::vector<QString>{"", "."}) return "point";
     return "?";
   }
-  std::vector<std::string> Travaux() const {
-    std::vector<std::string> r;
-    for (const auto& t : imprimante->travaux) r.push_back(PageDuTravail(t));
-    return r;
-  }
+  std::vector<std::string> Travaux() const { return TravauxNommes(PageDuTravail); }
   // The first courses from `debut` to 87 by `pas`.
   static std::vector<std::string> Routes(int debut, int pas) {
     std::vector<std::string> r;
@@ -100,10 +71,6 @@ class FenetresTablesNavigation : public BlocNeuf {
     return r;
   }
 
-  std::shared_ptr<ImprimanteEnregistreuse> imprimante =
-      std::make_shared<ImprimanteEnregistreuse>();
-  int miseEnPage = 0;
-  int testImprimante = 0;
 };
 
 struct BoutonAttendu {
@@ -297,7 +264,7 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
   EXPECT_EQ(d.LigneGarde2, "Cos(Latitude) et");
   EXPECT_EQ(d.LigneGarde3, "1/Cos(Latitude)");
   EXPECT_FALSE(w.Command2->isEnabled());
-  const QImage page = ImageDe(w, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
+  const QImage page = ImageDe(*w.Picture1, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
   EXPECT_EQ(w.Picture1->Image(), page);
 
   w.show();

@@ -28,14 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Simplifie(const std::string& s) { return QString::fromStdString(s).simplified(); }
-
-// Whether one line of the page holds the texts in order, each one blank apart.
-bool LigneContient(const QStringList& lignes, const QString& attendu) {
-  return std::any_of(lignes.begin(), lignes.end(),
-                     [&](const QString& l) { return l.simplified().contains(attendu); });
-}
-
 class TablesNavigationPdf : public BlocNeuf {
  protected:
   void SetUp() override {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "droites/textes_visee.h"
@@ -201,6 +202,17 @@ TEST_F(Route, ExemplesParticuliers) {
   EXPECT_EQ(Cellule(304), "326,5°");
   EXPECT_EQ(LitTable(Cellule(203)), LitTable(Cellule(201)) + LitTable(Cellule(202)) - LitTable(Cellule(200)))
       << "S1 takes Table 1 with its sign, the cell shows its absolute value";
+
+  // A difference of longitude of exactly 180°: P = 180°, Z = 0 and the course runs over the
+  // elevated pole, 0,0° (north) or 180,0° (south).
+  for (const auto& [l1, l2, route] : {std::tuple{60.0f, 50.0f, 0.0f}, {-60.0f, -50.0f, 180.0f}}) {
+    messages.clear();
+    ASSERT_TRUE(Resout(l1, 0, l2, 180)) << l1;
+    EXPECT_DOUBLE_EQ(d.AngleHoraireLocal, 180.0);
+    EXPECT_EQ(Cellule(108), "180°   0'");
+    EXPECT_EQ(Cellule(303), "    0,0°") << l1;
+    EXPECT_EQ(d.AzimutVrai, route) << l1;
+  }
 
   // 70° N 10° W to 70° N 11° W: S2 of 0, he of 90°, no distance.
   messages.clear();

@@ -424,26 +424,136 @@ TEST_F(BlocNeuf, ImageIllisibleEtReglagesDuCadreGardes) {
 }
 
 // The thick frames of the tables: 2 pixels on screen, where every other pen is 1; on paper
-// round(3 s), at least 1.
+// round(3 s), at least 1. The thick rule set among thin ones: 2 on screen too, round(6 s) on
+// paper, at least 1.
 TEST_F(MoteurPages, PlumeEpaisseDesTables) {
   PageDessin p;
   p.elements = {Cadre(Abs(0), Abs(0), Abs(10), Abs(10)).Plume(PlumePage::Epaisse),
-                Cadre(Abs(0), Abs(0), Abs(20), Abs(20)).Plume(PlumePage::Regle)};
+                Cadre(Abs(0), Abs(0), Abs(20), Abs(20)).Plume(PlumePage::Regle),
+                Cadre(Abs(0), Abs(0), Abs(30), Abs(30)).Plume(PlumePage::Double)};
   GeometriePage g;
   SurfaceEnregistreuse ecran;
   DessinePage(ecran, d, p, g);
   const auto cadres = DeGenre(ecran, Trace::Genre::Boite);
-  ASSERT_EQ(cadres.size(), 2u);
+  ASSERT_EQ(cadres.size(), 3u);
   EXPECT_EQ(cadres[0]->largeurTrait, 2);
   EXPECT_EQ(cadres[1]->largeurTrait, 1);
+  EXPECT_EQ(cadres[2]->largeurTrait, 2);
   g.support = SupportPage::Papier;
-  for (const auto& [echelle, largeur] : {std::pair{0.875f, 3}, {1.25f, 4}, {0.125f, 1}}) {
-    d.EchelleImpression = echelle;
+  struct Cas {
+    float echelle;
+    int epaisse, double_;
+  } const cas[] = {{0.875f, 3, 5}, {1.25f, 4, 8}, {1, 3, 6}, {0.125f, 1, 1}};
+  for (const Cas& c : cas) {
+    d.EchelleImpression = c.echelle;
     SurfaceEnregistreuse papier;
     papier.imprimante = true;
     DessinePage(papier, d, p, g);
-    EXPECT_EQ(DeGenre(papier, Trace::Genre::Boite).at(0)->largeurTrait, largeur) << echelle;
+    const auto boites = DeGenre(papier, Trace::Genre::Boite);
+    ASSERT_EQ(boites.size(), 3u);
+    EXPECT_EQ(boites[0]->largeurTrait, c.epaisse) << c.echelle;
+    EXPECT_EQ(boites[2]->largeurTrait, c.double_) << c.echelle;
   }
 }
+
+// The worksheets' arrows: the connector's pen, 3 on screen and round(5 s) + 1 on paper; a head
+// whose picture cannot be read drawn as a filled arrowhead over the picture's rectangle on
+// screen and on paper, and printed through the frame with no printer error; a head whose
+// picture can be read is the picture.
+TEST_F(BlocNeuf, FlecheDesFeuillesEtSaPointeDessinee) {
+  PageDessin p;
+  p.elements = {Trait(Abs(1000), Abs(2000), Abs(4000), Abs(2000)).Plume(PlumePage::Connecteur),
+                Image(ImageAbsente, Abs(4000), Abs(1897.5), Abs(102.5), Abs(205)).PointeSiIllisible()};
+  GeometriePage g;
+  SurfaceEnregistreuse ecran;
+  ecran.ForeColor = plateforme::RGB(0, 0, 128);
+  DessinePage(ecran, d, p, g);
+  ASSERT_EQ(DeGenre(ecran, Trace::Genre::Ligne).size(), 1u);
+  EXPECT_EQ(DeGenre(ecran, Trace::Genre::Ligne)[0]->largeurTrait, 3);
+  EXPECT_TRUE(DeGenre(ecran, Trace::Genre::Image).empty());
+  const auto bandes = DeGenre(ecran, Trace::Genre::BoitePleine);
+  ASSERT_GE(bandes.size(), 16u);
+  // Strips side by side from the left edge to the tip, each centred on the line, as high as the
+  // triangle at its left side: the head covers the triangle, and by less than a strip beyond.
+  double x = 4000;
+  for (const Trace* b : bandes) {
+    EXPECT_DOUBLE_EQ(b->x1, x);
+    x = b->x2;
+    EXPECT_DOUBLE_EQ(b->y1 + b->y2, 2 * 2000);
+    const double demi = 102.5 * (1 - (b->x1 - 4000) / 102.5);
+    EXPECT_NEAR(b->y2 - 2000, demi, 1e-9);
+    EXPECT_EQ(b->couleur, plateforme::RGB(0, 0, 128)) << "the line colour";
+  }
+  EXPECT_DOUBLE_EQ(x, 4102.5);
+  EXPECT_LT(bandes.back()->y2 - bandes.back()->y1, 205.0 / 8);
+
+  // On paper: the pen, and the same head instead of the frame's error.
+  g.support = SupportPage::Papier;
+  for (const auto& [echelle, plume] : {std::pair{1.0f, 6}, {1.125f, 7}, {0.875f, 5}}) {
+    d.EchelleImpression = echelle;
+    SurfaceEnregistreuse papier;
+    papier.imprimante = true;
+    EXPECT_NO_THROW(DessinePage(papier, d, p, g));
+    EXPECT_EQ(DeGenre(papier, Trace::Genre::Ligne).at(0)->largeurTrait, plume) << echelle;
+    EXPECT_EQ(DeGenre(papier, Trace::Genre::BoitePleine).size(), bandes.size());
+  }
+  auto imprimante = std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  plateforme::InstalleImprimantes({imprimante});
+  PapierA4MargesDixMillimetres(d);
+  {
+    plateforme::Scenario scenario;
+    PageImprimee format;
+    format.largeur = 10378;
+    format.hauteur = 15000;
+    ImprimePage(d, nullptr, format, p, g);
+    EXPECT_TRUE(scenario.Demandes().empty()) << "no printer error";
+  }
+  plateforme::RetablitImprimantes();
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+  ASSERT_EQ(imprimante->travaux.size(), 1u);
+  int pleines = 0;
+  for (const Trace& t : imprimante->travaux[0].feuilles.at(0)) pleines += t.genre == Trace::Genre::BoitePleine;
+  EXPECT_EQ(pleines, static_cast<int>(bandes.size()));
+
+  // A picture that can be read is painted as it is.
+  p.elements[1] = Image("\\Images et fichiers Pack 3\\Flèche.bmp", Abs(4000), Abs(1897.5), Abs(102.5),
+                        Abs(205))
+                      .PointeSiIllisible();
+  g.support = SupportPage::Ecran;
+  SurfaceEnregistreuse lue;
+  DessinePage(lue, d, p, g);
+  const auto images = DeGenre(lue, Trace::Genre::Image);
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_FALSE(images[0]->image.isNull());
+  EXPECT_TRUE(DeGenre(lue, Trace::Genre::BoitePleine).empty());
+}
+
+// A table's title by the support: by its characters from c on screen, centred on the design's
+// width on paper, where the frame's page is not cleared.
+TEST_F(MoteurPages, TitreDUneTableSelonLeSupport) {
+  PageDessin p;
+  p.elements = {Titre(Lit("TABLE"))};
+  GeometriePage ecran;
+  PlaceTitre(ecran, 6232, 9000);
+  EXPECT_TRUE(ecran.efface);
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, ecran);
+  EXPECT_NE(TexteA(s, "TABLE", 6232 - 73 * 5, 0), nullptr);
+
+  GeometriePage papier;
+  papier.support = SupportPage::Papier;
+  PlaceTitre(papier, 6232, 9000);
+  EXPECT_FALSE(papier.efface);
+  SurfaceEnregistreuse feuille;
+  feuille.imprimante = true;
+  feuille.Print(QStringLiteral("déjà là"));
+  d.EchelleImpression = 1;
+  DessinePage(feuille, d, p, papier);
+  ASSERT_EQ(feuille.Textes().size(), 2u) << "nothing cleared";
+  const Trace* titre = feuille.Texte(QStringLiteral("TABLE"));
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->x1, (9000 - titre->x2) / 2);
+}
+
 
 }  // namespace

@@ -1,0 +1,306 @@
+#include "meridienne_polaire/feuille_meridienne.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int Vierge = MeridienneVierge;
+constexpr int Exercice = MeridienneExercice;
+using S = StyleFeuille;
+
+ElementPage Valeur(int cellule, const char* colonne, double ligne) {
+  return TexteFeuille(Cel(cellule), colonne, ligne);
+}
+
+double VarCasLatitude(const Définitions& d) { return d.CasLatitude; }
+
+ConditionPage Remplie() { return PourMembres({Exercice}); }
+ConditionPage EnSolution() { return SiVariable(VarModeSolution, {VRAI}); }
+
+// The data of the sight: labels bold, then the values.
+constexpr RangeeFeuille Donnees[] = {
+    {0, "XL", "Date :", -1, S::Gras},
+    {3, "XL", "Latitude estimée :", -1, S::Gras},
+    {6, "XL", "Longitude estimée :", -1, S::Gras},
+    {0, "XR", "Hauteur de l'oeil :", -1, S::Gras},
+    {3, "XR", "Collimation :", -1, S::Gras},
+    {6, "XR", "Hauteur instrumentale :", -1, S::Gras},
+};
+constexpr RangeeFeuille ValeursDonnees[] = {
+    {0, "XV", nullptr, 2},  {3, "XV", nullptr, 3},  {6, "XV", nullptr, 4},
+    {0, "XRV", nullptr, 5}, {3, "XRV", nullptr, 6}, {6, "XRV", nullptr, 7},
+};
+
+// The left column: the longitude in time, the time of the passage, the declination, the three
+// rules; each section's headings, notes, labels and signs, then its values.
+constexpr RangeeFeuille Conversion[] = {
+    {9, "XL", "Conversion de la longitude en unités de temps:", -1, S::GrasSouligne},
+    {10, "XL", "(Tables de conversion de la longitude en unités de temps)", -1, S::Normal},
+    {13, "XL", "(Degrés de longitude)", -1, S::Normal},
+    {15, "XS", "+", -1, S::Gras},
+    {16, "XL", "(Minutes de longitude)", -1, S::Normal},
+};
+constexpr RangeeFeuille Passage[] = {
+    {21, "XL", "Temps de passage au méridien :", -1, S::GrasSouligne},
+    {22, "XL", "(Tables donnant le passage au méridien)", -1, S::Normal},
+    {24, "XL", "T.pass.à Greenwich :", -1, S::Gras},
+    {27, "XL", "+ G si Ouest :", -1, S::Gras},
+    {27, "XS", "+", -1, S::Gras},
+    {30, "XL", "- G si Est :", -1, S::Gras},
+    {30, "XS", "-", -1, S::Gras},
+    {33, "XL", "Heure méridienne :", -1, S::Gras},
+};
+constexpr RangeeFeuille Declinaison[] = {
+    {36, "XL", "Calcul de la déclinaison :", -1, S::GrasSouligne},
+    {37, "XL", "(Ephémérides quotidiennes)", -1, S::Normal},
+    {40, "XL", "(Heures rondes de T.U.)", -1, S::Normal},
+    {42, "XL", "d = ", -1, S::Normal},
+    {46, "XL", "(Tables d'interpolation ou", -1, S::Normal},
+    {47, "XL", "interpolation à vue)", -1, S::Normal},
+    {48, "XL", "Déclinaison au passage :", -1, S::Gras},
+};
+// The rules, their statement and formula 1200 twips right of the headings.
+constexpr RangeeFeuille Regles[] = {
+    {51, "XL", "Calcul de la latitude :", -1, S::GrasSouligne},
+    {53, "XL", "Cas n°1 :", -1, S::GrasSouligne},
+    {53, "XL", "L et D sont de signes opposés.", -1, S::Gras, 1200},
+    {54, "XL", "L = Dz - D", -1, S::Gras, 1200},
+    {56, "XL", "Cas n°2 :", -1, S::GrasSouligne},
+    {56, "XL", "L et D sont de même signes et L > D.", -1, S::Gras, 1200},
+    {57, "XL", "L = Dz + D", -1, S::Gras, 1200},
+    {59, "XL", "Cas n°3 :", -1, S::GrasSouligne},
+    {59, "XL", "L et D sont de même signes et L < D.", -1, S::Gras, 1200},
+    {60, "XL", "L = D - Dz", -1, S::Gras, 1200},
+};
+
+// The right column: the true altitude, the zenith distance, the latitude by each rule (the
+// "+" of the collimation and of the corrections underlined: ±).
+constexpr RangeeFeuille HauteurVraie[] = {
+    {9, "XR", "Calcul de la hauteur vraie :", -1, S::GrasSouligne},
+    {10, "XR", "(Tables de correction des hauteurs observées)", -1, S::Normal},
+    {12, "XR", "Hauteur instrumentale :", -1, S::Gras},
+    {15, "XR", "Collimation :", -1, S::Gras},
+    {15, "XRS", "+", -1, S::GrasSouligne},
+    {18, "XR", "hauteur observée :", -1, S::Gras},
+    {21, "XR", "Première correction :", -1, S::Gras},
+    {21, "XRS", "+", -1, S::GrasSouligne},
+    {24, "XR", "Deuxième correction :", -1, S::Gras},
+    {24, "XRS", "+", -1, S::GrasSouligne},
+    {27, "XR", "Hauteur vraie :", -1, S::Gras},
+};
+constexpr RangeeFeuille DistanceZenithale[] = {
+    {30, "XR", "Calcul de la distance zénithale :", -1, S::GrasSouligne},
+    {33, "XR", "90° :", -1, S::Gras},
+    {36, "XR", "Hauteur vraie :", -1, S::Gras},
+    {36, "XRS", "-", -1, S::Gras},
+    {39, "XR", "Distance zénithale :", -1, S::Gras},
+};
+constexpr RangeeFeuille Latitude[] = {
+    {44, "XR", "Calcul de la latitude :", -1, S::GrasSouligne},
+    {47, "XR", "Distance zénithale :", -1, S::Gras},
+    {49, "XR", "Déclinaison :", -1, S::Gras},
+    {49, "XRS", "- ", -1, S::Gras},
+    {51, "XR", "Latitude :", -1, S::Gras},
+    {54, "XR", "Distance zénithale :", -1, S::Gras},
+    {56, "XR", "Déclinaison :", -1, S::Gras},
+    {56, "XRS", "+", -1, S::Gras},
+    {58, "XR", "Latitude :", -1, S::Gras},
+    {61, "XR", "Déclinaison :", -1, S::Gras},
+    {63, "XR", "Distance zénithale :", -1, S::Gras},
+    {63, "XRS", "- ", -1, S::Gras},
+    {65, "XR", "Latitude :", -1, S::Gras},
+};
+
+// The values of the three latitude blocks: the blank sheet shows cells 25 and 19 in all nine
+// boxes; the exercise fills the block of its case, the latitude (cell 26) last.
+struct ValeursCas {
+  int cas;
+  std::pair<int, double> valeurs[3];  // cell, line; the third is the latitude's
+};
+constexpr ValeursCas BlocsLatitude[] = {
+    {1, {{25, 47}, {19, 49}, {19, 51}}},
+    {2, {{25, 54}, {19, 56}, {19, 58}}},
+    {3, {{19, 61}, {25, 63}, {19, 65}}},
+};
+
+// An arrow from a rule on the left to its block on the right: from XV + 2000 on the rule's
+// line, along to XR - 1300, up or down to the line of the head, along to XR - 300, where the
+// head begins (half a line wide, a line high, centred on the line).
+void Fleche(std::vector<ElementPage>& e, double depart, double arrivee) {
+  auto trait = [&e](NombrePage x1, NombrePage y1, NombrePage x2, NombrePage y2) {
+    e.push_back(Trait(x1, y1, x2, y2).Plume(PlumePage::Connecteur));
+  };
+  if (depart == arrivee) {
+    trait(Col("XV", 2000), Ligne(depart), Col("XR", -300), Ligne(depart));
+  } else {
+    trait(Col("XV", 2000), Ligne(depart), Col("XR", -1300), Ligne(depart));
+    trait(Col("XR", -1300), Ligne(depart), Col("XR", -1300), Ligne(arrivee));
+    trait(Col("XR", -1300), Ligne(arrivee), Col("XR", -300), Ligne(arrivee));
+  }
+  e.push_back(Image(CheminFlecheMeridienne, Col("XR", -300), Ligne(arrivee).Plus(-102.5),
+                    Fois(0.5, HauteurLigne), Col(HauteurLigne))
+                  .PointeSiIllisible());
+}
+
+PageDessin FaitPage() {
+  PageDessin p;
+  p.membres = {{"CanevasLatitudeMeridienne", nullptr, false}, {"ExoMeridienne", nullptr, true}};
+  auto& e = p.elements;
+  auto ajoute = [&e](ElementPage x) { e.push_back(std::move(x)); };
+  auto groupe = [&ajoute](const auto& rangees) {
+    for (const RangeeFeuille& r : rangees) ajoute(TexteFeuille(r));
+  };
+
+  // The title: the exercise names the limb observed.
+  ajoute(Titre(Lit(TitreMeridienne)).Si(PourMembres({Vierge})));
+  ajoute(Titre(Lit(std::string(TitreMeridienne) + " (bord inférieur)."))
+             .Si(Et({Remplie(), SiVariable(VarBordObserve, {0})})));
+  ajoute(Titre(Lit(std::string(TitreMeridienne) + " (bord supérieur)."))
+             .Si(Et({Remplie(), SiVariableHorsDe(VarBordObserve, {0})})));
+
+  // The data of the sight: labels, then values.
+  ajoute(Reinitialise());
+  groupe(Donnees);
+  ajoute(Reinitialise());
+  groupe(ValeursDonnees);
+
+  // Longitude in time. The longitude's label of line 18 is cell 4 whole on the blank sheet and
+  // on paper; the exercise's screen drops its two leading blanks.
+  ajoute(Reinitialise());
+  groupe(Conversion);
+  ajoute(TexteFeuille(Cel(8, "", " :"), "XL", 12, S::Gras));
+  ajoute(TexteFeuille(Cel(9, "", " :"), "XL", 15, S::Gras));
+  TextePage longitudeCourte = Cel(4, Depuis(3));
+  longitudeCourte.apres = " :";
+  ajoute(TexteFeuille(Cel(4, "", " :"), "XL", 18, S::Gras)
+             .Si(Ou({PourMembres({Vierge}), SurPapier()})));
+  ajoute(TexteFeuille(longitudeCourte, "XL", 18, S::Gras).Si(Et({Remplie(), SurEcran()})));
+  ajoute(Reinitialise());
+  ajoute(Valeur(10, "XV", 12));
+  ajoute(Valeur(11, "XV", 15));
+  ajoute(Valeur(12, "XV", 18));
+
+  // Time of the passage. The longitude in time beside "+ G si Ouest :" and "- G si Est :": on
+  // both lines on the blank sheet; in the exercise's solution only, on the line of its side
+  // (a longitude of 0 is west).
+  ajoute(Reinitialise());
+  groupe(Passage);
+  ajoute(Reinitialise());
+  ajoute(Valeur(27, "XL", 25));
+  ajoute(Valeur(1, "XV", 24));
+  ajoute(Valeur(12, "XV", 27)
+             .Si(Ou({PourMembres({Vierge}),
+                     Et({EnSolution(), SiVariableAuMoins(VarLongitudeEstimee, 0)})})));
+  ajoute(Valeur(12, "XV", 30)
+             .Si(Ou({PourMembres({Vierge}),
+                     Et({EnSolution(), SiVariableInferieure(VarLongitudeEstimee, 0)})})));
+  ajoute(Valeur(13, "XV", 33));
+
+  // The declination: the hour and the minutes and seconds stand inside their labels.
+  ajoute(Reinitialise());
+  groupe(Declinaison);
+  ajoute(TexteFeuille(Cel(14, "D pour ", " :"), "XL", 39, S::Gras));
+  ajoute(TexteFeuille(Cel(17, "Correction pour ", " :"), "XL", 45, S::Gras));
+  ajoute(Reinitialise());
+  ajoute(Valeur(15, "XV", 39));
+  ajoute(Valeur(16, "XV", 42));
+  ajoute(Valeur(18, "XV", 45));
+  ajoute(Valeur(19, "XV", 48));
+
+  // The three rules.
+  ajoute(Reinitialise());
+  groupe(Regles);
+
+  // The right column, section by section, the values after the labels.
+  auto labels = [&](const auto& lignes) {
+    ajoute(Reinitialise());
+    groupe(lignes);
+    ajoute(Reinitialise());
+  };
+  labels(HauteurVraie);
+  ajoute(Valeur(7, "XRV", 12));
+  ajoute(Valeur(20, "XRV", 15));
+  ajoute(Valeur(21, "XRV", 18));
+  ajoute(TexteFeuille(Cel(22, "    "), "XRV", 21));
+  ajoute(TexteFeuille(Cel(23, "      "), "XRV", 24).Si(PourMembres({Vierge})));
+  ajoute(TexteFeuille(Cel(23, "    "), "XRV", 24).Si(Remplie()));
+  ajoute(Valeur(24, "XRV", 27));
+  labels(DistanceZenithale);
+  ajoute(TexteFeuille(Lit("89° 60,0'"), "XRV", 33));
+  ajoute(Valeur(24, "XRV", 36));
+  ajoute(Valeur(25, "XRV", 39));
+  labels(Latitude);
+  for (const ValeursCas& b : BlocsLatitude) {
+    const ConditionPage cas = Et({Remplie(), SiVariable(VarCasLatitude, {double(b.cas)})});
+    for (int k = 0; k < 3; ++k) {
+      const auto [cellule, ligne] = b.valeurs[k];
+      ajoute(Valeur(cellule, "XRV", ligne).Si(PourMembres({Vierge})));
+      ajoute(Valeur(k == 2 ? 26 : cellule, "XRV", ligne).Si(cas));
+    }
+  }
+
+  // The boxes: the date's (narrower on the exercise), the five around the fields inside labels,
+  // the left values, the right values.
+  ajoute(Reinitialise());
+  // The label boxes whose place and width the screen and the paper give apart.
+  auto boite = [](NombrePage x, double ligne, NombrePage largeur) {
+    return CadreValeur(x, Ligne(ligne), largeur).Plume(PlumePage::Cadre);
+  };
+  ajoute(CadreFeuille("XV", 0, 3500).Si(PourMembres({Vierge})));
+  ajoute(CadreFeuille("XV", 0, 2500).Si(Remplie()));
+  ajoute(boite(Col("XL"), 12, Col("LargeurDegres")).Court());
+  ajoute(boite(Col("XL"), 15, Col("LargeurDegres")).Court());
+  ajoute(CadreFeuille("XL", 18, 1000).Court().Si(Ou({PourMembres({Vierge}), SurPapier()})));
+  ajoute(CadreFeuille("XL", 18, 1100).Court().Si(Et({Remplie(), SurEcran()})));
+  ajoute(boite(Col("XBoiteHeure"), 39, Col("LargeurBoiteHeure")).Court());
+  ajoute(boite(Col("XBoiteMinutes"), 45, Col("LargeurBoiteMinutes")).Court());
+  for (double l : {3, 6, 12, 15, 18, 24, 27, 30, 33, 39, 42, 45, 48})
+    ajoute(CadreFeuille("XV", l, 1060));
+  for (double l : {0, 3, 6, 12, 15, 18, 21, 24, 27, 33, 36, 39, 47, 49, 51, 54, 56, 58, 61, 63, 65})
+    ajoute(CadreFeuille("XRV", l, 1060));
+
+  // The arrows, whatever the case.
+  ajoute(Reinitialise());
+  Fleche(e, 54, 50);
+  Fleche(e, 57, 57);
+  Fleche(e, 60, 64);
+  return p;
+}
+
+}  // namespace
+
+const PageDessin& FeuilleMeridienne() {
+  static const PageDessin p = FaitPage();
+  return p;
+}
+
+GeometriePage GeometrieMeridienne(SupportPage support, int membre) {
+  const bool exercice = membre == Exercice;
+  if (support == SupportPage::Ecran) {
+    GeometriePage g = GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000);
+    // Titles of 84 and 91 characters' room: 400 + 73 (84 - n) - 100, 400 + 73 (91 - n) - 100.
+    g.titre = exercice ? 400 + 6543 : 400 + 6032;
+    return g.Fixe(LigneZero, 615)
+        .Fixe("LargeurDegres", 600)
+        .Fixe("XBoiteHeure", 1350)
+        .Fixe("LargeurBoiteHeure", 500)
+        .Fixe("XBoiteMinutes", 2085)
+        .Fixe("LargeurBoiteMinutes", 970);
+  }
+  GeometriePage g = GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000,
+                                     exercice ? 1000 : 800, LargeurMeridienne);
+  return g.Fixe("LargeurDegres", 440)
+      .Fixe("XBoiteHeure", 580)
+      .Fixe("LargeurBoiteHeure", 450)
+      .Fixe("XBoiteMinutes", 1265)
+      .Fixe("LargeurBoiteMinutes", 910);
+}
+
+GeometriePage GeometrieMeridienneVierge(SupportPage support) {
+  return GeometrieMeridienne(support, Vierge);
+}
+
+GeometriePage GeometrieMeridienneExercice(SupportPage support) {
+  return GeometrieMeridienne(support, Exercice);
+}

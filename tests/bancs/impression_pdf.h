@@ -1,0 +1,67 @@
+// What the print benchmarks share: the program's application object, and a document printed
+// whole to the PDF printer through its window's "&Impression", as the user runs it (the title
+// page, then every page), into a folder of its own removed afterwards. Pages a second:
+// items_per_second.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "astronomie/definitions.h"
+#include "commun/fenetres/interface.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
+#include "plateforme/polices.h"
+#include "tests/commun/papier_a4.h"
+
+// The program's application object, made once for the benchmarks that draw or print.
+inline void Application() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nom[] = "bancs";
+  static char* argv[] = {nom, nullptr};
+  static QApplication application(argc, argv);
+  plateforme::InstallePolices();
+}
+
+// Prints the document of window F (its print button Command2) `pages` pages a run, the title
+// page counted; `prepare` sets the block up before the window opens (a year, a date).
+template <class F>
+void ImpressionPDF(benchmark::State& etat, int pages,
+                   const std::function<void(Définitions&)>& prepare = {}) {
+  Application();
+  std::string modele = (std::filesystem::temp_directory_path() / "veltaris-banc-XXXXXX").string();
+  if (!::mkdtemp(modele.data())) {
+    etat.SkipWithError("mkdtemp");
+    return;
+  }
+  const std::filesystem::path dossier = modele;
+  plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>(dossier)});
+
+  auto d = std::make_unique<Définitions>();
+  InitialiseCouleurs(*d);
+  PapierA4MargesDixMillimetres(*d);
+  d->OrientationPapier = 1;
+  if (prepare) prepare(*d);
+  {
+    F fenetre(*d, nullptr);
+    fenetre.show();
+    fenetre.Activation();
+    for (auto _ : etat) {
+      plateforme::Scenario scenario;
+      scenario.LaisseFaire();  // the title page
+      fenetre.Command2->click();
+    }
+  }
+  etat.SetItemsProcessed(etat.iterations() * pages);
+  plateforme::RetablitImprimantes();
+  std::error_code e;
+  std::filesystem::remove_all(dossier, e);
+}
