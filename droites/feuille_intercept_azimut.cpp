@@ -129,8 +129,8 @@ PageDessin FaitPage() {
     ajoute(Libelle(l.gauche, "XL", l.ligne, S::Gras));
     ajoute(Libelle(l.droite, "XR", l.ligne, S::Gras));
     if (l.ligne == 3) {
-      ajoute(Ecrit(Lit("+"), "XR", 3, S::GrasSouligne, 300));
-      ajoute(Ecrit(Lit("D :"), "XR", 3, S::Gras, 600));
+      ajoute(TexteFeuille(Lit("+"), "XR", 3, S::GrasSouligne, 300));
+      ajoute(TexteFeuille(Lit("D :"), "XR", 3, S::Gras, 600));
     }
   }
 
@@ -141,19 +141,19 @@ PageDessin FaitPage() {
   ajoute(Valeur(101, "XRV", 0));
   ajoute(Valeur(102, "XV", 3));
   ajoute(Valeur(107, "XRV", 3).Si(Non(PourMembres({Lune}))));
-  ajoute(Ecrit(Cel(107, "  "), "XRV", 3, S::Normal).Si(PourMembres({Lune})));
+  ajoute(TexteFeuille(Cel(107, "  "), "XRV", 3, S::Normal).Si(PourMembres({Lune})));
   ajoute(Valeur(3, "XV", 6));
   ajoute(Valeur(106, "XRV", 6));
   ajoute(Valeur(4, "XV", 9));
   ajoute(Valeur(108, "XRV", 9));
   ajoute(Valeur(19, "XV", 12));
   ajoute(Valeur(24, "XRV", 12).Si(Non(PourMembres({Lune}))));
-  ajoute(Ecrit(Cel(24, "  "), "XRV", 12, S::Normal).Si(PourMembres({Lune})));
+  ajoute(TexteFeuille(Cel(24, "  "), "XRV", 12, S::Normal).Si(PourMembres({Lune})));
   for (const LigneGauche& l : Gauche) {
     ajoute(Libelle(l.texte, "XL", l.ligne, l.style));
     if (l.ligne == 46) {
-      ajoute(Ecrit(Lit("+"), "XL", 46, S::GrasSouligne, 680));
-      ajoute(Ecrit(Lit("D :"), "XL", 46, S::Gras, 880));
+      ajoute(TexteFeuille(Lit("+"), "XL", 46, S::GrasSouligne, 680));
+      ajoute(TexteFeuille(Lit("D :"), "XL", 46, S::Gras, 880));
     }
     if (l.signe) ajoute(Libelle(l.signe, "XS", l.ligne, S::Gras));
   }
@@ -168,7 +168,7 @@ PageDessin FaitPage() {
                                                   {204, 39}, {205, 46}, {206, 52}, {207, 56},
                                                   {24, 62},  {207, 64}};
   for (const auto& [cellule, ligne] : valeursGauche) ajoute(Valeur(cellule, "XV", ligne));
-  ajoute(Ecrit(Cel(208, "      "), "XV", 66, S::Normal));
+  ajoute(TexteFeuille(Cel(208, "      "), "XV", 66, S::Normal));
 
   // The cross in the check box of the rule that applies (the printer resets first).
   ajoute(Reinitialise().Si(SurPapier()));
@@ -195,7 +195,7 @@ PageDessin FaitPage() {
   // The boxes.
   ajoute(Reinitialise());
   auto boite = [&ajoute](const char* colonne, double ligne, double largeur) {
-    ajoute(Boite(colonne, ligne, largeur));
+    ajoute(CadreFeuille(colonne, ligne, largeur));
   };
   boite("XV", 0, 3500);
   boite("XV", 3, 3500);

@@ -28,7 +28,7 @@ PageDessin FaitPage() {
   ajoute(Valeur(102, "XV", 9));
   ajoute(Valeur(101, "XRV", 0));
   ajoute(Valeur(5, "XRV", 3));
-  ajoute(Ecrit(Cel(22, "    "), "XRV", 6, S::Normal).Si(Vierge()));
+  ajoute(TexteFeuille(Cel(22, "    "), "XRV", 6, S::Normal).Si(Vierge()));
   ajoute(Valeur(6, "XRV", 6).Si(Remplie()));
   ajoute(Valeur(7, "XRV", 9));
 
@@ -78,11 +78,11 @@ PageDessin FaitPage() {
   ajoute(Libelle("+", "XRS", 27, S::GrasSouligne));
   ajoute(Libelle("Hauteur vraie :", "XR", 30, S::Gras));
   ajoute(Valeur(7, "XRV", 15));
-  ajoute(Ecrit(Cel(22, "    "), "XRV", 18, S::Normal).Si(Vierge()));
+  ajoute(TexteFeuille(Cel(22, "    "), "XRV", 18, S::Normal).Si(Vierge()));
   ajoute(Valeur(20, "XRV", 18).Si(Remplie()));
   ajoute(Valeur(21, "XRV", 21));
-  ajoute(Ecrit(Cel(22, "    "), "XRV", 24, S::Normal));
-  ajoute(Ecrit(Cel(23, "     "), "XRV", 27, S::Normal));
+  ajoute(TexteFeuille(Cel(22, "    "), "XRV", 24, S::Normal));
+  ajoute(TexteFeuille(Cel(23, "     "), "XRV", 27, S::Normal));
   ajoute(Valeur(24, "XRV", 30));
 
   // L ± D. The filled sheet's latitude is cell 3 from its fifth character: the degrees, the
@@ -90,7 +90,7 @@ PageDessin FaitPage() {
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(33));
   ajoute(Valeur(19, "XRV", 36).Si(Vierge()));
-  ajoute(Ecrit(Cel(3, Depuis(5)), "XRV", 36, S::Normal).Si(Remplie()));
+  ajoute(TexteFeuille(Cel(3, Depuis(5)), "XRV", 36, S::Normal).Si(Remplie()));
   ajoute(Valeur(19, "XRV", 39));
   ajoute(Valeur(107, "XRV", 42));
 
@@ -99,20 +99,20 @@ PageDessin FaitPage() {
   ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHvg")));
   ajoute(Groupe(Remplie(), LibellesAngleAuPoleGauche(51, "AHvg")));
   Ajoute(e, LibellesAngleAuPoleDroite("AHvg"));
-  ajoute(Ecrit(Lit("359° 60'"), "XRV", 51, S::Normal));
+  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
   ajoute(Valeur(106, "XRV", 54));
   ajoute(Valeur(108, "XRV", 57));
 
   // The boxes.
   ajoute(Reinitialise());
-  ajoute(Boite("XV", 0, 3500).Si(Vierge()));
-  ajoute(Boite("XV", 0, 2500).Si(Remplie()));
-  ajoute(Boite("XV", 9, 3500));
-  ajoute(Boite("XRV", 0, 1300));
+  ajoute(CadreFeuille("XV", 0, 3500).Si(Vierge()));
+  ajoute(CadreFeuille("XV", 0, 2500).Si(Remplie()));
+  ajoute(CadreFeuille("XV", 9, 3500));
+  ajoute(CadreFeuille("XRV", 0, 1300));
   for (double l : {15, 18, 36, 42}) ajoute(BoiteHeure(l));
-  for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 36, 39, 42, 45}) ajoute(Boite("XV", l, 1060));
+  for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 36, 39, 42, 45}) ajoute(CadreFeuille("XV", l, 1060));
   for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 30, 36, 39, 42, 51, 54, 57})
-    ajoute(Boite("XRV", l, 1060));
+    ajoute(CadreFeuille("XRV", l, 1060));
   return p;
 }
 

@@ -3,27 +3,15 @@
 #include <string>
 #include <utility>
 
-ElementPage Ecrit(TextePage texte, const char* colonne, double ligne, StyleFeuille style,
-                  double decale) {
-  ElementPage e = Texte(std::move(texte), Col(colonne, decale), Ligne(ligne));
-  e.style.gras = style != StyleFeuille::Normal;
-  e.style.souligne = style == StyleFeuille::GrasSouligne;
-  return e;
-}
-
 ElementPage Libelle(const char* texte, const char* colonne, double ligne, StyleFeuille style) {
-  return Ecrit(Lit(texte), colonne, ligne, style);
+  return TexteFeuille(Lit(texte), colonne, ligne, style);
 }
 
 ElementPage Valeur(int cellule, const char* colonne, double ligne) {
-  return Ecrit(Cel(cellule), colonne, ligne, StyleFeuille::Normal);
+  return TexteFeuille(Cel(cellule), colonne, ligne);
 }
 
-ElementPage Boite(const char* colonne, double ligne, double largeur) {
-  return CadreValeur(Col(colonne), Ligne(ligne), largeur).Plume(PlumePage::Cadre);
-}
-
-ElementPage BoiteHeure(double ligne) { return Boite("XM", ligne, 1000).Court(); }
+ElementPage BoiteHeure(double ligne) { return CadreFeuille("XM", ligne, 1000).Court(); }
 
 GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier, double largeurPapier) {
   return support == SupportPage::Ecran
@@ -51,7 +39,7 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne) {
   return {Libelle(libelle, "XL", ligne, StyleFeuille::Gras),
-          Ecrit(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
+          TexteFeuille(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
 }
 
 std::vector<ElementPage> LibellesHauteurObservee(double ligne) {
@@ -76,7 +64,7 @@ std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int 
                                         const ConditionPage& remplie) {
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
   auto longitudeSansHemisphere = [&](double ligne, ConditionPage cote) {
-    return Ecrit(Cel(longitude, SansDerniers(2)), "XV", ligne, StyleFeuille::Normal)
+    return TexteFeuille(Cel(longitude, SansDerniers(2)), "XV", ligne, StyleFeuille::Normal)
         .Si(Et({remplie, solution, std::move(cote)}));
   };
   return {longitudeSansHemisphere(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
@@ -90,8 +78,8 @@ std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
           Libelle("Déclinaison :", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
           Libelle("L", "XR", ligne + 9, S::Gras),
-          Ecrit(Lit("+"), "XR", ligne + 9, S::GrasSouligne, 300),
-          Ecrit(Lit("D :"), "XR", ligne + 9, S::Gras, 600),
+          TexteFeuille(Lit("+"), "XR", ligne + 9, S::GrasSouligne, 300),
+          TexteFeuille(Lit("D :"), "XR", ligne + 9, S::Gras, 600),
           Libelle("-Additionner si L et D sont de pôles contraires.", "XR", ligne + 11, S::Normal),
           Libelle("-Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
 }
@@ -100,15 +88,15 @@ std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const cha
   using S = StyleFeuille;
   const std::string a = angle;
   return {Libelle("Calcul de l'angle au pôle (P) :", "XL", ligneGauche, S::GrasSouligne),
-          Ecrit(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", ligneGauche + 3, S::Normal),
-          Ecrit(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", ligneGauche + 6,
+          TexteFeuille(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", ligneGauche + 3, S::Normal),
+          TexteFeuille(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", ligneGauche + 6,
                 S::Normal)};
 }
 
 std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
   using S = StyleFeuille;
   return {Libelle("360° :", "XR", 51, S::Gras),
-          Ecrit(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
+          TexteFeuille(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
           Libelle("-", "XRS", 54, S::Gras),
           Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
 }

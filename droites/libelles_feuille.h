@@ -1,6 +1,7 @@
-// The text items that the sights' worksheets share, as page-engine items: the three styles of
-// their texts, a value in its box, and the rows that several sheets print alike (the data of the
-// sight, the hour lines, the head of the true altitude, the G lines, L ± D and the polar angle).
+// The text items that the sights' worksheets share, as page-engine items: their geometry, a
+// label, a value, the box of an hour, and the rows that several sheets print alike (the data of
+// the sight, the hour lines, the head of the true altitude, the G lines, L ± D and the polar
+// angle). Their styles and value boxes are the page engine's (TexteFeuille, CadreFeuille).
 // Every item is placed on the worksheet geometry of commun/page.h (GeometrieFeuille: columns XL,
 // XM, XH, XS, XV, XR, XRS, XRV and the line grid), so one row serves the screen and the paper.
 // Pure C++: no Qt.
@@ -10,20 +11,12 @@
 
 #include "commun/page.h"
 
-// The styles of the worksheets' texts: values and notes regular, labels and signs bold, block
-// headings (and some signs) bold and underlined.
-enum class StyleFeuille { Normal, Gras, GrasSouligne };
-
-// A text in column `colonne` (plus `decale` twips) on line `ligne` of the grid.
-ElementPage Ecrit(TextePage texte, const char* colonne, double ligne, StyleFeuille style,
-                  double decale = 0);
+// A label (a literal) and a value (a cell, regular) at a named column on a line of the grid, in
+// the worksheets' styles (TexteFeuille, commun/page.h).
 ElementPage Libelle(const char* texte, const char* colonne, double ligne, StyleFeuille style);
-// A cell, regular.
 ElementPage Valeur(int cellule, const char* colonne, double ligne);
-// The box around a value at (colonne, ligne) of inner width `largeur` (1060 a value, 3500 the
-// date and the body, 1300 the time), drawn with the box pen of the paper.
-ElementPage Boite(const char* colonne, double ligne, double largeur);
-// The small box of an hour field (XM, 1000 wide, 10 twips shorter).
+// The small box of an hour field (XM, 1000 wide, 10 twips shorter); the other boxes are
+// CadreFeuille's (1060 a value, 3500 the date and the body, 1300 the time).
 ElementPage BoiteHeure(double ligne);
 
 // The geometry of the sights' worksheets: on screen origin 400 and column offsets 0, 2800, 3000,

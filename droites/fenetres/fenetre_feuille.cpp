@@ -44,7 +44,7 @@ plateforme::Habillage HabillageSysteme(const Définitions& d) {
           [&d] { return d.BullesAideActives != FAUX; }};
 }
 
-plateforme::Formulaire FormulaireDe(const CadreFeuille& c, const char* legendeVue) {
+plateforme::Formulaire FormulaireDe(const CadreFenetreFeuille& c, const char* legendeVue) {
   plateforme::Formulaire f{.nom = c.nom,
                            .titre = c.legende,
                            .largeur = c.largeur,
@@ -98,7 +98,7 @@ void PageFeuille::Imprime(Définitions& d, QWidget* fenetre) const {
   ImprimePage(d, fenetre, format, *page, geometrie(SupportPage::Papier), a);
 }
 
-FenetreFeuille::FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFeuille& cadre,
+FenetreFeuille::FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFenetreFeuille& cadre,
                                const char* legendeVue)
     : plateforme::Dialogue(FormulaireDe(cadre, legendeVue),
                            cadre.couleursProgramme ? HabillageProgramme(d) : HabillageSysteme(d),

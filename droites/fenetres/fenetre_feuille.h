@@ -30,7 +30,7 @@ struct PlaceBouton {
   double largeur = 1575;
 };
 
-struct CadreFeuille {
+struct CadreFenetreFeuille {
   const char* nom = "";      // object name of the window
   const char* legende = "";  // caption
   int contexteAide = 0;
@@ -89,7 +89,7 @@ class FenetreFeuille : public plateforme::Dialogue {
 
  protected:
   // `legendeVue`: the first caption of the view (or page) button, if the row has one.
-  FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFeuille& cadre,
+  FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFenetreFeuille& cadre,
                  const char* legendeVue = "");
 
   // The offset moved by `pas` and held between the sheet's lowest offset and 0, then the sheet

@@ -28,7 +28,7 @@ std::vector<PlaceBouton> BoutonsCanevas(double xPageHaut = 3480);
 struct MembreCanevas {
   // Caption, help context, size and place, border, colours, buttons (BoutonsCanevas; a page
   // button, RoleBouton::Vue, with two pages).
-  CadreFeuille fenetre;
+  CadreFenetreFeuille fenetre;
 
   // Load. The help context is also made ContexteAideCourant.
   bool contexteAideCourant = false;

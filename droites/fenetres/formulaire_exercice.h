@@ -100,7 +100,7 @@ std::vector<PlaceBouton> BoutonsExercice();
 struct MembreExercice {
   // Caption, help context, size, place on the screen or centred, border, colours, buttons
   // (BoutonsExercice; without a view button with one view).
-  CadreFeuille fenetre;
+  CadreFenetreFeuille fenetre;
   // The views in the order of the view button's cycle (1 -> 2 -> ... -> 1); the print command
   // prints them in that order.
   std::vector<VueExercice> vues;

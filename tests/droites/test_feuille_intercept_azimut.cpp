@@ -15,7 +15,6 @@
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/sortie_programme.h"
 #include "tests/principal/outils_fenetres.h"
-#include "tests/droites/traces_feuille.h"
 #include "commun/fenetres/dessin_page.h"
 #include "commun/fenetres/interface.h"
 #include "droites/feuille_intercept_azimut.h"
@@ -27,9 +26,25 @@
 
 using plateforme::SurfaceEnregistreuse;
 using plateforme::Trace;
-using namespace essai_feuille;
 
 namespace {
+
+double Y(double ligne) { return 1230 + 205 * ligne; }
+
+std::vector<const Trace*> DeGenre(const SurfaceEnregistreuse& s, Trace::Genre genre) {
+  std::vector<const Trace*> r;
+  for (const Trace& t : s.traces)
+    if (t.genre == genre) r.push_back(&t);
+  return r;
+}
+
+// The texts drawn at (x, y).
+std::vector<QString> TextesA(const SurfaceEnregistreuse& s, double x, double y) {
+  std::vector<QString> r;
+  for (const Trace* t : s.Textes())
+    if (t->x1 == x && t->y1 == y) r.push_back(t->texte);
+  return r;
+}
 
 SurfaceEnregistreuse Ecran(const Définitions& d, int membre, double decalage = 0) {
   SurfaceEnregistreuse s;
@@ -93,7 +108,13 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
   s.ForeColor = CouleurSurface(d, CouleurTexte);
   ArgumentsPage a;
   DessinePage(s, d, FeuilleInterceptAzimut(), GeometrieInterceptAzimut(SupportPage::Ecran), a);
-  AttendTitreEcran(s, TitreInterceptAzimut, 3512);
+  const Trace* titre = s.Texte(TitreInterceptAzimut);
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->x1, 3512);
+  EXPECT_EQ(titre->y1, 0);
+  EXPECT_TRUE(titre->police.gras);
+  EXPECT_EQ(titre->police.taille, 10);
+  EXPECT_EQ(titre->police.nom, "MS Sans Serif");
   EXPECT_EQ(TextesA(s, 700, 1230), std::vector<QString>{"Date :"});
   EXPECT_EQ(TextesA(s, 10000, 1230), std::vector<QString>{"    h.   m.   s."});
   // The Z line and the four Ze lines hold the azimuth placeholder; the intercept's box its
@@ -103,10 +124,10 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
   EXPECT_EQ(TextesA(s, 3200, Y(66)), std::vector<QString>{"                '"});
   // No sign before the Table 1 value, no cross, the window's colours.
   EXPECT_TRUE(TextesA(s, 2800, Y(20)).empty());
-  EXPECT_TRUE(DeGenre(s.traces, Trace::Genre::Ligne).empty());
+  EXPECT_TRUE(DeGenre(s, Trace::Genre::Ligne).empty());
   for (const Trace* t : s.Textes()) EXPECT_EQ(t->couleur, CouleurSurface(d, CouleurTexte));
   // The boxes: 31, the lowest ending at 16008; the date's (3157, 1197) to (6718, 1453).
-  const auto boites = DeGenre(s.traces, Trace::Genre::Boite);
+  const auto boites = DeGenre(s, Trace::Genre::Boite);
   ASSERT_EQ(boites.size(), 31u);
   double bas = 0;
   for (const Trace* b : boites) bas = std::max(bas, b->y2);
@@ -119,8 +140,8 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
 
   // At -8200 the last box runs from 7552 to 7808, inside the picture.
   const SurfaceEnregistreuse bas8200 = Ecran(d, InterceptAzimutVierge, -8200);
-  EXPECT_EQ(DeGenre(bas8200.traces, Trace::Genre::Boite).back()->y1, 7552);
-  EXPECT_EQ(DeGenre(bas8200.traces, Trace::Genre::Boite).back()->y2, 7808);
+  EXPECT_EQ(DeGenre(bas8200, Trace::Genre::Boite).back()->y1, 7552);
+  EXPECT_EQ(DeGenre(bas8200, Trace::Genre::Boite).back()->y2, 7808);
   EXPECT_EQ(bas8200.Texte(TitreInterceptAzimut)->y1, -8200);
 }
 
@@ -171,7 +192,7 @@ TEST_F(FeuilleExercices, CroixEtLigneDeZe) {
   for (const Cas c : {Cas{1, 68}, Cas{0, 68}, Cas{-1, 70}, Cas{3, 0}, Cas{2, 0}}) {
     d.SigneIntercept = static_cast<int16_t>(c.signe);
     const SurfaceEnregistreuse s = Ecran(d, InterceptAzimutPlanete);
-    const auto lignes = DeGenre(s.traces, Trace::Genre::Ligne);
+    const auto lignes = DeGenre(s, Trace::Genre::Ligne);
     if (c.ligneCroix == 0) {
       EXPECT_TRUE(lignes.empty()) << c.signe;
       continue;
@@ -241,13 +262,20 @@ TEST_F(FeuilleVierge, ImprimeeSurA4) {
              {567, 0.875f, 7, 9, 4, 1141, 1501.5f},
              {1417.5f, 0.75f, 6, 8, 3, 1828.5f, 2502}};
   for (const auto& c : cas) {
-    const auto travaux = ImprimeSurA4(d, MembreAzimutIntercept().pages.at(0).feuille, c.marge);
+    auto imprimante = std::make_shared<plateforme::ImprimanteEnregistreuse>();
+    plateforme::InstalleImprimantes({imprimante});
+    PapierA4MargesDixMillimetres(d);
+    d.LargeurPage = 11907;
+    d.HauteurPage = 17010;
+    d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = c.marge;
+    MembreAzimutIntercept().pages.at(0).feuille.Imprime(d, nullptr);
+    plateforme::RetablitImprimantes();
     EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
     EXPECT_EQ(d.EchelleImpression, c.echelle);
     EXPECT_EQ(d.OrigineDessinX, c.x);
     EXPECT_EQ(d.OrigineDessinY, c.y);
-    ASSERT_EQ(travaux.size(), 1u);
-    const auto& feuilles = travaux[0].feuilles;
+    ASSERT_EQ(imprimante->travaux.size(), 1u);
+    const auto& feuilles = imprimante->travaux[0].feuilles;
     ASSERT_EQ(feuilles.size(), 1u);
     int boites = 0;
     for (const Trace& t : feuilles[0]) {

@@ -23,8 +23,17 @@
 using plateforme::SurfaceEnregistreuse;
 using plateforme::Trace;
 using namespace essai_feuille;
+using traces_page::DeGenre;
 
 namespace {
+
+std::vector<const Trace*> Boites(const std::vector<Trace>& traces) {
+  return DeGenre(traces, Trace::Genre::Boite);
+}
+
+std::vector<QString> TextesA(const SurfaceEnregistreuse& s, double x, double y) {
+  return traces_page::TextesA(s.traces, x, y);
+}
 
 const Trace* TexteA(const SurfaceEnregistreuse& s, const QString& texte, double x, double y) {
   for (const Trace* t : s.Textes())
@@ -63,7 +72,7 @@ TEST_F(FeuilleSoleil, ViergeALEcran) {
   RemplitCanevasViergeSoleil(d);
   d.ModeSolution = VRAI;  // left by an exercise: the blank sheet does not read it
   const SurfaceEnregistreuse s = Ecran(FeuilleSoleilVierge);
-  AttendTitreEcran(s, TitreFeuilleSoleil, 2782);
+  AttendTitreEcran(s.traces, TitreFeuilleSoleil, 2782);
   // 92 texts but for the two empty cells of the date and the body; "Date :" on line 0; the
   // last line, 57, at 12915.
   EXPECT_EQ(s.Textes().size(), 90u);
@@ -256,17 +265,17 @@ TEST_F(FeuilleSoleil, ImpriméeSurA4) {
   for (const bool remplie : {false, true}) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(testing::Message() << (remplie ? "filled " : "blank ") << c.marge);
-      PageFeuille f = MembreCanevasSoleil().pages.at(0).feuille;
-      if (remplie) f.membre = FeuilleSoleilRemplie;
-      const auto travaux = ImprimeSurA4(d, f, c.marge);
+      const PageFeuille f = MembreCanevasSoleil().pages.at(0).feuille;
+      const traces_page::PageImprimeeEssai imprimee = traces_page::Imprime(
+          d, f.format, *f.page, f.geometrie(SupportPage::Papier),
+          remplie ? FeuilleSoleilRemplie : FeuilleSoleilVierge, 11907, 17010, c.marge);
       EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
       EXPECT_EQ(d.EchelleImpression, c.echelle);
       EXPECT_EQ(d.OrigineDessinX, c.x);
       EXPECT_EQ(d.OrigineDessinY, c.y);
-      ASSERT_EQ(travaux.size(), 1u);
-      EXPECT_EQ(travaux[0].orientation, 1) << "portrait";
-      ASSERT_EQ(travaux[0].feuilles.size(), 1u);
-      const std::vector<Trace>& page = travaux[0].feuilles[0];
+      ASSERT_EQ(imprimee.travaux, 1u);
+      EXPECT_TRUE(imprimee.demandes.empty());
+      const std::vector<Trace>& page = imprimee.traces;
       auto a = [&c](double design) { return design * c.echelle; };
       int textes = 0;
       for (const Trace& t : page) {
