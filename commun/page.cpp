@@ -437,3 +437,11 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
   PlaceTitre(g, origine + 6032, largeurPapier);
   return g;
 }
+
+GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier,
+                                    double largeurPapier) {
+  return support == SupportPage::Ecran
+             ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
+             : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, ecartPapier,
+                                largeurPapier);
+}

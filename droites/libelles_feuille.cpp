@@ -13,13 +13,6 @@ ElementPage Valeur(int cellule, const char* colonne, double ligne) {
 
 ElementPage BoiteHeure(double ligne) { return CadreFeuille("XM", ligne, 1000).Court(); }
 
-GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier, double largeurPapier) {
-  return support == SupportPage::Ecran
-             ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
-             : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, ecartPapier,
-                                largeurPapier);
-}
-
 void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout) {
   for (ElementPage& e : ajout) elements.push_back(std::move(e));
 }

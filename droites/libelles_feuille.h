@@ -1,9 +1,9 @@
-// The text items that the sights' worksheets share, as page-engine items: their geometry, a
-// label, a value, the box of an hour, and the rows that several sheets print alike (the data of
-// the sight, the hour lines, the head of the true altitude, the G lines, L ± D and the polar
-// angle). Their styles and value boxes are the page engine's (TexteFeuille, CadreFeuille).
-// Every item is placed on the worksheet geometry of commun/page.h (GeometrieFeuille: columns XL,
-// XM, XH, XS, XV, XR, XRS, XRV and the line grid), so one row serves the screen and the paper.
+// The text items that the sights' worksheets share, as page-engine items: a label, a value, the
+// box of an hour, and the rows that several sheets print alike (the data of the sight, the hour
+// lines, the head of the true altitude, the G lines, L ± D and the polar angle). Their styles
+// and value boxes are the page engine's (TexteFeuille, CadreFeuille); each is placed on the
+// worksheet geometry of commun/page.h (GeometrieFeuilleVisee: columns XL, XM, XH, XS, XV, XR,
+// XRS, XRV and the line grid), so one row serves the screen and the paper.
 // Pure C++: no Qt.
 #pragma once
 
@@ -18,12 +18,6 @@ ElementPage Valeur(int cellule, const char* colonne, double ligne);
 // The small box of an hour field (XM, 1000 wide, 10 twips shorter); the other boxes are
 // CadreFeuille's (1060 a value, 3500 the date and the body, 1300 the time).
 ElementPage BoiteHeure(double ligne);
-
-// The geometry of the sights' worksheets: on screen origin 400 and column offsets 0, 2800, 3000,
-// 1000 (the title at 6432 - 73 n); on paper origin -300, the gap between the halves
-// `ecartPapier` (1000, or 800 on the preliminary sheets) and the title centred on the design
-// width `largeurPapier`.
-GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier, double largeurPapier);
 
 // Appends `ajout` to `elements`.
 void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout);
