@@ -250,6 +250,14 @@ ElementPage ElementPage::CadreSiIllisible() && {
   cadreSiIllisible = true;
   return std::move(*this);
 }
+ElementPage ElementPage::CentreSurPapier() && {
+  centreSurPapier = true;
+  return std::move(*this);
+}
+ElementPage ElementPage::ApresTextePrecedent() && {
+  apresTextePrecedent = true;
+  return std::move(*this);
+}
 ElementPage ElementPage::PointeSiIllisible() && {
   pointeSiIllisible = true;
   return std::move(*this);
@@ -348,6 +356,12 @@ ElementPage Croix(NombrePage x, NombrePage y, double largeur) {
   return Element(GenreElement::Croix, x, y, Abs(largeur));
 }
 
+ElementPage Fleche(NombrePage x, NombrePage y, double angle, double hampe, double barbe) {
+  ElementPage e = Element(GenreElement::Fleche, x, y, Abs(hampe), Abs(barbe));
+  e.angle = angle;
+  return e;
+}
+
 ElementPage Reinitialise() {
   ElementPage e;
   e.genre = GenreElement::Reinitialise;
@@ -360,6 +374,26 @@ ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants) {
   e.repetition = std::move(repetition);
   e.enfants = std::move(enfants);
   return e;
+}
+
+RepetitionPage Colonnes(int debut, int fin, double pas, int pasCellule) {
+  RepetitionPage r;
+  r.debut = Borne(debut);
+  r.fin = Borne(fin);
+  r.pasX = Abs(pas);
+  r.pasCellule = pasCellule;
+  return r;
+}
+
+RepetitionPage Lignes(BornePage debut, BornePage fin, const char* pas, int groupe,
+                      int pasCellule) {
+  RepetitionPage r;
+  r.debut = debut;
+  r.fin = fin;
+  r.pasY = Col(pas);
+  r.groupe = groupe;
+  r.pasCellule = pasCellule;
+  return r;
 }
 
 ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants) {
@@ -444,4 +478,14 @@ GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier,
              ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
              : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, ecartPapier,
                                 largeurPapier);
+}
+
+GeometriePage GeometrieParSupport(SupportPage support, std::span<const ValeurParSupport> valeurs,
+                                  double largeurPapier, double titreEcran) {
+  GeometriePage g;
+  g.support = support;
+  const bool papier = support == SupportPage::Papier;
+  for (const ValeurParSupport& v : valeurs) g.Fixe(v.nom, papier ? v.papier : v.ecran);
+  PlaceTitre(g, titreEcran, largeurPapier);
+  return g;
 }

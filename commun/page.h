@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <stdexcept>
 #include <string_view>
@@ -366,6 +367,7 @@ enum class GenreElement {
   Croix,          // the two diagonals of the value box at x, y of width x2
   Reinitialise,   // the font and pen reset of the support
   Bloc,           // items repeated (or grouped under one condition)
+  Fleche,         // an arrow from x, y towards `angle`: a shaft of x2, two barbs of y2
 };
 
 struct ElementPage {
@@ -379,11 +381,18 @@ struct ElementPage {
   int styleTrait = 0;  // plateforme::StyleTrait (0 solid, 1 dashes...)
   bool plein = false;  // a filled circle
   bool basCourt = false;  // the value box ends 10 twips higher (the hour boxes)
+  double angle = 0;       // arrow: degrees, 0 pointing right, 90 up
   std::string fichier;  // picture: a path under the program folder ("\Images...\Lune00.bmp")
   FonctionChemin chemin = nullptr;  // or a path made from the block
   // Screen: a picture that cannot be read leaves its rectangle framed, naming the file, in place
   // of nothing (a page that is only its picture).
   bool cadreSiIllisible = false;
+  // A text at its x on screen, placed across by the geometry's title rule on paper (a subtitle
+  // centred on the printed page).
+  bool centreSurPapier = false;
+  // A text that follows the one drawn just before it on its line: at its own x, or right after
+  // that text when it ends further right (a font wider than the one the page was laid out for).
+  bool apresTextePrecedent = false;
   // Screen and paper: a picture that cannot be read is drawn as a filled arrowhead pointing to
   // the right over its rectangle (its left edge whole, its tip at the middle of the right
   // edge), in the line colour, in place of the printer's error (the worksheets' arrows).
@@ -405,6 +414,8 @@ struct ElementPage {
   ElementPage StyleTrait(int style) &&;
   ElementPage Court() &&;
   ElementPage CadreSiIllisible() &&;
+  ElementPage CentreSurPapier() &&;
+  ElementPage ApresTextePrecedent() &&;
   ElementPage PointeSiIllisible() &&;
 };
 
@@ -450,8 +461,20 @@ ElementPage CadreValeur(NombrePage x, NombrePage y, NombrePage largeur);
 ElementPage CadreFeuille(const char* colonne, double ligne, double largeur);
 // A cross in the value box at x, y: its two diagonals, corner to corner.
 ElementPage Croix(NombrePage x, NombrePage y, double largeur);
+// An arrow: a shaft of `hampe` from x, y in the direction `angle` (degrees, 0 to the right, 90
+// up, 180 left, 270 down) to its tip, and two barbs of `barbe` from the tip towards angle + 150
+// and angle + 210 degrees.
+ElementPage Fleche(NombrePage x, NombrePage y, double angle, double hampe = 750,
+                   double barbe = 150);
 ElementPage Reinitialise();
 ElementPage Bloc(RepetitionPage repetition, std::vector<ElementPage> enfants);
+// The steps of a table's columns: k = debut .. fin, `pas` twips across each, the cells moving by
+// `pasCellule` a step.
+RepetitionPage Colonnes(int debut, int fin, double pas, int pasCellule = 0);
+// The steps of a table's rows: k = debut .. fin, down by the geometry's named pitch `pas`, an
+// empty row after every `groupe` rows (0: none), the cells moving by `pasCellule` a step.
+RepetitionPage Lignes(BornePage debut, BornePage fin, const char* pas, int groupe = 0,
+                      int pasCellule = 0);
 // Items grouped under one condition, drawn once.
 ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants);
 
@@ -519,3 +542,14 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
 // or 800 on the preliminary sheets), the title centred on the design width `largeurPapier`.
 GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier,
                                     double largeurPapier);
+
+// A named value of a page's geometry on each support.
+struct ValeurParSupport {
+  const char* nom;
+  double ecran, papier;
+};
+// The geometry of `support` from a table of named values. On screen a title stands at
+// titreEcran - 73 n (n its characters); on paper it is centred on `largeurPapier` by its
+// measured width, and the page is drawn without clearing.
+GeometriePage GeometrieParSupport(SupportPage support, std::span<const ValeurParSupport> valeurs,
+                                  double largeurPapier, double titreEcran = 0);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <system_error>
+#include <vector>
 
 #include "plateforme/enregistrements.h"
 #include "plateforme/polices.h"
@@ -211,12 +214,58 @@ void Surface::Circle(double x, double y, double rayon, int32_t couleur) {
   CurrentY = y;
 }
 
+namespace {
+
+// The pictures read, kept while their file stays the same (size and time of the last write):
+// a page drawn again gets the very same image, which the PDF printer stores once a document
+// instead of once a page. Small pictures only (the labels of the tables), a few in all.
+constexpr qsizetype ImageGardeeMaximale = 4 * 1024 * 1024;
+constexpr qsizetype ImagesGardeesMaximum = 32 * 1024 * 1024;
+
+struct ImageGardee {
+  std::filesystem::path fichier;
+  std::uintmax_t taille;
+  std::filesystem::file_time_type date;
+  QImage image;
+};
+
+std::vector<ImageGardee>& ImagesGardees() {
+  static std::vector<ImageGardee> images;
+  return images;
+}
+
+}  // namespace
+
 QImage ChargeImage(const std::filesystem::path& fichier) {
+  std::error_code e;
+  const bool ordinaire = std::filesystem::is_regular_file(fichier, e);
+  const std::uintmax_t taille = ordinaire ? std::filesystem::file_size(fichier, e) : 0;
+  const auto date = ordinaire && !e ? std::filesystem::last_write_time(fichier, e)
+                                    : std::filesystem::file_time_type{};
+  const bool connu = ordinaire && !e;
+  std::vector<ImageGardee>& gardees = ImagesGardees();
+  const auto i = std::find_if(gardees.begin(), gardees.end(),
+                              [&](const ImageGardee& g) { return g.fichier == fichier; });
+  if (i != gardees.end()) {
+    if (connu && i->taille == taille && i->date == date) return i->image;
+    gardees.erase(i);
+  }
   // Through the record reader: a FIFO or a device in place of a picture is never waited on.
   const auto octets = LitFichier(fichier);
   if (!octets) return {};
-  return QImage::fromData(QByteArray(reinterpret_cast<const char*>(octets->data()),
-                                     static_cast<qsizetype>(octets->size())));
+  const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(octets->data()),
+                                                   static_cast<qsizetype>(octets->size())));
+  if (connu && !image.isNull() && image.sizeInBytes() <= ImageGardeeMaximale) {
+    gardees.push_back({fichier, taille, date, image});
+    // The oldest go first when they take too much room.
+    qsizetype total = 0;
+    for (const ImageGardee& g : gardees) total += g.image.sizeInBytes();
+    while (total > ImagesGardeesMaximum) {
+      total -= gardees.front().image.sizeInBytes();
+      gardees.erase(gardees.begin());
+    }
+  }
+  return image;
 }
 
 void Surface::PaintPicture(const QImage& image, double x, double y, double largeur,

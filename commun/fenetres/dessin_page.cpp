@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "plateforme/enregistrements.h"
@@ -165,17 +166,19 @@ class Dessin {
     if (e.texte.majuscules) q = q.toUpper();
     Police(e);
     double x;
-    if (e.genre == GenreElement::Titre)
+    if (e.genre == GenreElement::Titre || (e.centreSurPapier && papier_))
       x = XTitre(g_.regleTitre, g_.titre, static_cast<int>(q.toUcs4().size()),
                  g_.regleTitre == RegleTitre::ParCaracteres ? 0 : s_.TextWidth(q));
     else
       x = X(e.x, c, dx);
+    if (e.apresTextePrecedent && x < finTexte_) x = finTexte_;
     double y = Y(e.y, c, dy);
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
     s_.CurrentX = x;
     s_.CurrentY = y;
     s_.PrintSuite(q);
+    finTexte_ = s_.CurrentX;
   }
 
   void CadreValeur(const ElementPage& e, const ContextePage& c, double dx, double dy,
@@ -195,9 +198,28 @@ class Dessin {
     }
   }
 
+  // The shaft from the anchor to the tip, then the two barbs from the tip (y downwards).
+  void Fleche(const ElementPage& e, const ContextePage& c, double dx, double dy) {
+    constexpr double Pi = 3.14159265358979;
+    const double x = X(e.x, c, dx), y = Y(e.y, c, dy);
+    const double hampe = N(e.x2, c), barbe = N(e.y2, c);
+    const double theta = e.angle * Pi / 180;
+    const double xPointe = x + hampe * std::cos(theta), yPointe = y - hampe * std::sin(theta);
+    Plume(e);
+    const int32_t couleur = CouleurDuTrait(e);
+    s_.Line(x, y, xPointe, yPointe, couleur);
+    for (double ecart : {150.0, 210.0}) {
+      const double beta = (e.angle + ecart) * Pi / 180;
+      s_.Line(xPointe, yPointe, xPointe + barbe * std::cos(beta), yPointe - barbe * std::sin(beta),
+              couleur);
+    }
+  }
+
   void Image(const ElementPage& e, const ContextePage& c, double dx, double dy) {
     const std::filesystem::path chemin =
         e.chemin ? e.chemin(c) : plateforme::CheminInstalle(e.fichier);
+    // The caller may keep the path of each picture as it is read (CheminImage).
+    if (a_.cheminImage) *a_.cheminImage = chemin.string();
     try {
       s_.PaintPicture(chemin, X(e.x, c, dx), Y(e.y, c, dy), N(e.x2, c), N(e.y2, c));
     } catch (const plateforme::ErreurImage&) {
@@ -306,6 +328,7 @@ class Dessin {
         case GenreElement::Croix: CadreValeur(e, c, dx, dy, true); break;
         case GenreElement::Reinitialise: plateforme::ReinitialisePolice(s_, papier_); break;
         case GenreElement::Bloc: Repete(e, c, dx, dy); break;
+        case GenreElement::Fleche: Fleche(e, c, dx, dy); break;
       }
     }
   }
@@ -318,6 +341,7 @@ class Dessin {
   const bool papier_;
   const float echelle_;
   int32_t courante_ = plateforme::Noir;
+  double finTexte_ = 0;  // where the last text drawn ends across
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "commun/fenetres/impression.h"
 #include "commun/page.h"
@@ -20,6 +21,9 @@ struct ArgumentsPage {
   double decalageY = 0;              // screen: the scroll offset added to every y
   double echelle = -1;               // print scale for the pens; below 0: EchelleImpression
   DonneesPage donnees;               // what the page's functions read beyond the block
+  // Written with the full path of each picture just before it is read (the window's
+  // CheminImage); nothing else of the block is written.
+  std::string* cheminImage = nullptr;
 };
 
 // Draws the page. On screen the surface is first set up (the member's colours: the window's,

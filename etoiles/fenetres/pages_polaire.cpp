@@ -1,6 +1,5 @@
 #include "etoiles/fenetres/pages_polaire.h"
 
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -80,33 +79,14 @@ ElementPage Style(ElementPage e, double taille, bool gras, bool souligne) {
 // A title line: at its own x on screen, centred on the design width on paper.
 void TexteCentreSurPapier(std::vector<ElementPage>& e, TextePage texte, double xEcran,
                           NombrePage y, double taille, bool gras, bool souligne) {
-  e.push_back(Style(Texte(texte, Abs(xEcran), y), taille, gras, souligne).Si(SurEcran()));
-  e.push_back(Style(Titre(std::move(texte), y), taille, gras, souligne).Si(SurPapier()));
+  e.push_back(Style(Texte(std::move(texte), Abs(xEcran), y), taille, gras, souligne)
+                  .CentreSurPapier());
 }
 void PageTitre(std::vector<ElementPage>& e, FonctionTexte titre, double xEcran) {
   TexteCentreSurPapier(e, Fonction(titre), xEcran, Abs(0), 10, true, false);
 }
 void SousTitre(std::vector<ElementPage>& e, const char* texte, double xEcran, const char* y) {
   TexteCentreSurPapier(e, Lit(texte), xEcran, Col(y), 8, false, true);
-}
-
-// n values k = debut .. fin, `pas` twips apart across.
-RepetitionPage Colonnes(int debut, int fin, double pas) {
-  RepetitionPage r;
-  r.debut = Borne(debut);
-  r.fin = Borne(fin);
-  r.pasX = Abs(pas);
-  return r;
-}
-// Rows k = debut .. fin at the geometry's pitch `pas`, an empty row left before rows
-// `groupe`, 2 `groupe`... counted from 0: row t at t + t div groupe pitches.
-RepetitionPage Lignes(int debut, int fin, const char* pas, int groupe) {
-  RepetitionPage r;
-  r.debut = Borne(debut);
-  r.fin = Borne(fin);
-  r.pasY = Col(pas);
-  r.groupe = groupe;
-  return r;
 }
 
 ElementPage Regle(NombrePage x1, NombrePage y1, NombrePage x2, NombrePage y2) {
@@ -163,7 +143,7 @@ void TableA(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, 18, 550),
                    {Texte(Lit("'"), Abs(1015), Col("A.yUnites")).Taille(12)}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(0, 20, "A.pas", 5),
+  e.push_back(Bloc(Lignes(Borne(0), Borne(20), "A.pas", 5),
                    {Texte(Fonction(EtiquetteA), Abs(70), Col("A.y0")).Gras(),
                     Bloc(Colonnes(0, 18, 550),
                          {Texte(CelIndexee(CelluleA), Abs(750), Col("A.y0"))}),
@@ -185,7 +165,7 @@ void TableB(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, DernierIndiceB, 950),
                    {Texte(Lit("'"), Abs(2195), Col("B.yUnites"))}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(1, NombreDatesB, "B.pas", 3),
+  e.push_back(Bloc(Lignes(Borne(1), Borne(NombreDatesB), "B.pas", 3),
                    {Texte(Fonction(EtiquetteB), Abs(255), Col("B.y0")).Gras(),
                     Bloc(Colonnes(0, DernierIndiceB, 950),
                          {Texte(CelIndexee(CelluleB), Abs(2010), Col("B.y0"))}),
@@ -212,7 +192,7 @@ void TableC(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, colonnes, 1200),
                    {Texte(Lit("'"), Abs(2275), Col("C.yUnites"))}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(1, DernierIndiceHauteurC, "C.pas", 2),
+  e.push_back(Bloc(Lignes(Borne(1), Borne(DernierIndiceHauteurC), "C.pas", 2),
                    {Texte(Fonction(EtiquetteC), Abs(940), Col("C.y0")).Gras(),
                     Bloc(Colonnes(0, colonnes, 1200),
                          {Texte(CelIndexee(CelluleC), Abs(2100), Col("C.y0"))}),
@@ -240,7 +220,7 @@ void Azimut(std::vector<ElementPage>& e) {
   e.push_back(Bloc(Colonnes(0, DernierIndiceLatitude, 1130),
                    {Texte(Lit("°"), Col("dxUnites", 1410), Col("Z.yUnites")).Taille(12)}));
   e.push_back(Reinitialise());
-  e.push_back(Bloc(Lignes(0, DernierIndiceAzimut, "Z.pas", 3),
+  e.push_back(Bloc(Lignes(Borne(0), Borne(DernierIndiceAzimut), "Z.pas", 3),
                    {Texte(Fonction(EtiquetteAzimut), XAzimut(230), Col("Z.y0")).Gras(),
                     Bloc(Colonnes(0, DernierIndiceLatitude, 1130),
                          {Texte(CelIndexee(CelluleZ), XAzimut(1140), Col("Z.y0"))}),
@@ -259,22 +239,7 @@ PageDessin Fait(void (*table)(std::vector<ElementPage>&)) {
 // ---------------------------------------------------------------------------------------------
 // Geometries: each named value of a table on screen and on paper.
 
-struct Valeur {
-  const char* nom;
-  double ecran, papier;
-};
-
-GeometriePage Geometrie(SupportPage support, double largeurPapier,
-                        std::span<const Valeur> valeurs) {
-  GeometriePage g;
-  g.support = support;
-  const bool papier = support == SupportPage::Papier;
-  for (const Valeur& v : valeurs) g.Fixe(v.nom, papier ? v.papier : v.ecran);
-  PlaceTitre(g, 0, largeurPapier);
-  return g;
-}
-
-constexpr Valeur ValeursA[] = {
+constexpr ValeurParSupport ValeursA[] = {
     {"A.ySousTitre", 525, 1500},       {"A.yArgument", 1260, 3150},
     {"A.yEntetes", 1785, 3900},        {"A.yUnites", 2205, 4500},
     {"A.xUniteDroite", 11680, 11640},  {"A.y0", 2415, 4800},
@@ -282,7 +247,7 @@ constexpr Valeur ValeursA[] = {
     {"A.yDessusEntetes", 1680, 3750},  {"A.yDessousEntetes", 2047.5, 4275},
     {"A.yBas", 7770, 12450},
 };
-constexpr Valeur ValeursB[] = {
+constexpr ValeurParSupport ValeursB[] = {
     {"B.ySousTitre", 525, 1680},       {"B.yArgument", 1260, 3045},
     {"B.yDate", 1470, 3255},           {"B.yEntetes", 1785, 3570},
     {"B.yUnites", 2205, 3990},         {"B.y0", 2415, 4200},
@@ -290,7 +255,7 @@ constexpr Valeur ValeursB[] = {
     {"B.yDessusEntetes", 1680, 3465},  {"B.yDessousEntetes", 2047.5, 3832.5},
     {"B.yBas", 6090, 7875},
 };
-constexpr Valeur ValeursC[] = {
+constexpr ValeurParSupport ValeursC[] = {
     {"C.ySousTitre", 525, 9450},       {"C.yArgument", 1260, 10815},
     {"C.yHauteur", 1470, 11025},       {"C.yVraie", 1785, 11340},
     {"C.yEntetes", 1785, 11340},       {"C.yEntetesSuite", 2100, 11655},
@@ -299,7 +264,7 @@ constexpr Valeur ValeursC[] = {
     {"C.yDessusEntetes", 1680, 11235}, {"C.yDessousEntetes", 2362.5, 11917.5},
     {"C.yBas", 5145, 14700},
 };
-constexpr Valeur ValeursZ[] = {
+constexpr ValeurParSupport ValeursZ[] = {
     {"dx", 0, -10},                    {"dxUnites", 0, -40},
     {"Z.ySousTitre", 525, 1470},       {"Z.yArgument", 1260, 3045},
     {"Z.yAHsg", 1470, 3255},           {"Z.yEntetes", 1785, 3570},
@@ -341,20 +306,20 @@ const PageDessin& PageTablesBCPolaire() {
 }
 
 GeometriePage GeometrieTableAPolaire(SupportPage support) {
-  return Geometrie(support, LargeurTableA, ValeursA);
+  return GeometrieParSupport(support, ValeursA, LargeurTableA);
 }
 GeometriePage GeometrieTableBPolaire(SupportPage support) {
-  return Geometrie(support, LargeurTablesBC, ValeursB);
+  return GeometrieParSupport(support, ValeursB, LargeurTablesBC);
 }
 GeometriePage GeometrieTableCPolaire(SupportPage support) {
-  return Geometrie(support, LargeurTablesBC, ValeursC);
+  return GeometrieParSupport(support, ValeursC, LargeurTablesBC);
 }
 GeometriePage GeometrieAzimutPolaire(SupportPage support) {
-  return Geometrie(support, LargeurAzimut, ValeursZ);
+  return GeometrieParSupport(support, ValeursZ, LargeurAzimut);
 }
 GeometriePage GeometrieTablesBCPolaire() {
-  GeometriePage g = Geometrie(SupportPage::Papier, LargeurTablesBC, ValeursB);
-  for (const Valeur& v : ValeursC) g.Fixe(v.nom, v.papier);
+  GeometriePage g = GeometrieParSupport(SupportPage::Papier, ValeursB, LargeurTablesBC);
+  for (const ValeurParSupport& v : ValeursC) g.Fixe(v.nom, v.papier);
   return g;
 }
 

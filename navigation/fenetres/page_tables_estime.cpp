@@ -51,24 +51,17 @@ NombrePage Y(double n) { return Somme("B", 1, "P", n); }
 // x0 + dx (moved across by the blocks around).
 NombrePage X(double dx) { return Col("x0", dx); }
 
-RepetitionPage Repete(int debut, int fin, double pasX) {
-  RepetitionPage r;
-  r.debut = Borne(debut);
-  r.fin = Borne(fin);
-  r.pasX = Abs(pasX);
-  return r;
-}
 // The three blocks k = 0 .. 2, each 3975 twips right of the one before.
 ElementPage ParBloc(std::vector<ElementPage> enfants) {
-  return Bloc(Repete(0, NombreBlocs - 1, PasBloc), std::move(enfants));
+  return Bloc(Colonnes(0, NombreBlocs - 1, PasBloc), std::move(enfants));
 }
 // The three courses c = 0 .. 2 of a block, 1050 twips apart.
 ElementPage ParRoute(std::vector<ElementPage> enfants) {
-  return Bloc(Repete(0, NombreRoutesParPage - 1, 2 * Colonne), std::move(enfants));
+  return Bloc(Colonnes(0, NombreRoutesParPage - 1, 2 * Colonne), std::move(enfants));
 }
 // The six value columns m = 0 .. 5 of a block.
 ElementPage ParColonne(std::vector<ElementPage> enfants) {
-  return Bloc(Repete(0, 2 * NombreRoutesParPage - 1, Colonne), std::move(enfants));
+  return Bloc(Colonnes(0, 2 * NombreRoutesParPage - 1, Colonne), std::move(enfants));
 }
 
 // The box inset by e inside the cell from x0 + gauche to x0 + droite across and between two of
@@ -130,7 +123,7 @@ PageDessin Fait() {
   e.push_back(ParBloc({ParRoute({Case(Colonne, "yEnTetes", 3 * Colonne, "yColonnes")})}));
   e.push_back(ParBloc({ParColonne({Case(Colonne, "yColonnes", 2 * Colonne, "yCorps")})}));
   e.push_back(ParBloc({ParColonne({Case(Colonne, "yCorps", 2 * Colonne, "yBas")})}));
-  e.push_back(Bloc(Repete(1, NombreBlocs - 1, PasBloc),
+  e.push_back(Bloc(Colonnes(1, NombreBlocs - 1, PasBloc),
                    {Case(PasBloc - 300, "yRoutes", PasBloc, "yBas").Plume(PlumePage::Epaisse)}));
   e.push_back(Cadre(Somme("x0", 1, "e", -1), Somme("yHaut", 1, "e", -1),
                     Somme("x0", 1, "e", 1, LargeurTableau), Somme("yBas", 1, "e", 1))

@@ -17,6 +17,9 @@
 #include "etoiles/fenetres/cartes_du_ciel.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "canevas/fenetres/mercator.h"
+#include "navigation/fenetres/corrections_hauteurs_fenetre.h"
+#include "navigation/fenetres/bataille_fenetre.h"
+#include "navigation/fenetres/dieumegard_fenetre.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/tables_destime.h"
 #include "permanente/fenetres/astres.h"
@@ -67,6 +70,9 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("Conversion"), Fabrique<Conversion>()},
       {QStringLiteral("Interpolation"), Fabrique<Interpolation>()},
       {QStringLiteral("Astres"), Fabrique<Astres>()},
+      {QStringLiteral("CorrectionsHauteurs"), Fabrique<CorrectionsHauteurs>()},
+      {QStringLiteral("Dieumegard"), Fabrique<Dieumegard>()},
+      {QStringLiteral("Bataille"), Fabrique<Bataille>()},
       {QStringLiteral("EntreeSoleil"), Entree(MembreEntreeSoleil)},
       {QStringLiteral("EntreeEtoile"), Entree(MembreEntreeEtoile)},
       {QStringLiteral("EntreePlanete"), Entree(MembreEntreePlanete)},

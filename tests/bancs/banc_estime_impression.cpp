@@ -11,12 +11,13 @@
 namespace {
 
 void BM_ImpressionTablesEstimePDF(benchmark::State& etat) {
-  ImpressionPDF<TablesDestime>(etat, 1 + tables_estime::NombrePages);
+  ImpressionPDF<TablesDestime>(etat, 1 + tables_estime::NombrePages,
+                                      &TablesDestime::Command2);
 }
 BENCHMARK(BM_ImpressionTablesEstimePDF)->Unit(benchmark::kMillisecond);
 
 void BM_ImpressionFacteurCosLatPDF(benchmark::State& etat) {
-  ImpressionPDF<FacteurCosLat>(etat, 2);
+  ImpressionPDF<FacteurCosLat>(etat, 2, &FacteurCosLat::Command2);
 }
 BENCHMARK(BM_ImpressionFacteurCosLatPDF)->Unit(benchmark::kMillisecond);
 

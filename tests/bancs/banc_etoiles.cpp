@@ -3,8 +3,6 @@
 // whole star catalogue printed on the PDF printer (title page, lists, catalogue pages).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <filesystem>
 #include <memory>
 
@@ -19,7 +17,7 @@
 #include "plateforme/dialogues.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
-#include "plateforme/polices.h"
+#include "tests/bancs/impression_pdf.h"
 
 namespace {
 
@@ -56,12 +54,7 @@ BENCHMARK(BM_CatalogueEtoiles2026)->Unit(benchmark::kMillisecond);
 // The print command of the catalogue window, its table computed: every page one job on the PDF
 // printer (13 with the installed files). The counter gives the pages a second.
 void BM_CatalogueImprimePDF(benchmark::State& etat) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nom[] = "bancs";
-  static char* argv[] = {nom, nullptr};
-  static QApplication app(argc, argv);
-  plateforme::InstallePolices();
+  Application();
   const auto dossier = std::filesystem::temp_directory_path() / "veltaris-banc-catalogue";
   std::filesystem::remove_all(dossier);
   plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>(dossier)});

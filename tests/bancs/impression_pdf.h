@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,10 +32,10 @@ inline void Application() {
   plateforme::InstallePolices();
 }
 
-// Prints the document of window F (its print button Command2) `pages` pages a run, the title
-// page counted; `prepare` sets the block up before the window opens (a year, a date).
+// Prints the document of window F through its print button `impression`, `pages` pages a run,
+// the title page counted; `prepare` sets the block up before the window opens (a year, a date).
 template <class F>
-void ImpressionPDF(benchmark::State& etat, int pages,
+void ImpressionPDF(benchmark::State& etat, int pages, QPushButton* F::*impression,
                    const std::function<void(Définitions&)>& prepare = {}) {
   Application();
   std::string modele = (std::filesystem::temp_directory_path() / "veltaris-banc-XXXXXX").string();
@@ -57,11 +58,18 @@ void ImpressionPDF(benchmark::State& etat, int pages,
     for (auto _ : etat) {
       plateforme::Scenario scenario;
       scenario.LaisseFaire();  // the title page
-      fenetre.Command2->click();
+      (fenetre.*impression)->click();
     }
   }
   etat.SetItemsProcessed(etat.iterations() * pages);
   plateforme::RetablitImprimantes();
   std::error_code e;
   std::filesystem::remove_all(dossier, e);
+}
+
+// The same through the print button Command2.
+template <class F>
+void ImpressionPDF(benchmark::State& etat, int pages,
+                   const std::function<void(Définitions&)>& prepare = {}) {
+  ImpressionPDF<F>(etat, pages, &F::Command2, prepare);
 }

@@ -1,14 +1,21 @@
-// The fixture of the document windows' tests: a fresh block with the program's colours and the
-// tooltips on, the recording printer on A4 paper with margins of 10 mm (no printer set up until
-// a test says so), the margins dialog and the printer test panel counted instead of opened; and
-// a page drawn apart on a picture box like the window's, to hold against what the window shows.
+// The ground of the document-window tests: a fresh block with the program's colours, A4 paper
+// with margins of 10 mm on a recording printer but no printer set up until a test says so,
+// tooltips on, and the margins dialog and the printer test panel counted instead of opened; a
+// page drawn apart on a picture box like the window's, to hold against what the window shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
+#include <QPushButton>
+#include <QRect>
+
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "commun/fenetres/fenetre_document.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
 #include "plateforme/boite_image.h"
@@ -44,6 +51,10 @@ class EssaiFenetreDocument : public BlocNeuf {
     dessin(boite);
     return boite.Image();
   }
+  template <typename Dessin>
+  static QImage ImageAPart(const FenetreDocument& w, Dessin dessin) {
+    return ImageDe(*w.Picture1, dessin);
+  }
 
   // The jobs printed so far, each named by what `nomme` finds in it (the title page, a page by
   // its content, the dot sheet).
@@ -59,3 +70,25 @@ class EssaiFenetreDocument : public BlocNeuf {
   int miseEnPage = 0;
   int testImprimante = 0;
 };
+
+// A foot button as the window shows it.
+struct BoutonAttendu {
+  QPushButton* bouton;
+  const char* legende;
+  QRect place;
+  const char* bulle;
+};
+
+// Each button with its caption, at its place.
+inline void VerifieBoutons(std::span<const BoutonAttendu> boutons) {
+  for (const BoutonAttendu& b : boutons) {
+    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
+    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
+  }
+}
+
+// Each button's tooltip, or none when the tooltips are off.
+inline void VerifieBulles(std::span<const BoutonAttendu> boutons, bool actives) {
+  for (const BoutonAttendu& b : boutons)
+    EXPECT_EQ(b.bouton->toolTip(), actives ? QString::fromUtf8(b.bulle) : QString()) << b.legende;
+}

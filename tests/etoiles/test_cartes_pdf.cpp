@@ -19,8 +19,7 @@
 #include "plateforme/imprimantes.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
-#include "tests/commun/pages_pdf.h"
-#include "tests/commun/papier_a4.h"
+#include "tests/commun/impression_pdf.h"
 
 using namespace plateforme;
 namespace fs = std::filesystem;
@@ -56,24 +55,15 @@ QImage PageRendue(const fs::path& pdf, int page, int dpi, const fs::path& dossie
 
 TEST_F(BlocNeuf, CartesDuCielSurPapier) {
   DossierTemporaire dossier;
-  InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
-  InitialiseCouleurs(d);
-  PapierA4MargesDixMillimetres(d);
-  d.OrientationPapier = 1;
+  ImprimantePdfA4(d, dossier.Chemin());
 
   CartesDuCiel w(d, nullptr);
   w.show();
   w.Activation();
-  {
-    Scenario scenario;
-    scenario.LaisseFaire();  // the title page
-    w.Command2->click();
-    EXPECT_EQ(scenario.Manque(), "");
-  }
+  const std::vector<fs::path> fichiers = ImprimeEnPdf(w.Command2, dossier.Chemin());
   RetablitImprimantes();
   EXPECT_TRUE(w.isVisible());
 
-  const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_EQ(fichiers[0].filename().string().rfind("Cartes du ciel ", 0), 0u);
   ASSERT_EQ(NombrePagesPdf(fichiers[0]), 5);

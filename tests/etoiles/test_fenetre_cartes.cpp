@@ -25,9 +25,8 @@
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
-#include "tests/commun/bloc.h"
-#include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/essai_fenetre_document.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
@@ -85,12 +84,7 @@ TEST_F(FenetreCartes, ChargementCartesEtBulles) {
   EXPECT_EQ(ContexteAideDe(&w), 24);
   EXPECT_EQ(w.size(), QSize(Pixels(11910), Pixels(8265)));
   EXPECT_EQ(w.Picture1->geometry(), RectTwips(22, 0, 11850, 7935));
-  struct Bouton {
-    QPushButton* bouton;
-    const char* legende;
-    QRect place;
-    const char* bulle;
-  } const boutons[] = {
+  const BoutonAttendu boutons[] = {
       {w.Command2, "&Impression", RectTwips(480, 7985, 2055, 255), "Imprimer les cartes du ciel"},
       {w.Command5, "Carte &Précédente", RectTwips(3600, 7985, 1695, 255),
        "Afficher la Carte précédente"},
@@ -98,10 +92,7 @@ TEST_F(FenetreCartes, ChargementCartesEtBulles) {
        "Afficher la Carte suivante"},
       {w.Command1, "&Retour", RectTwips(9240, 7985, 2055, 255), "Retour à l'écran principal"},
   };
-  for (const Bouton& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Loading, before the window shows: chart 1 painted from its screen picture, the title-page
   // lines, the print button off without a printer set-up.
   EXPECT_FALSE(w.isVisible());
@@ -119,11 +110,11 @@ TEST_F(FenetreCartes, ChargementCartesEtBulles) {
   // Activation only sets the tooltips, as the switch says.
   w.show();
   w.Activation();
-  for (const Bouton& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
   d.BullesAideActives = VRAI;
   d.ImprimanteConfiguree = VRAI;
   w.Activation();
-  for (const Bouton& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   EXPECT_FALSE(w.Command2->isEnabled()) << "the printer is read at loading only";
   EXPECT_EQ(d.NumeroCarte, 1);
 

@@ -46,7 +46,7 @@ class FenetrePolaire : public EssaiFenetreDocument {
     CalculeDeltaT(d);
   }
 
-  // The picture of screen page n, drawn apart on a box like the window's.
+  // The picture of screen page n, drawn apart.
   QImage ImageDeLaPage(const Polaire& w, int page) {
     const int16_t moitie = d.TableAMoitie;
     const QImage image =
@@ -85,21 +85,13 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(w.windowTitle(), " Tables spéciales pour l'étoile polaire");
   EXPECT_EQ(ContexteAideDe(&w), 20);
   EXPECT_EQ(w.Picture1->geometry(), QRect(0, 0, 800, 528));
-  struct Bouton {
-    QPushButton* bouton;
-    const char* legende;
-    QRect place;
-    const char* bulle;
-  } const boutons[] = {
+  const BoutonAttendu boutons[] = {
       {w.Command2, "&Impression", QRect(80, 532, 105, 17), "Imprimer les tables de l'Etoile Polaire"},
       {w.Command4, "Page &Précédente", QRect(256, 532, 105, 17), "Page précédente"},
       {w.Command5, "Page &Suivante", QRect(416, 532, 105, 17), "Page suivante"},
       {w.Command1, "&Retour", QRect(592, 532, 121, 17), "Retour à l'écran principal"},
   };
-  for (const Bouton& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Loading: page 1, every date at 0 h UT, the title-page lines; nothing computed yet.
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(d.Jour, 1);
@@ -123,7 +115,7 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.Jour, 31);
   EXPECT_FALSE(w.Command2->isEnabled()) << "no printer set up";
   EXPECT_FALSE(PointeurEstSablier()) << "the hourglass only while computing";
-  for (const Bouton& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(w.Picture1->Image(), ImageDeLaPage(w, 1));
 
@@ -161,12 +153,12 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(w.Picture1->Image(), ImageDeLaPage(w, 1));
   EXPECT_TRUE(w.Command2->isEnabled());
-  for (const Bouton& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
   d.BullesAideActives = VRAI;
   d.ImprimanteConfiguree = FAUX;
   w.Activation();
   EXPECT_FALSE(w.Command2->isEnabled());
-  for (const Bouton& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   // The page buttons step from page 1 again.
   w.Command5->click();
   EXPECT_EQ(d.PageAffichee, 2);

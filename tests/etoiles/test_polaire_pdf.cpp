@@ -16,11 +16,10 @@
 #include "etoiles/fenetres/polaire.h"
 #include "plateforme/dialogues.h"
 #include "plateforme/imprimantes.h"
-#include "tests/commun/pages_pdf.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/impression_pdf.h"
 #include "tests/commun/instant.h"
-#include "tests/commun/papier_a4.h"
 #include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
@@ -31,26 +30,16 @@ namespace {
 
 TEST_F(BlocNeuf, TablesPolaireSurPapier) {
   DossierTemporaire dossier;
-  InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
-  InitialiseCouleurs(d);
-  PapierA4MargesDixMillimetres(d);
-  d.OrientationPapier = 1;
+  ImprimantePdfA4(d, dossier.Chemin());
   JourJulienDeLaDate(d, 2026, 6, 15);
   CalculeDeltaT(d);
 
   Polaire w(d, nullptr);
   w.show();
   w.Activation();
-  {
-    Scenario scenario;
-    scenario.LaisseFaire();  // the title page
-    w.Command2->click();
-    EXPECT_EQ(scenario.Manque(), "");
-  }
-  RetablitImprimantes();
-
   // One file for the print run: the title page, A (0), A (360), B and C, azimuth.
-  const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
+  const std::vector<fs::path> fichiers = ImprimeEnPdf(w.Command2, dossier.Chemin());
+  RetablitImprimantes();
   ASSERT_EQ(fichiers.size(), 1u);
   ASSERT_EQ(NombrePagesPdf(fichiers[0]), 5);
   std::vector<QStringList> pages;

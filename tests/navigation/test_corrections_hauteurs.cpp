@@ -2,6 +2,8 @@
 // worked values and against an independent evaluation in double precision.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -309,4 +311,34 @@ TEST_F(CorrectionsHauteurs, Page4NegatifsSeulement) {
   EXPECT_EQ(d.CellulesTexte[CelluleDepression(0, 0)], "    0,0");
   EXPECT_EQ(d.CellulesTexte[CelluleDepression(2, 0)], "    0,0");
   EXPECT_EQ(d.CellulesTexte[CelluleDepression(3, 11)], "- 12,0");
+}
+
+// The worked examples of the help topic quote the tables' own values.
+TEST_F(CorrectionsHauteurs, ExemplesDeLAideLusDansLesTables) {
+  std::ifstream f(std::string(VELTARIS_SOURCES) + "/donnees/Aide/corrections_hauteurs.html");
+  ASSERT_TRUE(f);
+  const std::string aide((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  struct Cas { std::string cellule; const char* texte; };
+  const Cas cas[] = {
+      {Table2(3, 32), "+11,5'"},
+      {Table2(3, 34), "+11,6'"},
+      {d.CellulesTexte[CelluleSoleilBordInferieur(5)], "− 0,2'"},
+      {Table1(3, 24), "−5,2'"},
+      {Table1(3, 26), "−5,0'"},
+      {d.CellulesTexte[CelluleDepression(0, 6)], "−3,1'"},
+      {Lune(57.0, 40), "+58,1' sous 57,0'"},
+      {Lune(57.5, 40), "+58,6'"},
+      {Lune(57.0, 41), "+57,4'"},
+      {Lune(57.5, 41), "+58,0'"},
+      {d.CellulesTexte[CelluleDiametreLune(7)], "31,1' sous 57,0'"},
+      {d.CellulesTexte[CelluleDiametreLune(8)], "31,4' sous 57,5'"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_NE(aide.find(c.texte), std::string::npos) << c.texte;
+    // The number quoted, its sign a minus sign or a hyphen, is the cell's.
+    std::string t = c.texte;
+    t = t.substr(0, t.find('\''));
+    if (t.rfind("−", 0) == 0) t = "-" + t.substr(std::string("−").size());
+    EXPECT_EQ(valeurs_tables::Nombre(t), valeurs_tables::Nombre(c.cellule)) << c.texte;
+  }
 }

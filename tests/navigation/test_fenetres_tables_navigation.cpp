@@ -1,7 +1,8 @@
 // The windows of the dead-reckoning tables and of the cos(latitude) tables: their look, what
 // they compute and draw at loading, the paging of the courses, the keys and tooltips, the print
-// runs single- and double-sided on the recording printer, a title page that fails, and the way
-// in from the main window's menu.
+// runs single- and double-sided on the recording printer. For these and for the Dieumegard and
+// Bataille tables: a title page that fails, and the way in from the main window's menu (the
+// altitude-correction tables' too).
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -17,18 +18,17 @@
 #include "commun/fenetres/interface.h"
 #include "navigation/cellules_facteur_cos_lat.h"
 #include "navigation/cellules_tables_estime.h"
+#include "navigation/fenetres/bataille_fenetre.h"
+#include "navigation/fenetres/dieumegard_fenetre.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/page_facteur_cos_lat.h"
 #include "navigation/fenetres/page_tables_estime.h"
 #include "navigation/fenetres/tables_destime.h"
 #include "navigation/tables_estime.h"
-#include "plateforme/boite_image.h"
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
-#include "tests/commun/bloc.h"
 #include "tests/commun/essai_fenetre_document.h"
-#include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -39,7 +39,7 @@ namespace {
 class FenetresTablesNavigation : public EssaiFenetreDocument {
  protected:
   QImage PageEstime(const FenetreDocument& w) {
-    return ImageDe(*w.Picture1, [this](Surface& s) { tables_estime::AffichePage(s, d); });
+    return ImageAPart(w, [this](Surface& s) { tables_estime::AffichePage(s, d); });
   }
 
   // What a print job holds: the title page, a traverse page by its first course, the cos page,
@@ -70,14 +70,6 @@ class FenetresTablesNavigation : public EssaiFenetreDocument {
     for (int R = debut; R < 90; R += pas) r.push_back(std::to_string(R));
     return r;
   }
-
-};
-
-struct BoutonAttendu {
-  QPushButton* bouton;
-  const char* legende;
-  QRect place;
-  const char* bulle;
 };
 
 }  // namespace
@@ -99,10 +91,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
       {w.Command6, "&Avance Rapide >>", QRect(528, 532, 120, 17), "Avance rapide (12 degrés)"},
       {w.Command1, "&Retour", QRect(656, 532, 120, 17), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Loading: courses 0, 1, 2 computed (cells 1 to 800 only) and drawn, the title-page lines.
   EXPECT_EQ(d.RouteEcran, 0);
   EXPECT_EQ(d.CellulesTexte[tables_estime::CelluleNordSud(0, 1)], "    1,0");
@@ -119,7 +108,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
 
   w.show();
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   EXPECT_FALSE(PointeurEstSablier());
 
   // Paging: each step computes the new page and draws it, wrapping modulo 90.
@@ -147,7 +136,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
   // Every activation sets the tooltips as BullesAideActives says.
   d.BullesAideActives = FAUX;
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
   EXPECT_EQ(d.RouteEcran, 81) << "an activation keeps the page";
 
   QTest::keyClick(w.Command6, Qt::Key_Escape);
@@ -215,28 +204,39 @@ TEST_F(FenetresTablesNavigation, TablesDestimeImpressionRectoPuisRectoVerso) {
   EXPECT_EQ(miseEnPage + testImprimante, 0);
 }
 
-TEST_F(FenetresTablesNavigation, PageDeGardeManqueeFermeLesDeuxFenetres) {
+// A title page that fails closes the window and prints no table page, in each of the
+// navigation tables that print one.
+TEST_F(FenetresTablesNavigation, PageDeGardeManqueeFermeLaFenetre) {
   d.ImprimanteConfiguree = VRAI;
   imprimante->travauxAvantPanne = 0;
-  for (int document = 0; document < 2; ++document) {
+  using Ouverture = FenetreDocument* (*)(Définitions&);
+  struct Cas {
+    Ouverture ouvre;
+    const char* impression;  // the print button
+  } const cas[] = {
+      {[](Définitions& d) -> FenetreDocument* { return new TablesDestime(d, nullptr); },
+       "Command2"},
+      {[](Définitions& d) -> FenetreDocument* { return new FacteurCosLat(d, nullptr); },
+       "Command2"},
+      {[](Définitions& d) -> FenetreDocument* { return new Dieumegard(d, nullptr); }, "Command1"},
+      {[](Définitions& d) -> FenetreDocument* { return new Bataille(d, nullptr); }, "Command1"},
+  };
+  for (const Cas& c : cas) {
     ScenarioVerifie scenario;
-    QPointer<FenetreDocument> w;
-    if (document == 0)
-      w = new TablesDestime(d, nullptr);
-    else
-      w = new FacteurCosLat(d, nullptr);
-    scenario.Remplit([&scenario](QWidget& f) {
+    QPointer<FenetreDocument> w = c.ouvre(d);
+    const std::string nom = w->objectName().toStdString();
+    scenario.Remplit([&scenario, &c](QWidget& f) {
       scenario.LaisseFaire();  // the title page, which fails
       scenario.RepondOK();     // the printer error
-      f.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+      f.findChild<QPushButton*>(QString::fromUtf8(c.impression))->click();
     });
     OuvreModal(w, nullptr);
-    EXPECT_TRUE(w.isNull()) << document << ": the abandoned run closed the window";
+    EXPECT_TRUE(w.isNull()) << nom << ": the abandoned run closed the window";
     EXPECT_EQ(TitresBoites(scenario),
               std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
   }
   EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(testImprimante, 2);
+  EXPECT_EQ(testImprimante, 4);
 }
 
 TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
@@ -250,10 +250,7 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
       {w.Command2, "&Impression", QRect(200, 531, 97, 18), "Impression des tables"},
       {w.Command1, "&Retour", QRect(504, 531, 89, 18), "Retour à l'écran principal"},
   };
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
+  VerifieBoutons(boutons);
   // Computed (cells 1 to 1000) and drawn at loading.
   EXPECT_EQ(d.CellulesTexte[facteur_cos_lat::CelluleCosinus(45)], "0,71");
   EXPECT_EQ(d.CellulesTexte[facteur_cos_lat::CelluleInverseCosinus(45)], "1,41");
@@ -264,15 +261,15 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
   EXPECT_EQ(d.LigneGarde2, "Cos(Latitude) et");
   EXPECT_EQ(d.LigneGarde3, "1/Cos(Latitude)");
   EXPECT_FALSE(w.Command2->isEnabled());
-  const QImage page = ImageDe(*w.Picture1, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
+  const QImage page = ImageAPart(w, [this](Surface& s) { facteur_cos_lat::AfficheTable(s, d); });
   EXPECT_EQ(w.Picture1->Image(), page);
 
   w.show();
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_EQ(b.bouton->toolTip(), b.bulle) << b.legende;
+  VerifieBulles(boutons, true);
   d.BullesAideActives = FAUX;
   w.Activation();
-  for (const BoutonAttendu& b : boutons) EXPECT_TRUE(b.bouton->toolTip().isEmpty()) << b.legende;
+  VerifieBulles(boutons, false);
 
   // The title page then the one page; no double-sided order even when asked.
   w.Command2->setEnabled(true);
@@ -300,9 +297,14 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
     const char* commande;
     const char* legende;
     const char* fenetre;
+    const char* retour;  // the "&Retour" button
   } const cas[] = {
-      {"Estime", "Tables d'&Estime", "TablesDestime"},
-      {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat"},
+      {"Estime", "Tables d'&Estime", "TablesDestime", "Command1"},
+      {"Cosselatte", "&Tables donnant Cos(Latitude) et 1/Cos(Latitude)", "FacteurCosLat",
+       "Command1"},
+      {"Hauteur", "&Correction des hauteurs observées", "CorrectionsHauteurs", "Command1"},
+      {"TablesDeDieumegard", "Tables de &Dieumegard", "Dieumegard", "Command2"},
+      {"TablesDeBatailles", "Tables de &Bataille", "Bataille", "Command2"},
   };
   for (const Cas& c : cas) {
     QAction* action = p.Action(QString::fromUtf8(c.commande));
@@ -311,10 +313,10 @@ TEST_F(FenetresTablesNavigation, DepuisLeMenu) {
     EXPECT_EQ(action->text(), QString::fromUtf8(c.legende));
     ScenarioVerifie scenario;
     bool vu = false;
-    scenario.Remplit([&vu](QWidget& f) {
+    scenario.Remplit([&vu, &c](QWidget& f) {
       vu = true;
       EXPECT_EQ(f.parentWidget() != nullptr, true) << "owned by the main window";
-      f.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+      f.findChild<QPushButton*>(QString::fromUtf8(c.retour))->click();
     });
     p.Commande(QString::fromUtf8(c.commande));
     EXPECT_TRUE(vu) << c.commande;

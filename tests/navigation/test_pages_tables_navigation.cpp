@@ -17,59 +17,12 @@
 #include "navigation/tables_estime.h"
 #include "plateforme/surface.h"
 #include "tests/commun/bloc.h"
+#include "tests/navigation/traces_pages.h"
 
 using plateforme::SurfaceEnregistreuse;
 using plateforme::Trace;
 
 namespace {
-
-struct TexteAttendu {
-  std::string texte;
-  double x, y;
-  bool gras = false;
-  double taille = 8;
-  const char* police = nullptr;  // nullptr: the support's font
-};
-
-struct Boite {
-  double x1, y1, x2, y2;
-  int largeur;
-  bool operator==(const Boite&) const = default;
-};
-
-std::vector<const Trace*> DeGenre(const SurfaceEnregistreuse& s, Trace::Genre genre) {
-  std::vector<const Trace*> r;
-  for (const Trace& t : s.traces)
-    if (t.genre == genre) r.push_back(&t);
-  return r;
-}
-
-std::vector<Boite> Boites(const SurfaceEnregistreuse& s) {
-  std::vector<Boite> r;
-  for (const Trace* t : DeGenre(s, Trace::Genre::Boite))
-    r.push_back({t->x1, t->y1, t->x2, t->y2, t->largeurTrait});
-  return r;
-}
-
-// Each text found at its place, in its font; `police` the support's.
-void Verifie(const SurfaceEnregistreuse& s, const std::vector<TexteAttendu>& textes,
-             const char* police, const std::string& quoi) {
-  for (const TexteAttendu& a : textes) {
-    const Trace* trouve = nullptr;
-    for (const Trace* t : s.Textes())
-      if (t->texte == QString::fromStdString(a.texte) && t->x1 == a.x && t->y1 == a.y) trouve = t;
-    ASSERT_NE(trouve, nullptr) << quoi << ": « " << a.texte << " » at " << a.x << ", " << a.y;
-    EXPECT_EQ(trouve->police.nom, a.police ? a.police : police) << quoi << ": " << a.texte;
-    EXPECT_EQ(trouve->police.taille, a.taille) << quoi << ": " << a.texte;
-    EXPECT_EQ(trouve->police.gras, a.gras) << quoi << ": " << a.texte;
-  }
-}
-
-SurfaceEnregistreuse Papier() {
-  SurfaceEnregistreuse s;
-  s.imprimante = true;
-  return s;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Dead-reckoning tables

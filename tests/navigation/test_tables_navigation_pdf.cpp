@@ -1,4 +1,4 @@
-// The dead-reckoning tables and the cos(latitude) tables printed for real on the PDF printer and
+// The navigation tables printed for real on the PDF printer and
 // read back with pdftotext: each printed row carries, in order, the numbers of the computation.
 #include <gtest/gtest.h>
 
@@ -11,8 +11,14 @@
 #include <vector>
 
 #include "commun/fenetres/interface.h"
+#include "navigation/bataille.h"
+#include "navigation/cellules_bataille.h"
+#include "navigation/cellules_dieumegard.h"
 #include "navigation/cellules_facteur_cos_lat.h"
 #include "navigation/cellules_tables_estime.h"
+#include "navigation/dieumegard.h"
+#include "navigation/fenetres/bataille_fenetre.h"
+#include "navigation/fenetres/dieumegard_fenetre.h"
 #include "navigation/fenetres/facteur_cos_lat_fenetre.h"
 #include "navigation/fenetres/tables_destime.h"
 #include "navigation/tables_estime.h"
@@ -20,8 +26,7 @@
 #include "plateforme/imprimantes.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
-#include "tests/commun/pages_pdf.h"
-#include "tests/commun/papier_a4.h"
+#include "tests/commun/impression_pdf.h"
 
 using namespace plateforme;
 namespace fs = std::filesystem;
@@ -30,21 +35,12 @@ namespace {
 
 class TablesNavigationPdf : public BlocNeuf {
  protected:
-  void SetUp() override {
-    InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
-    InitialiseCouleurs(d);
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-  }
+  void SetUp() override { ImprimantePdfA4(d, dossier.Chemin()); }
   void TearDown() override { RetablitImprimantes(); }
 
   // Prints through the window's "&Impression" and gives the run's one file.
   fs::path Imprime(QPushButton* impression) {
-    Scenario scenario;
-    scenario.LaisseFaire();  // the title page
-    impression->click();
-    EXPECT_EQ(scenario.Manque(), "");
-    const std::vector<fs::path> fichiers = FichiersPdf(dossier.Chemin());
+    const std::vector<fs::path> fichiers = ImprimeEnPdf(impression, dossier.Chemin());
     EXPECT_EQ(fichiers.size(), 1u);
     return fichiers.empty() ? fs::path() : fichiers[0];
   }
@@ -114,4 +110,87 @@ TEST_F(TablesNavigationPdf, FacteurCosLat) {
   }
   EXPECT_TRUE(LigneContient(texte, "10° 0,98 40° 0,77 10° 1,02 40° 1,31"));
   EXPECT_TRUE(LigneContient(texte, "40° 0,77 70° 0,34 40° 1,31 70° 2,92"));
+}
+
+// The 29 pages: every row of each, its label, its values and (Tables 1 and A) its label read
+// from the right, in order on one line; the headings of the columns.
+TEST_F(TablesNavigationPdf, Dieumegard) {
+  Dieumegard w(d, nullptr);
+  w.show();
+  w.Activation();
+  const fs::path pdf = Imprime(w.Command1);
+  ASSERT_EQ(NombrePagesPdf(pdf), 1 + dieumegard::NombrePages);
+  EXPECT_TRUE(PageMiseEnPage(pdf, 1).contains("Tables de Dieumegard"));
+  using namespace dieumegard;
+  auto calcul = std::make_unique<Définitions>();
+  int lignes = 0;
+  for (int page = 1; page <= NombrePages; ++page) {
+    CalculePage(*calcul, page);
+    const TableDieumegard t = TableDePage(page);
+    const int A = calcul->ArgumentDebutPage;
+    const QStringList texte = PageMiseEnPage(pdf, page + 1).split('\n');
+    QStringList entetes;
+    for (int i = 0; i < NombreColonnes(t); ++i) entetes << QString::number(A + i);
+    EXPECT_TRUE(LigneContient(texte, entetes.join(' '))) << page;
+    for (int r = 0; r < NombreLignes(t); ++r) {
+      const int ligne = ArgumentLigne(t, r);
+      QStringList attendu{QString::number(ligne)};
+      for (int i = 0; i < NombreColonnes(t); ++i) {
+        const std::string& v = calcul->CellulesTexte[CelluleTable(t, i, ligne)];
+        if (!v.empty()) attendu << QString::fromStdString(v);
+      }
+      if (t == TableDieumegard::Table1 || t == TableDieumegard::TableA)
+        attendu << QString::number(MinuteDroite(ligne));
+      EXPECT_TRUE(LigneContient(texte, attendu.join(' '))) << page << ": " << attendu.join(' ').toStdString();
+      ++lignes;
+    }
+  }
+  EXPECT_EQ(lignes, 12 * 61 + 5 * 61 + 6 * 50 + 6 * 61);
+  // The last row of Table 1: 359° 60' cannot be worked.
+  EXPECT_TRUE(LigneContient(PageMiseEnPage(pdf, 13).split('\n'), "#####"));
+}
+
+// The ten pages: the headings, then every row: its label, its values and the labels on the
+// right, in order on one line; the footings.
+TEST_F(TablesNavigationPdf, Bataille) {
+  Bataille w(d, nullptr);
+  w.show();
+  w.Activation();
+  const fs::path pdf = Imprime(w.Command1);
+  ASSERT_EQ(NombrePagesPdf(pdf), 1 + bataille::NombrePages);
+  EXPECT_TRUE(PageMiseEnPage(pdf, 1).contains("Tables de Bataille"));
+  using namespace bataille;
+  auto calcul = std::make_unique<Définitions>();
+  const auto c = [&calcul](int cellule) { return Simplifie(calcul->CellulesTexte[cellule]); };
+  int lignes = 0;
+  for (int page = 1; page <= NombrePages; ++page) {
+    CalculePage(*calcul, page);
+    const bool un = PageTable1(page);
+    const QStringList texte = PageMiseEnPage(pdf, page + 1).split('\n');
+    EXPECT_TRUE(LigneContient(texte, un ? "TABLE 1" : "TABLE 2")) << page;
+    QStringList entetes, pieds;
+    for (int i = 1; i <= NombreColonnes(page); ++i) {
+      entetes << c(un ? CelluleEnTeteTable1(i) : CelluleEnTeteTable2(i));
+      pieds << c(un ? CellulePiedTable1(i) : CellulePiedTable2(i));
+    }
+    EXPECT_TRUE(LigneContient(texte, entetes.join(' '))) << page;
+    EXPECT_TRUE(LigneContient(texte, pieds.join(' '))) << page;
+    for (int j = 1; j <= NombreLignes; ++j) {
+      QStringList attendu{c(un ? CelluleLatitudeTable1(j) : CelluleAngleTable2(j))};
+      for (int i = 1; i <= NombreColonnes(page); ++i)
+        attendu << c(un ? CelluleValeurTable1(i, j) : CelluleValeurTable2(i, j));
+      if (un) {
+        attendu << c(CelluleComplementTable1(j));
+      } else {
+        attendu << c(CelluleComplementTable2(j)) << c(CelluleSupplementTable2(j));
+      }
+      EXPECT_TRUE(LigneContient(texte, attendu.join(' ')))
+          << page << ": " << attendu.join(' ').toStdString();
+      ++lignes;
+    }
+  }
+  EXPECT_EQ(lignes, 10 * 60);
+  // Page 10, b = 16: a 86 reads 13,7 (one rounding, to tenths).
+  EXPECT_TRUE(LigneContient(PageMiseEnPage(pdf, 11).split('\n'),
+                            "16 3,59 3,86 4,16 4,52 4,95 5,45 6,07 6,84 7,83 9,15 11,0 13,7 18,3 27,5 55,1 74 106"));
 }

@@ -98,24 +98,6 @@ class FenetresPermanente : public EssaiFenetreDocument {
   }
 };
 
-struct BoutonAttendu {
-  QPushButton* bouton;
-  const char* legende;
-  QRect place;
-  const char* bulle;
-};
-
-void VerifieBoutons(const std::vector<BoutonAttendu>& boutons) {
-  for (const BoutonAttendu& b : boutons) {
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), b.place) << b.legende;
-  }
-}
-void VerifieBulles(const std::vector<BoutonAttendu>& boutons, bool actives) {
-  for (const BoutonAttendu& b : boutons)
-    EXPECT_EQ(b.bouton->toolTip(), actives ? b.bulle : "") << b.legende;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

@@ -5,8 +5,12 @@
 #include <QColor>
 #include <QImage>
 
+#include <chrono>
+#include <filesystem>
+
 #include "plateforme/boite_image.h"
 #include "plateforme/surface.h"
+#include "tests/commun/dossier_temporaire.h"
 
 using namespace plateforme;
 
@@ -106,6 +110,45 @@ TEST(SurfaceEnregistreuse, ImageManquanteEstUneErreur) {
   EXPECT_THROW(s.PaintPicture(std::filesystem::path("/nulle/part/Sextant.bmp"), 0, 0, 10, 10),
                ErreurImage);
   EXPECT_TRUE(s.traces.empty());
+}
+
+// A picture read again while its file stays the same is the same image (a PDF stores it once);
+// a file rewritten is read again, a file gone is missing, a large picture is not kept.
+TEST(ChargeImage, GardeeTantQueLeFichierNeChangePas) {
+  DossierTemporaire dossier;
+  const std::filesystem::path fichier = dossier / "Etiquette.bmp";
+  QImage rouge(40, 10, QImage::Format_RGB32);
+  rouge.fill(Qt::red);
+  ASSERT_TRUE(rouge.save(QString::fromStdString(fichier.string()), "BMP"));
+  const QImage premiere = ChargeImage(fichier);
+  ASSERT_FALSE(premiere.isNull());
+  EXPECT_EQ(ChargeImage(fichier).cacheKey(), premiere.cacheKey());
+
+  // Rewritten with another size of picture, hence of file.
+  QImage bleue(20, 10, QImage::Format_RGB32);
+  bleue.fill(Qt::blue);
+  ASSERT_TRUE(bleue.save(QString::fromStdString(fichier.string()), "BMP"));
+  const QImage seconde = ChargeImage(fichier);
+  EXPECT_EQ(seconde.width(), 20);
+  EXPECT_EQ(seconde.pixelColor(0, 0), QColor(Qt::blue));
+  // Rewritten with the same size but another time of last write.
+  bleue.fill(Qt::green);
+  ASSERT_TRUE(bleue.save(QString::fromStdString(fichier.string()), "BMP"));
+  std::filesystem::last_write_time(fichier, std::filesystem::last_write_time(fichier) +
+                                                std::chrono::seconds(5));
+  EXPECT_EQ(ChargeImage(fichier).pixelColor(0, 0), QColor(Qt::green));
+
+  std::filesystem::remove(fichier);
+  EXPECT_TRUE(ChargeImage(fichier).isNull());
+  SurfaceEnregistreuse s;
+  EXPECT_THROW(s.PaintPicture(fichier, 0, 0, 10, 10), ErreurImage);
+
+  // 1200 x 1200 in 32 bits: 5.5 MB, read anew each time.
+  const std::filesystem::path grande = dossier / "Carte.bmp";
+  QImage carte(1200, 1200, QImage::Format_RGB32);
+  carte.fill(Qt::white);
+  ASSERT_TRUE(carte.save(QString::fromStdString(grande.string()), "BMP"));
+  EXPECT_NE(ChargeImage(grande).cacheKey(), ChargeImage(grande).cacheKey());
 }
 
 TEST(SurfaceEnregistreuse, SymboleGardeLaLettreLatine) {

@@ -2,7 +2,10 @@
 // print frame, land where the sheets and tables put their texts, boxes and rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -12,6 +15,7 @@
 #include "commun/fenetres/dessin_page.h"
 #include "commun/page.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
 #include "plateforme/surface.h"
 
@@ -152,13 +156,8 @@ TEST_F(MoteurPages, RangeesEnGroupesEtYArrondi) {
   // Rows r = 1 to 26 at 918 + 153 (r + (r - 2) div 5 + 7), the first group of six; a label
   // from the index; its y rounded half to even, the rule under it not.
   PageDessin p;
-  RepetitionPage r;
-  r.debut = Borne(1);
-  r.fin = Borne(26);
-  r.pasY = Col("h");
-  r.groupe = 5;
+  RepetitionPage r = Lignes(Borne(1), Borne(26), "h", 5, 16);
   r.decalageGroupe = 1;
-  r.pasCellule = 16;
   p.elements.push_back(Bloc(r, {Texte(Cel(5036), Abs(550), Fois(8, "h", 918)),
                                 Texte(Lit("x"), Abs(100), Fois(0.5, "h", 10)),
                                 Trait(Abs(0), Fois(0.5, "h", 10), Abs(50), Fois(0.5, "h", 10))}));
@@ -176,6 +175,65 @@ TEST_F(MoteurPages, RangeesEnGroupesEtYArrondi) {
   const auto lignes = DeGenre(s, Trace::Genre::Ligne);
   ASSERT_EQ(lignes.size(), 26u);
   EXPECT_EQ(lignes[0]->y1, 86.5);
+}
+
+// A subtitle at its own x on screen and centred on paper, by the title rule of each support's
+// geometry, itself made from named values by support.
+TEST_F(MoteurPages, CentreSurPapierEtGeometrieParSupport) {
+  PageDessin p;
+  p.elements = {Titre(Lit("TITRE")),
+                Texte(Lit("(sous-titre)"), Abs(4030), Col("y")).CentreSurPapier(),
+                Texte(Lit("à sa place"), Col("x0", 100), Col("y"))};
+  constexpr ValeurParSupport valeurs[] = {{"x0", 162, 0}, {"y", 195, 360}};
+  const GeometriePage ecran = GeometrieParSupport(SupportPage::Ecran, valeurs, 11476, 6362);
+  const GeometriePage papier = GeometrieParSupport(SupportPage::Papier, valeurs, 11476, 6362);
+  EXPECT_TRUE(ecran.efface);
+  EXPECT_FALSE(papier.efface);
+
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, ecran);
+  EXPECT_NE(TexteA(s, "TITRE", 6362 - 73 * 5, 0), nullptr);
+  EXPECT_NE(TexteA(s, "(sous-titre)", 4030, 195), nullptr);
+  EXPECT_NE(TexteA(s, "à sa place", 262, 195), nullptr);
+
+  SurfaceEnregistreuse f;
+  f.imprimante = true;
+  DessinePage(f, d, p, papier);
+  for (const char* texte : {"TITRE", "(sous-titre)"}) {
+    const Trace* t = f.Texte(QString::fromUtf8(texte));
+    ASSERT_NE(t, nullptr) << texte;
+    EXPECT_NEAR(t->x1 + t->x2 / 2, 11476 / 2.0, 1e-9) << texte << " centred";
+  }
+  EXPECT_EQ(f.Texte("(sous-titre)")->y1, 360);
+  EXPECT_FALSE(f.Texte("(sous-titre)")->police.gras);
+  EXPECT_NE(TexteA(f, "à sa place", 100, 360), nullptr);
+}
+
+// A text that follows the one before it: at its own x when that one ends before, right after
+// it when it runs further (a wider font).
+TEST_F(MoteurPages, TexteApresLePrecedent) {
+  PageDessin p;
+  p.elements = {Texte(Cel(1), Abs(1000), Abs(100)),
+                Texte(Lit("p"), Abs(3000), Abs(80)).Police("Symbol", 12).ApresTextePrecedent(),
+                Texte(Lit(")"), Abs(3165), Abs(100)).ApresTextePrecedent()};
+  GeometriePage g;
+  d.CellulesTexte[1] = "court (";
+  SurfaceEnregistreuse s;
+  DessinePage(s, d, p, g);
+  EXPECT_NE(TexteA(s, "p", 3000, 80), nullptr);
+  EXPECT_NE(TexteA(s, ")", 3165, 100), nullptr);
+
+  d.CellulesTexte[1] = "un texte bien plus long que la place qui lui est faite (";
+  SurfaceEnregistreuse l;
+  DessinePage(l, d, p, g);
+  const Trace* texte = l.Texte(QString::fromStdString(d.CellulesTexte[1]));
+  const Trace* pi = l.Texte("p");
+  const Trace* parenthese = l.Texte(")");
+  ASSERT_TRUE(texte && pi && parenthese);
+  ASSERT_GT(texte->x1 + texte->x2, 3000);
+  EXPECT_EQ(pi->x1, texte->x1 + texte->x2);
+  EXPECT_EQ(pi->y1, 80);
+  EXPECT_EQ(parenthese->x1, std::max(3165.0, pi->x1 + pi->x2));
 }
 
 TEST_F(MoteurPages, CouleursPlumesEtMembres) {
@@ -555,5 +613,90 @@ TEST_F(MoteurPages, TitreDUneTableSelonLeSupport) {
   EXPECT_EQ(titre->x1, (9000 - titre->x2) / 2);
 }
 
+
+// Arrows: a shaft from the anchor towards the angle (0 right, 90 up, y downwards) and two barbs
+// from the tip at the angle plus 150 and 210 degrees, moved by the blocks, with the item's pen.
+TEST_F(MoteurPages, FlechesEnDeuxTraitsDePointe) {
+  RepetitionPage deux;
+  deux.debut = Borne(0);
+  deux.fin = Borne(1);
+  deux.pasX = Abs(1000);
+  PageDessin p;
+  p.elements = {Fleche(Abs(100), Abs(1000), 90),
+                Bloc(deux, {Fleche(Abs(2000), Abs(500), 180, 400, 100)
+                                .Plume(PlumePage::Regle)
+                                .StyleTrait(plateforme::TraitTirets)})};
+  GeometriePage g;
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  const double r3 = std::sqrt(3.0) / 2;
+  const Segment attendus[] = {
+      // Up from (100, 1000): the tip 750 higher, the barbs 150 long down-left and down-right.
+      {100, 1000, 100, 250},
+      {100, 250, 100 - 75, 250 + 150 * r3},
+      {100, 250, 100 + 75, 250 + 150 * r3},
+      // Left from (2000, 500), then the same 1000 twips further right.
+      {2000, 500, 1600, 500},
+      {1600, 500, 1600 + 100 * r3, 500 + 50},
+      {1600, 500, 1600 + 100 * r3, 500 - 50},
+      {3000, 500, 2600, 500},
+      {2600, 500, 2600 + 100 * r3, 500 + 50},
+      {2600, 500, 2600 + 100 * r3, 500 - 50},
+  };
+  for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
+    g.support = support;
+    d.EchelleImpression = 1.25f;
+    SurfaceEnregistreuse s;
+    s.imprimante = support == SupportPage::Papier;
+    DessinePage(s, d, p, g);
+    const auto traits = DeGenre(s, Trace::Genre::Ligne);
+    ASSERT_EQ(traits.size(), std::size(attendus));
+    for (size_t k = 0; k < traits.size(); ++k) {
+      EXPECT_NEAR(traits[k]->x1, attendus[k].x1, 1e-9) << k;
+      EXPECT_NEAR(traits[k]->y1, attendus[k].y1, 1e-9) << k;
+      EXPECT_NEAR(traits[k]->x2, attendus[k].x2, 1e-9) << k;
+      EXPECT_NEAR(traits[k]->y2, attendus[k].y2, 1e-9) << k;
+      const bool epais = k >= 3 && support == SupportPage::Papier;
+      EXPECT_EQ(traits[k]->largeurTrait, epais ? 4 : 1) << k;
+      EXPECT_EQ(traits[k]->styleTrait, k >= 3 ? plateforme::TraitTirets : plateforme::TraitPlein)
+          << k;
+    }
+  }
+}
+
+std::filesystem::path ImageSelonArgument(const ContextePage& c) {
+  return c.arguments[0] == 0 ? plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune00.bmp")
+                             : std::filesystem::path("/nulle/part/Absente.bmp");
+}
+
+// The caller's CheminImage takes the full path of each picture just before it is read, whether
+// the picture can be read or not; without it the drawing writes nothing.
+TEST_F(BlocNeuf, CheminDeChaqueImageAvantSaLecture) {
+  PageDessin p;
+  p.elements = {Image("\\Images et fichiers Pack 1\\Lune07.bmp", Abs(0), Abs(0), Abs(10), Abs(10)),
+                Image(ImageSelonArgument, Abs(0), Abs(0), Abs(10), Abs(10))};
+  GeometriePage g;
+  d.CheminImage = "avant";
+  ArgumentsPage a;
+  SurfaceEnregistreuse sans;
+  DessinePage(sans, d, p, g, a);
+  EXPECT_EQ(d.CheminImage, "avant");
+  EXPECT_EQ(DeGenre(sans, Trace::Genre::Image).size(), 2u);
+
+  a.cheminImage = &d.CheminImage;
+  SurfaceEnregistreuse lues;
+  DessinePage(lues, d, p, g, a);
+  EXPECT_EQ(d.CheminImage,
+            plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune00.bmp").string());
+  // The second picture missing: left out on screen, its path kept all the same.
+  a.arguments[0] = 1;
+  SurfaceEnregistreuse une;
+  DessinePage(une, d, p, g, a);
+  EXPECT_EQ(d.CheminImage, "/nulle/part/Absente.bmp");
+  ASSERT_EQ(DeGenre(une, Trace::Genre::Image).size(), 1u);
+  EXPECT_EQ(DeGenre(une, Trace::Genre::Image)[0]->texte.toStdString(),
+            plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune07.bmp").string());
+}
 
 }  // namespace
