@@ -22,7 +22,7 @@ set(VELTARIS_RANG_principal 5)
 #   set(VELTARIS_UTILISE_navigation annuelle)
 # A folder links and includes the ones it names, not theirs in turn: name each one used.
 set(VELTARIS_UTILISE_saisie etoiles)  # the star dialog's lists: index files and star table
-set(VELTARIS_UTILISE_droites saisie etoiles)
+set(VELTARIS_UTILISE_droites saisie etoiles canevas)  # canevas: the plot of the line of position
 set(VELTARIS_UTILISE_meridienne_polaire etoiles saisie droites)
 set(VELTARIS_UTILISE_orthodromie saisie droites)
 

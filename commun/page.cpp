@@ -472,6 +472,14 @@ GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, d
   return g;
 }
 
+GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier,
+                                    double largeurPapier) {
+  return support == SupportPage::Ecran
+             ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
+             : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, ecartPapier,
+                                largeurPapier);
+}
+
 GeometriePage GeometrieParSupport(SupportPage support, std::span<const ValeurParSupport> valeurs,
                                   double largeurPapier, double titreEcran) {
   GeometriePage g;

@@ -537,6 +537,11 @@ void PlaceTitre(GeometriePage& g, double c, double largeurPapier);
 // design width.
 GeometriePage GeometrieFeuille(SupportPage support, double origine, double e1, double e2,
                                double e3, double e4, double largeurPapier = 0);
+// The sights' and the route's worksheets: on screen origin 400 and offsets 0, 2800, 3000, 1000;
+// on paper origin -300, offsets 0, 2800, 3000 and the gap between the halves `ecartPapier` (1000,
+// or 800 on the preliminary sheets), the title centred on the design width `largeurPapier`.
+GeometriePage GeometrieFeuilleVisee(SupportPage support, double ecartPapier,
+                                    double largeurPapier);
 
 // A named value of a page's geometry on each support.
 struct ValeurParSupport {

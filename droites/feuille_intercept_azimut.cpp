@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "droites/cellules_visee.h"
+#include "droites/libelles_feuille.h"
 
 namespace {
 
@@ -12,21 +13,7 @@ constexpr int Planete = InterceptAzimutPlanete;
 constexpr int Etoile = InterceptAzimutEtoile;
 constexpr int Lune = InterceptAzimutLune;
 
-enum class Style { R, B, BU };
-
-ElementPage Ecrit(TextePage t, const char* colonne, double ligne, Style style,
-                  double decale = 0) {
-  ElementPage e = Texte(std::move(t), Col(colonne, decale), Ligne(ligne));
-  e.style.gras = style != Style::R;
-  e.style.souligne = style == Style::BU;
-  return e;
-}
-ElementPage Libelle(const char* texte, const char* colonne, double ligne, Style style) {
-  return Ecrit(Lit(texte), colonne, ligne, style);
-}
-ElementPage Valeur(int cellule, const char* colonne, double ligne) {
-  return Ecrit(Cel(cellule), colonne, ligne, Style::R);
-}
+using S = StyleFeuille;
 
 ConditionPage Remplie() { return Non(PourMembres({Vierge})); }
 ConditionPage LesDeuxDrapeaux() {
@@ -37,80 +24,80 @@ ConditionPage LesDeuxDrapeaux() {
 struct LigneGauche {
   double ligne;
   const char* texte;
-  Style style;
+  StyleFeuille style;
   const char* signe;  // nullptr: none
 };
 constexpr LigneGauche Gauche[] = {
-    {15, "CALCUL DE he - TABLES DE DIEUMEGARD.", Style::BU, nullptr},
-    {18, "Table 1 :", Style::BU, nullptr},
-    {20, "Avec AHag :", Style::B, nullptr},
-    {22, "(Degrés en haut et minutes à gauche ou", Style::R, nullptr},
-    {23, "degrés en bas et minutes à droite.)", Style::R, nullptr},
-    {25, "Table 2 :", Style::BU, nullptr},
-    {27, "Avec Le :", Style::B, "+"},
-    {29, "Avec D  :", Style::B, "+"},
-    {31, "(Degrés en haut et minutes à gauche.)", Style::R, nullptr},
-    {33, "Somme de ces trois nombres.", Style::BU, nullptr},
-    {35, "S1 :", Style::B, nullptr},
-    {37, "Table 3 :", Style::BU, nullptr},
-    {39, "Avec S1 dans la table :", Style::B, nullptr},
-    {41, "(Lire, mille et centaines en haut,", Style::R, nullptr},
-    {42, "dizaines et unités à gauche.)", Style::R, nullptr},
-    {44, "Table A :", Style::BU, nullptr},
-    {46, "Avec L", Style::B, "+"},
-    {48, "(Degrés en haut et minutes à gauche.)", Style::R, nullptr},
-    {50, "Somme de ces deux nombres.", Style::BU, nullptr},
-    {52, "S2 :", Style::B, nullptr},
-    {54, "Table A :", Style::BU, nullptr},
-    {56, "Avec S2 dans la table he :", Style::B, nullptr},
-    {58, "(Lire, degrés en bas et minutes à droite.)", Style::R, nullptr},
-    {60, "CALCUL DE L'INTERCEPT.", Style::BU, nullptr},
-    {62, "hv :", Style::B, nullptr},
-    {64, "he :", Style::B, "-"},
-    {66, "Intercept :", Style::B, nullptr},
-    {68, "-Si hv > he, porter l'intercept vers l'astre", Style::R, nullptr},
-    {70, "-Si hv < he, porter l'intercept à l'opposé de l'astre", Style::R, nullptr},
+    {15, "CALCUL DE he - TABLES DE DIEUMEGARD.", S::GrasSouligne, nullptr},
+    {18, "Table 1 :", S::GrasSouligne, nullptr},
+    {20, "Avec AHag :", S::Gras, nullptr},
+    {22, "(Degrés en haut et minutes à gauche ou", S::Normal, nullptr},
+    {23, "degrés en bas et minutes à droite.)", S::Normal, nullptr},
+    {25, "Table 2 :", S::GrasSouligne, nullptr},
+    {27, "Avec Le :", S::Gras, "+"},
+    {29, "Avec D  :", S::Gras, "+"},
+    {31, "(Degrés en haut et minutes à gauche.)", S::Normal, nullptr},
+    {33, "Somme de ces trois nombres.", S::GrasSouligne, nullptr},
+    {35, "S1 :", S::Gras, nullptr},
+    {37, "Table 3 :", S::GrasSouligne, nullptr},
+    {39, "Avec S1 dans la table :", S::Gras, nullptr},
+    {41, "(Lire, mille et centaines en haut,", S::Normal, nullptr},
+    {42, "dizaines et unités à gauche.)", S::Normal, nullptr},
+    {44, "Table A :", S::GrasSouligne, nullptr},
+    {46, "Avec L", S::Gras, "+"},
+    {48, "(Degrés en haut et minutes à gauche.)", S::Normal, nullptr},
+    {50, "Somme de ces deux nombres.", S::GrasSouligne, nullptr},
+    {52, "S2 :", S::Gras, nullptr},
+    {54, "Table A :", S::GrasSouligne, nullptr},
+    {56, "Avec S2 dans la table he :", S::Gras, nullptr},
+    {58, "(Lire, degrés en bas et minutes à droite.)", S::Normal, nullptr},
+    {60, "CALCUL DE L'INTERCEPT.", S::GrasSouligne, nullptr},
+    {62, "hv :", S::Gras, nullptr},
+    {64, "he :", S::Gras, "-"},
+    {66, "Intercept :", S::Gras, nullptr},
+    {68, "-Si hv > he, porter l'intercept vers l'astre", S::Normal, nullptr},
+    {70, "-Si hv < he, porter l'intercept à l'opposé de l'astre", S::Normal, nullptr},
 };
 
 // The right block: Bataille (x XR).
 struct LigneDroite {
   double ligne;
   const char* texte;
-  Style style;
+  StyleFeuille style;
 };
 constexpr LigneDroite Droite[] = {
-    {15, "CALCUL DE Ze - TABLES DE BATAILLE.", Style::BU},
-    {18, "Table 1 :", Style::BU},
-    {20, "Avec P et Le :", Style::B},
-    {22, "-Si P > 90° m positif.", Style::R},
-    {23, "-Si P < 90° m négatif.", Style::R},
-    {25, "Table 2 :", Style::BU},
-    {27, "Avec D et Le :", Style::B},
-    {29, "-Si D et Le de même pôle, n positif.", Style::R},
-    {30, "-Si D et Le de pôle contraire, n négatif.", Style::R},
-    {32, "Somme de ces deux nombres.", Style::BU},
-    {34, "m + n :", Style::B},
-    {36, "Table 2 :", Style::BU},
-    {38, "Lire Z :", Style::B},
-    {40, "(Avec (m + n) dans la table", Style::R},
-    {41, "et P à droite, lire Z en bas.)", Style::R},
-    {43, "Calcul de Ze :", Style::BU},
-    {45, "-Si m + n > 0, Ze est compté du pôle élevé", Style::B},
-    {47, "-Si m + n < 0, Ze est compté du pôle abaissé", Style::B},
-    {49, "-Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,", Style::R},
-    {50, "et le Pôle Sud dans l'hémisphère Sud.", Style::R},
-    {52, "-Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,", Style::R},
-    {53, "et le Pôle Nord dans l'hémisphère Sud.", Style::R},
-    {55, "-Porter Ze vers l'Est si AHag > 180°", Style::B},
-    {57, "(L'astre n'est pas encore passé", Style::R},
-    {58, "au méridien supérieur.)", Style::R},
-    {60, "-Porter Ze vers l'Ouest si AHag < 180°", Style::B},
-    {62, "(L'astre est déjà passé", Style::R},
-    {63, "au méridien supérieur.)", Style::R},
-    {65, "Ze = Z :", Style::B},
-    {67, "Ze = 360° - Z :", Style::B},
-    {69, "Ze = 180° + Z :", Style::B},
-    {71, "Ze = 180° - Z :", Style::B},
+    {15, "CALCUL DE Ze - TABLES DE BATAILLE.", S::GrasSouligne},
+    {18, "Table 1 :", S::GrasSouligne},
+    {20, "Avec P et Le :", S::Gras},
+    {22, "-Si P > 90° m positif.", S::Normal},
+    {23, "-Si P < 90° m négatif.", S::Normal},
+    {25, "Table 2 :", S::GrasSouligne},
+    {27, "Avec D et Le :", S::Gras},
+    {29, "-Si D et Le de même pôle, n positif.", S::Normal},
+    {30, "-Si D et Le de pôle contraire, n négatif.", S::Normal},
+    {32, "Somme de ces deux nombres.", S::GrasSouligne},
+    {34, "m + n :", S::Gras},
+    {36, "Table 2 :", S::GrasSouligne},
+    {38, "Lire Z :", S::Gras},
+    {40, "(Avec (m + n) dans la table", S::Normal},
+    {41, "et P à droite, lire Z en bas.)", S::Normal},
+    {43, "Calcul de Ze :", S::GrasSouligne},
+    {45, "-Si m + n > 0, Ze est compté du pôle élevé", S::Gras},
+    {47, "-Si m + n < 0, Ze est compté du pôle abaissé", S::Gras},
+    {49, "-Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,", S::Normal},
+    {50, "et le Pôle Sud dans l'hémisphère Sud.", S::Normal},
+    {52, "-Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,", S::Normal},
+    {53, "et le Pôle Nord dans l'hémisphère Sud.", S::Normal},
+    {55, "-Porter Ze vers l'Est si AHag > 180°", S::Gras},
+    {57, "(L'astre n'est pas encore passé", S::Normal},
+    {58, "au méridien supérieur.)", S::Normal},
+    {60, "-Porter Ze vers l'Ouest si AHag < 180°", S::Gras},
+    {62, "(L'astre est déjà passé", S::Normal},
+    {63, "au méridien supérieur.)", S::Normal},
+    {65, "Ze = Z :", S::Gras},
+    {67, "Ze = 360° - Z :", S::Gras},
+    {69, "Ze = 180° + Z :", S::Gras},
+    {71, "Ze = 180° - Z :", S::Gras},
 };
 // The rows of Ze by QuadrantAzimut 1 to 4.
 constexpr double LignesZe[] = {65, 67, 69, 71};
@@ -139,11 +126,11 @@ PageDessin FaitPage() {
                  {9, "Longitude estimée :", "Angle au Pôle :"},
                  {12, "Déclinaison :", "Hauteur vraie :"}};
   for (const auto& l : donnees) {
-    ajoute(Libelle(l.gauche, "XL", l.ligne, Style::B));
-    ajoute(Libelle(l.droite, "XR", l.ligne, Style::B));
+    ajoute(Libelle(l.gauche, "XL", l.ligne, S::Gras));
+    ajoute(Libelle(l.droite, "XR", l.ligne, S::Gras));
     if (l.ligne == 3) {
-      ajoute(Ecrit(Lit("+"), "XR", 3, Style::BU, 300));
-      ajoute(Ecrit(Lit("D :"), "XR", 3, Style::B, 600));
+      ajoute(TexteFeuille(Lit("+"), "XR", 3, S::GrasSouligne, 300));
+      ajoute(TexteFeuille(Lit("D :"), "XR", 3, S::Gras, 600));
     }
   }
 
@@ -154,26 +141,26 @@ PageDessin FaitPage() {
   ajoute(Valeur(101, "XRV", 0));
   ajoute(Valeur(102, "XV", 3));
   ajoute(Valeur(107, "XRV", 3).Si(Non(PourMembres({Lune}))));
-  ajoute(Ecrit(Cel(107, "  "), "XRV", 3, Style::R).Si(PourMembres({Lune})));
+  ajoute(TexteFeuille(Cel(107, "  "), "XRV", 3, S::Normal).Si(PourMembres({Lune})));
   ajoute(Valeur(3, "XV", 6));
   ajoute(Valeur(106, "XRV", 6));
   ajoute(Valeur(4, "XV", 9));
   ajoute(Valeur(108, "XRV", 9));
   ajoute(Valeur(19, "XV", 12));
   ajoute(Valeur(24, "XRV", 12).Si(Non(PourMembres({Lune}))));
-  ajoute(Ecrit(Cel(24, "  "), "XRV", 12, Style::R).Si(PourMembres({Lune})));
+  ajoute(TexteFeuille(Cel(24, "  "), "XRV", 12, S::Normal).Si(PourMembres({Lune})));
   for (const LigneGauche& l : Gauche) {
     ajoute(Libelle(l.texte, "XL", l.ligne, l.style));
     if (l.ligne == 46) {
-      ajoute(Ecrit(Lit("+"), "XL", 46, Style::BU, 680));
-      ajoute(Ecrit(Lit("D :"), "XL", 46, Style::B, 880));
+      ajoute(TexteFeuille(Lit("+"), "XL", 46, S::GrasSouligne, 680));
+      ajoute(TexteFeuille(Lit("D :"), "XL", 46, S::Gras, 880));
     }
-    if (l.signe) ajoute(Libelle(l.signe, "XS", l.ligne, Style::B));
+    if (l.signe) ajoute(Libelle(l.signe, "XS", l.ligne, S::Gras));
   }
   // The sign before the Table 1 value: "- " in the special case shown as the solution; "+"
   // otherwise on the Sun's sheet; nothing on the blank sheet.
-  ajoute(Libelle("- ", "XS", 20, Style::B).Si(Et({Remplie(), LesDeuxDrapeaux()})));
-  ajoute(Libelle("+", "XS", 20, Style::B).Si(Et({PourMembres({Soleil}), Non(LesDeuxDrapeaux())})));
+  ajoute(Libelle("- ", "XS", 20, S::Gras).Si(Et({Remplie(), LesDeuxDrapeaux()})));
+  ajoute(Libelle("+", "XS", 20, S::Gras).Si(Et({PourMembres({Soleil}), Non(LesDeuxDrapeaux())})));
 
   // The values of the two sections.
   ajoute(Reinitialise());
@@ -181,7 +168,7 @@ PageDessin FaitPage() {
                                                   {204, 39}, {205, 46}, {206, 52}, {207, 56},
                                                   {24, 62},  {207, 64}};
   for (const auto& [cellule, ligne] : valeursGauche) ajoute(Valeur(cellule, "XV", ligne));
-  ajoute(Ecrit(Cel(208, "      "), "XV", 66, Style::R));
+  ajoute(TexteFeuille(Cel(208, "      "), "XV", 66, S::Normal));
 
   // The cross in the check box of the rule that applies (the printer resets first).
   ajoute(Reinitialise().Si(SurPapier()));
@@ -208,7 +195,7 @@ PageDessin FaitPage() {
   // The boxes.
   ajoute(Reinitialise());
   auto boite = [&ajoute](const char* colonne, double ligne, double largeur) {
-    ajoute(CadreValeur(Col(colonne), Ligne(ligne), largeur).Plume(PlumePage::Cadre));
+    ajoute(CadreFeuille(colonne, ligne, largeur));
   };
   boite("XV", 0, 3500);
   boite("XV", 3, 3500);
@@ -228,10 +215,7 @@ const PageDessin& FeuilleInterceptAzimut() {
 }
 
 GeometriePage GeometrieInterceptAzimut(SupportPage support) {
-  return support == SupportPage::Ecran
-             ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
-             : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, 1000,
-                                LargeurInterceptAzimut);
+  return GeometrieFeuilleVisee(support, 1000, LargeurInterceptAzimut);
 }
 
 void RemplitCanevasViergeInterceptAzimut(Définitions& d) {

@@ -161,7 +161,5 @@ const PageDessin& FeuillePolaire() {
 }
 
 GeometriePage GeometriePolaire(SupportPage support) {
-  return support == SupportPage::Ecran
-             ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
-             : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, 800, LargeurPolaire);
+  return GeometrieFeuilleVisee(support, 800, LargeurPolaire);
 }

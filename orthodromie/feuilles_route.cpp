@@ -302,11 +302,7 @@ const PageDessin& FeuilleDistanceEtCap() {
 }
 
 GeometriePage GeometrieCalculsPreliminaires(SupportPage support) {
-  GeometriePage g = support == SupportPage::Ecran
-                        ? GeometrieFeuille(SupportPage::Ecran, 400, 0, 2800, 3000, 1000)
-                        : GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000, 1000,
-                                           LargeurRoute);
-  return g.Fixe(LigneZero, 8 * 205);
+  return GeometrieFeuilleVisee(support, 1000, LargeurRoute).Fixe(LigneZero, 8 * 205);
 }
 
 GeometriePage GeometrieDistanceEtCap(SupportPage support, int membre) {

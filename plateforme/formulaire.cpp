@@ -128,13 +128,19 @@ std::optional<int> ContexteAideDe(const QObject* objet) {
 }
 
 Dialogue::Dialogue(const Formulaire& f, Habillage habillage, QWidget* proprietaire)
-    : QDialog(proprietaire, (f.cadre == CadreFenetre::Outil ? Qt::Tool : Qt::Dialog) |
-                                Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(proprietaire, (f.cadre == CadreFenetre::Dialogue ? Qt::Dialog : Qt::Tool) |
+                                (f.cadre == CadreFenetre::OutilRedimensionnable
+                                     ? Qt::WindowFlags()
+                                     : Qt::MSWindowsFixedSizeDialogHint) |
+                                Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
       habillage_(std::move(habillage)) {
   setObjectName(U(f.nom));
   setWindowTitle(U(f.titre));
-  setFixedSize(Pixels(f.largeur), Pixels(f.hauteur));
+  if (f.cadre == CadreFenetre::OutilRedimensionnable)
+    resize(Pixels(f.largeur), Pixels(f.hauteur));
+  else
+    setFixedSize(Pixels(f.largeur), Pixels(f.hauteur));
   setFont(PoliceFenetre(U(f.police.nom), f.police.taille, f.police.gras, f.police.souligne,
                         f.police.italique));
   if (f.aide) FixeContexteAide(this, f.aide);

@@ -147,9 +147,10 @@ class BarreValeur : public QScrollBar {
 // thumb is dragged too, unless the bar's tracking is off).
 void AfficheValeur(QScrollBar* barre, QLabel* etiquette, std::function<QString(int)> texte);
 
-// The window's frame: a fixed dialog (not in the task bar) or a tool window; neither has
-// minimise or maximise buttons, both open centred on their owner.
-enum class CadreFenetre { Dialogue, Outil };
+// The window's frame: a fixed dialog (not in the task bar) or a tool window, fixed or sizable
+// by its border (nothing in it moves or grows then); none has minimise or maximise buttons, all
+// open centred on their owner unless moved before they are shown.
+enum class CadreFenetre { Dialogue, Outil, OutilRedimensionnable };
 
 // One window.
 struct Formulaire {

@@ -4,18 +4,18 @@
 
 MembreCanevas MembreAzimutIntercept() {
   MembreCanevas m;
-  m.nom = "CanevasAzimutIntercept";
-  m.legende = " Droite de hauteur : Calcul de l'azimut et de l'intercept";
-  m.contexteAide = 39;
-  m.xPageHaut = 3480;
+  m.fenetre.nom = "CanevasAzimutIntercept";
+  m.fenetre.legende = " Droite de hauteur : Calcul de l'azimut et de l'intercept";
+  m.fenetre.contexteAide = 39;
+  m.fenetre.boutons = BoutonsCanevas(3480);
   m.remplit = RemplitCanevasViergeInterceptAzimut;
   m.hautAvantRemplissage = false;
-  m.page = &FeuilleInterceptAzimut();
-  m.membre = InterceptAzimutVierge;
-  m.geometrie = GeometrieInterceptAzimut;
-  m.format.largeur = LargeurInterceptAzimut;
-  m.format.hauteur = HauteurInterceptAzimut;
-  m.decalageMinimum = DecalageMinimumInterceptAzimut;
+  PageCanevas page;
+  page.feuille = PageFeuille::De(FeuilleInterceptAzimut(), InterceptAzimutVierge,
+                                 GeometrieInterceptAzimut, LargeurInterceptAzimut,
+                                 HauteurInterceptAzimut);
+  page.decalageMinimum = DecalageMinimumInterceptAzimut;
+  m.pages = {page};
   m.fermeApresAbandon = false;
   return m;
 }

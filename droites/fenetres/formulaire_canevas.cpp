@@ -1,106 +1,86 @@
 #include "droites/fenetres/formulaire_canevas.h"
 
-#include <QKeyEvent>
-#include <QTimer>
+#include <stdexcept>
 
-#include <algorithm>
 
-#include "commun/fenetres/dessin_page.h"
-#include "astronomie/fenetres/habillage.h"
-#include "commun/fenetres/interface.h"
-#include "droites/feuille_intercept_azimut.h"
+std::vector<PlaceBouton> BoutonsCanevas(double xPageHaut) {
+  return {{RoleBouton::Imprimer, "Command2", 360},
+          {RoleBouton::PageHaut, "Command3", xPageHaut},
+          {RoleBouton::PageBas, "Command6", 6840},
+          {RoleBouton::Retour, "Command1", 9960}};
+}
 
 namespace {
 
-using plateforme::GenreControle;
-
-plateforme::Formulaire FormulaireDe(const MembreCanevas& m) {
-  auto bouton = [](const char* nom, const char* texte, double x, const char* bulle) {
-    return plateforme::Controle{.genre = GenreControle::Bouton,
-                                .nom = nom,
-                                .place = {x, 7960, 1575, 255},
-                                .texte = texte,
-                                .bulle = bulle};
-  };
-  plateforme::Formulaire f{.nom = m.nom,
-                           .titre = m.legende,
-                           .largeur = 11910,
-                           .hauteur = 8265,
-                           .aide = m.contexteAide,
-                           .cadre = plateforme::CadreFenetre::Outil};
-  f.controles = {
-      {.genre = GenreControle::Image,
-       .nom = "Picture1",
-       .place = {0, 0, LargeurBoiteFeuille, HauteurBoiteFeuille}},
-      // In tab order.
-      bouton("Command2", "&Imprimer", 360, "Imprimer le canevas"),
-      bouton("Command3", "Pg &Up", m.xPageHaut, "Aller vers le haut de la page"),
-      bouton("Command6", "Pg &Down", 6840, "Aller vers le bas de la page"),
-      bouton("Command1", "&Retour", 9960, "Retour à l'écran principal"),
-  };
-  // Escape and the close box: "&Retour".
-  f.controles.back().role = plateforme::Role::Annulation;
-  return f;
+const char* PremiereLegende(const MembreCanevas& m) {
+  return m.pages.empty() ? "" : m.pages.front().legendePage;
 }
 
 }  // namespace
 
 FormulaireCanevas::FormulaireCanevas(Définitions& d, QWidget* proprietaire, MembreCanevas membre)
-    : plateforme::Dialogue(FormulaireDe(membre), HabillageProgramme(d), proprietaire),
-      d_(d), membre_(std::move(membre)) {
-  Picture1 = Image(QStringLiteral("Picture1"));
-  Command1 = Bouton(QStringLiteral("Command1"));
-  Command2 = Bouton(QStringLiteral("Command2"));
-  Command3 = Bouton(QStringLiteral("Command3"));
-  Command6 = Bouton(QStringLiteral("Command6"));
-  connect(Command1, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Imprime(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Defile(PasDefilementFeuille); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Defile(-PasDefilementFeuille); });
-  // Read at load only: the set-up is not looked at again while the window is open.
-  Command2->setEnabled(d.ImprimanteConfiguree != FAUX);
-  (Command2->isEnabled() ? Command2 : Command3)->setFocus();
+    : FenetreFeuille(d, proprietaire, membre.fenetre, PremiereLegende(membre)),
+      membre_(std::move(membre)) {
+  if (membre_.pages.empty()) throw std::logic_error("un canevas sans page");
+  if (BoutonVue) connect(BoutonVue, &QPushButton::clicked, this, [this] { ChangePage(); });
+
+  if (Imprimer) FixeBulle(Imprimer, QStringLiteral("Imprimer le canevas"));
+  if (PageHaut) FixeBulle(PageHaut, QStringLiteral("Aller vers le haut de la page"));
+  if (PageBas) FixeBulle(PageBas, QStringLiteral("Aller vers le bas de la page"));
+  if (Retour) FixeBulle(Retour, QStringLiteral("Retour à l'écran principal"));
+  if (BoutonVue) FixeBulle(BoutonVue, QString::fromUtf8(membre_.pages.front().bullePage));
+
+  // Load.
+  if (membre_.contexteAideCourant)
+    d_.ContexteAideCourant = static_cast<int16_t>(membre_.fenetre.contexteAide);
+  for (int c = membre_.premiereCelluleVideeAuChargement;
+       c <= membre_.derniereCelluleVideeAuChargement; ++c)
+    d_.CellulesTexte[c].clear();
+  for (Drapeau Définitions::*drapeau : membre_.fauxAuChargement) d_.*drapeau = FAUX;
 }
 
 void FormulaireCanevas::Activation() {
-  plateforme::Dialogue::Activation();  // the tooltips
+  const bool complete = !membre_.premiereActivationSeulement || premiere_;
+  premiere_ = false;
+  if (complete) {
+    for (Drapeau Définitions::*drapeau : membre_.fauxALActivation) d_.*drapeau = FAUX;
+    if (membre_.premierePageALActivation) d_.PageAffichee = 1;
+    MontrePage(0);
+  }
+  FenetreFeuille::Activation();  // the tooltips
+  if (!complete) return;
   if (membre_.hautAvantRemplissage) decalage_ = 0;
   if (membre_.remplit) membre_.remplit(d_);
   decalage_ = 0;
-  Affiche();
+  Redessine();
 }
 
-void FormulaireCanevas::Affiche() {
-  ArgumentsPage a;
-  a.membre = membre_.membre;
-  a.decalageY = decalage_;
-  DessinePage(*Picture1, d_, *membre_.page, membre_.geometrie(SupportPage::Ecran), a);
-  Picture1->update();
+const PageCanevas& FormulaireCanevas::PageAffichee() const {
+  return membre_.pages.at(static_cast<size_t>(page_));
 }
 
-void FormulaireCanevas::Defile(int pas) {
-  // Each press draws the page again, also when the offset stays at its bound.
-  decalage_ = std::clamp(decalage_ + pas, membre_.decalageMinimum, 0);
-  Affiche();
+void FormulaireCanevas::MontrePage(int page) {
+  page_ = page;
+  if (!BoutonVue) return;
+  BoutonVue->setText(QString::fromUtf8(PageAffichee().legendePage));
+  FixeBulle(BoutonVue, QString::fromUtf8(PageAffichee().bullePage));
 }
+
+void FormulaireCanevas::ChangePage() {
+  const int n = static_cast<int>(membre_.pages.size());
+  MontrePage((page_ + 1) % n);
+  d_.PageAffichee = static_cast<int16_t>(page_ + 1);
+  // The other page from its top.
+  decalage_ = 0;
+  Redessine();
+}
+
+void FormulaireCanevas::Redessine() { PageAffichee().feuille.Affiche(d_, *Picture1, decalage_); }
 
 void FormulaireCanevas::Imprime() {
-  ArgumentsPage a;
-  a.membre = membre_.membre;
-  ImprimePage(d_, this, membre_.format, *membre_.page, membre_.geometrie(SupportPage::Papier), a);
-  repaint();
-  if (membre_.fermeApresAbandon && d_.ImpressionAbandonnee != FAUX)
-    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
-}
-
-bool FormulaireCanevas::eventFilter(QObject* objet, QEvent* evenement) {
-  // On any button: Page Up and Page Down scroll; Escape is the kit's "&Retour"; no other key.
-  if (evenement->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent*>(evenement)->key()) {
-      case Qt::Key_PageUp: Defile(PasDefilementFeuille); return true;
-      case Qt::Key_PageDown: Defile(-PasDefilementFeuille); return true;
-      default: break;
-    }
+  // The pages in their order; a run abandoned on one prints no further page.
+  for (const PageCanevas& p : membre_.pages) {
+    p.feuille.Imprime(d_, this);
+    if (ApresImpression(membre_.fermeApresAbandon)) return;
   }
-  return plateforme::Dialogue::eventFilter(objet, evenement);
 }

@@ -10,6 +10,8 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "droites/fenetres/canevas_soleil.h"
+#include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
 #include "etoiles/fenetres/catalogue_etoile.h"
 #include "etoiles/fenetres/cartes_du_ciel.h"
@@ -57,6 +59,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("PlanètesVisibles"), Fabrique<PlanètesVisibles>()},
       {QStringLiteral("PhaseDeLaLune"), Fabrique<PhaseDeLaLune>()},
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
+      {QStringLiteral("CanevasSoleil"), Fabrique<CanevasSoleil>()},
+      {QStringLiteral("ExoSoleil"), Fabrique<ExoSoleil>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},

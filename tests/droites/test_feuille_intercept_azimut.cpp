@@ -268,8 +268,7 @@ TEST_F(FeuilleVierge, ImprimeeSurA4) {
     d.LargeurPage = 11907;
     d.HauteurPage = 17010;
     d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = c.marge;
-    const MembreCanevas m = MembreAzimutIntercept();
-    ImprimePage(d, nullptr, m.format, *m.page, m.geometrie(SupportPage::Papier));
+    MembreAzimutIntercept().pages.at(0).feuille.Imprime(d, nullptr);
     plateforme::RetablitImprimantes();
     EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
     EXPECT_EQ(d.EchelleImpression, c.echelle);
@@ -323,24 +322,24 @@ TEST_F(FenetreCanevas, DefilementEtTouches) {
   EXPECT_EQ(w->objectName(), "CanevasAzimutIntercept");
   EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Calcul de l'azimut et de l'intercept");
   EXPECT_EQ(ContexteAideDe(w), 39);
-  EXPECT_EQ(w->Command3->toolTip(), "Aller vers le haut de la page");
-  EXPECT_EQ(w->Command2->toolTip(), "Imprimer le canevas");
-  EXPECT_EQ(w->Command3->text(), "Pg &Up");
-  EXPECT_EQ(w->Command3->geometry(), RectTwips(3480, 7960, 1575, 255));
+  EXPECT_EQ(w->PageHaut->toolTip(), "Aller vers le haut de la page");
+  EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer le canevas");
+  EXPECT_EQ(w->PageHaut->text(), "Pg &Up");
+  EXPECT_EQ(w->PageHaut->geometry(), RectTwips(3480, 7960, 1575, 255));
   EXPECT_EQ(w->DecalagePage(), 0);
   std::vector<int> suite;
   for (int i = 0; i < 3; ++i) {
-    QTest::keyClick(w->Command2, Qt::Key_PageDown);  // from "&Imprimer": scrolls, prints nothing
+    QTest::keyClick(w->Imprimer, Qt::Key_PageDown);  // from "&Imprimer": scrolls, prints nothing
     suite.push_back(w->DecalagePage());
   }
   for (int i = 0; i < 3; ++i) {
-    QTest::keyClick(w->Command1, Qt::Key_PageUp);
+    QTest::keyClick(w->Retour, Qt::Key_PageUp);
     suite.push_back(w->DecalagePage());
   }
   EXPECT_EQ(suite, (std::vector<int>{-4100, -8200, -8200, -4100, 0, 0}));
-  w->Command6->click();
+  w->PageBas->click();
   EXPECT_EQ(w->DecalagePage(), -4100);
-  QTest::keyClick(w->Command6, Qt::Key_Home);  // no other key scrolls
+  QTest::keyClick(w->PageBas, Qt::Key_Home);  // no other key scrolls
   EXPECT_EQ(w->DecalagePage(), -4100);
   // Activation writes the blank cells again and draws from the top.
   d.CellulesTexte[303] = "effacé";
@@ -350,8 +349,8 @@ TEST_F(FenetreCanevas, DefilementEtTouches) {
   // Tooltips off.
   d.BullesAideActives = FAUX;
   w->Activation();
-  EXPECT_EQ(w->Command1->toolTip(), "");
-  QTest::keyClick(w->Command3, Qt::Key_Escape);
+  EXPECT_EQ(w->Retour->toolTip(), "");
+  QTest::keyClick(w->PageHaut, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return garde.isNull(); }));
 }
 
@@ -359,7 +358,7 @@ TEST_F(FenetreCanevas, ImpressionSansImprimanteEtMenu) {
   d.ImprimanteConfiguree = FAUX;
   {
     CanevasAzimutIntercept w(d, nullptr);
-    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_FALSE(w.Imprimer->isEnabled());
   }
   // From the main window's menu item: the window opens modally, blank, from its top.
   d.ImprimanteConfiguree = VRAI;
@@ -374,7 +373,7 @@ TEST_F(FenetreCanevas, ImpressionSansImprimanteEtMenu) {
     auto& w = dynamic_cast<CanevasAzimutIntercept&>(f);
     vu = w.DecalagePage() == 0 && d.CellulesTexte[208] == "          '" &&
          w.Picture1->Image().pixelColor(5, 5).rgb() == CouleurInterface(d, CouleurPage).rgb();
-    w.Command1->click();
+    w.Retour->click();
   });
   item->trigger();
   EXPECT_EQ(scenario.Manque(), "");
@@ -394,7 +393,7 @@ TEST_F(FenetreCanevas, ImpressionEnPanneFenetreOuverte) {
   {
     plateforme::Scenario scenario;
     scenario.RepondOK();
-    w->Command2->click();
+    w->Imprimer->click();
     EXPECT_EQ(scenario.Manque(), "");
     EXPECT_EQ(TitresBoites(scenario),
               std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
@@ -417,8 +416,8 @@ TEST_F(FenetreCanevas, PdfRelu) {
   QPointer<CanevasAzimutIntercept> garde(w);
   w->show();
   w->Activation();
-  w->Command6->click();
-  w->Command2->click();
+  w->PageBas->click();
+  w->Imprimer->click();
   plateforme::RetablitImprimantes();
   EXPECT_FALSE(garde.isNull());
   EXPECT_EQ(w->DecalagePage(), -4100) << "a print that completes leaves the scroll";

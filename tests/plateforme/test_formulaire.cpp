@@ -356,3 +356,24 @@ TEST(Formulaire, BarreValeurLaPlusGrandeValeurEnHaut) {
   Clic(b, bas.center());
   EXPECT_EQ(b->value(), 0);
 }
+
+// The three frames: the fixed dialog and tool window keep their size; the sizable tool window
+// opens at its design size and can be made larger or smaller, its controls staying in place.
+TEST(Formulaire, CadresFixesEtRedimensionnable) {
+  Programme p;
+  for (const CadreFenetre cadre :
+       {CadreFenetre::Dialogue, CadreFenetre::Outil, CadreFenetre::OutilRedimensionnable}) {
+    Formulaire f = Exemple();
+    f.cadre = cadre;
+    Dialogue d(f, p.habillage);
+    const bool redimensionnable = cadre == CadreFenetre::OutilRedimensionnable;
+    EXPECT_EQ(d.size(), QSize(Pixels(4500), Pixels(3000)));
+    EXPECT_EQ(d.minimumSize() != d.maximumSize(), redimensionnable) << static_cast<int>(cadre);
+    EXPECT_EQ((d.windowFlags() & Qt::WindowType_Mask) == Qt::Tool,
+              cadre != CadreFenetre::Dialogue);
+    const QRect bouton = d.Bouton("Command1")->geometry();
+    d.resize(Pixels(6000), Pixels(4000));
+    EXPECT_EQ(d.size() != QSize(Pixels(4500), Pixels(3000)), redimensionnable);
+    EXPECT_EQ(d.Bouton("Command1")->geometry(), bouton);
+  }
+}

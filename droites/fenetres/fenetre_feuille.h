@@ -1,0 +1,118 @@
+// What the worksheet windows (FormulaireCanevas) and the exercise windows (FormulaireExercice)
+// share: a picture box of 11895 x 7915 twips holding a sheet taller than itself, a row of buttons
+// under it, each known by its role, and the sheet's scroll. Page Up and Page Down scroll from
+// whichever button has the focus, Escape and the close box are "&Retour". Each window is a row:
+// its frame (caption, help context, size, place, border, colours) and its buttons' places.
+#pragma once
+
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commun/fenetres/impression.h"
+#include "commun/page.h"
+#include "astronomie/definitions.h"
+#include "plateforme/boite_image.h"
+#include "plateforme/formulaire.h"
+
+// What a button does; its caption follows from it ("&Imprimer", "Pg &Up", the view's, "&Solution",
+// "Pg &Down", "&Retour").
+enum class RoleBouton { Imprimer, PageHaut, Vue, Mode, PageBas, Retour };
+
+// A button of the row at y 7960, 255 twips high.
+struct PlaceBouton {
+  RoleBouton role;
+  const char* nom;  // its numbered object name ("Command2")
+  double x;
+  double largeur = 1575;
+};
+
+struct CadreFenetreFeuille {
+  const char* nom = "";      // object name of the window
+  const char* legende = "";  // caption
+  int contexteAide = 0;
+  double largeur = 11910, hauteur = 8265;
+  // A fixed place on the screen, twips from its left and top edges; below 0: centred on the owner.
+  double x = -1, y = -1;
+  bool redimensionnable = false;   // the sizable tool-window border (nothing moves when sized)
+  bool couleursProgramme = true;   // the colour table's; false: the system's (plain buttons)
+  std::vector<PlaceBouton> boutons;  // in tab order
+};
+
+// The picture box's size and place for the sheets.
+inline constexpr double LargeurImageFeuille = 11895;
+inline constexpr double HauteurImageFeuille = 7915;
+
+// A sheet of the page engine as these windows show and print it: the page, its member, its
+// geometry on screen and on paper, its printed page.
+struct PageFeuille {
+  const PageDessin* page = nullptr;
+  int membre = 0;
+  std::function<GeometriePage(SupportPage)> geometrie;
+  PageImprimee format;
+
+  // A portrait page of `largeur` x `hauteur` design twips; `document` names it when printed on
+  // its own (the PDF printer's file).
+  static PageFeuille De(const PageDessin& page, int membre,
+                        std::function<GeometriePage(SupportPage)> geometrie, float largeur,
+                        float hauteur, const std::string& document = "Impression");
+
+  // Draws it in the picture box, its top at y = `decalage`.
+  void Affiche(const Définitions& d, plateforme::BoiteImage& image, int decalage) const;
+  // Prints it as one job of the print frame, `fenetre` owning the frame's boxes and dialogs.
+  void Imprime(Définitions& d, QWidget* fenetre) const;
+};
+
+// The window's load: "&Imprimer" enabled from ImprimanteConfiguree (read then only), the focus
+// on it (on "Pg &Up" when it is disabled); "&Retour", Escape and the close box close the window.
+class FenetreFeuille : public plateforme::Dialogue {
+  Q_OBJECT
+
+ public:
+  // The button of a role; nullptr when the window has none.
+  QPushButton* BoutonDe(RoleBouton role) const;
+  // The scroll offset: 0 shows the top of the sheet, negative further down.
+  int DecalagePage() const { return decalage_; }
+
+  plateforme::BoiteImage* Picture1 = nullptr;
+  // The buttons by their role (nullptr: none). The view button of a worksheet window turns its
+  // page.
+  QPushButton* Imprimer = nullptr;
+  QPushButton* PageHaut = nullptr;
+  QPushButton* BoutonVue = nullptr;
+  QPushButton* BoutonMode = nullptr;
+  QPushButton* PageBas = nullptr;
+  QPushButton* Retour = nullptr;
+
+ protected:
+  // `legendeVue`: the first caption of the view (or page) button, if the row has one.
+  FenetreFeuille(Définitions& d, QWidget* proprietaire, const CadreFenetreFeuille& cadre,
+                 const char* legendeVue = "");
+
+  // The offset moved by `pas` and held between the sheet's lowest offset and 0, then the sheet
+  // drawn again (also when the bound kept the offset where it was).
+  void Defile(int pas);
+  virtual void Redessine() = 0;
+  virtual void Imprime() = 0;
+  // The lowest scroll offset of the sheet shown.
+  virtual int DecalageMinimum() const = 0;
+  // The scroll steps of "Pg &Up" and "Pg &Down", and of the Page Up and Page Down keys.
+  virtual int PasBoutons() const = 0;
+  virtual int PasTouches() const { return PasBoutons(); }
+  // After a print: the window repainted; true when the run was abandoned, and then, if
+  // `fermeApresAbandon`, the window closes.
+  bool ApresImpression(bool fermeApresAbandon);
+  // Closes the window once the handler running has returned (from an activation, a print).
+  void FermeDiffere();
+
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+  Définitions& d_;
+  int decalage_ = 0;
+
+ private:
+  std::vector<std::pair<RoleBouton, QPushButton*>> boutons_;
+};

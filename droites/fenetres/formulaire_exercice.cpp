@@ -1,0 +1,229 @@
+#include "droites/fenetres/formulaire_exercice.h"
+
+#include <utility>
+
+#include "canevas/fenetres/trace_droite.h"
+#include "commun/fenetres/interface.h"
+#include "droites/feuille_intercept_azimut.h"
+#include "plateforme/dialogues.h"
+#include "saisie/enregistrement_exercice.h"
+
+VueExercice VuePage(PageFeuille feuille) {
+  VueExercice v;
+  v.affiche = [feuille](Définitions& d, plateforme::BoiteImage& image, int decalage) {
+    feuille.Affiche(d, image, decalage);
+  };
+  v.imprime = [feuille](Définitions& d, QWidget* fenetre) { feuille.Imprime(d, fenetre); };
+  return v;
+}
+
+VueExercice VueInterceptAzimut(int membre, const std::string& document) {
+  VueExercice v =
+      VuePage(PageFeuille::De(FeuilleInterceptAzimut(), membre, GeometrieInterceptAzimut,
+                              LargeurInterceptAzimut, HauteurInterceptAzimut, document));
+  v.decalageMinimum = DecalageMinimumInterceptAzimut;
+  v.legendeBouton = LegendeVersTraceDroite;
+  v.bulleEnonce = "Cliquez ici pour afficher le canevas de Mercator";
+  v.bulleSolution = "Cliquez ici pour afficher le tracé de la droite de hauteur";
+  return v;
+}
+
+VueExercice VueTraceDroite() {
+  VueExercice v;
+  // The plot takes no scroll offset: it places and sizes the picture box itself.
+  v.affiche = [](Définitions& d, plateforme::BoiteImage& image, int) {
+    AfficheTraceDroite(d, image);
+  };
+  v.imprime = [](Définitions& d, QWidget* fenetre) { ImprimeTraceDroite(d, fenetre); };
+  v.hautEnArrivant = false;
+  v.legendeBouton = LegendeVersCalculsPreliminaires;
+  v.bulleEnonce = BulleVersCalculsPreliminaires;
+  v.bulleSolution = BulleVersCalculsPreliminaires;
+  return v;
+}
+
+std::vector<TestPlausibilite> TestsVisee(
+    const std::string& deuxiemeParagraphePointInvraisemblable) {
+  return {{&Définitions::PointAberrant, true, std::nullopt},
+          {&Définitions::AstreAuDessusHorizon, false, MessageAstreSousHorizon()},
+          {&Définitions::HauteurSuffisante, false, MessageHauteurInsuffisante()},
+          {&Définitions::PointVraisemblable, false,
+           MessagePointInvraisemblable(deuxiemeParagraphePointInvraisemblable)}};
+}
+
+std::vector<PlaceBouton> BoutonsExercice() {
+  return {{RoleBouton::Imprimer, "Command2", 360}, {RoleBouton::PageHaut, "Command3", 2280},
+          {RoleBouton::Vue, "Command4", 4200},     {RoleBouton::Mode, "Command5", 6120},
+          {RoleBouton::PageBas, "Command6", 8040}, {RoleBouton::Retour, "Command1", 9960}};
+}
+
+void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire) {
+  plateforme::BoiteMessage(
+      MessageProgramme(m.texte, QString::fromStdString(m.titre), plateforme::Boutons::OK,
+                       m.IconeInformation() ? plateforme::Icone::Information
+                                            : plateforme::Icone::Exclamation,
+                       m.contexteAide, m.BoutonAide()),
+      proprietaire);
+}
+
+namespace {
+
+const char* PremiereLegende(const MembreExercice& m) {
+  return m.vues.empty() ? "" : m.vues.front().legendeBouton;
+}
+
+}  // namespace
+
+FormulaireExercice::FormulaireExercice(Définitions& d, QWidget* proprietaire,
+                                       MembreExercice membre)
+    : FenetreFeuille(d, proprietaire, membre.fenetre, PremiereLegende(membre)),
+      membre_(std::move(membre)) {
+  if (BoutonVue) connect(BoutonVue, &QPushButton::clicked, this, [this] { VueSuivante(); });
+  if (BoutonMode) connect(BoutonMode, &QPushButton::clicked, this, [this] { BasculeMode(); });
+
+  // Load.
+  d_.ContexteAideCourant = static_cast<int16_t>(membre_.fenetre.contexteAide);
+  d_.MargeCarte = 100;
+  d_.EchelleLatitude = 200;
+  LitEnregistrementExercice(d_);
+  // What the entry window left: the altitude to solve and the Delta T of the sight's instant.
+  d_.HauteurInstrumentaleInitiale = d_.HauteurInstrumentaleExercice;
+  deltaT_ = d_.DeltaT;
+  if (membre_.prend) travail_ = membre_.prend(d_);
+  Bulles();
+}
+
+const VueExercice* FormulaireExercice::VueAffichee() const {
+  const int v = d_.PageAffichee;
+  if (v < 1 || v > static_cast<int>(membre_.vues.size())) return nullptr;
+  return &membre_.vues[static_cast<size_t>(v - 1)];
+}
+
+int FormulaireExercice::DecalageMinimum() const {
+  const VueExercice* v = VueAffichee();
+  return v ? v->decalageMinimum : -8200;
+}
+
+void FormulaireExercice::Bulles() {
+  const bool solution = d_.ModeSolution != FAUX;
+  auto bulle = [this](QPushButton* bouton, const char* texte) {
+    if (bouton) FixeBulle(bouton, QString::fromUtf8(texte));
+  };
+  bulle(Retour, "Retour à l'écran principal");
+  bulle(Imprimer, solution ? "Imprimer la solution du problème" : "Imprimer l'énoncé du problème");
+  bulle(PageHaut, "PgUp pour aller vers le haut de la page");
+  if (BoutonVue && !membre_.vues.empty()) {
+    // A view number that names none reads as the first view.
+    const VueExercice* v = VueAffichee();
+    if (!v) v = &membre_.vues.front();
+    bulle(BoutonVue, solution ? v->bulleSolution : v->bulleEnonce);
+  }
+  bulle(BoutonMode,
+        solution ? "Afficher l'énoncé du problème" : "Afficher la solution du problème");
+  bulle(PageBas, "PgDown pour aller vers le bas de la page");
+}
+
+AfficheMessageDroite FormulaireExercice::Affiche() {
+  return [this](const MessageDroite& m) { MontreMessageDroite(m, this); };
+}
+
+void FormulaireExercice::Activation() {
+  const bool complete = !membre_.premiereActivationSeulement || premiere_;
+  premiere_ = false;
+  if (complete)
+    ActivationComplete();
+  else
+    Bulles();
+}
+
+void FormulaireExercice::ActivationComplete() {
+  d_.HauteurInstrumentaleExercice = d_.HauteurInstrumentaleInitiale;
+  d_.ModeSolution = FAUX;
+  d_.PointAberrant = FAUX;
+  d_.AstreAuDessusHorizon = VRAI;
+  d_.HauteurSuffisante = VRAI;
+  d_.PointVraisemblable = VRAI;
+  d_.PageAffichee = 1;
+  d_.CasParticulierDieumegard = FAUX;
+  decalage_ = 0;
+  // Back to view 1 in statement mode, also after a dialog of a print run closed on another view.
+  if (BoutonMode) BoutonMode->setText(QStringLiteral("&Solution"));
+  if (BoutonVue) BoutonVue->setText(QString::fromUtf8(PremiereLegende(membre_)));
+  Bulles();
+
+  if (travail_.verifie) {
+    d_.DeltaT = deltaT_;
+    if (const auto refus = travail_.verifie(d_)) {
+      MontreMessageDroite(*refus, this);
+      FermeDiffere();
+      return;
+    }
+  }
+  if (!membre_.tests.empty()) {
+    d_.DeltaT = deltaT_;
+    if (travail_.resout) travail_.resout(d_, Affiche());
+    for (const TestPlausibilite& t : membre_.tests) {
+      const bool vrai = d_.*t.drapeau != FAUX;
+      if (vrai != t.echecSiVrai) continue;
+      // Only the first failing test speaks; nothing is written anywhere.
+      if (t.message) MontreMessageDroite(*t.message, this);
+      FermeDiffere();
+      return;
+    }
+  }
+  d_.DeltaT = deltaT_;
+  if (travail_.remplitEnonce) travail_.remplitEnonce(d_);
+  Redessine();
+}
+
+void FormulaireExercice::Redessine() {
+  Picture1->move(0, 0);
+  Picture1->FixeTaille(LargeurImageFeuille, HauteurImageFeuille);
+  if (const VueExercice* v = VueAffichee()) v->affiche(d_, *Picture1, decalage_);
+}
+
+void FormulaireExercice::VueSuivante() {
+  const int n = static_cast<int>(membre_.vues.size());
+  const int vue = d_.PageAffichee;
+  if (vue < 1 || vue > n) return;
+  d_.PageAffichee = static_cast<int16_t>(vue % n + 1);
+  const VueExercice& suivante = *VueAffichee();
+  BoutonVue->setText(QString::fromUtf8(suivante.legendeBouton));
+  if (suivante.hautEnArrivant) decalage_ = 0;
+  Redessine();
+  Bulles();
+}
+
+void FormulaireExercice::BasculeMode() {
+  // The view and the scroll offset stay; the tests are not made again.
+  if (d_.ModeSolution == FAUX) {
+    d_.ModeSolution = VRAI;
+    Bulles();
+    if (membre_.relitEnregistrementAuBasculement) {
+      plateforme::PointeurSablier();
+      LitEnregistrementExercice(d_);
+    }
+    d_.DeltaT = deltaT_;
+    if (travail_.resout) travail_.resout(d_, Affiche());
+    Redessine();
+    if (membre_.relitEnregistrementAuBasculement) plateforme::PointeurNormal();
+    BoutonMode->setText(QStringLiteral("&Enoncé"));
+  } else {
+    d_.ModeSolution = FAUX;
+    Bulles();
+    d_.DeltaT = deltaT_;
+    if (travail_.remplitEnonce) travail_.remplitEnonce(d_);
+    Redessine();
+    BoutonMode->setText(QStringLiteral("&Solution"));
+  }
+}
+
+void FormulaireExercice::Imprime() {
+  // The sheets in the mode shown, whatever the view; a sheet abandoned (cancelled at the
+  // overflow question, or a printer error) ends the run. Nothing is drawn on screen: a dialog
+  // that the print opened brings the activation when it closes.
+  for (const VueExercice& v : membre_.vues) {
+    v.imprime(d_, this);
+    if (ApresImpression(membre_.fermeApresAbandon)) return;
+  }
+}

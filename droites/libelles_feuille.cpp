@@ -1,0 +1,95 @@
+#include "droites/libelles_feuille.h"
+
+#include <string>
+#include <utility>
+
+ElementPage Libelle(const char* texte, const char* colonne, double ligne, StyleFeuille style) {
+  return TexteFeuille(Lit(texte), colonne, ligne, style);
+}
+
+ElementPage Valeur(int cellule, const char* colonne, double ligne) {
+  return TexteFeuille(Cel(cellule), colonne, ligne);
+}
+
+ElementPage BoiteHeure(double ligne) { return CadreFeuille("XM", ligne, 1000).Court(); }
+
+void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout) {
+  for (ElementPage& e : ajout) elements.push_back(std::move(e));
+}
+
+std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
+  using S = StyleFeuille;
+  return {Libelle("Date :", "XL", 0, S::Gras),
+          Libelle("Latitude estimée :", "XL", 3, S::Gras),
+          Libelle("Longitude estimée :", "XL", 6, S::Gras),
+          Libelle(astre, "XL", 9, S::Gras),
+          Libelle("Heure :", "XR", 0, S::Gras),
+          Libelle("Hauteur de l'oeil :", "XR", 3, S::Gras),
+          Libelle("Collimation :", "XR", 6, S::Gras),
+          Libelle("Hauteur instrumentale :", "XR", 9, S::Gras)};
+}
+
+std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
+                                    double ligne) {
+  return {Libelle(libelle, "XL", ligne, StyleFeuille::Gras),
+          TexteFeuille(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
+}
+
+std::vector<ElementPage> LibellesHauteurObservee(double ligne) {
+  using S = StyleFeuille;
+  return {Libelle("Calcul de la hauteur vraie :", "XR", ligne, S::GrasSouligne),
+          Libelle("(Tables de correction des hauteurs observées)", "XR", ligne + 1, S::Normal),
+          Libelle("Hauteur instrumentale :", "XR", ligne + 3, S::Gras),
+          Libelle("Collimation :", "XR", ligne + 6, S::Gras),
+          Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
+          Libelle("hauteur observée :", "XR", ligne + 9, S::Gras)};
+}
+
+std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
+  using S = StyleFeuille;
+  return {Libelle("- G si Ouest :", "XL", ligneOuest, S::Gras),
+          Libelle("-", "XS", ligneOuest, S::Gras),
+          Libelle("+ G si Est :", "XL", ligneEst, S::Gras),
+          Libelle("+", "XS", ligneEst, S::Gras)};
+}
+
+std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
+                                        const ConditionPage& remplie) {
+  const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
+  auto longitudeSansHemisphere = [&](double ligne, ConditionPage cote) {
+    return TexteFeuille(Cel(longitude, SansDerniers(2)), "XV", ligne, StyleFeuille::Normal)
+        .Si(Et({remplie, solution, std::move(cote)}));
+  };
+  return {longitudeSansHemisphere(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
+          longitudeSansHemisphere(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
+}
+
+std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
+  using S = StyleFeuille;
+  return {Libelle("Calcul de L +/- D :", "XR", ligne, S::GrasSouligne),
+          Libelle("Latitude :", "XR", ligne + 3, S::Gras),
+          Libelle("Déclinaison :", "XR", ligne + 6, S::Gras),
+          Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
+          Libelle("L", "XR", ligne + 9, S::Gras),
+          TexteFeuille(Lit("+"), "XR", ligne + 9, S::GrasSouligne, 300),
+          TexteFeuille(Lit("D :"), "XR", ligne + 9, S::Gras, 600),
+          Libelle("-Additionner si L et D sont de pôles contraires.", "XR", ligne + 11, S::Normal),
+          Libelle("-Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
+}
+
+std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle) {
+  using S = StyleFeuille;
+  const std::string a = angle;
+  return {Libelle("Calcul de l'angle au pôle (P) :", "XL", ligneGauche, S::GrasSouligne),
+          TexteFeuille(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", ligneGauche + 3, S::Normal),
+          TexteFeuille(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", ligneGauche + 6,
+                S::Normal)};
+}
+
+std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
+  using S = StyleFeuille;
+  return {Libelle("360° :", "XR", 51, S::Gras),
+          TexteFeuille(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
+          Libelle("-", "XRS", 54, S::Gras),
+          Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
+}

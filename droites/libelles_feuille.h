@@ -1,0 +1,60 @@
+// The text items that the sights' worksheets share, as page-engine items: a label, a value, the
+// box of an hour, and the rows that several sheets print alike (the data of the sight, the hour
+// lines, the head of the true altitude, the G lines, L ± D and the polar angle). Their styles
+// and value boxes are the page engine's (TexteFeuille, CadreFeuille); each is placed on the
+// worksheet geometry of commun/page.h (GeometrieFeuilleVisee: columns XL, XM, XH, XS, XV, XR,
+// XRS, XRV and the line grid), so one row serves the screen and the paper.
+// Pure C++: no Qt.
+#pragma once
+
+#include <vector>
+
+#include "commun/page.h"
+
+// A label (a literal) and a value (a cell, regular) at a named column on a line of the grid, in
+// the worksheets' styles (TexteFeuille, commun/page.h).
+ElementPage Libelle(const char* texte, const char* colonne, double ligne, StyleFeuille style);
+ElementPage Valeur(int cellule, const char* colonne, double ligne);
+// The small box of an hour field (XM, 1000 wide, 10 twips shorter); the other boxes are
+// CadreFeuille's (1060 a value, 3500 the date and the body, 1300 the time).
+ElementPage BoiteHeure(double ligne);
+
+// Appends `ajout` to `elements`.
+void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout);
+
+// The labels of the data of the sight, lines 0, 3, 6 and 9, the left half then the right half:
+// "Date :", "Latitude estimée :", "Longitude estimée :", `astre` ("Bord observé :", "Astre
+// observé :"); "Heure :", "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :".
+std::vector<ElementPage> LibellesDonneesVisee(const char* astre);
+
+// A line of the hour angle or of the declination at a tabulated time: `libelle` ("AHvo pour",
+// "D pour", "Corr. pour") at XL, then the cell `cellule` followed by " :" in bold at `colonne`
+// (XH for the whole hour, XM for the minutes and seconds).
+std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
+                                    double ligne);
+
+// The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, its note
+// below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
+// "hauteur observée :" at + 9.
+std::vector<ElementPage> LibellesHauteurObservee(double ligne);
+
+// The labels of the G lines, left half: "- G si Ouest :" and its "-" at `ligneOuest`,
+// "+ G si Est :" and its "+" at `ligneEst`.
+std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst);
+// Their values on a filled sheet: the estimated longitude of cell `longitude` (or its slot)
+// without its hemisphere, on the west line when LongitudeEstimee >= 0 and on the east line
+// otherwise, only while the solution is shown, and only where `remplie` holds (the filled
+// member). The last two characters, " W" or " E", are the hemisphere that the line names: a cut
+// at 11 characters would drop the minutes of 3° 06' W.
+std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
+                                        const ConditionPage& remplie);
+
+// "Calcul de L +/- D :" at `ligne` (right half), "Latitude :" at + 3, "Déclinaison :" with its
+// underlined "+" at + 6, "L", "+" and "D :" at + 9, the two rules at + 11 and + 12.
+std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne);
+
+// The polar angle. Left half from `ligneGauche`: "Calcul de l'angle au pôle (P) :" and the two
+// rules with `angle` ("AHvg", "AHag"). Right half, lines 51, 54 and 57: "360° :", `angle`
+// followed by " :" with its "-", "Angle au Pôle :".
+std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle);
+std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle);

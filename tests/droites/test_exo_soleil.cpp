@@ -1,0 +1,550 @@
+// The Sun exercise window: load, scroll and keys, the views and the two modes, the sights it
+// turns away, the plot it cannot draw, the print run and what a dialog of the print run brings
+// back when it closes, the printer test page among them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
+#include "astronomie/delta_t.h"
+#include "astronomie/soleil.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/interface.h"
+#include "commun/fenetres/test_imprimante.h"
+#include "droites/cellules_visee.h"
+#include "droites/fenetres/exo_soleil.h"
+#include "droites/feuille_soleil.h"
+#include "droites/messages_droite.h"
+#include "droites/solution_soleil.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/horloge.h"
+#include "plateforme/imprimantes.h"
+#include "plateforme/twips.h"
+#include "principal/fenetres/controle_imprimante.h"
+#include "tests/commun/papier_a4.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/droites/exercice_essai.h"
+#include "tests/principal/outils_fenetres.h"
+
+using essai_exercice::Ouvre;
+using essai_exercice::Saisie;
+using plateforme::RectTwips;
+
+namespace {
+
+// An afternoon sight of the summer solstice at 47° 30' N, 3° 15' W (the Sun some 55° high).
+const Saisie ApresMidi{2024, 6, 21, 14, 35, 42, 47.5f, 3.25f, -3, 2.5f, 0};
+
+class FenetreSoleil : public essai_exercice::ExerciceEssai {
+ protected:
+  void SetUp() override {
+    plateforme::InstalleImprimantes({imprimante});
+    PapierA4MargesDixMillimetres(d);
+  }
+  void TearDown() override {
+    InstalleMiseEnPage(nullptr);
+    InstalleTestImprimante(nullptr);
+    InstallePageTest(nullptr);
+    plateforme::FixeHeureSysteme(std::nullopt);
+    plateforme::RetablitImprimantes();
+    if (w) delete w.data();
+  }
+
+  void OuvreApresMidi() {
+    Saisit(ApresMidi, AstreExercice::Soleil);
+    w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+    ASSERT_FALSE(w.isNull());
+  }
+
+  std::vector<std::string> Cellules(int premiere, int derniere) const {
+    std::vector<std::string> c;
+    for (int i = premiere; i <= derniere; ++i) c.push_back(d.CellulesTexte[i]);
+    return c;
+  }
+
+  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
+      std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  QPointer<ExoSoleil> w;
+};
+
+TEST_F(FenetreSoleil, Chargement) {
+  Saisit(ApresMidi, AstreExercice::Soleil);
+  // The record is read at load: the variables come from the file.
+  d.LatitudeEstimee = 10;
+  d.Collimation = 7;
+  const float hi = d.HauteurInstrumentaleExercice;
+  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(d.LatitudeEstimee, 47.5f);
+  EXPECT_EQ(d.Collimation, -3);
+  EXPECT_EQ(d.HauteurInstrumentaleInitiale, hi);
+  EXPECT_EQ(d.MargeCarte, 100);
+  EXPECT_EQ(d.EchelleLatitude, 200);
+  EXPECT_EQ(d.ContexteAideCourant, 37);
+
+  EXPECT_EQ(w->objectName(), "ExoSoleil");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Soleil");
+  EXPECT_EQ(plateforme::ContexteAideDe(w), 37);
+  // Its design place on the screen, not centred.
+  EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
+  EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
+  EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
+  EXPECT_FALSE(w->Picture1->isEnabled());
+  // The buttons in tab order, their places and captions.
+  const struct {
+    QPushButton* bouton;
+    const char* nom;
+    const char* legende;
+    double x;
+  } boutons[] = {{w->Imprimer, "Command2", "&Imprimer", 360},
+                 {w->PageHaut, "Command3", "Pg &Up", 2280},
+                 {w->BoutonVue, "Command4", "&Intercept et azimut", 4200},
+                 {w->BoutonMode, "Command5", "&Solution", 6120},
+                 {w->PageBas, "Command6", "Pg &Down", 8040},
+                 {w->Retour, "Command1", "&Retour", 9960}};
+  for (size_t i = 0; i < std::size(boutons); ++i) {
+    const auto& b = boutons[i];
+    ASSERT_NE(b.bouton, nullptr) << b.nom;
+    EXPECT_EQ(b.bouton->objectName(), b.nom);
+    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
+    EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255)) << b.nom;
+    if (i + 1 < std::size(boutons)) {
+      EXPECT_EQ(b.bouton->nextInFocusChain(), boutons[i + 1].bouton) << b.nom;
+    }
+  }
+  // View 1, the statement, from the top; a white page.
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(d.CellulesTexte[21], GabaritVisee('b')) << "the statement's placeholder";
+  EXPECT_EQ(w->Picture1->Image().pixelColor(1, 1), QColor(Qt::white));
+  EXPECT_GT(essai_exercice::Encre(w->Picture1->Image()), 0.01);
+  EXPECT_TRUE(w->Imprimer->isEnabled());
+}
+
+TEST_F(FenetreSoleil, SansImprimanteImprimerGrise) {
+  Saisit(ApresMidi, AstreExercice::Soleil);
+  d.ImprimanteConfiguree = FAUX;
+  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+  ASSERT_FALSE(w.isNull());
+  EXPECT_FALSE(w->Imprimer->isEnabled());
+  // Read at load only.
+  d.ImprimanteConfiguree = VRAI;
+  w->Activation();
+  EXPECT_FALSE(w->Imprimer->isEnabled());
+}
+
+// Page Down and Page Up from whichever button has the focus, Shift aside; no other key scrolls;
+// Escape closes.
+TEST_F(FenetreSoleil, DefilementEtTouches) {
+  OuvreApresMidi();
+  std::vector<int> suite;
+  QPushButton* const boutons[] = {w->Imprimer, w->PageHaut, w->BoutonVue,
+                                  w->BoutonMode, w->PageBas, w->Retour};
+  for (QPushButton* b : boutons) {
+    suite.clear();
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(b, Qt::Key_PageDown, i == 1 ? Qt::ShiftModifier : Qt::NoModifier);
+      suite.push_back(w->DecalagePage());
+    }
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(b, Qt::Key_PageUp);
+      suite.push_back(w->DecalagePage());
+    }
+    EXPECT_EQ(suite, (std::vector<int>{-4100, -8200, -8200, -4100, 0, 0}))
+        << b->objectName().toStdString();
+    EXPECT_EQ(w->Vue(), 1);
+    EXPECT_EQ(d.ModeSolution, FAUX);
+  }
+  w->PageBas->click();
+  EXPECT_EQ(w->DecalagePage(), -4100);
+  for (Qt::Key k : {Qt::Key_Home, Qt::Key_End, Qt::Key_Down, Qt::Key_A, Qt::Key_F2})
+    QTest::keyClick(w->BoutonMode, k);
+  EXPECT_EQ(w->DecalagePage(), -4100);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(w->Vue(), 1);
+  // The page drawn at -4100: the title 4100 twips above the picture, line 20 at its top.
+  QTest::keyClick(w->BoutonVue, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+}
+
+// The views 1 -> 2 -> 3 -> 1, their captions and tooltips, the scroll they start at, and the
+// mode switch keeping view and scroll.
+TEST_F(FenetreSoleil, VuesEtModes) {
+  OuvreApresMidi();
+  const std::vector<std::string> enonce = Cellules(1, 400);
+  auto bulleVue = [this] { return w->BoutonVue->toolTip().toStdString(); };
+  EXPECT_EQ(bulleVue(),
+            "Cliquez ici pour afficher la canevas pour les calculs de l'intercept et de l'azimut");
+  EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer l'énoncé du problème");
+  EXPECT_EQ(w->BoutonMode->toolTip(), "Afficher la solution du problème");
+  EXPECT_EQ(w->PageHaut->toolTip(), "PgUp pour aller vers le haut de la page");
+  EXPECT_EQ(w->PageBas->toolTip(), "PgDown pour aller vers le bas de la page");
+  EXPECT_EQ(w->Retour->toolTip(), "Retour à l'écran principal");
+
+  // 1 -> 2 from -4100: view 2 from its top.
+  w->PageBas->click();
+  w->BoutonVue->click();
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(w->BoutonVue->text(), "&Tracé de la droite");
+  EXPECT_EQ(bulleVue(), "Cliquez ici pour afficher le canevas de Mercator");
+
+  // The solution on view 2 at -4100: the same view and offset, the other mode.
+  w->PageBas->click();
+  w->BoutonMode->click();
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(w->DecalagePage(), -4100);
+  EXPECT_EQ(d.ModeSolution, VRAI);
+  EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
+  EXPECT_EQ(w->BoutonMode->toolTip(), "Afficher l'énoncé du problème");
+  EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer la solution du problème");
+  EXPECT_EQ(bulleVue(), "Cliquez ici pour afficher le tracé de la droite de hauteur");
+  EXPECT_NE(d.CellulesTexte[207], GabaritVisee('c')) << "he worked";
+  EXPECT_EQ(d.QuadrantAzimut, 3) << "an afternoon Sun in the south-west: Ze = 180 + Z";
+
+  // 2 -> 3: the plot; the offset stays; the picture box the plot's.
+  w->BoutonVue->click();
+  EXPECT_EQ(w->Vue(), 3);
+  EXPECT_EQ(w->DecalagePage(), -4100);
+  EXPECT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
+  EXPECT_EQ(bulleVue(), "Cliquez ici pour afficher la canevas pour les calculs préliminaires");
+  EXPECT_EQ(w->Picture1->geometry(), RectTwips(600, 200, 10650, 7550));
+  // Scrolling in the plot draws it again as it was.
+  const QImage trace = w->Picture1->Image();
+  w->PageHaut->click();
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(w->Picture1->Image(), trace);
+
+  // Back to the statement in view 3, then 3 -> 1 at the top, the picture box back in place.
+  w->BoutonMode->click();
+  EXPECT_EQ(w->BoutonMode->text(), "&Solution");
+  EXPECT_EQ(Cellules(1, 400), enonce);
+  w->PageBas->click();
+  w->BoutonVue->click();
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
+
+  // With the tooltip switch off, no tooltip.
+  d.BullesAideActives = FAUX;
+  w->BoutonMode->click();
+  for (QPushButton* b : {w->Imprimer, w->PageHaut, w->BoutonVue, w->BoutonMode, w->PageBas,
+                         w->Retour})
+    EXPECT_EQ(b->toolTip(), "") << b->objectName().toStdString();
+}
+
+// The sights that cannot be worked: only the first failing test speaks, the window closes, and
+// nothing is written (the record stays as it was).
+TEST_F(FenetreSoleil, ViseesRefusees) {
+  // The Sun at the meridian of 3° 15' W at 12 h 13 min UT on 21 June 2024: a longitude on it.
+  Définitions& b = d;
+  b.JourJulien = JourJulienDeLaDate(b, 2024, 6, 21, 12, 13, 0);
+  b.DeltaT = 69.2 / 60;
+  b.LatitudeObservateur = 0;
+  b.LongitudeObservateur = 0;
+  CalculeSoleil(b);
+  const float meridien = static_cast<float>(b.AngleHoraireLocal);
+
+  struct Cas {
+    const char* nom;
+    Saisie saisie;
+    float hauteurTapee;  // < -90: the random altitude
+    std::vector<QString> textes;
+  };
+  const Cas cas[] = {
+      {"culmination", {2024, 6, 21, 12, 13, 0, 47.5f, meridien, 0, 2.5f, 0}, -100,
+       {TexteAffiche(MessageCulmination().texte)}},
+      // At night the random altitude is negative: below the horizon, under 7° and far off.
+      {"sous l'horizon", {2024, 6, 21, 1, 0, 0, 47.5f, 3.25f, 0, 2.5f, 0}, -100,
+       {TexteAffiche(MessageAstreSousHorizon().texte)}},
+      // 4° typed for a Sun some 55° high: under 7° and far off.
+      {"moins de 7°", ApresMidi, 4,
+       {TexteAffiche(MessageHauteurInsuffisante().texte)}},
+      {"plus de 100 milles", ApresMidi, 58,
+       {TexteAffiche(MessagePointInvraisemblable().texte)}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (c.hauteurTapee < -90)
+      Saisit(c.saisie, AstreExercice::Soleil);
+    else
+      SaisitHauteur(c.saisie, AstreExercice::Soleil, c.hauteurTapee);
+    const std::string record = ContenuFichier(CheminEnregistrementExercice());
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    std::vector<QString> textes;
+    for (const plateforme::Message& m : Boites(scenario)) {
+      textes.push_back(m.texte);
+      EXPECT_EQ(m.titre, "POINT ASTRO ABERRANT");
+      EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
+      EXPECT_FALSE(m.boutonAide);
+      EXPECT_EQ(m.contexteAide, 36);
+    }
+    EXPECT_EQ(textes, c.textes) << (textes.empty() ? "" : textes[0].toStdString());
+    EXPECT_TRUE(FenetresOuvertes(scenario).empty());
+    EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
+    EXPECT_TRUE(imprimante->travaux.empty());
+  }
+}
+
+// An intercept too large for the plotting sheet: the view button from view 2 shows the refusal
+// and view 2 stays on screen under the caption of view 3; the scroll and mode buttons show the
+// box again; the view button goes on to view 1.
+TEST_F(FenetreSoleil, TraceImpossible) {
+  Saisit(ApresMidi, AstreExercice::Soleil);
+  SaisitHauteur(ApresMidi, AstreExercice::Soleil, d.HauteurInstrumentaleAleatoire + 0.5f);
+  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+  ASSERT_FALSE(w.isNull());
+  w->BoutonVue->click();
+  const QImage feuille2 = w->Picture1->Image();
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w->BoutonVue->click();
+    ASSERT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE"});
+  }
+  EXPECT_EQ(w->Vue(), 3);
+  EXPECT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
+  EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
+  EXPECT_EQ(w->Picture1->Image(), feuille2);
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK().RepondOK().RepondOK();
+    w->PageHaut->click();
+    w->PageBas->click();
+    w->BoutonMode->click();
+    EXPECT_EQ(TitresBoites(scenario).size(), 3u);
+  }
+  EXPECT_EQ(w->Picture1->Image().size(), feuille2.size());
+  w->BoutonVue->click();
+  EXPECT_EQ(w->Vue(), 1);
+
+  // Printed: sheets 1 and 2, then the box; nothing changes on screen, the run not abandoned.
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w->Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE"});
+  }
+  EXPECT_EQ(imprimante->travaux.size(), 2u);
+  EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+  EXPECT_EQ(w->Vue(), 1);
+}
+
+// The print run: the three sheets in the mode shown, whatever the view, and the screen left as
+// it was.
+TEST_F(FenetreSoleil, ImpressionDesTroisFeuilles) {
+  OuvreApresMidi();
+  w->BoutonVue->click();
+  w->BoutonMode->click();
+  w->PageBas->click();
+  const QImage ecran = w->Picture1->Image();
+  const std::string he = d.CellulesTexte[207];
+  w->Imprimer->click();
+  ASSERT_EQ(imprimante->travaux.size(), 3u);
+  EXPECT_EQ(imprimante->travaux[0].orientation, 1);
+  EXPECT_EQ(imprimante->travaux[1].orientation, 1);
+  EXPECT_EQ(imprimante->travaux[2].orientation, 2) << "the plot in landscape";
+  const std::vector<QString> feuille1 = imprimante->travaux[0].Textes();
+  const std::vector<QString> feuille2 = imprimante->travaux[1].Textes();
+  EXPECT_EQ(feuille1.front(), TitreFeuilleSoleil);
+  EXPECT_EQ(feuille2.front(), "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT.");
+  // The solution: he on sheet 2, the longitude on its G line of sheet 1.
+  EXPECT_NE(std::find(feuille2.begin(), feuille2.end(), QString::fromStdString(he)),
+            feuille2.end());
+  EXPECT_NE(std::find(feuille1.begin(), feuille1.end(), QString::fromUtf8("      3° 15'")),
+            feuille1.end());
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(d.ModeSolution, VRAI);
+  EXPECT_EQ(w->DecalagePage(), -4100);
+  EXPECT_EQ(w->Picture1->Image(), ecran);
+  EXPECT_FALSE(w.isNull());
+}
+
+// "Annuler" at the page-count question of sheet 1: nothing more printed; when the margins dialog
+// closes the window shows view 1, the statement, from the top.
+TEST_F(FenetreSoleil, AnnulationFeuille1) {
+  InstalleReglagesImpression();
+  OuvreApresMidi();
+  w->BoutonVue->click();
+  w->BoutonMode->click();
+  w->PageBas->click();
+  imprimante->bordBas = 2000;  // the page runs onto a second sheet
+  bool pendant = false;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondAnnuler().Remplit([&](QWidget& marges) {
+      pendant = true;
+      static_cast<QDialog&>(marges).reject();
+    });
+    w->Imprimer->click();
+    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
+  }
+  EXPECT_TRUE(pendant);
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(imprimante->annulations, 1);
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(w.isNull());
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(w->BoutonMode->text(), "&Solution");
+  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  EXPECT_EQ(d.CellulesTexte[207], GabaritVisee('c'));
+}
+
+// A printer failure on sheet 1 opens the test panel, whose test page computes today's daily
+// page (Delta T, the date, cells 1 to 1466). Once the panel closes, the exercise is the one
+// entered: the statement as before, and the solution as before, worked with the sight's Delta T.
+TEST_F(FenetreSoleil, LaPageTestNeChangePasLExercice) {
+  // A sight of 1950 (Delta T some 29 s) at a second where today's Delta T changes a figure.
+  Saisie s{1950, 3, 14, 10, 20, 0, 40.0f, -20.0f, 0, 2.5f, 0};
+  const double deltaTAujourdhui = [] {
+    auto b = std::make_unique<Définitions>();
+    b->JourJulien = JourJulienDeLaDate(*b, 2026, 12, 12);
+    CalculeDeltaT(*b);
+    return b->DeltaT;
+  }();
+  std::vector<std::string> solution;
+  bool trouvee = false;
+  for (s.seconde = 0; s.seconde < 60 && !trouvee; ++s.seconde) {
+    Saisit(s, AstreExercice::Soleil);
+    ASSERT_LT(d.DeltaT, deltaTAujourdhui - 0.5);
+    d.HauteurInstrumentaleInitiale = d.HauteurInstrumentaleExercice;
+    // As the window shows it: the statement, then the solution over it.
+    RemplitEnonceSoleil(d);
+    d.ModeSolution = VRAI;
+    CalculeSolutionSoleil(d, {});
+    solution = Cellules(1, 400);
+    const double deltaT = d.DeltaT;
+    d.DeltaT = deltaTAujourdhui;
+    CalculeSolutionSoleil(d, {});
+    trouvee = Cellules(1, 400) != solution;
+    d.DeltaT = deltaT;
+  }
+  ASSERT_TRUE(trouvee) << "no second of the minute where Delta T shows";
+  // As the entry window left them.
+  d.ModeSolution = FAUX;
+  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+  const double deltaTVisee = d.DeltaT;
+
+  InstalleReglagesImpression();
+  InstallePageTest(ImprimePageTestQuotidienne);
+  plateforme::FixeHeureSysteme(HeureUTC{2026, 12, 12, 10, 0, 0});
+  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+  ASSERT_FALSE(w.isNull());
+  const std::vector<std::string> enonce = Cellules(1, 400);
+  w->BoutonMode->click();
+  ASSERT_EQ(Cellules(1, 400), solution);
+
+  imprimante->travauxAvantPanne = 0;
+  double deltaTPageTest = 0;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK().Remplit([&](QWidget& panneau) {
+      imprimante->travauxAvantPanne = -1;
+      scenario.LaisseFaire();
+      panneau.findChild<QPushButton*>("Command1")->click();
+      deltaTPageTest = d.DeltaT;
+      panneau.findChild<QPushButton*>("Command2")->click();
+    });
+    w->Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  ASSERT_EQ(imprimante->travaux.size(), 1u) << "the test page only";
+  EXPECT_NEAR(deltaTPageTest, deltaTAujourdhui, 0.01);
+  EXPECT_NEAR(d.DeltaT, deltaTVisee, 1e-12);
+  // Back in the exercise: the statement of view 1, as before the failure.
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(Cellules(1, 400), enonce);
+  // And its solution as before.
+  w->BoutonMode->click();
+  EXPECT_EQ(Cellules(1, 400), solution);
+}
+
+// The special case of the Dieumegard tables: its box in solution mode only, each time.
+TEST_F(FenetreSoleil, CasParticulierEnSolutionSeulement) {
+  // At 62° N on 21 June 2024 the Sun stands some 15° high at a local hour angle near 100°.
+  Saisit({2024, 6, 21, 18, 50, 0, 62.0f, 0.5f, 0, 2.5f, 0}, AstreExercice::Soleil);
+  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+  ASSERT_FALSE(w.isNull());
+  ASSERT_GT(d.AngleHoraireLocalExercice, 90);
+  ASSERT_LT(d.AngleHoraireLocalExercice, 270);
+  ScenarioVerifie scenario;
+  scenario.RepondOK().RepondOK();
+  w->BoutonMode->click();  // the solution: the box
+  w->BoutonMode->click();  // the statement: none
+  w->BoutonMode->click();  // the solution again: the box
+  const auto boites = Boites(scenario);
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[0].titre, "CAS PARTICULIER D'UTILISATION DES TABLES DE DIEUMEGARD");
+  EXPECT_EQ(boites[0].icone, plateforme::Icone::Information);
+  EXPECT_TRUE(boites[0].boutonAide);
+  EXPECT_EQ(boites[0].contexteAide, 49);
+  EXPECT_EQ(d.CasParticulierDieumegard, VRAI);
+}
+
+}  // namespace
+
+namespace {
+
+// Margins that leave no room for the page (a scale of 0): the frame's printer-error path, the
+// test panel, and no further sheet.
+TEST_F(FenetreSoleil, EchelleNulle) {
+  int panneaux = 0;
+  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
+    ++panneaux;
+    EXPECT_EQ(proprietaire, w.data());
+  });
+  OuvreApresMidi();
+  d.MargeGauche = d.MargeDroite = 5900;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w->Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  EXPECT_EQ(panneaux, 1);
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(w.isNull());
+}
+
+// A damaged record: what cannot be read reads 0 (a latitude that is not a number, a file cut
+// short); the window works on that.
+TEST_F(FenetreSoleil, EnregistrementAbime) {
+  SaisitHauteur(ApresMidi, AstreExercice::Soleil, 40);
+  std::string octets = ContenuFichier(CheminEnregistrementExercice());
+  ASSERT_EQ(octets.size(), 38u);
+  const unsigned char nan[4] = {0x00, 0x00, 0xC0, 0x7F};
+  octets.replace(0, 4, reinterpret_cast<const char*>(nan), 4);
+  octets.resize(10);  // LongitudeEstimee whole, nothing after
+  EcritContenu(CheminEnregistrementExercice(), octets);
+  ScenarioVerifie scenario;
+  scenario.RepondOK();  // at 0° N 3° 15' W the Sun is not where 40° says: more than 100 miles
+  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
+  EXPECT_EQ(d.LatitudeEstimee, 0);
+  EXPECT_EQ(d.LongitudeEstimee, 3.25f);
+  EXPECT_EQ(d.Collimation, 0);
+  EXPECT_EQ(d.HauteurOeil, 0);
+  EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{"POINT ASTRO ABERRANT"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+}
+
+}  // namespace
