@@ -22,32 +22,16 @@ PageDessin FaitPage() {
   // The data of the sight.
   ajoute(Reinitialise());
   Ajoute(e, LibellesDonneesVisee("Bord observé :"));
-  ajoute(Valeur(2, "XV", 0));
-  ajoute(Valeur(3, "XV", 3));
-  ajoute(Valeur(4, "XV", 6));
-  ajoute(Valeur(102, "XV", 9));
-  ajoute(Valeur(101, "XRV", 0));
-  ajoute(Valeur(5, "XRV", 3));
+  Ajoute(e, ValeursDonneesVisee());
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 6, S::Normal).Si(Vierge()));
   ajoute(Valeur(6, "XRV", 6).Si(Remplie()));
-  ajoute(Valeur(7, "XRV", 9));
 
   // AHvg.
   ajoute(Reinitialise());
-  ajoute(Libelle("Calcul de AHvg", "XL", 12, S::GrasSouligne));
-  ajoute(Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal));
-  Ajoute(e, LigneHeure("AHvo pour", 14, "XH", 15));
-  ajoute(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
-  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
-  ajoute(Libelle("+", "XS", 18, S::Gras));
-  ajoute(Texte(Lit("(Tables d'interpolation, colonne Soleil, planètes)"), Col("XL"),
-               Ligne(19, 45)));
-  ajoute(Libelle("AHvo :", "XL", 21, S::Gras));
+  Ajoute(e, LignesAngleHoraireVisee("Calcul de AHvg", "AHvo",
+                                    "(Tables d'interpolation, colonne Soleil, planètes)"));
   Ajoute(e, LibellesLignesG(24, 27));
   ajoute(Libelle("AHvg :", "XL", 30, S::Gras));
-  ajoute(Valeur(103, "XV", 15));
-  ajoute(Valeur(104, "XV", 18));
-  ajoute(Valeur(105, "XV", 21));
   ajoute(Valeur(105, "XV", 24).Si(Vierge()));
   ajoute(Valeur(105, "XV", 27).Si(Vierge()));
   Ajoute(e, ValeursLignesG(24, 27, 4, Remplie()));
@@ -89,19 +73,13 @@ PageDessin FaitPage() {
   // minutes and the hemisphere, also under 10° (a cut at the 13th would drop the letter).
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(33));
-  ajoute(Valeur(19, "XRV", 36).Si(Vierge()));
-  ajoute(TexteFeuille(Cel(3, Depuis(5)), "XRV", 36, S::Normal).Si(Remplie()));
-  ajoute(Valeur(19, "XRV", 39));
-  ajoute(Valeur(107, "XRV", 42));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(36, Vierge(), 5));
 
   // The polar angle: its heading and rules three lines lower on the filled sheet.
   ajoute(Reinitialise());
-  ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHvg")));
-  ajoute(Groupe(Remplie(), LibellesAngleAuPoleGauche(51, "AHvg")));
-  Ajoute(e, LibellesAngleAuPoleDroite("AHvg"));
+  Ajoute(e, LignesAngleAuPoleGauche("AHvg", Vierge()));
+  Ajoute(e, LignesAngleAuPoleDroite("AHvg"));
   ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
-  ajoute(Valeur(106, "XRV", 54));
-  ajoute(Valeur(108, "XRV", 57));
 
   // The boxes.
   ajoute(Reinitialise());

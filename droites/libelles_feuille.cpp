@@ -29,6 +29,29 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
           Libelle("Hauteur instrumentale :", "XR", 9, S::Gras)};
 }
 
+std::vector<ElementPage> ValeursDonneesVisee() {
+  return {Valeur(2, "XV", 0),    Valeur(3, "XV", 3),  Valeur(4, "XV", 6), Valeur(102, "XV", 9),
+          Valeur(101, "XRV", 0), Valeur(5, "XRV", 3), Valeur(7, "XRV", 9)};
+}
+
+std::vector<ElementPage> LignesAngleHoraireVisee(const char* titre, const char* angle,
+                                                 const char* noteInterpolation) {
+  using S = StyleFeuille;
+  const std::string a = angle;
+  std::vector<ElementPage> e = {Libelle(titre, "XL", 12, S::GrasSouligne),
+                                Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
+  Ajoute(e, LigneHeure((a + " pour").c_str(), 14, "XH", 15));
+  e.push_back(Valeur(103, "XV", 15));
+  e.push_back(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
+  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
+  e.push_back(Libelle("+", "XS", 18, S::Gras));
+  e.push_back(Valeur(104, "XV", 18));
+  e.push_back(Texte(Lit(noteInterpolation), Col("XL"), Ligne(19, 45)));
+  e.push_back(TexteFeuille(Lit(a + " :"), "XL", 21, S::Gras));
+  e.push_back(Valeur(105, "XV", 21));
+  return e;
+}
+
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne) {
   return {Libelle(libelle, "XL", ligne, StyleFeuille::Gras),
@@ -54,14 +77,14 @@ std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
 }
 
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
-                                        const ConditionPage& remplie) {
+                                        const ConditionPage& remplie, Tranche tranche) {
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
-  auto longitudeSansHemisphere = [&](double ligne, ConditionPage cote) {
-    return TexteFeuille(Cel(longitude, SansDerniers(2)), "XV", ligne, StyleFeuille::Normal)
+  auto partieLongitude = [&](double ligne, ConditionPage cote) {
+    return TexteFeuille(Cel(longitude, tranche), "XV", ligne, StyleFeuille::Normal)
         .Si(Et({remplie, solution, std::move(cote)}));
   };
-  return {longitudeSansHemisphere(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
-          longitudeSansHemisphere(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
+  return {partieLongitude(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
+          partieLongitude(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
 }
 
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
@@ -77,19 +100,33 @@ std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
           Libelle("-Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
 }
 
-std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle) {
-  using S = StyleFeuille;
-  const std::string a = angle;
-  return {Libelle("Calcul de l'angle au pôle (P) :", "XL", ligneGauche, S::GrasSouligne),
-          TexteFeuille(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", ligneGauche + 3, S::Normal),
-          TexteFeuille(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", ligneGauche + 6,
-                S::Normal)};
+std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
+                                                         const ConditionPage& vierge,
+                                                         int debutLatitude) {
+  return {Valeur(19, "XRV", ligneLatitude).Si(vierge),
+          TexteFeuille(Cel(3, Depuis(debutLatitude)), "XRV", ligneLatitude, StyleFeuille::Normal)
+              .Si(Non(vierge)),
+          Valeur(19, "XRV", ligneLatitude + 3), Valeur(107, "XRV", ligneLatitude + 6)};
 }
 
-std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
+std::vector<ElementPage> LignesAngleAuPoleGauche(const char* angle, const ConditionPage& vierge) {
+  using S = StyleFeuille;
+  const std::string a = angle;
+  auto lignes = [&a](double l) -> std::vector<ElementPage> {
+    return {Libelle("Calcul de l'angle au pôle (P) :", "XL", l, S::GrasSouligne),
+            TexteFeuille(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", l + 3, S::Normal),
+            TexteFeuille(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", l + 6,
+                         S::Normal)};
+  };
+  return {Groupe(vierge, lignes(48)), Groupe(Non(vierge), lignes(51))};
+}
+
+std::vector<ElementPage> LignesAngleAuPoleDroite(const char* angle) {
   using S = StyleFeuille;
   return {Libelle("360° :", "XR", 51, S::Gras),
           TexteFeuille(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
           Libelle("-", "XRS", 54, S::Gras),
-          Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
+          Valeur(106, "XRV", 54),
+          Libelle("Angle au Pôle :", "XR", 57, S::Gras),
+          Valeur(108, "XRV", 57)};
 }
