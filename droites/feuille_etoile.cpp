@@ -35,8 +35,12 @@ PageDessin FaitPage() {
 
   // AHag: AHso at the whole hour and its increment, AV, AHao (360° taken off), G.
   ajoute(Reinitialise());
-  Ajoute(e, LignesAngleHoraireVisee("Calcul de AHag", "AHso",
-                                    "(Tables d'interpolation, colonne point vernal)"));
+  Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHag", "AHso pour",
+                                     "(Tables d'interpolation, colonne point vernal)"));
+  ajoute(Libelle("AHso :", "XL", 21, S::Gras));
+  ajoute(Valeur(103, "XV", 15));
+  ajoute(Valeur(104, "XV", 18));
+  ajoute(Valeur(105, "XV", 21));
   ajoute(Libelle("AV :", "XL", 24, S::Gras));
   ajoute(Libelle("+", "XS", 24, S::Gras));
   ajoute(Valeur(500, "XV", 24));
@@ -65,7 +69,8 @@ PageDessin FaitPage() {
 
   // The true altitude: one correction, refraction and dip.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(18));
+  Ajoute(e, LibellesHauteurObservee(18, "(Tables de correction des hauteurs observées)",
+                                    "hauteur observée :"));
   ajoute(Valeur(7, "XRV", 21));
   ajoute(Valeur(20, "XRV", 24));
   ajoute(Valeur(21, "XRV", 27));
@@ -82,8 +87,11 @@ PageDessin FaitPage() {
 
   // The polar angle: its heading and rules three lines lower on the sheets of the star slots.
   ajoute(Reinitialise());
-  Ajoute(e, LignesAngleAuPoleGauche("AHag", Vierge()));
-  Ajoute(e, LignesAngleAuPoleDroite("AHag"));
+  ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHag")));
+  ajoute(Groupe(Emplacements(), LibellesAngleAuPoleGauche(51, "AHag")));
+  Ajoute(e, LibellesAngleAuPoleDroite("AHag"));
+  ajoute(Valeur(106, "XRV", 54));
+  ajoute(Valeur(108, "XRV", 57));
   ajoute(Libelle("359°     60'", "XRV", 51, S::Normal).Si(Vierge()));
   ajoute(Libelle("359° 60'", "XRV", 51, S::Normal).Si(Et({Remplie(), SurEcran()})));
   ajoute(Libelle("359°    60'", "XRV", 51, S::Normal).Si(Et({Emplacements(), SurPapier()})));

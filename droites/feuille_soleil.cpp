@@ -28,10 +28,14 @@ PageDessin FaitPage() {
 
   // AHvg.
   ajoute(Reinitialise());
-  Ajoute(e, LignesAngleHoraireVisee("Calcul de AHvg", "AHvo",
-                                    "(Tables d'interpolation, colonne Soleil, planètes)"));
+  Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHvg", "AHvo pour",
+                                     "(Tables d'interpolation, colonne Soleil, planètes)"));
+  ajoute(Libelle("AHvo :", "XL", 21, S::Gras));
   Ajoute(e, LibellesLignesG(24, 27));
   ajoute(Libelle("AHvg :", "XL", 30, S::Gras));
+  ajoute(Valeur(103, "XV", 15));
+  ajoute(Valeur(104, "XV", 18));
+  ajoute(Valeur(105, "XV", 21));
   ajoute(Valeur(105, "XV", 24).Si(Vierge()));
   ajoute(Valeur(105, "XV", 27).Si(Vierge()));
   Ajoute(e, ValeursLignesG(24, 27, 4, Remplie()));
@@ -39,15 +43,7 @@ PageDessin FaitPage() {
 
   // The declination.
   ajoute(Reinitialise());
-  ajoute(Libelle("Calcul de la déclinaison :", "XL", 33, S::GrasSouligne));
-  ajoute(Libelle("(Ephémérides quotidiennes)", "XL", 34, S::Normal));
-  Ajoute(e, LigneHeure("D pour", 14, "XH", 36));
-  ajoute(Libelle("(heures rondes de T.U.)", "XL", 37, S::Normal));
-  ajoute(Libelle("d = ", "XL", 39, S::Normal));
-  Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", 42));
-  ajoute(Libelle("(Tables d'interpolation ou", "XL", 43, S::Normal));
-  ajoute(Libelle("interpolation à vue)", "XL", 44, S::Normal));
-  ajoute(Libelle("Déclinaison :", "XL", 45, S::Gras));
+  Ajoute(e, LibellesDeclinaison(33, 0, NotesCorrectionDeclinaison(43, 0, 0)));
   ajoute(Valeur(15, "XV", 36));
   ajoute(Valeur(16, "XV", 39));
   ajoute(Valeur(18, "XV", 42));
@@ -55,7 +51,8 @@ PageDessin FaitPage() {
 
   // The true altitude.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(12));
+  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
+                                    "hauteur observée :"));
   ajoute(Libelle("Première correction :", "XR", 24, S::Gras));
   ajoute(Libelle("+", "XRS", 24, S::GrasSouligne));
   ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));
@@ -77,9 +74,12 @@ PageDessin FaitPage() {
 
   // The polar angle: its heading and rules three lines lower on the filled sheet.
   ajoute(Reinitialise());
-  Ajoute(e, LignesAngleAuPoleGauche("AHvg", Vierge()));
-  Ajoute(e, LignesAngleAuPoleDroite("AHvg"));
+  ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHvg")));
+  ajoute(Groupe(Remplie(), LibellesAngleAuPoleGauche(51, "AHvg")));
+  Ajoute(e, LibellesAngleAuPoleDroite("AHvg"));
   ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
+  ajoute(Valeur(106, "XRV", 54));
+  ajoute(Valeur(108, "XRV", 57));
 
   // The boxes.
   ajoute(Reinitialise());

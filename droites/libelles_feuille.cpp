@@ -34,38 +34,53 @@ std::vector<ElementPage> ValeursDonneesVisee() {
           Valeur(101, "XRV", 0), Valeur(5, "XRV", 3), Valeur(7, "XRV", 9)};
 }
 
-std::vector<ElementPage> LignesAngleHoraireVisee(const char* titre, const char* angle,
-                                                 const char* noteInterpolation) {
-  using S = StyleFeuille;
-  const std::string a = angle;
-  std::vector<ElementPage> e = {Libelle(titre, "XL", 12, S::GrasSouligne),
-                                Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
-  Ajoute(e, LigneHeure((a + " pour").c_str(), 14, "XH", 15));
-  e.push_back(Valeur(103, "XV", 15));
-  e.push_back(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
-  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
-  e.push_back(Libelle("+", "XS", 18, S::Gras));
-  e.push_back(Valeur(104, "XV", 18));
-  e.push_back(Texte(Lit(noteInterpolation), Col("XL"), Ligne(19, 45)));
-  e.push_back(TexteFeuille(Lit(a + " :"), "XL", 21, S::Gras));
-  e.push_back(Valeur(105, "XV", 21));
-  return e;
-}
-
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne) {
   return {Libelle(libelle, "XL", ligne, StyleFeuille::Gras),
           TexteFeuille(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
 }
 
-std::vector<ElementPage> LibellesHauteurObservee(double ligne) {
+std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char* pour,
+                                                  const char* interpolation) {
+  using S = StyleFeuille;
+  std::vector<ElementPage> e = {Libelle(calcul, "XL", 12, S::GrasSouligne),
+                                Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
+  Ajoute(e, LigneHeure(pour, 14, "XH", 15));
+  e.push_back(TexteFeuille({16, "XL", "(heure ronde de T.U.)", -1, S::Normal, 0, 45}));
+  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
+  e.push_back(Libelle("+", "XS", 18, S::Gras));
+  e.push_back(TexteFeuille({19, "XL", interpolation, -1, S::Normal, 0, 45}));
+  return e;
+}
+
+std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
+                                             std::vector<ElementPage> notes) {
+  using S = StyleFeuille;
+  std::vector<ElementPage> e = {Libelle("Calcul de la déclinaison :", "XL", ligne, S::GrasSouligne),
+                                Libelle("(Ephémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
+  Ajoute(e, LigneHeure("D pour", 14, "XH", ligne + 3));
+  e.push_back(TexteFeuille({ligne + 4, "XL", "(heures rondes de T.U.)", -1, S::Normal, 0, basHeures}));
+  e.push_back(Libelle("d = ", "XL", ligne + 6, S::Normal));
+  Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", ligne + 9));
+  Ajoute(e, std::move(notes));
+  e.push_back(Libelle("Déclinaison :", "XL", ligne + 12, S::Gras));
+  return e;
+}
+
+std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, double bas2) {
+  return {TexteFeuille({ligne, "XL", "(Tables d'interpolation ou", -1, StyleFeuille::Normal, 0, bas1}),
+          TexteFeuille({ligne + 1, "XL", "interpolation à vue)", -1, StyleFeuille::Normal, 0, bas2})};
+}
+
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
+                                                 const char* observee) {
   using S = StyleFeuille;
   return {Libelle("Calcul de la hauteur vraie :", "XR", ligne, S::GrasSouligne),
-          Libelle("(Tables de correction des hauteurs observées)", "XR", ligne + 1, S::Normal),
+          Libelle(note, "XR", ligne + 1, S::Normal),
           Libelle("Hauteur instrumentale :", "XR", ligne + 3, S::Gras),
           Libelle("Collimation :", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
-          Libelle("hauteur observée :", "XR", ligne + 9, S::Gras)};
+          Libelle(observee, "XR", ligne + 9, S::Gras)};
 }
 
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
@@ -109,24 +124,19 @@ std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
           Valeur(19, "XRV", ligneLatitude + 3), Valeur(107, "XRV", ligneLatitude + 6)};
 }
 
-std::vector<ElementPage> LignesAngleAuPoleGauche(const char* angle, const ConditionPage& vierge) {
+std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle) {
   using S = StyleFeuille;
   const std::string a = angle;
-  auto lignes = [&a](double l) -> std::vector<ElementPage> {
-    return {Libelle("Calcul de l'angle au pôle (P) :", "XL", l, S::GrasSouligne),
-            TexteFeuille(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", l + 3, S::Normal),
-            TexteFeuille(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", l + 6,
-                         S::Normal)};
-  };
-  return {Groupe(vierge, lignes(48)), Groupe(Non(vierge), lignes(51))};
+  return {Libelle("Calcul de l'angle au pôle (P) :", "XL", ligneGauche, S::GrasSouligne),
+          TexteFeuille(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", ligneGauche + 3, S::Normal),
+          TexteFeuille(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", ligneGauche + 6,
+                S::Normal)};
 }
 
-std::vector<ElementPage> LignesAngleAuPoleDroite(const char* angle) {
+std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
   using S = StyleFeuille;
   return {Libelle("360° :", "XR", 51, S::Gras),
           TexteFeuille(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
           Libelle("-", "XRS", 54, S::Gras),
-          Valeur(106, "XRV", 54),
-          Libelle("Angle au Pôle :", "XR", 57, S::Gras),
-          Valeur(108, "XRV", 57)};
+          Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
 }

@@ -30,24 +30,35 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre);
 // and 102 at XV, 101, 5 and 7 at XRV.
 std::vector<ElementPage> ValeursDonneesVisee();
 
-// The hour angle at Greenwich built from the whole hour, left half: `titre` ("Calcul de AHvg")
-// at line 12 and its note at 13; `angle` followed by " pour" with the whole hour (cell 14) and
-// cell 103 at 15, its note 45 twips below line 16; "Corr. pour" with the minutes and seconds
-// (cell 17), its "+" and cell 104 at 18, `noteInterpolation` 45 twips below line 19; `angle`
-// followed by " :" and cell 105 at 21.
-std::vector<ElementPage> LignesAngleHoraireVisee(const char* titre, const char* angle,
-                                                 const char* noteInterpolation);
-
 // A line of the hour angle or of the declination at a tabulated time: `libelle` ("AHvo pour",
 // "D pour", "Corr. pour") at XL, then the cell `cellule` followed by " :" in bold at `colonne`
 // (XH for the whole hour, XM for the minutes and seconds).
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne);
 
-// The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, its note
-// below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
-// "hauteur observée :" at + 9.
-std::vector<ElementPage> LibellesHauteurObservee(double ligne);
+// The head of the hour angle, left half, lines 12 to 19: `calcul` ("Calcul de AHvg") bold
+// underlined on line 12 and "(Ephémérides quotidiennes)" below; `pour` ("AHvo pour") with the
+// whole hour (cell 14) on line 15 and "(heure ronde de T.U.)" 45 twips under line 16; "Corr. pour"
+// with the minutes and seconds (cell 17) and its "+" on line 18, and the note `interpolation`
+// 45 twips under line 19.
+std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char* pour,
+                                                  const char* interpolation);
+
+// The labels of the declination, left half: "Calcul de la déclinaison :" at `ligne`, its note
+// below; "D pour" with the whole hour (cell 14) at + 3 and "(heures rondes de T.U.)" `basHeures`
+// twips under + 4; "d = " at + 6; "Corr. pour " with the minutes and seconds (cell 17) at + 9,
+// then `notes` (NotesCorrectionDeclinaison); "Déclinaison :" at + 12.
+std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
+                                             std::vector<ElementPage> notes);
+// The two notes of the correction for d: "(Tables d'interpolation ou" `bas1` twips under `ligne`,
+// "interpolation à vue)" `bas2` twips under the next line.
+std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, double bas2);
+
+// The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, the note
+// `note` below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
+// `observee` ("hauteur observée :") at + 9.
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
+                                                 const char* observee);
 
 // The labels of the G lines, left half: "- G si Ouest :" and its "-" at `ligneOuest`,
 // "+ G si Est :" and its "+" at `ligneEst`.
@@ -74,9 +85,8 @@ std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
                                                          const ConditionPage& vierge,
                                                          int debutLatitude);
 
-// The polar angle. Left half: "Calcul de l'angle au pôle (P) :" and the two rules with `angle`
-// ("AHvg", "AHag"), at lines 48, 51 and 54 where `vierge` holds, three lines lower otherwise.
-// Right half, lines 51, 54 and 57: "360° :"; `angle` followed by " :" with its "-" and cell 106;
-// "Angle au Pôle :" and cell 108 (the text of 360° is each sheet's).
-std::vector<ElementPage> LignesAngleAuPoleGauche(const char* angle, const ConditionPage& vierge);
-std::vector<ElementPage> LignesAngleAuPoleDroite(const char* angle);
+// The polar angle. Left half from `ligneGauche`: "Calcul de l'angle au pôle (P) :" and the two
+// rules with `angle` ("AHvg", "AHag"). Right half, lines 51, 54 and 57: "360° :", `angle`
+// followed by " :" with its "-", "Angle au Pôle :".
+std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle);
+std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle);

@@ -12,19 +12,12 @@ MembreExercice MembreExoEtoile() {
   m.fenetre.couleursProgramme = false;
   m.fenetre.boutons = BoutonsExercice();
 
-  VueExercice vue1 = VuePage(PageFeuille::De(
-      FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileRemplie, GeometrieFeuilleEtoile,
-      LargeurFeuilleEtoile, HauteurFeuilleEtoile,
-      "Droite de hauteur Etoile - calculs préliminaires"));
-  vue1.decalageMinimum = DecalageMinimumFeuilleEtoile;
-  vue1.legendeBouton = LegendeVersInterceptAzimut;
-  vue1.bulleEnonce = BulleVersInterceptAzimut;
-  vue1.bulleSolution = BulleVersInterceptAzimut;
-  m.vues = {vue1,
-            VueInterceptAzimut(InterceptAzimutEtoile,
-                               "Droite de hauteur Etoile - intercept et azimut"),
-            VueTraceDroite()};
-
+  m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileRemplie,
+                                     GeometrieFeuilleEtoile, LargeurFeuilleEtoile,
+                                     HauteurFeuilleEtoile,
+                                     "Droite de hauteur Etoile - calculs préliminaires"),
+                     DecalageMinimumFeuilleEtoile, InterceptAzimutEtoile,
+                     "Droite de hauteur Etoile - intercept et azimut");
   m.premiereActivationSeulement = true;
   m.tests = TestsVisee(DeuxiemeParagraphePointInvraisemblableEtoile);
   m.prend = [](Définitions& d) {

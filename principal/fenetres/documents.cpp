@@ -13,6 +13,9 @@
 #include "droites/fenetres/canevas_etoile.h"
 #include "droites/fenetres/canevas_soleil.h"
 #include "droites/fenetres/exo_etoile.h"
+#include "droites/fenetres/canevas_lune.h"
+#include "droites/fenetres/canevas_soleil.h"
+#include "droites/fenetres/exo_lune.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
 #include "etoiles/fenetres/catalogue_etoile.h"
@@ -66,6 +69,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CanevasEtoile"), Fabrique<CanevasEtoile>()},
       // Not opened when the star of the exercise cannot be read.
       {QStringLiteral("ExoEtoile"), CreeExoEtoile},
+      {QStringLiteral("CanevasLune"), Fabrique<CanevasLune>()},
+      {QStringLiteral("ExoLune"), Fabrique<ExoLune>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
