@@ -521,24 +521,8 @@ TEST_F(FenetresRoute, AnnulationPage2) {
 
 // Margins that leave no room (a scale of 0): the printer-error path once, and no page 2.
 TEST_F(FenetresRoute, EchelleNulle) {
-  int panneaux = 0;
-  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
-    ++panneaux;
-    EXPECT_EQ(proprietaire, w.data());
-  });
   OuvreExemple();
-  d.MargeGauche = d.MargeDroite = 5900;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w->Imprimer->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
-  }
-  EXPECT_EQ(panneaux, 1);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_FALSE(w.isNull());
+  essai_exercice::VerifieEchelleNulle(d, *w, *imprimante);
 }
 
 // The blank worksheet: its frame and buttons; every activation draws it blank on page 1 from

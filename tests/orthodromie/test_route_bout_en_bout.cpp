@@ -35,23 +35,7 @@ using essai_exercice::ContientSansBlancs;
 
 namespace {
 
-class RouteBoutEnBout : public essai_exercice::ExerciceEssai {
- protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({pdf});
-    PapierA4MargesDixMillimetres(d);
-    principal = std::make_unique<Principal>(d);
-  }
-  void TearDown() override {
-    principal.reset();
-    plateforme::RetablitImprimantes();
-  }
-
-  DossierTemporaire impressions;
-  std::shared_ptr<plateforme::ImprimantePDF> pdf =
-      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
-  std::unique_ptr<Principal> principal;
-};
+using RouteBoutEnBout = essai_exercice::BoutEnBoutEssai;
 
 // A coordinate dialog set to degrees, minutes and side (1: N or W), then validated.
 std::function<void(QWidget&)> Choisit(const char* nom, int degres, int minutes, int cote) {
