@@ -304,7 +304,7 @@ TEST_F(FenetreLune, ImpressionAnnulee) {
 // page (Delta T, the date, the cells). Once the panel closes the exercise is the one entered:
 // the statement as before, and the solution as before, worked with the sight's Delta T.
 TEST_F(FenetreLune, LaPageTestNeChangePasLExercice) {
-  Saisie s = LaLuneA({1950, 3, 14, 10, 20, 0, 40.0f, 0, 0, 2.5f, 0}, 30, true);
+  Saisie s = LaLuneA({1950, 3, 14, 10, 20, 0, 10.0f, 0, 0, 2.5f, 0}, 30, true);
   const double deltaTAujourdhui = [] {
     auto b = std::make_unique<Définitions>();
     b->JourJulien = JourJulienDeLaDate(*b, 2026, 12, 12);
@@ -461,24 +461,8 @@ TEST_F(FenetreLune, CanevasFermeApresAbandon) {
 // The exercise window stays open after a scale of 0, back on its statement: the printer-error
 // path and the panel, no sheet printed.
 TEST_F(FenetreLune, EchelleNulle) {
-  int panneaux = 0;
-  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
-    ++panneaux;
-    EXPECT_EQ(proprietaire, w.data());
-  });
   OuvreSoir();
-  d.MargeGauche = d.MargeDroite = 5900;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w->Imprimer->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
-  }
-  EXPECT_EQ(panneaux, 1);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_FALSE(w.isNull());
+  essai_exercice::VerifieEchelleNulle(d, *w, *imprimante);
 }
 
 }  // namespace

@@ -45,18 +45,8 @@ reference::AngleHoraireDeclinaison LuneErfa(double ut, double deltaTMinutes) {
   return reference::Equatoriales(reference::Corps::Lune, {ut, ut + deltaTMinutes / 1440.0});
 }
 
-class LuneBoutEnBout : public essai_exercice::ExerciceEssai {
+class LuneBoutEnBout : public essai_exercice::BoutEnBoutEssai {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({pdf});
-    PapierA4MargesDixMillimetres(d);
-    principal = std::make_unique<Principal>(d);
-  }
-  void TearDown() override {
-    principal.reset();
-    plateforme::RetablitImprimantes();
-  }
-
   // The menu item "Droite de hauteur &Lune": the entry window loads the record of `s` and is
   // applied with its random altitude, then `exercice` works the exercise window while it is
   // open and closes it.
@@ -83,11 +73,6 @@ class LuneBoutEnBout : public essai_exercice::ExerciceEssai {
     item->trigger();
     EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"EntreeLune", "ExoLune"}));
   }
-
-  DossierTemporaire impressions;
-  std::shared_ptr<plateforme::ImprimantePDF> pdf =
-      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
-  std::unique_ptr<Principal> principal;
 };
 
 // Sights of both limbs from 1900 to 2100, true altitudes from 7° to 60°, both hemispheres and
@@ -106,7 +91,7 @@ TEST_F(LuneBoutEnBout, ViseesContreErfa) {
       {1905, 3, 11, 4, 12, 31, 47.5f, 30, true, 0},
       {1931, 11, 2, 19, 47, 5, -33.0f, 12, false, 1},
       {1968, 7, 21, 23, 40, 10, 10.0f, 55, true, 0},   // the hour after 23 h
-      {2009, 1, 5, 9, 5, 7, 47.5f, 8, false, 1},
+      {2009, 1, 5, 9, 5, 7, -47.5f, 8, false, 1},  // a low Moon on the equator's side
       {2024, 12, 31, 23, 59, 59, -45.0f, 40, false, 0},  // h + 1 is 0 h of the next year
       {2050, 6, 15, 12, 0, 0, 0.0f, 25, true, 1},
       {2077, 9, 30, 6, 33, 20, 60.0f, 18, false, 0},
