@@ -47,7 +47,7 @@ namespace {
 
 constexpr int Vega = 144;
 
-class EtoileBoutEnBout : public essai_exercice::ExerciceEssai {
+class EtoileBoutEnBout : public essai_exercice::BoutEnBoutEssai {
  protected:
   void SetUp() override {
     // The star file and its lists in the test's program folder, as installed.
@@ -58,19 +58,8 @@ class EtoileBoutEnBout : public essai_exercice::ExerciceEssai {
     for (const char* f : {"Etoiles.dat", "Etoiles par nom.dat", "Etoiles par constellation.dat"})
       std::filesystem::copy_file(source / f, dossier / f);
     d.NombreEtoiles = static_cast<int16_t>(std::filesystem::file_size(dossier / "Etoiles.dat") / 84);
-    plateforme::InstalleImprimantes({pdf});
-    PapierA4MargesDixMillimetres(d);
-    principal = std::make_unique<Principal>(d);
+    BoutEnBoutEssai::SetUp();
   }
-  void TearDown() override {
-    principal.reset();
-    plateforme::RetablitImprimantes();
-  }
-
-  DossierTemporaire impressions;
-  std::shared_ptr<plateforme::ImprimantePDF> pdf =
-      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
-  std::unique_ptr<Principal> principal;
 };
 
 // Véga chosen in the list, the exercise opened by the menu, the three views in both modes, the

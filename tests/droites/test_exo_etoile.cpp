@@ -226,6 +226,13 @@ TEST_F(FenetreEtoile, ImpressionAnnulee) {
   EXPECT_EQ(w->DecalagePage(), -4100);
 }
 
+// A scale of 0: the printer-error path and the panel, no sheet printed, the window open.
+TEST_F(FenetreEtoile, EchelleNulle) {
+  InstalleReglagesImpression();
+  OuvreVega();
+  essai_exercice::VerifieEchelleNulle(d, *w, *imprimante);
+}
+
 // A printer failure on sheet 1, then a test page printed from the panel: that page rewrites the
 // star table and the date text; the statement and the solution are those of the sight entered.
 TEST_F(FenetreEtoile, LaPageTestNeChangePasLExercice) {
