@@ -24,14 +24,8 @@ PageDessin FaitPage() {
   // The data of the sight.
   ajoute(Reinitialise());
   Ajoute(e, LibellesDonneesVisee("Bord observé :"));
-  ajoute(Valeur(2, "XV", 0));
-  ajoute(Valeur(3, "XV", 3));
-  ajoute(Valeur(4, "XV", 6));
-  ajoute(Valeur(102, "XV", 9));
-  ajoute(Valeur(101, "XRV", 0));
-  ajoute(Valeur(5, "XRV", 3));
+  Ajoute(e, ValeursDonneesVisee());
   ajoute(Valeur(6, "XRV", 6));
-  ajoute(Valeur(7, "XRV", 9));
 
   // AHag. The v of the hourly excess stands inside its label; its correction is always added:
   // the blank sheet's underlined "+" (±) is a plain "+" on the filled one, where the solution
@@ -109,10 +103,7 @@ PageDessin FaitPage() {
   // the data block dropped.
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(36));
-  ajoute(Valeur(19, "XRV", 39).Si(Vierge()));
-  ajoute(TexteFeuille(Cel(3, Depuis(3)), "XRV", 39, S::Normal).Si(Remplie()));
-  ajoute(Valeur(19, "XRV", 42));
-  ajoute(Valeur(107, "XRV", 45));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(39, Vierge(), 3));
 
   // The polar angle.
   ajoute(Reinitialise());

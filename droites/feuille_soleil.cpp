@@ -22,15 +22,9 @@ PageDessin FaitPage() {
   // The data of the sight.
   ajoute(Reinitialise());
   Ajoute(e, LibellesDonneesVisee("Bord observé :"));
-  ajoute(Valeur(2, "XV", 0));
-  ajoute(Valeur(3, "XV", 3));
-  ajoute(Valeur(4, "XV", 6));
-  ajoute(Valeur(102, "XV", 9));
-  ajoute(Valeur(101, "XRV", 0));
-  ajoute(Valeur(5, "XRV", 3));
+  Ajoute(e, ValeursDonneesVisee());
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 6, S::Normal).Si(Vierge()));
   ajoute(Valeur(6, "XRV", 6).Si(Remplie()));
-  ajoute(Valeur(7, "XRV", 9));
 
   // AHvg.
   ajoute(Reinitialise());
@@ -76,10 +70,7 @@ PageDessin FaitPage() {
   // minutes and the hemisphere, also under 10° (a cut at the 13th would drop the letter).
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(33));
-  ajoute(Valeur(19, "XRV", 36).Si(Vierge()));
-  ajoute(TexteFeuille(Cel(3, Depuis(5)), "XRV", 36, S::Normal).Si(Remplie()));
-  ajoute(Valeur(19, "XRV", 39));
-  ajoute(Valeur(107, "XRV", 42));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(36, Vierge(), 5));
 
   // The polar angle: its heading and rules three lines lower on the filled sheet.
   ajoute(Reinitialise());

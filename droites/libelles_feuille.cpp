@@ -29,6 +29,11 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
           Libelle("Hauteur instrumentale :", "XR", 9, S::Gras)};
 }
 
+std::vector<ElementPage> ValeursDonneesVisee() {
+  return {Valeur(2, "XV", 0),    Valeur(3, "XV", 3),  Valeur(4, "XV", 6), Valeur(102, "XV", 9),
+          Valeur(101, "XRV", 0), Valeur(5, "XRV", 3), Valeur(7, "XRV", 9)};
+}
+
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne) {
   return {Libelle(libelle, "XL", ligne, StyleFeuille::Gras),
@@ -87,14 +92,14 @@ std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
 }
 
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
-                                        const ConditionPage& remplie) {
+                                        const ConditionPage& remplie, Tranche tranche) {
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
-  auto longitudeSansHemisphere = [&](double ligne, ConditionPage cote) {
-    return TexteFeuille(Cel(longitude, SansDerniers(2)), "XV", ligne, StyleFeuille::Normal)
+  auto partieLongitude = [&](double ligne, ConditionPage cote) {
+    return TexteFeuille(Cel(longitude, tranche), "XV", ligne, StyleFeuille::Normal)
         .Si(Et({remplie, solution, std::move(cote)}));
   };
-  return {longitudeSansHemisphere(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
-          longitudeSansHemisphere(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
+  return {partieLongitude(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
+          partieLongitude(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
 }
 
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
@@ -108,6 +113,15 @@ std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
           TexteFeuille(Lit("D :"), "XR", ligne + 9, S::Gras, 600),
           Libelle("-Additionner si L et D sont de pôles contraires.", "XR", ligne + 11, S::Normal),
           Libelle("-Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
+}
+
+std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
+                                                         const ConditionPage& vierge,
+                                                         int debutLatitude) {
+  return {Valeur(19, "XRV", ligneLatitude).Si(vierge),
+          TexteFeuille(Cel(3, Depuis(debutLatitude)), "XRV", ligneLatitude, StyleFeuille::Normal)
+              .Si(Non(vierge)),
+          Valeur(19, "XRV", ligneLatitude + 3), Valeur(107, "XRV", ligneLatitude + 6)};
 }
 
 std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle) {

@@ -26,6 +26,9 @@ void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout);
 // "Date :", "Latitude estimée :", "Longitude estimée :", `astre` ("Bord observé :", "Astre
 // observé :"); "Heure :", "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :".
 std::vector<ElementPage> LibellesDonneesVisee(const char* astre);
+// Their values but the collimation's (each sheet writes that one its own way): cells 2, 3, 4
+// and 102 at XV, 101, 5 and 7 at XRV.
+std::vector<ElementPage> ValeursDonneesVisee();
 
 // A line of the hour angle or of the declination at a tabulated time: `libelle` ("AHvo pour",
 // "D pour", "Corr. pour") at XL, then the cell `cellule` followed by " :" in bold at `colonne`
@@ -60,17 +63,27 @@ std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
 // The labels of the G lines, left half: "- G si Ouest :" and its "-" at `ligneOuest`,
 // "+ G si Est :" and its "+" at `ligneEst`.
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst);
-// Their values on a filled sheet: the estimated longitude of cell `longitude` (or its slot)
-// without its hemisphere, on the west line when LongitudeEstimee >= 0 and on the east line
+// Their values on a filled sheet: the part `tranche` of the estimated longitude of cell
+// `longitude` (or its slot), on the west line when LongitudeEstimee >= 0 and on the east line
 // otherwise, only while the solution is shown, and only where `remplie` holds (the filled
-// member). The last two characters, " W" or " E", are the hemisphere that the line names: a cut
-// at 11 characters would drop the minutes of 3° 06' W.
+// member). By default the text without its last two characters, " W" or " E", the hemisphere
+// that the line names: on the Sun's sheet, whose longitude has two more blanks in front, a cut
+// at 11 characters would drop the minutes of 3° 06' W. The star's sheet cuts at 11 characters,
+// which keeps every digit of its longitude text.
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
-                                        const ConditionPage& remplie);
+                                        const ConditionPage& remplie,
+                                        Tranche tranche = SansDerniers(2));
 
 // "Calcul de L +/- D :" at `ligne` (right half), "Latitude :" at + 3, "Déclinaison :" with its
 // underlined "+" at + 6, "L", "+" and "D :" at + 9, the two rules at + 11 and + 12.
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne);
+// Their values from the latitude's line `ligneLatitude` (the heading's + 3): the declination's
+// placeholder (cell 19) where `vierge` holds, otherwise the estimated latitude of cell 3 from
+// its character `debutLatitude` (the degrees, the minutes and the hemisphere, without the
+// leading blanks); cell 19 at + 3, cell 107 (L ± D) at + 6.
+std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
+                                                         const ConditionPage& vierge,
+                                                         int debutLatitude);
 
 // The polar angle. Left half from `ligneGauche`: "Calcul de l'angle au pôle (P) :" and the two
 // rules with `angle` ("AHvg", "AHag"). Right half, lines 51, 54 and 57: "360° :", `angle`

@@ -10,6 +10,9 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "droites/fenetres/canevas_etoile.h"
+#include "droites/fenetres/canevas_soleil.h"
+#include "droites/fenetres/exo_etoile.h"
 #include "droites/fenetres/canevas_lune.h"
 #include "droites/fenetres/canevas_soleil.h"
 #include "droites/fenetres/exo_lune.h"
@@ -65,6 +68,9 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
       {QStringLiteral("CanevasSoleil"), Fabrique<CanevasSoleil>()},
       {QStringLiteral("ExoSoleil"), Fabrique<ExoSoleil>()},
+      {QStringLiteral("CanevasEtoile"), Fabrique<CanevasEtoile>()},
+      // Not opened when the star of the exercise cannot be read.
+      {QStringLiteral("ExoEtoile"), CreeExoEtoile},
       {QStringLiteral("CanevasLune"), Fabrique<CanevasLune>()},
       {QStringLiteral("ExoLune"), Fabrique<ExoLune>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
