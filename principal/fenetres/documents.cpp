@@ -13,6 +13,10 @@
 #include "droites/fenetres/canevas_soleil.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
+#include "meridienne_polaire/fenetres/canevas_meridienne.h"
+#include "meridienne_polaire/fenetres/canevas_polaire.h"
+#include "meridienne_polaire/fenetres/exo_meridienne.h"
+#include "meridienne_polaire/fenetres/exo_polaire.h"
 #include "etoiles/fenetres/catalogue_etoile.h"
 #include "etoiles/fenetres/cartes_du_ciel.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
@@ -61,6 +65,10 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
       {QStringLiteral("CanevasSoleil"), Fabrique<CanevasSoleil>()},
       {QStringLiteral("ExoSoleil"), Fabrique<ExoSoleil>()},
+      {QStringLiteral("CanevasLatitudeMeridienne"), Fabrique<CanevasLatitudeMeridienne>()},
+      {QStringLiteral("ExoMeridienne"), Fabrique<ExoMeridienne>()},
+      {QStringLiteral("CanevasPolaire"), Fabrique<CanevasPolaire>()},
+      {QStringLiteral("ExoPolaire"), Fabrique<ExoPolaire>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
