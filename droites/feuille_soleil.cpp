@@ -34,14 +34,8 @@ PageDessin FaitPage() {
 
   // AHvg.
   ajoute(Reinitialise());
-  ajoute(Libelle("Calcul de AHvg", "XL", 12, S::GrasSouligne));
-  ajoute(Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal));
-  Ajoute(e, LigneHeure("AHvo pour", 14, "XH", 15));
-  ajoute(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
-  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
-  ajoute(Libelle("+", "XS", 18, S::Gras));
-  ajoute(Texte(Lit("(Tables d'interpolation, colonne Soleil, planètes)"), Col("XL"),
-               Ligne(19, 45)));
+  Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHvg", "AHvo pour",
+                                     "(Tables d'interpolation, colonne Soleil, planètes)"));
   ajoute(Libelle("AHvo :", "XL", 21, S::Gras));
   Ajoute(e, LibellesLignesG(24, 27));
   ajoute(Libelle("AHvg :", "XL", 30, S::Gras));
@@ -55,15 +49,7 @@ PageDessin FaitPage() {
 
   // The declination.
   ajoute(Reinitialise());
-  ajoute(Libelle("Calcul de la déclinaison :", "XL", 33, S::GrasSouligne));
-  ajoute(Libelle("(Ephémérides quotidiennes)", "XL", 34, S::Normal));
-  Ajoute(e, LigneHeure("D pour", 14, "XH", 36));
-  ajoute(Libelle("(heures rondes de T.U.)", "XL", 37, S::Normal));
-  ajoute(Libelle("d = ", "XL", 39, S::Normal));
-  Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", 42));
-  ajoute(Libelle("(Tables d'interpolation ou", "XL", 43, S::Normal));
-  ajoute(Libelle("interpolation à vue)", "XL", 44, S::Normal));
-  ajoute(Libelle("Déclinaison :", "XL", 45, S::Gras));
+  Ajoute(e, LibellesDeclinaison(33, 0, NotesCorrectionDeclinaison(43, 0, 0)));
   ajoute(Valeur(15, "XV", 36));
   ajoute(Valeur(16, "XV", 39));
   ajoute(Valeur(18, "XV", 42));
@@ -71,7 +57,8 @@ PageDessin FaitPage() {
 
   // The true altitude.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(12));
+  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
+                                    "hauteur observée :"));
   ajoute(Libelle("Première correction :", "XR", 24, S::Gras));
   ajoute(Libelle("+", "XRS", 24, S::GrasSouligne));
   ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));

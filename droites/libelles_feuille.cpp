@@ -35,14 +35,47 @@ std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char
           TexteFeuille(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
 }
 
-std::vector<ElementPage> LibellesHauteurObservee(double ligne) {
+std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char* pour,
+                                                  const char* interpolation) {
+  using S = StyleFeuille;
+  std::vector<ElementPage> e = {Libelle(calcul, "XL", 12, S::GrasSouligne),
+                                Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
+  Ajoute(e, LigneHeure(pour, 14, "XH", 15));
+  e.push_back(TexteFeuille({16, "XL", "(heure ronde de T.U.)", -1, S::Normal, 0, 45}));
+  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
+  e.push_back(Libelle("+", "XS", 18, S::Gras));
+  e.push_back(TexteFeuille({19, "XL", interpolation, -1, S::Normal, 0, 45}));
+  return e;
+}
+
+std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
+                                             std::vector<ElementPage> notes) {
+  using S = StyleFeuille;
+  std::vector<ElementPage> e = {Libelle("Calcul de la déclinaison :", "XL", ligne, S::GrasSouligne),
+                                Libelle("(Ephémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
+  Ajoute(e, LigneHeure("D pour", 14, "XH", ligne + 3));
+  e.push_back(TexteFeuille({ligne + 4, "XL", "(heures rondes de T.U.)", -1, S::Normal, 0, basHeures}));
+  e.push_back(Libelle("d = ", "XL", ligne + 6, S::Normal));
+  Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", ligne + 9));
+  Ajoute(e, std::move(notes));
+  e.push_back(Libelle("Déclinaison :", "XL", ligne + 12, S::Gras));
+  return e;
+}
+
+std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, double bas2) {
+  return {TexteFeuille({ligne, "XL", "(Tables d'interpolation ou", -1, StyleFeuille::Normal, 0, bas1}),
+          TexteFeuille({ligne + 1, "XL", "interpolation à vue)", -1, StyleFeuille::Normal, 0, bas2})};
+}
+
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
+                                                 const char* observee) {
   using S = StyleFeuille;
   return {Libelle("Calcul de la hauteur vraie :", "XR", ligne, S::GrasSouligne),
-          Libelle("(Tables de correction des hauteurs observées)", "XR", ligne + 1, S::Normal),
+          Libelle(note, "XR", ligne + 1, S::Normal),
           Libelle("Hauteur instrumentale :", "XR", ligne + 3, S::Gras),
           Libelle("Collimation :", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
-          Libelle("hauteur observée :", "XR", ligne + 9, S::Gras)};
+          Libelle(observee, "XR", ligne + 9, S::Gras)};
 }
 
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {

@@ -33,10 +33,29 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre);
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne);
 
-// The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, its note
-// below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
-// "hauteur observée :" at + 9.
-std::vector<ElementPage> LibellesHauteurObservee(double ligne);
+// The head of the hour angle, left half, lines 12 to 19: `calcul` ("Calcul de AHvg") bold
+// underlined on line 12 and "(Ephémérides quotidiennes)" below; `pour` ("AHvo pour") with the
+// whole hour (cell 14) on line 15 and "(heure ronde de T.U.)" 45 twips under line 16; "Corr. pour"
+// with the minutes and seconds (cell 17) and its "+" on line 18, and the note `interpolation`
+// 45 twips under line 19.
+std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char* pour,
+                                                  const char* interpolation);
+
+// The labels of the declination, left half: "Calcul de la déclinaison :" at `ligne`, its note
+// below; "D pour" with the whole hour (cell 14) at + 3 and "(heures rondes de T.U.)" `basHeures`
+// twips under + 4; "d = " at + 6; "Corr. pour " with the minutes and seconds (cell 17) at + 9,
+// then `notes` (NotesCorrectionDeclinaison); "Déclinaison :" at + 12.
+std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
+                                             std::vector<ElementPage> notes);
+// The two notes of the correction for d: "(Tables d'interpolation ou" `bas1` twips under `ligne`,
+// "interpolation à vue)" `bas2` twips under the next line.
+std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, double bas2);
+
+// The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, the note
+// `note` below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
+// `observee` ("hauteur observée :") at + 9.
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
+                                                 const char* observee);
 
 // The labels of the G lines, left half: "- G si Ouest :" and its "-" at `ligneOuest`,
 // "+ G si Est :" and its "+" at `ligneEst`.

@@ -14,30 +14,15 @@ MembreExercice MembreExoSoleil() {
   m.fenetre.couleursProgramme = false;
   m.fenetre.boutons = BoutonsExercice();
 
-  VueExercice vue1 = VuePage(PageFeuille::De(
-      FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie, GeometrieFeuilleSoleil,
-      LargeurFeuilleSoleil, HauteurFeuilleSoleil,
-      "Droite de hauteur Soleil - calculs préliminaires"));
-  vue1.decalageMinimum = DecalageMinimumFeuilleSoleil;
-  vue1.legendeBouton = LegendeVersInterceptAzimut;
-  vue1.bulleEnonce = BulleVersInterceptAzimut;
-  vue1.bulleSolution = BulleVersInterceptAzimut;
-  m.vues = {vue1,
-            VueInterceptAzimut(InterceptAzimutSoleil,
-                               "Droite de hauteur Soleil - intercept et azimut"),
-            VueTraceDroite()};
+  m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,
+                                     GeometrieFeuilleSoleil, LargeurFeuilleSoleil,
+                                     HauteurFeuilleSoleil,
+                                     "Droite de hauteur Soleil - calculs préliminaires"),
+                     DecalageMinimumFeuilleSoleil, InterceptAzimutSoleil,
+                     "Droite de hauteur Soleil - intercept et azimut");
 
   m.tests = TestsVisee();
-  // The Sun keeps no input of its own: its statement formats the date again, and the shell
-  // keeps Delta T.
-  m.prend = [](Définitions&) {
-    TravailExercice t;
-    t.resout = [](Définitions& d, const AfficheMessageDroite& affiche) {
-      CalculeSolutionSoleil(d, affiche);
-    };
-    t.remplitEnonce = RemplitEnonceSoleil;
-    return t;
-  };
+  m.prend = TravailSansDonnees(CalculeSolutionSoleil, RemplitEnonceSoleil);
   return m;
 }
 

@@ -10,7 +10,9 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "droites/fenetres/canevas_lune.h"
 #include "droites/fenetres/canevas_soleil.h"
+#include "droites/fenetres/exo_lune.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
 #include "meridienne_polaire/fenetres/canevas_meridienne.h"
@@ -69,6 +71,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("ExoMeridienne"), Fabrique<ExoMeridienne>()},
       {QStringLiteral("CanevasPolaire"), Fabrique<CanevasPolaire>()},
       {QStringLiteral("ExoPolaire"), Fabrique<ExoPolaire>()},
+      {QStringLiteral("CanevasLune"), Fabrique<CanevasLune>()},
+      {QStringLiteral("ExoLune"), Fabrique<ExoLune>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
