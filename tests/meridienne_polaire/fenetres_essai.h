@@ -59,7 +59,7 @@ class FenetresEssai : public essai_exercice::ExerciceEssai {
     InstalleReglagesImpression();
     const auto ferme = [](QWidget& dialogue) { static_cast<QDialog&>(dialogue).reject(); };
     if (abandon == Abandon::Debordement) {
-      imprimante->bordBas = 2000;  // the page runs onto a second sheet
+      imprimante->bordBas = 5000;  // either page runs onto a second sheet
       scenario.RepondAnnuler().Remplit(ferme);
     } else {
       imprimante->travauxAvantPanne = 0;

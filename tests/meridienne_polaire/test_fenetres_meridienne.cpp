@@ -43,6 +43,16 @@ const Saisie Solstice{2024, 6, 21, 12, 0, 0, 45.0f, 3.25f, -2, 2.5f, 0};
 
 const std::string Heure = "    h.     m.     s.";
 
+// A latitude of cell 26 ("44° 59,9' N") in arc-minutes, negative when South.
+double MinutesDeLatitude(const std::string& texte) {
+  const size_t degre = texte.find("°");
+  if (degre == std::string::npos) return 1e9;
+  std::string minutes = texte.substr(degre + 2, texte.find('\'') - degre - 2);
+  std::replace(minutes.begin(), minutes.end(), ',', '.');
+  const double valeur = std::stod(texte.substr(0, degre)) * 60 + std::stod(minutes);
+  return texte.back() == 'S' ? -valeur : valeur;
+}
+
 // Line n of the sheet's body on screen, under the title at T.
 double Y(double ligne, double decalage) { return decalage + 615 + 205 * ligne; }
 
@@ -111,8 +121,9 @@ TEST_F(FenetresMeridienne, ExerciceAuChargement) {
   const char* noms[] = {"Command2", "Command4", "Command1", "Command5", "Command3"};
   for (size_t i = 0; i < boutons.size(); ++i) {
     EXPECT_EQ(boutons[i].bouton->objectName(), noms[i]);
-    if (i + 1 < boutons.size())
+    if (i + 1 < boutons.size()) {
       EXPECT_EQ(boutons[i].bouton->nextInFocusChain(), boutons[i + 1].bouton) << noms[i];
+    }
   }
 
   // The statement from the top, the page white under black ink.
@@ -159,8 +170,8 @@ TEST_F(FenetresMeridienne, BasculementEtDefilement) {
   VerifieBulles(BoutonsExo(*w, true), true);
   EXPECT_FALSE(plateforme::PointeurEstSablier());
   EXPECT_EQ(d.CasLatitude, 2) << "45° N, 23° 26' N";
-  EXPECT_EQ(d.CellulesTexte[26].substr(0, 4), "45° ");
-  EXPECT_EQ(d.CellulesTexte[26].substr(d.CellulesTexte[26].size() - 2), " N");
+  EXPECT_NEAR(MinutesDeLatitude(d.CellulesTexte[26]), 45 * 60, 10)
+      << "the random error and the collimation changed by 5'";
   EXPECT_NE(d.CellulesTexte[13], Heure);
   // The zenith distance is not left where the next solve reads the altitude.
   EXPECT_EQ(d.HauteurInstrumentaleExercice, hi);
@@ -173,7 +184,8 @@ TEST_F(FenetresMeridienne, BasculementEtDefilement) {
   EXPECT_EQ(d.CasLatitude, 0);
   VerifieBoutons(BoutonsExo(*w, false));
   std::vector<std::string> apres = Cellules();
-  apres[19] = enonce[19];  // cell 20 is the statement's placeholder either way
+  EXPECT_NE(apres[5].find("+3'"), std::string::npos) << "the collimation of the record";
+  apres[5] = enonce[5];
   apres[25] = enonce[25];  // cell 26, the latitude, is left by the statement
   EXPECT_EQ(apres, enonce);
 
@@ -396,8 +408,9 @@ TEST_F(FenetresMeridienne, SansImageDeFleche) {
       const plateforme::Feuille& feuille = imprimante->travaux[0].feuilles.at(0);
       EXPECT_EQ(traces_page::DeGenre(feuille, plateforme::Trace::Genre::Image).size(),
                 image ? 3u : 0u);
-      if (!image)
+      if (!image) {
         EXPECT_GE(traces_page::DeGenre(feuille, plateforme::Trace::Genre::BoitePleine).size(), 3u);
+      }
       ASSERT_FALSE(f.isNull());
       f->Retour->click();
       EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }));

@@ -111,8 +111,9 @@ TEST_F(FenetresPolaire, ExerciceAuChargement) {
   const char* noms[] = {"Command2", "Command3", "Command5", "Command6", "Command1"};
   for (size_t i = 0; i < boutons.size(); ++i) {
     EXPECT_EQ(boutons[i].bouton->objectName(), noms[i]);
-    if (i + 1 < boutons.size())
+    if (i + 1 < boutons.size()) {
       EXPECT_EQ(boutons[i].bouton->nextInFocusChain(), boutons[i + 1].bouton) << noms[i];
+    }
   }
   // The statement: the data written, the results' placeholders.
   EXPECT_EQ(d.ModeSolution, FAUX);
@@ -145,7 +146,7 @@ TEST_F(FenetresPolaire, BasculementEtImpression) {
   VerifieBoutons(BoutonsExo(*w, true));
   VerifieBulles(BoutonsExo(*w, true), true);
   const std::vector<std::string> solution = Cellules();
-  EXPECT_EQ(d.CellulesTexte[303].substr(0, 4), "45° ");
+  EXPECT_EQ(d.CellulesTexte[303].substr(0, 5), "45° ");
   EXPECT_NE(solution, enonce);
   w->BoutonMode->click();
   EXPECT_EQ(Cellules(), enonce);
