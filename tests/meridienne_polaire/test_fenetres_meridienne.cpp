@@ -170,8 +170,9 @@ TEST_F(FenetresMeridienne, BasculementEtDefilement) {
   VerifieBulles(BoutonsExo(*w, true), true);
   EXPECT_FALSE(plateforme::PointeurEstSablier());
   EXPECT_EQ(d.CasLatitude, 2) << "45° N, 23° 26' N";
-  EXPECT_NEAR(MinutesDeLatitude(d.CellulesTexte[26]), 45 * 60, 10)
-      << "the random error and the collimation changed by 5'";
+  // No random error: the latitude estimated, but for the collimation read, 5' more than the
+  // one the altitude was made with.
+  EXPECT_NEAR(MinutesDeLatitude(d.CellulesTexte[26]), 45 * 60 - 5, 0.5);
   EXPECT_NE(d.CellulesTexte[13], Heure);
   // The zenith distance is not left where the next solve reads the altitude.
   EXPECT_EQ(d.HauteurInstrumentaleExercice, hi);
@@ -206,35 +207,21 @@ TEST_F(FenetresMeridienne, ViseesRefusees) {
   struct Cas {
     const char* nom;
     Saisie saisie;
-    float hauteurTapee;  // 0: the random altitude
+    float hauteurTapee;  // < -90: the random altitude
     MessageDroite message;
   };
   const Cas cas[] = {
-      {"polar night", {2024, 12, 21, 12, 0, 0, 75.0f, 3.25f}, 0,
+      {"polar night", {2024, 12, 21, 12, 0, 0, 75.0f, 3.25f}, -100,
        MessageSoleilSousHorizonToutLeJour()},
-      {"a winter Sun 4° 30' high", {2024, 12, 21, 12, 0, 0, 62.0f, 3.25f}, 0,
+      {"a winter Sun 4° 30' high", {2024, 12, 21, 12, 0, 0, 62.0f, 3.25f}, -100,
        MessageSoleilCulmineTropBas()},
       {"four degrees off", Solstice, 64.0f, MessagePointInvraisemblable()},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    if (c.hauteurTapee == 0)
-      Saisit(c.saisie, AstreExercice::Meridienne);
-    else
-      SaisitHauteur(c.saisie, AstreExercice::Meridienne, c.hauteurTapee);
-    const std::string record = ContenuFichier(CheminEnregistrementExercice());
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w = Ouvre<ExoMeridienne>(d, QStringLiteral("ExoMeridienne"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
-    const auto boites = Boites(scenario);
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].texte, TexteAffiche(c.message.texte));
-    EXPECT_EQ(boites[0].titre, "POINT ASTRO ABERRANT");
-    EXPECT_EQ(boites[0].icone, plateforme::Icone::Exclamation);
-    EXPECT_FALSE(boites[0].boutonAide);
-    EXPECT_EQ(boites[0].contexteAide, 36);
-    EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
+    EXPECT_EQ(TextesDuRefus<ExoMeridienne>(QStringLiteral("ExoMeridienne"),
+                                           AstreExercice::Meridienne, c.saisie, c.hauteurTapee),
+              std::vector<QString>{TexteAffiche(c.message.texte)});
     EXPECT_TRUE(imprimante->travaux.empty());
   }
 }

@@ -204,35 +204,21 @@ TEST_F(FenetresPolaire, ViseesRefusees) {
   struct Cas {
     const char* nom;
     Saisie saisie;
-    float hauteurTapee;  // 0: the random altitude
+    float hauteurTapee;  // < -90: the random altitude
     MessageDroite message;
   };
   Saisie tropBas = Aube;
   tropBas.latitude = 3;
   const Cas cas[] = {
       {"a negative altitude", Aube, -0.5f, MessageAstreSousHorizon()},
-      {"the pole star 3° high", tropBas, 0, MessageHauteurInsuffisante()},
+      {"the pole star 3° high", tropBas, -100, MessageHauteurInsuffisante()},
       {"more than 100' off", Aube, 48.0f, MessagePointInvraisemblable()},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    if (c.hauteurTapee == 0)
-      Saisit(c.saisie, AstreExercice::Polaire);
-    else
-      SaisitHauteur(c.saisie, AstreExercice::Polaire, c.hauteurTapee);
-    const std::string record = ContenuFichier(CheminEnregistrementExercice());
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w = Ouvre<ExoPolaire>(d, QStringLiteral("ExoPolaire"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
-    const auto boites = Boites(scenario);
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].texte, TexteAffiche(c.message.texte));
-    EXPECT_EQ(boites[0].titre, "POINT ASTRO ABERRANT");
-    EXPECT_EQ(boites[0].icone, plateforme::Icone::Exclamation);
-    EXPECT_FALSE(boites[0].boutonAide);
-    EXPECT_EQ(boites[0].contexteAide, 36);
-    EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
+    EXPECT_EQ(TextesDuRefus<ExoPolaire>(QStringLiteral("ExoPolaire"),
+                                        AstreExercice::Polaire, c.saisie, c.hauteurTapee),
+              std::vector<QString>{TexteAffiche(c.message.texte)});
     EXPECT_TRUE(imprimante->travaux.empty());
   }
 }
