@@ -41,10 +41,12 @@ PageDessin FaitPage() {
   Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHag", "AHao pour",
                                      "(Tables d'interpolation, colonne Lune)"));
   ajoute(Libelle("+", "XS", 21, S::Gras).Si(PapierRemplie()));
+  // Only the blank print, whose v box is narrow and starts further right, keeps three blanks
+  // before v; elsewhere the screen font as the printer's needs six to put v inside its box.
   ajoute(TexteFeuille(Cel(500, "Corr. pour   v = ", "  :"), "XL", 21, S::Gras)
-             .Si(Non(PapierRemplie())));
+             .Si(Et({SurPapier(), Vierge()})));
   ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "  :"), "XL", 21, S::Gras)
-             .Si(PapierRemplie()));
+             .Si(Non(Et({SurPapier(), Vierge()}))));
   ajoute(Libelle("+", "XS", 21, S::GrasSouligne).Si(Vierge()));
   ajoute(Libelle("+", "XS", 21, S::Gras).Si(Et({Remplie(), SurEcran()})));
   ajoute(TexteFeuille(Cel(501), "XS", 21, S::Gras).Si(Et({Remplie(), Solution()})));

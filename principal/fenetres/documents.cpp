@@ -31,7 +31,9 @@
 #include "permanente/fenetres/astres.h"
 #include "permanente/fenetres/conversion_fenetre.h"
 #include "permanente/fenetres/interpolation_fenetre.h"
+#include "orthodromie/fenetres/canevas_orthodromie.h"
 #include "orthodromie/fenetres/entree_ortho.h"
+#include "orthodromie/fenetres/orthodromie.h"
 #include "saisie/fenetres/entree_exercice.h"
 
 namespace {
@@ -92,6 +94,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("EntreeMéridienne"), Entree(MembreEntreeMeridienne)},
       {QStringLiteral("EntreePolaire"), Entree(MembreEntreePolaire)},
       {QStringLiteral("EntreeOrtho"), Entree(MembreEntreeOrtho)},
+      {QStringLiteral("Orthodromie"), Fabrique<Orthodromie>()},
+      {QStringLiteral("CanevasOrthodromie"), Fabrique<CanevasOrthodromie>()},
   };
 }
 
