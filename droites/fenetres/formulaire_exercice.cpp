@@ -156,6 +156,18 @@ AfficheMessageDroite FormulaireExercice::Affiche() {
   return [this](const MessageDroite& m) { MontreMessageDroite(m, this); };
 }
 
+std::optional<MessageDroite> FormulaireExercice::Resout() {
+  d_.DeltaT = deltaT_;
+  if (travail_.resoutOuRefuse) return travail_.resoutOuRefuse(d_, Affiche());
+  if (travail_.resout) travail_.resout(d_, Affiche());
+  return std::nullopt;
+}
+
+void FormulaireExercice::Refuse(const MessageDroite& refus) {
+  MontreMessageDroite(refus, this);
+  FermeDiffere();
+}
+
 void FormulaireExercice::Activation() {
   const bool complete = !membre_.premiereActivationSeulement || premiere_;
   premiere_ = false;
@@ -167,8 +179,7 @@ void FormulaireExercice::Activation() {
 
 void FormulaireExercice::ActivationComplete() {
   if (travail_.refus) {
-    MontreMessageDroite(*travail_.refus, this);
-    FermeDiffere();
+    Refuse(*travail_.refus);
     return;
   }
   d_.HauteurInstrumentaleExercice = d_.HauteurInstrumentaleInitiale;
@@ -188,14 +199,15 @@ void FormulaireExercice::ActivationComplete() {
   if (travail_.verifie) {
     d_.DeltaT = deltaT_;
     if (const auto refus = travail_.verifie(d_)) {
-      MontreMessageDroite(*refus, this);
-      FermeDiffere();
+      Refuse(*refus);
       return;
     }
   }
   if (!membre_.tests.empty()) {
-    d_.DeltaT = deltaT_;
-    if (travail_.resout) travail_.resout(d_, Affiche());
+    if (const auto refus = Resout()) {
+      Refuse(*refus);
+      return;
+    }
     for (const TestPlausibilite& t : membre_.tests) {
       const bool vrai = d_.*t.drapeau != FAUX;
       if (vrai != t.echecSiVrai) continue;
@@ -237,10 +249,13 @@ void FormulaireExercice::BasculeMode() {
       plateforme::PointeurSablier();
       LitEnregistrementExercice(d_);
     }
-    d_.DeltaT = deltaT_;
-    if (travail_.resout) travail_.resout(d_, Affiche());
-    Redessine();
+    const auto refus = Resout();
+    if (!refus) Redessine();
     if (membre_.relitEnregistrementAuBasculement) plateforme::PointeurNormal();
+    if (refus) {
+      Refuse(*refus);
+      return;
+    }
     BoutonMode->setText(QStringLiteral("&Enoncé"));
   } else {
     d_.ModeSolution = FAUX;

@@ -14,8 +14,9 @@
 // False, the plausibility flags reset (PointAberrant False, the others True), PageAffichee 1,
 // CasParticulierDieumegard False, the scroll at the top, the captions and tooltips of view 1 in
 // statement mode; the member's checks (a refusal: its box, then the window closes); the solution
-// in statement mode and the tests in their order (the first that fails: its box if any, then the
-// window closes; nothing is written anywhere); the statement, and view 1 drawn.
+// in statement mode (one that fails: its box, then the window closes) and the tests in their
+// order (the first that fails: its box if any, then the window closes; nothing is written
+// anywhere); the statement, and view 1 drawn.
 // DeltaT is put back before every solution and statement: a printer test page printed from the
 // panel that a failed print opens computes today's page in between.
 #pragma once
@@ -102,6 +103,11 @@ struct TravailExercice {
   // not to be shown (CreeFenetreExercice); shown all the same, its activation shows the box and
   // closes it, solving nothing.
   std::optional<MessageDroite> refus;
+  // In place of `resout`, a solution that can fail (a search that finds nothing, a file gone):
+  // it returns its refusal, written nothing; at the activation and at the switch to the
+  // solution alike, its box is shown, nothing is drawn and the window closes.
+  std::function<std::optional<MessageDroite>(Définitions&, const AfficheMessageDroite& affiche)>
+      resoutOuRefuse;
 };
 
 // The hooks of a member that keeps no input of its own (its statement formats the date again,
@@ -174,6 +180,10 @@ class FormulaireExercice : public FenetreFeuille {
   void VueSuivante();
   void BasculeMode();
   AfficheMessageDroite Affiche();
+  // The member's solution, with the sight's Delta T; its refusal, if any.
+  std::optional<MessageDroite> Resout();
+  // A refusal's box, then the window closes.
+  void Refuse(const MessageDroite& refus);
 
   MembreExercice membre_;
   TravailExercice travail_;

@@ -18,6 +18,10 @@
 #include "droites/fenetres/exo_lune.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
+#include "meridienne_polaire/fenetres/canevas_meridienne.h"
+#include "meridienne_polaire/fenetres/canevas_polaire.h"
+#include "meridienne_polaire/fenetres/exo_meridienne.h"
+#include "meridienne_polaire/fenetres/exo_polaire.h"
 #include "etoiles/fenetres/catalogue_etoile.h"
 #include "etoiles/fenetres/cartes_du_ciel.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
@@ -71,6 +75,10 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CanevasEtoile"), Fabrique<CanevasEtoile>()},
       // Not opened when the star of the exercise cannot be read.
       {QStringLiteral("ExoEtoile"), CreeExoEtoile},
+      {QStringLiteral("CanevasLatitudeMeridienne"), Fabrique<CanevasLatitudeMeridienne>()},
+      {QStringLiteral("ExoMeridienne"), Fabrique<ExoMeridienne>()},
+      {QStringLiteral("CanevasPolaire"), Fabrique<CanevasPolaire>()},
+      {QStringLiteral("ExoPolaire"), Fabrique<ExoPolaire>()},
       {QStringLiteral("CanevasLune"), Fabrique<CanevasLune>()},
       {QStringLiteral("ExoLune"), Fabrique<ExoLune>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},

@@ -103,6 +103,14 @@ class ExerciceEssai : public BlocNeuf {
     d.HauteurInstrumentaleExercice = hauteur;
   }
 
+  // A sight that the exercise window `nom` refuses, handed over as the entry window does it
+  // (`hauteurTapee` below -90: the random altitude): the window opens and closes, the texts of the
+  // boxes it showed are returned (each a "POINT ASTRO ABERRANT" box, exclamation, no help button,
+  // help context 36; no other window opens), and the exercise record is left as it was.
+  template <class Fenetre>
+  std::vector<QString> TextesDuRefus(const QString& nom, AstreExercice astre, const Saisie& s,
+                                     float hauteurTapee);
+
   const std::filesystem::path& Programme() const { return programme_->Chemin(); }
 
  private:
@@ -143,6 +151,31 @@ QPointer<Fenetre> Ouvre(Définitions& d, const QString& nom) {
   w->Activation();
   QApplication::processEvents();  // a deferred close
   return garde;
+}
+
+template <class Fenetre>
+std::vector<QString> ExerciceEssai::TextesDuRefus(const QString& nom, AstreExercice astre,
+                                                 const Saisie& s, float hauteurTapee) {
+  if (hauteurTapee < -90)
+    Saisit(s, astre);
+  else
+    SaisitHauteur(s, astre, hauteurTapee);
+  const std::string record = ContenuFichier(CheminEnregistrementExercice());
+  ScenarioVerifie scenario;
+  scenario.RepondOK();
+  const QPointer<Fenetre> w = Ouvre<Fenetre>(d, nom);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+  std::vector<QString> textes;
+  for (const plateforme::Message& m : Boites(scenario)) {
+    textes.push_back(m.texte);
+    EXPECT_EQ(m.titre, "POINT ASTRO ABERRANT");
+    EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
+    EXPECT_FALSE(m.boutonAide);
+    EXPECT_EQ(m.contexteAide, 36);
+  }
+  EXPECT_TRUE(FenetresOuvertes(scenario).empty());
+  EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
+  return textes;
 }
 
 // The texts of the PDF files printed in `dossier`, one a file, in the order printed.

@@ -225,25 +225,9 @@ TEST_F(FenetreLune, ViseesRefusees) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    if (k.hauteurTapee < -90)
-      Saisit(k.saisie, AstreExercice::Lune);
-    else
-      SaisitHauteur(k.saisie, AstreExercice::Lune, k.hauteurTapee);
-    const std::string record = ContenuFichier(CheminEnregistrementExercice());
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
-    std::vector<QString> textes;
-    for (const plateforme::Message& m : Boites(scenario)) {
-      textes.push_back(m.texte);
-      EXPECT_EQ(m.titre, "POINT ASTRO ABERRANT");
-      EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
-      EXPECT_EQ(m.contexteAide, 36);
-    }
+    const std::vector<QString> textes = TextesDuRefus<ExoLune>(
+        QStringLiteral("ExoLune"), AstreExercice::Lune, k.saisie, k.hauteurTapee);
     EXPECT_EQ(textes, k.textes) << (textes.empty() ? "" : textes[0].toStdString());
-    EXPECT_TRUE(FenetresOuvertes(scenario).empty());
-    EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
     EXPECT_TRUE(imprimante->travaux.empty());
   }
 }

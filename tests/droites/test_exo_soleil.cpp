@@ -274,26 +274,9 @@ TEST_F(FenetreSoleil, ViseesRefusees) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    if (c.hauteurTapee < -90)
-      Saisit(c.saisie, AstreExercice::Soleil);
-    else
-      SaisitHauteur(c.saisie, AstreExercice::Soleil, c.hauteurTapee);
-    const std::string record = ContenuFichier(CheminEnregistrementExercice());
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
-    std::vector<QString> textes;
-    for (const plateforme::Message& m : Boites(scenario)) {
-      textes.push_back(m.texte);
-      EXPECT_EQ(m.titre, "POINT ASTRO ABERRANT");
-      EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
-      EXPECT_FALSE(m.boutonAide);
-      EXPECT_EQ(m.contexteAide, 36);
-    }
+    const std::vector<QString> textes = TextesDuRefus<ExoSoleil>(
+        QStringLiteral("ExoSoleil"), AstreExercice::Soleil, c.saisie, c.hauteurTapee);
     EXPECT_EQ(textes, c.textes) << (textes.empty() ? "" : textes[0].toStdString());
-    EXPECT_TRUE(FenetresOuvertes(scenario).empty());
-    EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
     EXPECT_TRUE(imprimante->travaux.empty());
   }
 }

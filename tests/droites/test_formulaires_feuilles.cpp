@@ -441,4 +441,84 @@ TEST_F(Formulaires, ExerciceDUneVue) {
   EXPECT_EQ(c.enonces, 1);
 }
 
+// A solution that can fail (the meridian's passage search, the pole star's star file): its
+// refusal at the activation shows its box before any test and closes the window, no statement
+// written; at the switch to the solution (the record read again under the hourglass) it shows
+// its box with the normal pointer, draws nothing and closes the window.
+TEST_F(Formulaires, SolutionQuiPeutEchouer) {
+  Saisit({2024, 6, 21, 14, 35, 42, 47.5f, 3.25f}, AstreExercice::Soleil);
+  Compteurs c;
+  MembreExercice m = ExerciceDeuxVues(&c);
+  m.vues.resize(1);
+  m.fenetre.boutons = {{RoleBouton::Imprimer, "Command2", 120, 1935},
+                       {RoleBouton::PageHaut, "Command4", 2400, 1935},
+                       {RoleBouton::Mode, "Command1", 4680, 2295},
+                       {RoleBouton::PageBas, "Command5", 7320, 1935},
+                       {RoleBouton::Retour, "Command3", 9600, 2055}};
+  MessageDroite bas;
+  bas.titre = "POINT ASTRO ABERRANT";
+  bas.texte = "     Trop bas.";
+  m.tests = {{&Définitions::HauteurSuffisante, false, bas}};
+  MessageDroite introuvable;
+  introuvable.titre = "INTROUVABLE";
+  introuvable.texte = "     Rien trouvé.";
+  int refusAu = 1;  // the call that refuses (1: the activation's)
+  int appels = 0;
+  bool sablier = false;
+  const auto prend = m.prend;
+  m.prend = [&, prend](Définitions& d) {
+    TravailExercice t = prend(d);
+    t.resout = nullptr;
+    t.resoutOuRefuse = [&](Définitions& b,
+                           const AfficheMessageDroite&) -> std::optional<MessageDroite> {
+      ++appels;
+      sablier = plateforme::PointeurEstSablier();
+      if (appels == refusAu) {
+        b.HauteurSuffisante = FAUX;  // the tests are not made after a refusal
+        return introuvable;
+      }
+      b.CellulesTexte[207] = "solution";
+      return std::nullopt;
+    };
+    return t;
+  };
+  m.relitEnregistrementAuBasculement = true;
+
+  for (const int refus : {1, 2}) {
+    SCOPED_TRACE(refus == 1 ? "at the activation" : "at the switch to the solution");
+    refusAu = refus;
+    appels = 0;
+    c.enonces = 0;
+    d.CellulesTexte[207] = "avant";
+    auto* w = new FormulaireExercice(d, nullptr, m);
+    QPointer<FormulaireExercice> garde(w);
+    {
+      ScenarioVerifie scenario;
+      if (refus == 1) scenario.RepondOK();
+      Montre(w);
+      if (refus == 1) {
+        EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{"INTROUVABLE"});
+        EXPECT_EQ(d.CellulesTexte[207], "avant");
+        EXPECT_EQ(c.enonces, 0);
+      }
+    }
+    if (refus == 2) {
+      ASSERT_FALSE(garde.isNull());
+      EXPECT_EQ(c.enonces, 1);
+      const QImage enonce = w->Picture1->Image();
+      ScenarioVerifie scenario;
+      scenario.RepondAvec([](const plateforme::Message&) {
+        EXPECT_FALSE(plateforme::PointeurEstSablier()) << "the box with the normal pointer";
+        return plateforme::Reponse::OK;
+      });
+      w->BoutonMode->click();
+      EXPECT_TRUE(sablier) << "worked under the hourglass";
+      EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{"INTROUVABLE"});
+      EXPECT_EQ(w->Picture1->Image(), enonce) << "nothing drawn";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return garde.isNull(); }));
+    EXPECT_FALSE(plateforme::PointeurEstSablier());
+  }
+}
+
 }  // namespace

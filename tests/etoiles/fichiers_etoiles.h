@@ -25,9 +25,9 @@ inline EnregistrementEtoile EtoileFaite(const std::string& code, const std::stri
 
 // Writes the records as "Etoiles.dat" (folder "Images et fichiers Pack 1") under the program
 // folder of the test.
-inline void EcritFichierEtoiles(const DossierProgrammeEssai& dossier,
+inline void EcritFichierEtoiles(const std::filesystem::path& dossier,
                                 const std::vector<EnregistrementEtoile>& etoiles) {
-  const auto chemin = plateforme::JointCheminAncien(dossier.Chemin(), CheminFichierEtoiles);
+  const auto chemin = plateforme::JointCheminAncien(dossier, CheminFichierEtoiles);
   std::filesystem::create_directories(chemin.parent_path());
   std::string octets;
   for (const auto& e : etoiles) {
@@ -35,6 +35,10 @@ inline void EcritFichierEtoiles(const DossierProgrammeEssai& dossier,
     octets.append(o.begin(), o.end());
   }
   EcritContenu(chemin, octets);
+}
+inline void EcritFichierEtoiles(const DossierProgrammeEssai& dossier,
+                                const std::vector<EnregistrementEtoile>& etoiles) {
+  EcritFichierEtoiles(dossier.Chemin(), etoiles);
 }
 
 // Writes an index file of star numbers (2 bytes each, little-endian).

@@ -1,0 +1,47 @@
+#include "meridienne_polaire/fenetres/exo_polaire.h"
+
+#include "droites/messages_droite.h"
+#include "meridienne_polaire/feuille_polaire.h"
+#include "meridienne_polaire/solution_polaire.h"
+
+MembreExercice MembreExoPolaire() {
+  MembreExercice m;
+  m.fenetre.nom = "ExoPolaire";
+  m.fenetre.legende =
+      " Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire";
+  m.fenetre.contexteAide = 47;
+  m.fenetre.x = 45;
+  m.fenetre.y = 285;
+  m.fenetre.couleursProgramme = false;
+  m.fenetre.boutons = {{RoleBouton::Imprimer, "Command2", 240, 1815},
+                       {RoleBouton::PageHaut, "Command3", 2640, 1815},
+                       {RoleBouton::Mode, "Command5", 5040, 1815},
+                       {RoleBouton::PageBas, "Command6", 7440, 1815},
+                       {RoleBouton::Retour, "Command1", 9840, 1815}};
+
+  VueExercice page = VuePage(PageFeuille::De(FeuillePolaire(), PolaireExercice, GeometriePolaire,
+                                             LargeurPolaire, HauteurPolaire,
+                                             "Latitude par l'Etoile Polaire"));
+  page.decalageMinimum = DecalageMinimumPolaire;
+  m.vues = {page};
+
+  // No culmination test: the tables of the pole star have no such case.
+  m.tests = {{&Définitions::AstreAuDessusHorizon, false, MessageAstreSousHorizon()},
+             {&Définitions::HauteurSuffisante, false, MessageHauteurInsuffisante()},
+             {&Définitions::PointVraisemblable, false, MessagePointInvraisemblable()}};
+  m.prend = [](Définitions&) {
+    TravailExercice t;
+    // The star file is looked at before anything is written.
+    t.resoutOuRefuse = [](Définitions& d,
+                          const AfficheMessageDroite&) -> std::optional<MessageDroite> {
+      if (!CalculeSolutionPolaire(d)) return MessageEtoilePolaireIntrouvable();
+      return std::nullopt;
+    };
+    t.remplitEnonce = RemplitEnoncePolaire;
+    return t;
+  };
+  return m;
+}
+
+ExoPolaire::ExoPolaire(Définitions& d, QWidget* proprietaire)
+    : FormulaireExercice(d, proprietaire, MembreExoPolaire()) {}

@@ -1,0 +1,225 @@
+// The meridian-latitude and pole-star exercises from the main window's menu items to the paper:
+// the entry window applied with the random altitude (its draw fixed to no error), the exercise
+// opened by the menu handler, its page grabbed in both modes at every offset (saved under
+// $VELTARIS_CAPTURES when it is set), the solution printed on the PDF printer and read back; and
+// the two blank sheets from their own menu items.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "astronomie/etoiles.h"
+#include "droites/fenetres/formulaire_exercice.h"
+#include "meridienne_polaire/feuille_meridienne.h"
+#include "meridienne_polaire/feuille_polaire.h"
+#include "plateforme/imprimantes.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "saisie/fenetres/entree_exercice.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/pages_pdf.h"
+#include "tests/commun/papier_a4.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/droites/exercice_essai.h"
+#include "tests/meridienne_polaire/fenetres_essai.h"
+#include "tests/principal/outils_fenetres.h"
+
+using essai_exercice::ContientSansBlancs;
+using essai_exercice::Saisie;
+
+namespace {
+
+// "dd° mm,m' N" of the latitude cells (26 and 303), in degrees, signed.
+double LitLatitude(const std::string& t) {
+  static const std::regex forme(R"(\s*(\d+)° +(\d+),(\d)' ?([NS]))");
+  std::smatch m;
+  if (!std::regex_match(t, m, forme)) return std::nan("");
+  const double v = std::stod(m[1]) + (std::stod(m[2]) + std::stod(m[3]) / 10.0) / 60.0;
+  return m[4] == "S" ? -v : v;
+}
+
+class MeridiennePolaireBoutEnBout : public essai_exercice::ExerciceEssai {
+ protected:
+  void SetUp() override {
+    essai_meridienne_polaire::CopieInstalle(CheminFlecheMeridienne);
+    essai_meridienne_polaire::CopieInstalle(CheminFichierEtoiles);
+    plateforme::InstalleImprimantes({pdf});
+    PapierA4MargesDixMillimetres(d);
+    principal = std::make_unique<Principal>(d);
+  }
+  void TearDown() override {
+    principal.reset();
+    plateforme::RetablitImprimantes();
+  }
+
+  QAction* Item(const char* nom, const char* legende) {
+    QAction* item = principal->Action(QString::fromUtf8(nom));
+    EXPECT_NE(item, nullptr) << nom;
+    if (!item) return nullptr;
+    EXPECT_EQ(item->text(), QString::fromUtf8(legende));
+    EXPECT_TRUE(item->isEnabled()) << nom;
+    return item;
+  }
+
+  // The exercise menu item `nom`: its entry window `entree` loads the record of `s` (help
+  // context `contexte`) and is applied with the random altitude, then `exercice` works the
+  // exercise window `fenetre` while it is open and closes it.
+  void ExerciceDuMenu(const char* nom, const char* legende, int contexte, const char* entree,
+                      const char* fenetre, const Saisie& s,
+                      const std::function<void(FormulaireExercice&)>& exercice) {
+    Enregistre(s);
+    QAction* item = Item(nom, legende);
+    ASSERT_NE(item, nullptr);
+    ScenarioVerifie scenario;
+    scenario
+        .Remplit([&](QWidget& f) {
+          auto& e = dynamic_cast<EntreeExercice&>(f);
+          EXPECT_EQ(d.ContexteAideCourant, contexte);
+          EXPECT_TRUE(e.Option2->isChecked()) << "the random altitude";
+          e.Command1->click();
+        })
+        .Remplit([&](QWidget& f) {
+          auto& w = dynamic_cast<FormulaireExercice&>(f);
+          exercice(w);
+          w.Retour->click();
+        });
+    item->trigger();
+    EXPECT_EQ(FenetresOuvertes(scenario),
+              (std::vector<QString>{QString::fromUtf8(entree), QString::fromUtf8(fenetre)}));
+  }
+
+  // The page grabbed at each offset in both modes; each has ink, and the solution differs from
+  // the statement at each offset.
+  static void Captures(FormulaireExercice& w, const std::string& prefixe) {
+    const std::vector<QImage> images = essai_exercice::CaptureVues(w, prefixe);
+    ASSERT_EQ(images.size(), 6u) << "three offsets, two modes";
+    for (size_t i = 0; i < images.size(); ++i)
+      EXPECT_GT(essai_exercice::Encre(images[i]), 0.01) << i;
+    for (size_t i = 0; i < 3; ++i) EXPECT_NE(images[i], images[i + 3]) << "offset " << i;
+    EXPECT_EQ(w.DecalagePage(), 0);
+    EXPECT_EQ(w.BoutonMode->text(), "&Solution");
+  }
+
+  // The only PDF printed: one page, its text.
+  QString SeulPdf() {
+    essai_exercice::GardePdf(impressions.Chemin());
+    const auto fichiers = FichiersPdf(impressions.Chemin());
+    EXPECT_EQ(fichiers.size(), 1u);
+    if (fichiers.size() != 1) return {};
+    EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
+    return TexteMisEnPage(fichiers[0]);
+  }
+
+  // The blank sheet of the menu item `nom`, shown, scrolled, grabbed, printed and closed.
+  void CanevasDuMenu(const char* nom, const char* legende, const char* fenetre,
+                     const char* capture) {
+    QAction* item = Item(nom, legende);
+    ASSERT_NE(item, nullptr);
+    bool ouvert = false;
+    ScenarioVerifie scenario;
+    scenario.Remplit([&](QWidget& f) {
+      auto& w = dynamic_cast<FenetreFeuille&>(f);
+      const char* dossier = std::getenv("VELTARIS_CAPTURES");
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_GT(essai_exercice::Encre(w.grab().toImage()), 0.01) << k;
+        if (dossier)
+          w.grab().save(QString::fromUtf8(dossier) + "/" + capture + "-" + QString::number(k) +
+                        ".png");
+        w.PageBas->click();
+      }
+      w.Imprimer->click();
+      ouvert = w.isVisible() && w.DecalagePage() == -8200;
+      w.Retour->click();
+    });
+    item->trigger();
+    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{QString::fromUtf8(fenetre)});
+    EXPECT_TRUE(ouvert);
+  }
+
+  DossierTemporaire impressions;
+  std::shared_ptr<plateforme::ImprimantePDF> pdf =
+      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
+  std::unique_ptr<Principal> principal;
+};
+
+TEST_F(MeridiennePolaireBoutEnBout, LatitudeMeridienne) {
+  // At 47° 30' N, 3° 15' W on 21 June 2024, the upper limb.
+  const Saisie s{2024, 6, 21, 0, 0, 0, 47.5f, 3.25f, -3, 4.5f, 1};
+  std::vector<std::string> cellules;
+  ExerciceDuMenu("Latitude_méridienne", "Latitude &Méridienne", 36, "EntreeMéridienne",
+                 "ExoMeridienne", s, [&](FormulaireExercice& w) {
+                   Captures(w, "exo-meridienne");
+                   w.BoutonMode->click();
+                   EXPECT_NEAR(LitLatitude(d.CellulesTexte[26]), 47.5, 1.0 / 60)
+                       << d.CellulesTexte[26];
+                   for (int c : {13, 19, 26}) cellules.push_back(d.CellulesTexte[c]);
+                   w.Imprimer->click();
+                   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+                 });
+  const QString texte = SeulPdf();
+  EXPECT_TRUE(ContientSansBlancs(texte, QString(TitreMeridienne) + " (bord supérieur)."));
+  for (const std::string& c : cellules)
+    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromStdString(c))) << c;
+  for (const char* libelle : {"Temps de passage au méridien :", "Déclinaison au passage :",
+                              "Distance zénithale :", "Cas n°2 :", "L = Dz + D"})
+    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+}
+
+TEST_F(MeridiennePolaireBoutEnBout, EtoilePolaire) {
+  const Saisie s{2026, 3, 14, 5, 7, 9, 45.5f, 4.5f, 2, 5.5f, 0};
+  std::vector<std::string> cellules;
+  ExerciceDuMenu("Latitude_Polaire",
+                 "&Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire",
+                 47, "EntreePolaire", "ExoPolaire", s, [&](FormulaireExercice& w) {
+                   Captures(w, "exo-polaire");
+                   w.BoutonMode->click();
+                   EXPECT_NEAR(LitLatitude(d.CellulesTexte[303]), 45.5, 0.5 / 60)
+                       << d.CellulesTexte[303];
+                   for (int c = 300; c <= 304; ++c) cellules.push_back(d.CellulesTexte[c]);
+                   w.Imprimer->click();
+                   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+                 });
+  const QString texte = SeulPdf();
+  EXPECT_TRUE(ContientSansBlancs(texte, TitrePolaire));
+  for (const std::string& c : cellules)
+    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromStdString(c))) << c;
+  EXPECT_TRUE(ContientSansBlancs(texte, "- G si Ouest :"));
+}
+
+TEST_F(MeridiennePolaireBoutEnBout, CanevasMeridienne) {
+  CanevasDuMenu("CanevasMeridienne", "Calcul de la latitude &méridienne.",
+                "CanevasLatitudeMeridienne", "canevas-meridienne");
+  const QString texte = SeulPdf();
+  for (const char* libelle :
+       {TitreMeridienne, "Date :", "Latitude estimée :", "Longitude estimée :",
+        "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :",
+        "Conversion de la longitude en unités de temps:", "T.pass.à Greenwich :",
+        "Heure méridienne :", "Calcul de la déclinaison :", "Calcul de la hauteur vraie :",
+        "Calcul de la distance zénithale :", "Calcul de la latitude :", "Cas n°1 :", "Cas n°2 :",
+        "Cas n°3 :", "L = Dz - D", "L = Dz + D", "L = D - Dz"})
+    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+}
+
+TEST_F(MeridiennePolaireBoutEnBout, CanevasPolaire) {
+  CanevasDuMenu("PolaireCanevas",
+                "&Azimut de la Polaire et latitude par l'observation de l'Etoile Polaire",
+                "CanevasPolaire", "canevas-polaire");
+  const QString texte = SeulPdf();
+  for (const char* libelle :
+       {TitrePolaire, "Date :", "Heure :", "Latitude estimée :", "Longitude estimée :",
+        "Alpha Ursae Minoris; Etoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360° :",
+        "- G si Ouest :", "+ G si Est :", "AHsg :", "Calcul de la hauteur vraie :",
+        "Calcul de la Latitude :", "Table A :", "Table B :", "Table C :",
+        "Calcul de l'azimut de l'Etoile Polaire", "Azimut de la Polaire :"})
+    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+}
+
+}  // namespace
