@@ -22,31 +22,16 @@ PageDessin FaitPage() {
   // The data of the sight.
   ajoute(Reinitialise());
   Ajoute(e, LibellesDonneesVisee("Bord observé :"));
-  ajoute(Valeur(2, "XV", 0));
-  ajoute(Valeur(3, "XV", 3));
-  ajoute(Valeur(4, "XV", 6));
-  ajoute(Valeur(102, "XV", 9));
-  ajoute(Valeur(101, "XRV", 0));
-  ajoute(Valeur(5, "XRV", 3));
+  Ajoute(e, ValeursDonneesVisee());
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 6, S::Normal).Si(Vierge()));
   ajoute(Valeur(6, "XRV", 6).Si(Remplie()));
-  ajoute(Valeur(7, "XRV", 9));
 
   // AHvg.
   ajoute(Reinitialise());
-  ajoute(Libelle("Calcul de AHvg", "XL", 12, S::GrasSouligne));
-  ajoute(Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal));
-  Ajoute(e, LigneHeure("AHvo pour", 14, "XH", 15));
-  ajoute(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
-  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
-  ajoute(Libelle("+", "XS", 18, S::Gras));
-  ajoute(Texte(Lit("(Tables d'interpolation, colonne Soleil, planètes)"), Col("XL"),
-               Ligne(19, 45)));
+  Ajoute(e, TeteAngleHoraire("Calcul de AHvg", "AHvo pour"));
   ajoute(Libelle("AHvo :", "XL", 21, S::Gras));
   Ajoute(e, LibellesLignesG(24, 27));
   ajoute(Libelle("AHvg :", "XL", 30, S::Gras));
-  ajoute(Valeur(103, "XV", 15));
-  ajoute(Valeur(104, "XV", 18));
   ajoute(Valeur(105, "XV", 21));
   ajoute(Valeur(105, "XV", 24).Si(Vierge()));
   ajoute(Valeur(105, "XV", 27).Si(Vierge()));
@@ -55,19 +40,7 @@ PageDessin FaitPage() {
 
   // The declination.
   ajoute(Reinitialise());
-  ajoute(Libelle("Calcul de la déclinaison :", "XL", 33, S::GrasSouligne));
-  ajoute(Libelle("(Ephémérides quotidiennes)", "XL", 34, S::Normal));
-  Ajoute(e, LigneHeure("D pour", 14, "XH", 36));
-  ajoute(Libelle("(heures rondes de T.U.)", "XL", 37, S::Normal));
-  ajoute(Libelle("d = ", "XL", 39, S::Normal));
-  Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", 42));
-  ajoute(Libelle("(Tables d'interpolation ou", "XL", 43, S::Normal));
-  ajoute(Libelle("interpolation à vue)", "XL", 44, S::Normal));
-  ajoute(Libelle("Déclinaison :", "XL", 45, S::Gras));
-  ajoute(Valeur(15, "XV", 36));
-  ajoute(Valeur(16, "XV", 39));
-  ajoute(Valeur(18, "XV", 42));
-  ajoute(Valeur(19, "XV", 45));
+  Ajoute(e, BlocDeclinaison(33));
 
   // The true altitude.
   ajoute(Reinitialise());
@@ -77,13 +50,9 @@ PageDessin FaitPage() {
   ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));
   ajoute(Libelle("+", "XRS", 27, S::GrasSouligne));
   ajoute(Libelle("Hauteur vraie :", "XR", 30, S::Gras));
-  ajoute(Valeur(7, "XRV", 15));
+  Ajoute(e, ValeursHauteurVraie());
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 18, S::Normal).Si(Vierge()));
   ajoute(Valeur(20, "XRV", 18).Si(Remplie()));
-  ajoute(Valeur(21, "XRV", 21));
-  ajoute(TexteFeuille(Cel(22, "    "), "XRV", 24, S::Normal));
-  ajoute(TexteFeuille(Cel(23, "     "), "XRV", 27, S::Normal));
-  ajoute(Valeur(24, "XRV", 30));
 
   // L ± D. The filled sheet's latitude is cell 3 from its fifth character: the degrees, the
   // minutes and the hemisphere, also under 10° (a cut at the 13th would drop the letter).
@@ -99,9 +68,7 @@ PageDessin FaitPage() {
   ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHvg")));
   ajoute(Groupe(Remplie(), LibellesAngleAuPoleGauche(51, "AHvg")));
   Ajoute(e, LibellesAngleAuPoleDroite("AHvg"));
-  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
-  ajoute(Valeur(106, "XRV", 54));
-  ajoute(Valeur(108, "XRV", 57));
+  Ajoute(e, ValeursAngleAuPole());
 
   // The boxes.
   ajoute(Reinitialise());
@@ -111,8 +78,7 @@ PageDessin FaitPage() {
   ajoute(CadreFeuille("XRV", 0, 1300));
   for (double l : {15, 18, 36, 42}) ajoute(BoiteHeure(l));
   for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 36, 39, 42, 45}) ajoute(CadreFeuille("XV", l, 1060));
-  for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 30, 36, 39, 42, 51, 54, 57})
-    ajoute(CadreFeuille("XRV", l, 1060));
+  Ajoute(e, CadresValeursDroite());
   return p;
 }
 

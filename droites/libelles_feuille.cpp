@@ -29,10 +29,53 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
           Libelle("Hauteur instrumentale :", "XR", 9, S::Gras)};
 }
 
+std::vector<ElementPage> ValeursDonneesVisee() {
+  return {Valeur(2, "XV", 0),    Valeur(3, "XV", 3),   Valeur(4, "XV", 6), Valeur(102, "XV", 9),
+          Valeur(101, "XRV", 0), Valeur(5, "XRV", 3), Valeur(7, "XRV", 9)};
+}
+
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne) {
   return {Libelle(libelle, "XL", ligne, StyleFeuille::Gras),
           TexteFeuille(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
+}
+
+std::vector<ElementPage> TeteAngleHoraire(const char* titre, const char* pour) {
+  using S = StyleFeuille;
+  std::vector<ElementPage> e = {
+      Libelle(titre, "XL", 12, S::GrasSouligne),
+      Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
+  Ajoute(e, LigneHeure(pour, 14, "XH", 15));
+  e.push_back(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
+  Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
+  e.push_back(Libelle("+", "XS", 18, S::Gras));
+  e.push_back(Texte(Lit("(Tables d'interpolation, colonne Soleil, planètes)"), Col("XL"),
+                    Ligne(19, 45)));
+  e.push_back(Valeur(103, "XV", 15));
+  e.push_back(Valeur(104, "XV", 18));
+  return e;
+}
+
+std::vector<ElementPage> BlocDeclinaison(double ligne, DecalagesNotesDeclinaison notes) {
+  using S = StyleFeuille;
+  auto note = [ligne](const char* texte, double plus, double bas) {
+    return Texte(Lit(texte), Col("XL"), Ligne(ligne + plus, bas));
+  };
+  std::vector<ElementPage> e = {
+      Libelle("Calcul de la déclinaison :", "XL", ligne, S::GrasSouligne),
+      Libelle("(Ephémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
+  Ajoute(e, LigneHeure("D pour", 14, "XH", ligne + 3));
+  e.push_back(note("(heures rondes de T.U.)", 4, notes.heures));
+  e.push_back(Libelle("d = ", "XL", ligne + 6, S::Normal));
+  Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", ligne + 9));
+  e.push_back(note("(Tables d'interpolation ou", 10, notes.tables));
+  e.push_back(note("interpolation à vue)", 11, notes.vue));
+  e.push_back(Libelle("Déclinaison :", "XL", ligne + 12, S::Gras));
+  e.push_back(Valeur(15, "XV", ligne + 3));
+  e.push_back(Valeur(16, "XV", ligne + 6));
+  e.push_back(Valeur(18, "XV", ligne + 9));
+  e.push_back(Valeur(19, "XV", ligne + 12));
+  return e;
 }
 
 std::vector<ElementPage> LibellesHauteurObservee(double ligne) {
@@ -45,6 +88,13 @@ std::vector<ElementPage> LibellesHauteurObservee(double ligne) {
           Libelle("hauteur observée :", "XR", ligne + 9, S::Gras)};
 }
 
+std::vector<ElementPage> ValeursHauteurVraie() {
+  return {Valeur(7, "XRV", 15), Valeur(21, "XRV", 21),
+          TexteFeuille(Cel(22, "    "), "XRV", 24, StyleFeuille::Normal),
+          TexteFeuille(Cel(23, "     "), "XRV", 27, StyleFeuille::Normal),
+          Valeur(24, "XRV", 30)};
+}
+
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
   using S = StyleFeuille;
   return {Libelle("- G si Ouest :", "XL", ligneOuest, S::Gras),
@@ -54,14 +104,14 @@ std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
 }
 
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
-                                        const ConditionPage& remplie) {
+                                        const ConditionPage& remplie, Tranche tranche) {
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
-  auto longitudeSansHemisphere = [&](double ligne, ConditionPage cote) {
-    return TexteFeuille(Cel(longitude, SansDerniers(2)), "XV", ligne, StyleFeuille::Normal)
+  auto longitude_ = [&](double ligne, ConditionPage cote) {
+    return TexteFeuille(Cel(longitude, tranche), "XV", ligne, StyleFeuille::Normal)
         .Si(Et({remplie, solution, std::move(cote)}));
   };
-  return {longitudeSansHemisphere(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
-          longitudeSansHemisphere(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
+  return {longitude_(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
+          longitude_(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
 }
 
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
@@ -92,4 +142,16 @@ std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
           TexteFeuille(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
           Libelle("-", "XRS", 54, S::Gras),
           Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
+}
+
+std::vector<ElementPage> ValeursAngleAuPole() {
+  return {TexteFeuille(Lit("359° 60'"), "XRV", 51, StyleFeuille::Normal), Valeur(106, "XRV", 54),
+          Valeur(108, "XRV", 57)};
+}
+
+std::vector<ElementPage> CadresValeursDroite() {
+  std::vector<ElementPage> e;
+  for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 30, 36, 39, 42, 51, 54, 57})
+    e.push_back(CadreFeuille("XRV", l, 1060));
+  return e;
 }

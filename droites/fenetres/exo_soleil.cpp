@@ -6,27 +6,11 @@
 
 MembreExercice MembreExoSoleil() {
   MembreExercice m;
-  m.fenetre.nom = "ExoSoleil";
-  m.fenetre.legende = " Droite de hauteur : Soleil";
-  m.fenetre.contexteAide = 37;
-  m.fenetre.x = 45;
-  m.fenetre.y = 285;
-  m.fenetre.couleursProgramme = false;
-  m.fenetre.boutons = BoutonsExercice();
-
-  VueExercice vue1 = VuePage(PageFeuille::De(
-      FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie, GeometrieFeuilleSoleil,
-      LargeurFeuilleSoleil, HauteurFeuilleSoleil,
-      "Droite de hauteur Soleil - calculs préliminaires"));
-  vue1.decalageMinimum = DecalageMinimumFeuilleSoleil;
-  vue1.legendeBouton = LegendeVersInterceptAzimut;
-  vue1.bulleEnonce = BulleVersInterceptAzimut;
-  vue1.bulleSolution = BulleVersInterceptAzimut;
-  m.vues = {vue1,
-            VueInterceptAzimut(InterceptAzimutSoleil,
-                               "Droite de hauteur Soleil - intercept et azimut"),
-            VueTraceDroite()};
-
+  m.fenetre = CadreExerciceVisee("ExoSoleil", " Droite de hauteur : Soleil", 37);
+  m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,
+                                     GeometrieFeuilleSoleil, LargeurFeuilleSoleil,
+                                     HauteurFeuilleSoleil),
+                     DecalageMinimumFeuilleSoleil, InterceptAzimutSoleil, "Soleil");
   m.tests = TestsVisee();
   // The Sun keeps no input of its own: its statement formats the date again, and the shell
   // keeps Delta T.

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 
-std::vector<PlaceBouton> BoutonsCanevas(double xPageHaut) {
+std::vector<PlaceBouton> BoutonsCanevas(double xPageHaut, double xPageBas) {
   return {{RoleBouton::Imprimer, "Command2", 360},
           {RoleBouton::PageHaut, "Command3", xPageHaut},
-          {RoleBouton::PageBas, "Command6", 6840},
+          {RoleBouton::PageBas, "Command6", xPageBas},
           {RoleBouton::Retour, "Command1", 9960}};
 }
 

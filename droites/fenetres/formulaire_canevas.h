@@ -21,9 +21,9 @@ struct PageCanevas {
   const char* bullePage = "";
 };
 
-// The buttons of the model window CanevasAzimutIntercept ("Pg &Up" at 3480); a member changes
-// what differs.
-std::vector<PlaceBouton> BoutonsCanevas(double xPageHaut = 3480);
+// The buttons of the model window CanevasAzimutIntercept ("Pg &Up" at 3480, "Pg &Down" at
+// 6840); a member changes what differs.
+std::vector<PlaceBouton> BoutonsCanevas(double xPageHaut = 3480, double xPageBas = 6840);
 
 struct MembreCanevas {
   // Caption, help context, size and place, border, colours, buttons (BoutonsCanevas; a page

@@ -57,6 +57,31 @@ std::vector<PlaceBouton> BoutonsExercice() {
           {RoleBouton::PageBas, "Command6", 8040}, {RoleBouton::Retour, "Command1", 9960}};
 }
 
+CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide) {
+  CadreFenetreFeuille c;
+  c.nom = nom;
+  c.legende = legende;
+  c.contexteAide = contexteAide;
+  c.x = 45;
+  c.y = 285;
+  c.couleursProgramme = false;
+  c.boutons = BoutonsExercice();
+  return c;
+}
+
+std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
+                                   int membreIntercept, const std::string& astre) {
+  const std::string document = "Droite de hauteur " + astre;
+  preliminaires.format.document = document + " - calculs préliminaires";
+  VueExercice vue1 = VuePage(std::move(preliminaires));
+  vue1.decalageMinimum = decalageMinimum;
+  vue1.legendeBouton = LegendeVersInterceptAzimut;
+  vue1.bulleEnonce = BulleVersInterceptAzimut;
+  vue1.bulleSolution = BulleVersInterceptAzimut;
+  return {vue1, VueInterceptAzimut(membreIntercept, document + " - intercept et azimut"),
+          VueTraceDroite()};
+}
+
 void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire) {
   plateforme::BoiteMessage(
       MessageProgramme(m.texte, QString::fromStdString(m.titre), plateforme::Boutons::OK,

@@ -97,6 +97,16 @@ struct TravailExercice {
 // The buttons of the model ExoSoleil.
 std::vector<PlaceBouton> BoutonsExercice();
 
+// The frame of the altitude sights' windows, the model's: at 45, 285 twips on the screen, the
+// system's colours, the buttons of BoutonsExercice.
+CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide);
+// Their three views: the body's preliminary worksheet filled (`preliminaires`, scrolling down to
+// `decalageMinimum`), the intercept-and-azimuth worksheet (its member `membreIntercept`) and the
+// plot. The two sheets print as "Droite de hauteur `astre` - calculs préliminaires" and
+// "Droite de hauteur `astre` - intercept et azimut" (the PDF printer's files).
+std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
+                                   int membreIntercept, const std::string& astre);
+
 struct MembreExercice {
   // Caption, help context, size, place on the screen or centred, border, colours, buttons
   // (BoutonsExercice; without a view button with one view).

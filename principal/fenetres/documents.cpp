@@ -10,7 +10,9 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "droites/fenetres/canevas_planete.h"
 #include "droites/fenetres/canevas_soleil.h"
+#include "droites/fenetres/exo_planete.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
 #include "etoiles/fenetres/catalogue_etoile.h"
@@ -61,6 +63,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
       {QStringLiteral("CanevasSoleil"), Fabrique<CanevasSoleil>()},
       {QStringLiteral("ExoSoleil"), Fabrique<ExoSoleil>()},
+      {QStringLiteral("CanevasPlanete"), Fabrique<CanevasPlanete>()},
+      {QStringLiteral("ExoPlanete"), Fabrique<ExoPlanete>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},
