@@ -262,6 +262,10 @@ ElementPage ElementPage::PointeSiIllisible() && {
   pointeSiIllisible = true;
   return std::move(*this);
 }
+ElementPage ElementPage::Releve() && {
+  releve = true;
+  return std::move(*this);
+}
 
 namespace {
 

@@ -397,6 +397,10 @@ struct ElementPage {
   // the right over its rectangle (its left edge whole, its tip at the middle of the right
   // edge), in the line colour, in place of the printer's error (the worksheets' arrows).
   bool pointeSiIllisible = false;
+  // A text raised above its y by twice the size it is drawn at, in points taken as twips: the
+  // nominal size on screen, the size the printer prints (the scaled size, rounded) on paper; the
+  // y then rounded to a whole twip (the π of the Moon's worksheet and its "=").
+  bool releve = false;
   ConditionPage condition;
   RepetitionPage repetition;
   std::vector<ElementPage> enfants;
@@ -417,6 +421,7 @@ struct ElementPage {
   ElementPage CentreSurPapier() &&;
   ElementPage ApresTextePrecedent() &&;
   ElementPage PointeSiIllisible() &&;
+  ElementPage Releve() &&;
 };
 
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);

@@ -28,13 +28,16 @@ PageDessin FaitPage() {
   // AHag, with the correction for v on line 21: the label holds v (cell 500); its sign is the
   // solution's (cell 501), or an underlined "+" to be filled in.
   ajoute(Reinitialise());
-  Ajoute(e, TeteAngleHoraire("Calcul de AHag", "AHao pour"));
+  Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHag", "AHao pour",
+                                     "(Tables d'interpolation, colonne Soleil, planètes)"));
+  ajoute(Valeur(103, "XV", 15));
+  ajoute(Valeur(104, "XV", 18));
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
   ajoute(TexteFeuille(Cel(500, "Corr. pour   v = ", "  :"), "XL", 21, S::Gras).Si(SurEcran()));
   ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "  :"), "XL", 21, S::Gras).Si(SurPapier()));
   ajoute(TexteFeuille(Cel(501), "XS", 21, S::Gras).Si(solution));
   ajoute(Libelle("+", "XS", 21, S::GrasSouligne).Si(Non(solution)));
-  ajoute(Texte(Lit("(Tables d'interpolation, colonne v ou d)"), Col("XL"), Ligne(22, 45)));
+  ajoute(TexteFeuille({22, "XL", "(Tables d'interpolation, colonne v ou d)", -1, S::Normal, 0, 45}));
   ajoute(Valeur(502, "XV", 21));
   ajoute(Libelle("AHao :", "XL", 24, S::Gras));
   Ajoute(e, LibellesLignesG(27, 30));
@@ -47,11 +50,13 @@ PageDessin FaitPage() {
 
   // The declination, its notes lower than the Sun's.
   ajoute(Reinitialise());
-  Ajoute(e, BlocDeclinaison(36, {45, 40, 20}));
+  Ajoute(e, LibellesDeclinaison(36, 45, NotesCorrectionDeclinaison(46, 40, 20)));
+  Ajoute(e, ValeursDeclinaison(36));
 
   // The true altitude: the first correction taken off, the second (the parallax) added.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(12));
+  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
+                                    "hauteur observée :"));
   ajoute(Libelle("Première correction :", "XR", 24, S::Gras));
   ajoute(Libelle("-", "XRS", 24, S::Gras));
   ajoute(Libelle("(dépression, réfraction)", "XR", 25, S::Normal));

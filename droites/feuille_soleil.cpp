@@ -28,10 +28,13 @@ PageDessin FaitPage() {
 
   // AHvg.
   ajoute(Reinitialise());
-  Ajoute(e, TeteAngleHoraire("Calcul de AHvg", "AHvo pour"));
+  Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHvg", "AHvo pour",
+                                     "(Tables d'interpolation, colonne Soleil, planètes)"));
   ajoute(Libelle("AHvo :", "XL", 21, S::Gras));
   Ajoute(e, LibellesLignesG(24, 27));
   ajoute(Libelle("AHvg :", "XL", 30, S::Gras));
+  ajoute(Valeur(103, "XV", 15));
+  ajoute(Valeur(104, "XV", 18));
   ajoute(Valeur(105, "XV", 21));
   ajoute(Valeur(105, "XV", 24).Si(Vierge()));
   ajoute(Valeur(105, "XV", 27).Si(Vierge()));
@@ -40,11 +43,13 @@ PageDessin FaitPage() {
 
   // The declination.
   ajoute(Reinitialise());
-  Ajoute(e, BlocDeclinaison(33));
+  Ajoute(e, LibellesDeclinaison(33, 0, NotesCorrectionDeclinaison(43, 0, 0)));
+  Ajoute(e, ValeursDeclinaison(33));
 
   // The true altitude.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(12));
+  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
+                                    "hauteur observée :"));
   ajoute(Libelle("Première correction :", "XR", 24, S::Gras));
   ajoute(Libelle("+", "XRS", 24, S::GrasSouligne));
   ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));

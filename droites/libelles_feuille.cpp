@@ -30,7 +30,7 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
 }
 
 std::vector<ElementPage> ValeursDonneesVisee() {
-  return {Valeur(2, "XV", 0),    Valeur(3, "XV", 3),   Valeur(4, "XV", 6), Valeur(102, "XV", 9),
+  return {Valeur(2, "XV", 0),    Valeur(3, "XV", 3),  Valeur(4, "XV", 6), Valeur(102, "XV", 9),
           Valeur(101, "XRV", 0), Valeur(5, "XRV", 3), Valeur(7, "XRV", 9)};
 }
 
@@ -40,59 +40,58 @@ std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char
           TexteFeuille(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
 }
 
-std::vector<ElementPage> TeteAngleHoraire(const char* titre, const char* pour) {
+std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char* pour,
+                                                  const char* interpolation) {
   using S = StyleFeuille;
-  std::vector<ElementPage> e = {
-      Libelle(titre, "XL", 12, S::GrasSouligne),
-      Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
+  std::vector<ElementPage> e = {Libelle(calcul, "XL", 12, S::GrasSouligne),
+                                Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
   Ajoute(e, LigneHeure(pour, 14, "XH", 15));
-  e.push_back(Texte(Lit("(heure ronde de T.U.)"), Col("XL"), Ligne(16, 45)));
+  e.push_back(TexteFeuille({16, "XL", "(heure ronde de T.U.)", -1, S::Normal, 0, 45}));
   Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
   e.push_back(Libelle("+", "XS", 18, S::Gras));
-  e.push_back(Texte(Lit("(Tables d'interpolation, colonne Soleil, planètes)"), Col("XL"),
-                    Ligne(19, 45)));
-  e.push_back(Valeur(103, "XV", 15));
-  e.push_back(Valeur(104, "XV", 18));
+  e.push_back(TexteFeuille({19, "XL", interpolation, -1, S::Normal, 0, 45}));
   return e;
 }
 
-std::vector<ElementPage> BlocDeclinaison(double ligne, DecalagesNotesDeclinaison notes) {
+std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
+                                             std::vector<ElementPage> notes) {
   using S = StyleFeuille;
-  auto note = [ligne](const char* texte, double plus, double bas) {
-    return Texte(Lit(texte), Col("XL"), Ligne(ligne + plus, bas));
-  };
-  std::vector<ElementPage> e = {
-      Libelle("Calcul de la déclinaison :", "XL", ligne, S::GrasSouligne),
-      Libelle("(Ephémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
+  std::vector<ElementPage> e = {Libelle("Calcul de la déclinaison :", "XL", ligne, S::GrasSouligne),
+                                Libelle("(Ephémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
   Ajoute(e, LigneHeure("D pour", 14, "XH", ligne + 3));
-  e.push_back(note("(heures rondes de T.U.)", 4, notes.heures));
+  e.push_back(TexteFeuille({ligne + 4, "XL", "(heures rondes de T.U.)", -1, S::Normal, 0, basHeures}));
   e.push_back(Libelle("d = ", "XL", ligne + 6, S::Normal));
   Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", ligne + 9));
-  e.push_back(note("(Tables d'interpolation ou", 10, notes.tables));
-  e.push_back(note("interpolation à vue)", 11, notes.vue));
+  Ajoute(e, std::move(notes));
   e.push_back(Libelle("Déclinaison :", "XL", ligne + 12, S::Gras));
-  e.push_back(Valeur(15, "XV", ligne + 3));
-  e.push_back(Valeur(16, "XV", ligne + 6));
-  e.push_back(Valeur(18, "XV", ligne + 9));
-  e.push_back(Valeur(19, "XV", ligne + 12));
   return e;
 }
 
-std::vector<ElementPage> LibellesHauteurObservee(double ligne) {
+std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, double bas2) {
+  return {TexteFeuille({ligne, "XL", "(Tables d'interpolation ou", -1, StyleFeuille::Normal, 0, bas1}),
+          TexteFeuille({ligne + 1, "XL", "interpolation à vue)", -1, StyleFeuille::Normal, 0, bas2})};
+}
+
+std::vector<ElementPage> ValeursDeclinaison(double ligne) {
+  return {Valeur(15, "XV", ligne + 3), Valeur(16, "XV", ligne + 6), Valeur(18, "XV", ligne + 9),
+          Valeur(19, "XV", ligne + 12)};
+}
+
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
+                                                 const char* observee) {
   using S = StyleFeuille;
   return {Libelle("Calcul de la hauteur vraie :", "XR", ligne, S::GrasSouligne),
-          Libelle("(Tables de correction des hauteurs observées)", "XR", ligne + 1, S::Normal),
+          Libelle(note, "XR", ligne + 1, S::Normal),
           Libelle("Hauteur instrumentale :", "XR", ligne + 3, S::Gras),
           Libelle("Collimation :", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
-          Libelle("hauteur observée :", "XR", ligne + 9, S::Gras)};
+          Libelle(observee, "XR", ligne + 9, S::Gras)};
 }
 
 std::vector<ElementPage> ValeursHauteurVraie() {
   return {Valeur(7, "XRV", 15), Valeur(21, "XRV", 21),
           TexteFeuille(Cel(22, "    "), "XRV", 24, StyleFeuille::Normal),
-          TexteFeuille(Cel(23, "     "), "XRV", 27, StyleFeuille::Normal),
-          Valeur(24, "XRV", 30)};
+          TexteFeuille(Cel(23, "     "), "XRV", 27, StyleFeuille::Normal), Valeur(24, "XRV", 30)};
 }
 
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
@@ -106,12 +105,12 @@ std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
                                         const ConditionPage& remplie, Tranche tranche) {
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
-  auto longitude_ = [&](double ligne, ConditionPage cote) {
+  auto valeurLongitude = [&](double ligne, ConditionPage cote) {
     return TexteFeuille(Cel(longitude, tranche), "XV", ligne, StyleFeuille::Normal)
         .Si(Et({remplie, solution, std::move(cote)}));
   };
-  return {longitude_(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
-          longitude_(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
+  return {valeurLongitude(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
+          valeurLongitude(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
 }
 
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {

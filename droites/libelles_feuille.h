@@ -26,10 +26,8 @@ void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout);
 // "Date :", "Latitude estimée :", "Longitude estimée :", `astre` ("Bord observé :", "Astre
 // observé :"); "Heure :", "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :".
 std::vector<ElementPage> LibellesDonneesVisee(const char* astre);
-
-// The values of the data of the sight but the collimation, which each sheet places: cells 2, 3,
-// 4 and 102 on lines 0, 3, 6 and 9 of the left half; cells 101, 5 and 7 on lines 0, 3 and 9 of
-// the right half.
+// Their values but the collimation, which each sheet places: cells 2, 3, 4 and 102 on lines 0,
+// 3, 6 and 9 of the left half; cells 101, 5 and 7 on lines 0, 3 and 9 of the right half.
 std::vector<ElementPage> ValeursDonneesVisee();
 
 // A line of the hour angle or of the declination at a tabulated time: `libelle` ("AHvo pour",
@@ -38,29 +36,35 @@ std::vector<ElementPage> ValeursDonneesVisee();
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne);
 
-// The head of the hour angle, left half, lines 12 to 19: `titre` ("Calcul de AHvg") underlined
-// and its note; `pour` ("AHvo pour") with the whole hour (cell 14) on line 15, its note 45 twips
-// below line 16; "Corr. pour" with the minutes and seconds (cell 17) and its "+" on line 18, its
-// note 45 twips below line 19; then the values of lines 15 and 18 (cells 103 and 104).
-std::vector<ElementPage> TeteAngleHoraire(const char* titre, const char* pour);
+// The head of the hour angle, left half, lines 12 to 19: `calcul` ("Calcul de AHvg") bold
+// underlined on line 12 and "(Ephémérides quotidiennes)" below; `pour` ("AHvo pour") with the
+// whole hour (cell 14) on line 15 and "(heure ronde de T.U.)" 45 twips under line 16; "Corr. pour"
+// with the minutes and seconds (cell 17) and its "+" on line 18, and the note `interpolation`
+// 45 twips under line 19.
+std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char* pour,
+                                                  const char* interpolation);
 
-// The declination, left half, from `ligne`: its heading, its note, "D pour" with the whole hour
-// at + 3, the note of the hours at + 4, "d = " at + 6, "Corr. pour " with the minutes and seconds
-// at + 9, the two lines of its note at + 10 and + 11, "Déclinaison :" at + 12; then the values
-// (cells 15, 16, 18, 19). The three notes stand `notes` twips below their lines.
-struct DecalagesNotesDeclinaison {
-  double heures = 0, tables = 0, vue = 0;
-};
-std::vector<ElementPage> BlocDeclinaison(double ligne, DecalagesNotesDeclinaison notes = {});
+// The labels of the declination, left half: "Calcul de la déclinaison :" at `ligne`, its note
+// below; "D pour" with the whole hour (cell 14) at + 3 and "(heures rondes de T.U.)" `basHeures`
+// twips under + 4; "d = " at + 6; "Corr. pour " with the minutes and seconds (cell 17) at + 9,
+// then `notes` (NotesCorrectionDeclinaison); "Déclinaison :" at + 12.
+std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
+                                             std::vector<ElementPage> notes);
+// The two notes of the correction for d: "(Tables d'interpolation ou" `bas1` twips under `ligne`,
+// "interpolation à vue)" `bas2` twips under the next line.
+std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, double bas2);
+// The values of the declination, left half: cells 15, 16, 18 and 19 at `ligne` + 3, + 6, + 9 and
+// + 12.
+std::vector<ElementPage> ValeursDeclinaison(double ligne);
 
-// The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, its note
-// below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
-// "hauteur observée :" at + 9.
-std::vector<ElementPage> LibellesHauteurObservee(double ligne);
-
-// The values of the true altitude, right half: hi (cell 7) on line 15, ho (21) on 21, the first
-// correction (four blanks and cell 22) on 24, the second (five blanks and cell 23) on 27, hv (24)
-// on 30. The collimation of line 18 is each sheet's.
+// The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, the note
+// `note` below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
+// `observee` ("hauteur observée :") at + 9.
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
+                                                 const char* observee);
+// The values of a true altitude in two corrections, right half: hi (cell 7) on line 15, ho (21)
+// on 21, the first correction (four blanks and cell 22) on 24, the second (five blanks and cell
+// 23) on 27, hv (24) on 30. The collimation of line 18 is each sheet's.
 std::vector<ElementPage> ValeursHauteurVraie();
 
 // The labels of the G lines, left half: "- G si Ouest :" and its "-" at `ligneOuest`,
@@ -69,9 +73,9 @@ std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst);
 // Their values on a filled sheet: the part `tranche` of the estimated longitude of cell
 // `longitude` (or its slot), on the west line when LongitudeEstimee >= 0 and on the east line
 // otherwise, only while the solution is shown, and only where `remplie` holds (the filled
-// member). The Sun's drops the last two characters, " W" or " E", the hemisphere that the line
-// names (a cut at 11 characters would drop the minutes of its 3° 06' W); the planet's texts, two
-// blanks shorter, keep their first 11 characters.
+// member). By default the text without its last two characters, " W" or " E", the hemisphere
+// that the line names (a cut at 11 characters would drop the minutes of 3° 06' W); the planet's
+// sheet keeps the first 11 characters.
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
                                         const ConditionPage& remplie,
                                         Tranche tranche = SansDerniers(2));
@@ -88,5 +92,6 @@ std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle);
 // Their values: "359° 60'" on line 51, the local hour angle (cell 106) on 54, P (cell 108) on 57.
 std::vector<ElementPage> ValeursAngleAuPole();
 
-// The value boxes of the right half of the preliminary sheets, lines 3 to 57.
+// The value boxes of the right half of the Sun's and the planet's preliminary sheets, lines 3 to
+// 57.
 std::vector<ElementPage> CadresValeursDroite();

@@ -91,8 +91,8 @@ const std::array<LigneCellulesVisee, 43> CellulesLune = {{
 
 namespace {
 
-// Any limb but 0 is the upper limb, as the Sun's sheets read it.
-bool BordSuperieurLune(int16_t bord) { return bord != 0; }
+// Only 1 is the upper limb: any other value (a damaged record) is the lower limb.
+bool BordSuperieurLune(int16_t bord) { return bord == 1; }
 
 // The Moon at the instant of JourJulien, after the Sun of the same instant: the Moon's
 // aberration takes the Sun's longitude, and the Sun of another instant (whatever window ran

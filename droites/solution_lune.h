@@ -48,7 +48,8 @@ void RemplitCanevasViergeLune(Définitions& d);
 // clears the other two and only sets the last.
 // Every Moon is computed after the Sun of the same instant, whose longitude its aberration takes.
 // Reads:  DateHeureExercice, HauteurInstrumentaleInitiale, LatitudeEstimee, LongitudeEstimee,
-//         Collimation, HauteurOeil, BordObserve, DeltaT (not recomputed), ModeSolution.
+//         Collimation, HauteurOeil, BordObserve (1 the upper limb, any other value the lower),
+//         DeltaT (not recomputed), ModeSolution.
 // Writes: cells 2 to 7, 14 to 16, 18 to 26, 101 to 108, 200 to 208, 300 to 304, 500 and 502
 //         (cells 17 and 501 keep their text); HauteurInstrumentaleExercice (hi, ho, ha, then
 //         hv); AngleHoraireLocalExercice (AHag), DeclinaisonExercice (D at the sight),

@@ -159,6 +159,14 @@ class Dessin {
     s_.FontTransparent = !e.style.opaque;
   }
 
+  // The size of the current font as the surface draws it: on a printer page the size it prints
+  // at (the nominal size scaled and rounded), elsewhere the nominal size.
+  double TailleDessinee() const {
+    if (const auto* imprimante = dynamic_cast<const plateforme::SurfaceImprimante*>(&s_))
+      return imprimante->TailleImprimee(s_.FontSize);
+    return s_.FontSize;
+  }
+
   void Ecrit(const ElementPage& e, const ContextePage& c, double dx, double dy) {
     std::string texte = TexteDe(e.texte, c);
     if (texte.empty()) return;
@@ -173,6 +181,7 @@ class Dessin {
       x = X(e.x, c, dx);
     if (e.apresTextePrecedent && x < finTexte_) x = finTexte_;
     double y = Y(e.y, c, dy);
+    if (e.releve) y = rt::Arrondi(y + ReleveDeDeuxFoisLaTaille(TailleDessinee()));
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
     s_.CurrentX = x;

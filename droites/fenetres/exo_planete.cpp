@@ -9,8 +9,10 @@ MembreExercice MembreExoPlanete() {
   m.fenetre = CadreExerciceVisee("ExoPlanete", " Droite de hauteur : Planète", 43);
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesPlanete(), FeuillePlaneteRemplie,
                                      GeometrieFeuillePlanete, LargeurFeuillePlanete,
-                                     HauteurFeuillePlanete),
-                     DecalageMinimumFeuillePlanete, InterceptAzimutPlanete, "Planète");
+                                     HauteurFeuillePlanete,
+                                     "Droite de hauteur Planète - calculs préliminaires"),
+                     DecalageMinimumFeuillePlanete, InterceptAzimutPlanete,
+                     "Droite de hauteur Planète - intercept et azimut");
   m.tests = TestsVisee();
   // The planet as the entry window left it, kept at load: a printer test page printed from the
   // panel of a failed print computes today's four planets and leaves NomPlanete at "Saturne".

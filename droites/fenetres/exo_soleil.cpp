@@ -7,21 +7,16 @@
 MembreExercice MembreExoSoleil() {
   MembreExercice m;
   m.fenetre = CadreExerciceVisee("ExoSoleil", " Droite de hauteur : Soleil", 37);
+
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,
                                      GeometrieFeuilleSoleil, LargeurFeuilleSoleil,
-                                     HauteurFeuilleSoleil),
-                     DecalageMinimumFeuilleSoleil, InterceptAzimutSoleil, "Soleil");
+                                     HauteurFeuilleSoleil,
+                                     "Droite de hauteur Soleil - calculs préliminaires"),
+                     DecalageMinimumFeuilleSoleil, InterceptAzimutSoleil,
+                     "Droite de hauteur Soleil - intercept et azimut");
+
   m.tests = TestsVisee();
-  // The Sun keeps no input of its own: its statement formats the date again, and the shell
-  // keeps Delta T.
-  m.prend = [](Définitions&) {
-    TravailExercice t;
-    t.resout = [](Définitions& d, const AfficheMessageDroite& affiche) {
-      CalculeSolutionSoleil(d, affiche);
-    };
-    t.remplitEnonce = RemplitEnonceSoleil;
-    return t;
-  };
+  m.prend = TravailSansDonnees(CalculeSolutionSoleil, RemplitEnonceSoleil);
   return m;
 }
 

@@ -42,6 +42,16 @@ VueExercice VueTraceDroite() {
   return v;
 }
 
+std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
+                                   int membreIntercept, const std::string& documentIntercept) {
+  VueExercice vue1 = VuePage(std::move(preliminaires));
+  vue1.decalageMinimum = decalageMinimum;
+  vue1.legendeBouton = LegendeVersInterceptAzimut;
+  vue1.bulleEnonce = BulleVersInterceptAzimut;
+  vue1.bulleSolution = BulleVersInterceptAzimut;
+  return {vue1, VueInterceptAzimut(membreIntercept, documentIntercept), VueTraceDroite()};
+}
+
 std::vector<TestPlausibilite> TestsVisee(
     const std::string& deuxiemeParagraphePointInvraisemblable) {
   return {{&Définitions::PointAberrant, true, std::nullopt},
@@ -49,6 +59,16 @@ std::vector<TestPlausibilite> TestsVisee(
           {&Définitions::HauteurSuffisante, false, MessageHauteurInsuffisante()},
           {&Définitions::PointVraisemblable, false,
            MessagePointInvraisemblable(deuxiemeParagraphePointInvraisemblable)}};
+}
+
+std::function<TravailExercice(Définitions&)> TravailSansDonnees(
+    void (*resout)(Définitions&, const AfficheMessageDroite&), void (*remplitEnonce)(Définitions&)) {
+  return [resout, remplitEnonce](Définitions&) {
+    TravailExercice t;
+    t.resout = resout;
+    t.remplitEnonce = remplitEnonce;
+    return t;
+  };
 }
 
 std::vector<PlaceBouton> BoutonsExercice() {
@@ -67,19 +87,6 @@ CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int
   c.couleursProgramme = false;
   c.boutons = BoutonsExercice();
   return c;
-}
-
-std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
-                                   int membreIntercept, const std::string& astre) {
-  const std::string document = "Droite de hauteur " + astre;
-  preliminaires.format.document = document + " - calculs préliminaires";
-  VueExercice vue1 = VuePage(std::move(preliminaires));
-  vue1.decalageMinimum = decalageMinimum;
-  vue1.legendeBouton = LegendeVersInterceptAzimut;
-  vue1.bulleEnonce = BulleVersInterceptAzimut;
-  vue1.bulleSolution = BulleVersInterceptAzimut;
-  return {vue1, VueInterceptAzimut(membreIntercept, document + " - intercept et azimut"),
-          VueTraceDroite()};
 }
 
 void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire) {

@@ -59,6 +59,11 @@ VueExercice VuePage(PageFeuille feuille);
 // printer's file) and the plot of the line of position (its print named by the plot itself).
 VueExercice VueInterceptAzimut(int membre, const std::string& document);
 VueExercice VueTraceDroite();
+// The three views of an altitude sight: its preliminary worksheet (its lowest scroll offset
+// `decalageMinimum`), the intercept-and-azimuth worksheet of member `membreIntercept` printed as
+// `documentIntercept`, and the plot.
+std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
+                                   int membreIntercept, const std::string& documentIntercept);
 // Their captions and tooltips, views 1 to 3 of the altitude sights.
 inline constexpr const char* LegendeVersInterceptAzimut = "&Intercept et azimut";
 inline constexpr const char* LegendeVersTraceDroite = "&Tracé de la droite";
@@ -94,18 +99,17 @@ struct TravailExercice {
   std::function<std::optional<MessageDroite>(Définitions&)> verifie;
 };
 
+// The hooks of a member that keeps no input of its own (its statement formats the date again,
+// and the shell keeps Delta T): its solution and its statement.
+std::function<TravailExercice(Définitions&)> TravailSansDonnees(
+    void (*resout)(Définitions&, const AfficheMessageDroite&), void (*remplitEnonce)(Définitions&));
+
 // The buttons of the model ExoSoleil.
 std::vector<PlaceBouton> BoutonsExercice();
 
 // The frame of the altitude sights' windows, the model's: at 45, 285 twips on the screen, the
 // system's colours, the buttons of BoutonsExercice.
 CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide);
-// Their three views: the body's preliminary worksheet filled (`preliminaires`, scrolling down to
-// `decalageMinimum`), the intercept-and-azimuth worksheet (its member `membreIntercept`) and the
-// plot. The two sheets print as "Droite de hauteur `astre` - calculs préliminaires" and
-// "Droite de hauteur `astre` - intercept et azimut" (the PDF printer's files).
-std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
-                                   int membreIntercept, const std::string& astre);
 
 struct MembreExercice {
   // Caption, help context, size, place on the screen or centred, border, colours, buttons

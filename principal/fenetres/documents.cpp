@@ -10,8 +10,10 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "droites/fenetres/canevas_lune.h"
 #include "droites/fenetres/canevas_planete.h"
 #include "droites/fenetres/canevas_soleil.h"
+#include "droites/fenetres/exo_lune.h"
 #include "droites/fenetres/exo_planete.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
@@ -65,6 +67,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("ExoSoleil"), Fabrique<ExoSoleil>()},
       {QStringLiteral("CanevasPlanete"), Fabrique<CanevasPlanete>()},
       {QStringLiteral("ExoPlanete"), Fabrique<ExoPlanete>()},
+      {QStringLiteral("CanevasLune"), Fabrique<CanevasLune>()},
+      {QStringLiteral("ExoLune"), Fabrique<ExoLune>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
       {QStringLiteral("Polaire"), Fabrique<Polaire>()},
       {QStringLiteral("CatalogueEtoile"), Fabrique<CatalogueEtoile>()},

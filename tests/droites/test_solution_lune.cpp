@@ -176,7 +176,7 @@ TEST_F(LuneVisee, Enonce) {
   EXPECT_EQ(d.HauteurInstrumentaleExercice, 35.1234f);
   EXPECT_EQ(d.JourJulien, d.DateHeureExercice);
 
-  // The upper limb (any value but 0), a collimation of 0, a latitude whose minutes round to 60,
+  // The upper limb (1), a collimation of 0, a latitude whose minutes round to 60,
   // a height of eye of 12 m, a negative instrumental altitude.
   d.BordObserve = 1;
   d.Collimation = 0;
@@ -403,6 +403,17 @@ TEST_F(LuneVisee, CorrectionsDeLaHauteur) {
   CalculeSolutionLune(d, affiche);
   EXPECT_NEAR(inferieur - d.HauteurInstrumentaleExercice, d.DiametreLune, 2e-6);
   EXPECT_EQ(Cellule(102), "Lune, bord supérieur");
+  // Only 1 is the upper limb: any other value of a damaged record is worked as the lower limb,
+  // in the statement as in the solution.
+  for (int16_t bord : {int16_t{2}, int16_t{-1}}) {
+    d.BordObserve = bord;
+    Drapeaux();
+    CalculeSolutionLune(d, affiche);
+    EXPECT_EQ(d.HauteurInstrumentaleExercice, inferieur) << bord;
+    EXPECT_EQ(Cellule(102), "Lune, bord inférieur") << bord;
+    RemplitEnonceLune(d);
+    EXPECT_EQ(Cellule(102), "Lune, bord inférieur") << bord;
+  }
 
   // ho under 7° with hv above: the test is made on hv.
   d.BordObserve = 0;

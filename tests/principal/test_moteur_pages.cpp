@@ -11,6 +11,7 @@
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/papier_a4.h"
+#include "tests/commun/traces_page.h"
 #include "commun/cadre_impression.h"
 #include "commun/fenetres/dessin_page.h"
 #include "commun/page.h"
@@ -697,6 +698,51 @@ TEST_F(BlocNeuf, CheminDeChaqueImageAvantSaLecture) {
   ASSERT_EQ(DeGenre(une, Trace::Genre::Image).size(), 1u);
   EXPECT_EQ(DeGenre(une, Trace::Genre::Image)[0]->texte.toStdString(),
             plateforme::CheminInstalle("\\Images et fichiers Pack 1\\Lune07.bmp").string());
+}
+
+}  // namespace
+
+namespace {
+
+// A text raised above its line by twice the size it is drawn at: the nominal size on screen, the
+// size the printer prints on paper, read back after the scale (the π of the Moon's worksheet and
+// its "=").
+TEST_F(MoteurPages, TexteReleveDeDeuxFoisSaTailleDessinee) {
+  PageDessin p;
+  p.elements = {Texte(Lit("p"), Col("XR", 450), Ligne(28)).Police("Symbol", 10).Gras().Releve(),
+                Texte(Lit("="), Col("XR", 650), Ligne(28)).Gras().Releve(),
+                Texte(Lit("Pour"), Col("XR"), Ligne(28)).Gras()};
+  SurfaceEnregistreuse s;
+  ArgumentsPage a;
+  a.decalageY = -4100;
+  DessinePage(s, d, p, ecran, a);
+  EXPECT_NE(TexteA(s, "p", 7950, 6950 - 4100), nullptr);
+  EXPECT_NE(TexteA(s, "=", 8150, 6954 - 4100), nullptr);
+  EXPECT_NE(TexteA(s, "Pour", 7500, 6970 - 4100), nullptr);
+
+  // On A4 with margins 0, 10 and 20 mm: the scale 1.125, 1 and 0.875; π prints at 11, 10 and 9
+  // points and "=" at 9, 8 and 7, so they stand 22, 20 and 18 and 18, 16 and 14 twips of the
+  // design above the line.
+  const struct {
+    float marge;
+    double pi, egal;
+  } cas[] = {{0, 6948, 6952}, {567, 6950, 6954}, {1134, 6952, 6956}};
+  PageImprimee format;
+  format.largeur = 10378;
+  format.hauteur = 13138;
+  for (const auto& c : cas) {
+    const traces_page::PageImprimeeEssai imprimee =
+        traces_page::Imprime(d, format, p, papier, 0, 11907, 17010, c.marge);
+    const float e = d.EchelleImpression;
+    const double y0 = d.OrigineDessinY;
+    const Trace* pi = traces_page::Texte(imprimee.traces, "p");
+    const Trace* egal = traces_page::Texte(imprimee.traces, "=");
+    ASSERT_TRUE(pi && egal) << c.marge;
+    EXPECT_EQ(pi->police.taille, std::nearbyint(10 * e)) << c.marge;
+    EXPECT_EQ(pi->y1, y0 + e * c.pi) << c.marge;
+    EXPECT_EQ(egal->y1, y0 + e * c.egal) << c.marge;
+    EXPECT_EQ(traces_page::Texte(imprimee.traces, "Pour")->y1, y0 + e * 6970) << c.marge;
+  }
 }
 
 }  // namespace

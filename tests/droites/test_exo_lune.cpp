@@ -1,0 +1,484 @@
+// The Moon exercise window and the blank Moon worksheet window: load, views and modes, the sights
+// turned away (nothing written), the cancelled print, a printer failure followed by a test page
+// printed from the panel, a scale of 0; the blank window's scroll, its activation and its closing
+// after an abandoned print.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
+#include "astronomie/delta_t.h"
+#include "astronomie/lune.h"
+#include "astronomie/soleil.h"
+#include "commun/fenetres/impression.h"
+#include "commun/fenetres/interface.h"
+#include "commun/fenetres/test_imprimante.h"
+#include "droites/fenetres/canevas_lune.h"
+#include "droites/fenetres/exo_lune.h"
+#include "droites/feuille_lune.h"
+#include "droites/messages_droite.h"
+#include "droites/solution_lune.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/horloge.h"
+#include "plateforme/imprimantes.h"
+#include "plateforme/twips.h"
+#include "principal/fenetres/controle_imprimante.h"
+#include "tests/commun/papier_a4.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/droites/exercice_essai.h"
+#include "tests/droites/visee_essai.h"
+#include "tests/principal/outils_fenetres.h"
+
+using essai_exercice::Ouvre;
+using essai_exercice::Saisie;
+using plateforme::RectTwips;
+
+namespace {
+
+// The Moon's Greenwich hour angle and declination at the instant of `s` (UT), after the Sun of
+// that instant, with the Delta T of that day.
+struct LuneA {
+  double gha, dec;
+};
+LuneA LuneDe(const Saisie& s) {
+  auto b = std::make_unique<Définitions>();
+  b->JourJulien = JourJulienDeLaDate(*b, s.an, s.mois, s.jour, static_cast<float>(s.heure),
+                                     s.minute, s.seconde);
+  CalculeDeltaT(*b);
+  b->LatitudeObservateur = 0;
+  b->LongitudeObservateur = 0;
+  CalculeSoleil(*b);
+  CalculeLune(*b);
+  return {b->AngleHoraireLocal, b->Declinaison};
+}
+
+// `s` with the estimated longitude (whole minutes) at which the Moon's centre stands `hauteur`
+// degrees high (geocentric), east or west of the meridian, for the latitude of `s`.
+Saisie LaLuneA(Saisie s, double hauteur, bool est) {
+  const LuneA l = LuneDe(s);
+  const double ah = essai_visee::AngleHorairePourHauteur(s.latitude, l.dec, hauteur, est);
+  EXPECT_GE(ah, 0) << "the Moon never stands " << hauteur << " degrees high there";
+  s.longitude = static_cast<float>(std::round(std::remainder(l.gha - ah, 360.0) * 60) / 60);
+  return s;
+}
+
+// An evening sight of the Moon some 35° high, west of the meridian, 47° 30' N.
+const Saisie& Soir() {
+  static const Saisie s = LaLuneA({2024, 6, 14, 21, 17, 42, 47.5f, 0, 2, 2.5f, 0}, 35, false);
+  return s;
+}
+
+class FenetreLune : public essai_exercice::ExerciceEssai {
+ protected:
+  void SetUp() override {
+    plateforme::InstalleImprimantes({imprimante});
+    PapierA4MargesDixMillimetres(d);
+  }
+  void TearDown() override {
+    InstalleMiseEnPage(nullptr);
+    InstalleTestImprimante(nullptr);
+    InstallePageTest(nullptr);
+    plateforme::FixeHeureSysteme(std::nullopt);
+    plateforme::RetablitImprimantes();
+    if (w) delete w.data();
+    if (c) delete c.data();
+  }
+
+  void OuvreSoir() {
+    Saisit(Soir(), AstreExercice::Lune);
+    w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
+    ASSERT_FALSE(w.isNull());
+  }
+
+  std::vector<std::string> Cellules() const {
+    std::vector<std::string> r;
+    for (int i = 1; i <= 600; ++i) r.push_back(d.CellulesTexte[i]);
+    return r;
+  }
+
+  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
+      std::make_shared<plateforme::ImprimanteEnregistreuse>();
+  QPointer<ExoLune> w;
+  QPointer<CanevasLune> c;
+};
+
+TEST_F(FenetreLune, Chargement) {
+  Saisit(Soir(), AstreExercice::Lune);
+  const float hi = d.HauteurInstrumentaleExercice;
+  d.Collimation = 9;  // read again from the record
+  w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(d.Collimation, 2);
+  EXPECT_EQ(d.HauteurInstrumentaleInitiale, hi);
+  EXPECT_EQ(d.ContexteAideCourant, 46);
+  EXPECT_EQ(d.MargeCarte, 100);
+  EXPECT_EQ(d.EchelleLatitude, 200);
+  EXPECT_EQ(w->objectName(), "ExoLune");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Lune");
+  EXPECT_EQ(plateforme::ContexteAideDe(w), 46);
+  EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
+  EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
+  EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
+  const struct {
+    QPushButton* bouton;
+    const char* nom;
+    const char* legende;
+    double x;
+  } boutons[] = {{w->Imprimer, "Command2", "&Imprimer", 360},
+                 {w->PageHaut, "Command3", "Pg &Up", 2280},
+                 {w->BoutonVue, "Command4", "&Intercept et azimut", 4200},
+                 {w->BoutonMode, "Command5", "&Solution", 6120},
+                 {w->PageBas, "Command6", "Pg &Down", 8040},
+                 {w->Retour, "Command1", "&Retour", 9960}};
+  for (const auto& b : boutons) {
+    ASSERT_NE(b.bouton, nullptr) << b.nom;
+    EXPECT_EQ(b.bouton->objectName(), b.nom);
+    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
+    EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255)) << b.nom;
+  }
+  // View 1, the statement from the top: the data, cell 17, the placeholders.
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(d.CellulesTexte[101], "21 h. 17 m. 42 s.");
+  EXPECT_EQ(d.CellulesTexte[17], "17m. 42s.");
+  EXPECT_EQ(d.CellulesTexte[102], "Lune, bord inférieur");
+  EXPECT_EQ(d.CellulesTexte[24], "    °        '");
+  EXPECT_EQ(d.SigneIntercept, 3);
+  EXPECT_EQ(d.QuadrantAzimut, 5);
+  EXPECT_GT(essai_exercice::Encre(w->Picture1->Image()), 0.01);
+}
+
+// The mode switch keeps the view and the scroll on views 2 and 3; the view button keeps the
+// mode; back to the statement the placeholders return.
+TEST_F(FenetreLune, VuesEtModes) {
+  OuvreSoir();
+  const std::vector<std::string> enonce = Cellules();
+  w->BoutonVue->click();
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(w->BoutonVue->text(), "&Tracé de la droite");
+  w->PageBas->click();
+  w->BoutonMode->click();
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(w->DecalagePage(), -4100);
+  EXPECT_EQ(d.ModeSolution, VRAI);
+  EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
+  EXPECT_NE(d.CellulesTexte[24], "    °        '") << "hv worked";
+  EXPECT_TRUE(d.QuadrantAzimut == 2 || d.QuadrantAzimut == 3) << "a Moon west of the meridian";
+  EXPECT_NE(d.SigneIntercept, 3);
+  EXPECT_EQ(w->BoutonVue->toolTip(), "Cliquez ici pour afficher le tracé de la droite de hauteur");
+  const std::vector<std::string> solution = Cellules();
+
+  w->BoutonVue->click();
+  EXPECT_EQ(w->Vue(), 3);
+  EXPECT_EQ(w->DecalagePage(), -4100);
+  EXPECT_EQ(d.ModeSolution, VRAI);
+  EXPECT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
+  w->BoutonMode->click();
+  EXPECT_EQ(w->Vue(), 3);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(Cellules(), enonce);
+  w->BoutonMode->click();
+  EXPECT_EQ(w->Vue(), 3);
+  EXPECT_EQ(Cellules(), solution) << "each switch to the solution works it again, the same";
+  w->BoutonVue->click();
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
+  // Three Page Downs reach -8200, and no further.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(w->BoutonMode, Qt::Key_PageDown);
+  EXPECT_EQ(w->DecalagePage(), -8200);
+}
+
+// The sights that cannot be worked: only the first failing test speaks, the window closes, and
+// nothing is written (the record stays as it was, nothing printed).
+TEST_F(FenetreLune, ViseesRefusees) {
+  // The Moon at a whole hour on the meridian of the estimated longitude: its culmination.
+  Saisie culmination{2024, 6, 14, 21, 0, 0, 30.0f, 0, 0, 2.5f, 0};
+  const LuneA l = LuneDe(culmination);
+  culmination.longitude = static_cast<float>(std::remainder(l.gha, 360.0));
+  culmination.latitude = static_cast<float>(l.dec + 30);
+  struct Cas {
+    const char* nom;
+    Saisie saisie;
+    float hauteurTapee;  // < -90: the random altitude
+    std::vector<QString> textes;
+  };
+  const Cas cas[] = {
+      {"culmination", culmination, -100, {TexteAffiche(MessageCulmination().texte)}},
+      // The Moon 10° below the horizon: the random altitude is negative.
+      {"sous l'horizon", LaLuneA(Soir(), -10, true), -100,
+       {TexteAffiche(MessageAstreSousHorizon().texte)}},
+      // 4° typed for a Moon some 35° high: hv under 7° and far off; the first box only.
+      {"moins de 7°", Soir(), 4, {TexteAffiche(MessageHauteurInsuffisante().texte)}},
+      {"plus de 100 milles", Soir(), 38, {TexteAffiche(MessagePointInvraisemblable().texte)}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    if (k.hauteurTapee < -90)
+      Saisit(k.saisie, AstreExercice::Lune);
+    else
+      SaisitHauteur(k.saisie, AstreExercice::Lune, k.hauteurTapee);
+    const std::string record = ContenuFichier(CheminEnregistrementExercice());
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    std::vector<QString> textes;
+    for (const plateforme::Message& m : Boites(scenario)) {
+      textes.push_back(m.texte);
+      EXPECT_EQ(m.titre, "POINT ASTRO ABERRANT");
+      EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
+      EXPECT_EQ(m.contexteAide, 36);
+    }
+    EXPECT_EQ(textes, k.textes) << (textes.empty() ? "" : textes[0].toStdString());
+    EXPECT_TRUE(FenetresOuvertes(scenario).empty());
+    EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
+    EXPECT_TRUE(imprimante->travaux.empty());
+  }
+}
+
+// The print run: the three sheets in the mode shown, whatever the view; the screen as it was.
+TEST_F(FenetreLune, ImpressionDesTroisFeuilles) {
+  OuvreSoir();
+  w->BoutonVue->click();
+  w->BoutonMode->click();
+  const QImage ecran = w->Picture1->Image();
+  w->Imprimer->click();
+  ASSERT_EQ(imprimante->travaux.size(), 3u);
+  const std::vector<QString> feuille1 = imprimante->travaux[0].Textes();
+  const std::vector<QString> feuille2 = imprimante->travaux[1].Textes();
+  EXPECT_EQ(feuille1.front(), TitreFeuilleLune);
+  EXPECT_EQ(feuille2.front(), "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT.");
+  // The solution: the Moon's member of sheet 2 puts two blanks before hv.
+  EXPECT_NE(std::find(feuille2.begin(), feuille2.end(),
+                      QString::fromStdString("  " + d.CellulesTexte[24])),
+            feuille2.end());
+  EXPECT_NE(std::find(feuille1.begin(), feuille1.end(),
+                      QString::fromStdString("     " + d.CellulesTexte[23])),
+            feuille1.end());
+  EXPECT_EQ(imprimante->travaux[2].orientation, 2) << "the plot in landscape";
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(d.ModeSolution, VRAI);
+  EXPECT_EQ(w->Picture1->Image(), ecran);
+}
+
+// "Annuler" at the page-count question of sheet 1: nothing printed; once the margins dialog
+// closes the window is back on view 1, the statement, the top, its first captions.
+TEST_F(FenetreLune, ImpressionAnnulee) {
+  InstalleReglagesImpression();
+  OuvreSoir();
+  w->BoutonVue->click();
+  w->BoutonMode->click();
+  w->PageBas->click();
+  imprimante->bordBas = 2000;  // the page runs onto a second sheet
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondAnnuler().Remplit([](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
+    w->Imprimer->click();
+    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
+  }
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_EQ(d.MiseEnPageDepuisMenu, VRAI);
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(w->BoutonMode->text(), "&Solution");
+  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  EXPECT_EQ(d.CellulesTexte[24], "    °        '");
+}
+
+// A printer failure on sheet 1 opens the test panel, whose test page computes today's daily
+// page (Delta T, the date, the cells). Once the panel closes the exercise is the one entered:
+// the statement as before, and the solution as before, worked with the sight's Delta T.
+TEST_F(FenetreLune, LaPageTestNeChangePasLExercice) {
+  Saisie s = LaLuneA({1950, 3, 14, 10, 20, 0, 40.0f, 0, 0, 2.5f, 0}, 30, true);
+  const double deltaTAujourdhui = [] {
+    auto b = std::make_unique<Définitions>();
+    b->JourJulien = JourJulienDeLaDate(*b, 2026, 12, 12);
+    CalculeDeltaT(*b);
+    return b->DeltaT;
+  }();
+  std::vector<std::string> solution;
+  bool trouvee = false;
+  for (s.seconde = 0; s.seconde < 60 && !trouvee; ++s.seconde) {
+    Saisit(s, AstreExercice::Lune);
+    ASSERT_LT(d.DeltaT, deltaTAujourdhui - 0.5);
+    d.HauteurInstrumentaleInitiale = d.HauteurInstrumentaleExercice;
+    RemplitEnonceLune(d);
+    d.ModeSolution = VRAI;
+    CalculeSolutionLune(d, {});
+    solution = Cellules();
+    const double deltaT = d.DeltaT;
+    d.DeltaT = deltaTAujourdhui;
+    CalculeSolutionLune(d, {});
+    trouvee = Cellules() != solution;
+    d.DeltaT = deltaT;
+  }
+  ASSERT_TRUE(trouvee) << "no second of the minute where Delta T shows";
+  d.ModeSolution = FAUX;
+  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+  const double deltaTVisee = d.DeltaT;
+
+  InstalleReglagesImpression();
+  InstallePageTest(ImprimePageTestQuotidienne);
+  plateforme::FixeHeureSysteme(HeureUTC{2026, 12, 12, 10, 0, 0});
+  w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
+  ASSERT_FALSE(w.isNull());
+  const std::vector<std::string> enonce = Cellules();
+  w->BoutonMode->click();
+  ASSERT_EQ(Cellules(), solution);
+
+  imprimante->travauxAvantPanne = 0;
+  double deltaTPageTest = 0;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK().Remplit([&](QWidget& panneau) {
+      imprimante->travauxAvantPanne = -1;
+      scenario.LaisseFaire();
+      panneau.findChild<QPushButton*>("Command1")->click();
+      deltaTPageTest = d.DeltaT;
+      panneau.findChild<QPushButton*>("Command2")->click();
+    });
+    w->Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  ASSERT_EQ(imprimante->travaux.size(), 1u) << "the test page only";
+  EXPECT_NEAR(deltaTPageTest, deltaTAujourdhui, 0.01);
+  EXPECT_NEAR(d.DeltaT, deltaTVisee, 1e-12);
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(Cellules(), enonce);
+  w->BoutonMode->click();
+  EXPECT_EQ(Cellules(), solution);
+}
+
+// The blank window: its row, its buttons, its activation (ModeSolution cleared, the top, the
+// placeholders) and its scroll.
+TEST_F(FenetreLune, CanevasVierge) {
+  d.ModeSolution = VRAI;  // left by an exercise
+  d.CellulesTexte[24] = "reste d'un exercice";
+  c = Ouvre<CanevasLune>(d, QStringLiteral("CanevasLune"));
+  ASSERT_FALSE(c.isNull());
+  EXPECT_EQ(c->windowTitle(),
+            " Canevas pour le calcul de la droite de hauteur. Lune, calculs préliminaires.");
+  EXPECT_EQ(plateforme::ContexteAideDe(c), 45);
+  const struct {
+    QPushButton* bouton;
+    const char* nom;
+    const char* legende;
+    double x;
+    const char* bulle;
+  } boutons[] = {{c->Imprimer, "Command2", "&Imprimer", 360, "Imprimer le canevas"},
+                 {c->PageHaut, "Command3", "Pg &Up", 3480, "Aller vers le haut de la page"},
+                 {c->PageBas, "Command6", "Pg &Down", 6720, "Aller vers le bas de la page"},
+                 {c->Retour, "Command1", "&Retour", 9960, "Retour à l'écran principal"}};
+  for (const auto& b : boutons) {
+    ASSERT_NE(b.bouton, nullptr) << b.nom;
+    EXPECT_EQ(b.bouton->objectName(), b.nom);
+    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
+    EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255)) << b.nom;
+    EXPECT_EQ(b.bouton->toolTip(), QString::fromUtf8(b.bulle)) << b.nom;
+  }
+  EXPECT_EQ(c->BoutonVue, nullptr);
+  EXPECT_EQ(c->BoutonMode, nullptr);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(d.CellulesTexte[24], "    °        '");
+  EXPECT_EQ(d.CellulesTexte[500], "      '");
+  std::vector<int> suite;
+  for (int i = 0; i < 3; ++i) {
+    c->PageBas->click();
+    suite.push_back(c->DecalagePage());
+  }
+  c->PageHaut->click();
+  suite.push_back(c->DecalagePage());
+  EXPECT_EQ(suite, (std::vector<int>{-4100, -8200, -8200, -4100}));
+  // Another activation: the top again, the placeholders written again.
+  d.ModeSolution = VRAI;
+  d.CellulesTexte[24].clear();
+  c->Activation();
+  EXPECT_EQ(c->DecalagePage(), 0);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(d.CellulesTexte[24], "    °        '");
+  // A complete print leaves it open where it was.
+  c->PageBas->click();
+  c->Imprimer->click();
+  EXPECT_EQ(imprimante->travaux.size(), 1u);
+  EXPECT_FALSE(c.isNull());
+  EXPECT_EQ(c->DecalagePage(), -4100);
+}
+
+// An abandoned print closes the blank window: "Annuler" at the page-count question, and a scale
+// of 0 (margins that leave no room), which takes the printer-error path and opens the panel.
+TEST_F(FenetreLune, CanevasFermeApresAbandon) {
+  InstalleReglagesImpression();
+  imprimante->bordBas = 2000;
+  c = Ouvre<CanevasLune>(d, QStringLiteral("CanevasLune"));
+  ASSERT_FALSE(c.isNull());
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondAnnuler().Remplit([](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
+    c->Imprimer->click();
+    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }));
+  EXPECT_TRUE(imprimante->travaux.empty());
+
+  imprimante->bordBas = 0;
+  int panneaux = 0;
+  InstalleTestImprimante([&](Définitions&, QWidget*) { ++panneaux; });
+  c = Ouvre<CanevasLune>(d, QStringLiteral("CanevasLune"));
+  ASSERT_FALSE(c.isNull());
+  const std::vector<std::string> avant = Cellules();
+  d.MargeGauche = d.MargeDroite = 5900;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    c->Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  EXPECT_EQ(panneaux, 1);
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_EQ(Cellules(), avant);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }));
+  EXPECT_TRUE(imprimante->travaux.empty());
+}
+
+// The exercise window stays open after a scale of 0, back on its statement: the printer-error
+// path and the panel, no sheet printed.
+TEST_F(FenetreLune, EchelleNulle) {
+  int panneaux = 0;
+  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
+    ++panneaux;
+    EXPECT_EQ(proprietaire, w.data());
+  });
+  OuvreSoir();
+  d.MargeGauche = d.MargeDroite = 5900;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w->Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  EXPECT_EQ(panneaux, 1);
+  EXPECT_TRUE(imprimante->travaux.empty());
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(w.isNull());
+}
+
+}  // namespace
