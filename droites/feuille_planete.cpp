@@ -33,8 +33,9 @@ PageDessin FaitPage() {
   ajoute(Valeur(103, "XV", 15));
   ajoute(Valeur(104, "XV", 18));
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
-  ajoute(TexteFeuille(Cel(500, "Corr. pour   v = ", "  :"), "XL", 21, S::Gras).Si(SurEcran()));
-  ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "  :"), "XL", 21, S::Gras).Si(SurPapier()));
+  // Six blanks before v on screen as on paper: with three, the hour box's edge runs through the
+  // v in our screen font.
+  ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "  :"), "XL", 21, S::Gras));
   ajoute(TexteFeuille(Cel(501), "XS", 21, S::Gras).Si(solution));
   ajoute(Libelle("+", "XS", 21, S::GrasSouligne).Si(Non(solution)));
   ajoute(TexteFeuille({22, "XL", "(Tables d'interpolation, colonne v ou d)", -1, S::Normal, 0, 45}));

@@ -97,7 +97,7 @@ TEST_F(FeuillePlanete, ViergeALEcran) {
       {10000, 3, "        mètres"},
       {10000, 6, "            '"},
       {3200, 21, "               '"},
-      {700, 21, "Corr. pour   v =       '  :"},
+      {700, 21, "Corr. pour      v =       '  :"},
       {3200, 24, "      °        '"},
       {3200, 27, "      °        '"},
       {3200, 30, "      °        '"},
@@ -137,7 +137,7 @@ TEST_F(FeuillePlanete, ViergeALEcran) {
 }
 
 // Scrolled to -8200: the title and rows 0 to 33 above the picture, row 34 at its top, row 40 at
-// 1230, row 57 at 4715.
+// 1230 (its note 45 lower), row 57 at 4715.
 TEST_F(FeuillePlanete, Defilement) {
   RemplitCanevasViergePlanete(d);
   const SurfaceEnregistreuse haut = Ecran(FeuillePlaneteVierge);
@@ -148,8 +148,8 @@ TEST_F(FeuillePlanete, Defilement) {
     EXPECT_EQ(bas.traces[i].y1, haut.traces[i].y1 - 8200) << i;
   }
   EXPECT_EQ(traces_page::Texte(bas.traces, TitreFeuillePlanete)->y1, -8200);
-  EXPECT_NE(TexteA(bas.traces, "Calcul de la déclinaison :", 700, 1230), nullptr) << "row 40";
-  EXPECT_NE(TexteA(bas.traces, "(Ephémérides quotidiennes)", 700, 1435), nullptr) << "row 41";
+  EXPECT_NE(TexteA(bas.traces, "Calcul de la déclinaison :", 700, 410), nullptr) << "row 36";
+  EXPECT_NE(TexteA(bas.traces, "(heures rondes de T.U.)", 700, 1230 + 45), nullptr) << "row 40";
   EXPECT_EQ(TextesA(bas, 10000, 4715), std::vector<QString>{"      °        '"}) << "row 57";
   EXPECT_NE(TexteA(bas.traces, "Angle au Pôle :", 7500, 4715), nullptr);
   EXPECT_EQ(Y(34) - 8200, 0);
@@ -222,12 +222,12 @@ TEST_F(FeuillePlanete, EnonceEtSolution) {
     const char* attendue;
   };
   const Cas cas[] = {
-      {-5.25f, VRAI, 30, "␣␣␣␣5°␣15'"},    // east, one-digit degrees: the letter cut off
-      {5.25f, VRAI, 27, "␣␣␣␣5°␣15'"},     // west
+      {-5.25f, VRAI, 30, "␣␣␣␣5°␣15'␣"},   // east, one-digit degrees: the letter cut off
+      {5.25f, VRAI, 27, "␣␣␣␣5°␣15'␣"},    // west
       {0.0f, VRAI, 27, "␣␣␣␣0°␣␣␣0'"},     // 0 counts as west
       {145.5f, VRAI, 27, "145°␣30'␣W"},    // ten characters: whole, its letter with it
       {-45.25f, VRAI, 30, "␣␣45°␣15'␣E"},  // eleven: whole
-      {45.05f, VRAI, 27, "␣␣45°␣␣␣3'"},    // minutes under 10: the letter cut off
+      {45.05f, VRAI, 27, "␣␣45°␣␣␣3'␣"},   // minutes under 10: the letter cut off
       {-45.25f, FAUX, 0, ""},             // the statement shows neither
   };
   for (const Cas& c : cas) {

@@ -66,7 +66,9 @@ class PlaneteBoutEnBout : public essai_exercice::ExerciceEssai {
           auto& entree = dynamic_cast<EntreeExercice&>(f);
           EXPECT_EQ(d.ContexteAideCourant, 43);
           EXPECT_TRUE(entree.Option2->isChecked()) << "the random altitude";
-          EXPECT_EQ(entree.Combo1->currentText().toStdString(), NomPlaneteExercice(s.planete));
+          EXPECT_EQ(entree.Combo1->currentText().trimmed().toStdString(),
+                    NomPlaneteExercice(s.planete))
+              << "the list shows the record's planet, centred";
           entree.Command1->click();
         })
         .Remplit([&](QWidget& f) {
