@@ -364,6 +364,14 @@ TEST_F(FenetrePlanete, CanevasVierge) {
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(d.ContexteAideCourant, 44);
+  EXPECT_EQ(plateforme::ContexteAideDe(c), 44);
+  EXPECT_EQ(c->windowTitle(), " Droite de hauteur : Planète");
+  EXPECT_FALSE(c->testAttribute(Qt::WA_Moved)) << "centred on its owner";
+  // The planet's buttons: "Pg &Up" at 3600, "Pg &Down" at 6720.
+  EXPECT_EQ(c->Imprimer->geometry(), RectTwips(360, 7960, 1575, 255));
+  EXPECT_EQ(c->PageHaut->geometry(), RectTwips(3600, 7960, 1575, 255));
+  EXPECT_EQ(c->PageBas->geometry(), RectTwips(6720, 7960, 1575, 255));
+  EXPECT_EQ(c->Retour->geometry(), RectTwips(9960, 7960, 1575, 255));
   EXPECT_EQ(d.CellulesTexte[501], "");
   EXPECT_EQ(d.CellulesTexte[500], "      '");
   const auto page = traces_page::SurEcran(d, FeuilleCalculsPreliminairesPlanete(),
