@@ -304,7 +304,7 @@ TEST_F(FenetreLune, ImpressionAnnulee) {
 // page (Delta T, the date, the cells). Once the panel closes the exercise is the one entered:
 // the statement as before, and the solution as before, worked with the sight's Delta T.
 TEST_F(FenetreLune, LaPageTestNeChangePasLExercice) {
-  Saisie s = LaLuneA({1950, 3, 14, 10, 20, 0, 40.0f, 0, 0, 2.5f, 0}, 30, true);
+  Saisie s = LaLuneA({1950, 3, 14, 10, 20, 0, 10.0f, 0, 0, 2.5f, 0}, 30, true);
   const double deltaTAujourdhui = [] {
     auto b = std::make_unique<Définitions>();
     b->JourJulien = JourJulienDeLaDate(*b, 2026, 12, 12);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -201,7 +200,9 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
 }
 
 // At T = 0 the picture shows the title and lines 0 to 32, at -4100 lines 14 to 52, at -8200
-// lines 34 to 57 and the last box ends at y 4938; the page moves whole, nothing else.
+// lines 34 to 57 and the last box ends at y 4938; the page moves whole, nothing else. A text
+// stands in the picture exactly when its line is in that range (lines 14, 32, 34 and 35 have
+// none of their own).
 TEST_F(FeuilleLune, Defilement) {
   RemplitCanevasViergeLune(d);
   const std::vector<Trace> haut = Ecran(FeuilleLuneVierge);
@@ -212,16 +213,18 @@ TEST_F(FeuilleLune, Defilement) {
   for (const auto& c : cas) {
     const std::vector<Trace> s = Ecran(FeuilleLuneVierge, c.decalage);
     ASSERT_EQ(s.size(), haut.size());
-    std::set<int> lignes;
+    int vus = 0;
     for (size_t i = 0; i < s.size(); ++i) {
       EXPECT_EQ(s[i].x1, haut[i].x1);
       EXPECT_EQ(s[i].y1, haut[i].y1 + c.decalage) << i;
-      if (s[i].genre == Trace::Genre::Texte && s[i].y1 >= 0 && s[i].y1 < 7915)
-        lignes.insert(LigneDe(s[i].y1, c.decalage));
+      if (s[i].genre != Trace::Genre::Texte) continue;
+      const int ligne = LigneDe(s[i].y1, c.decalage);
+      const bool vu = s[i].y1 >= 0 && s[i].y1 < 7915;
+      vus += vu;
+      EXPECT_EQ(vu, ligne >= c.premiere && ligne <= c.derniere)
+          << c.decalage << " line " << ligne << " " << s[i].texte.toStdString();
     }
-    ASSERT_FALSE(lignes.empty());
-    EXPECT_EQ(*lignes.begin(), c.premiere) << c.decalage;
-    EXPECT_EQ(*lignes.rbegin(), c.derniere) << c.decalage;
+    EXPECT_GT(vus, 0) << c.decalage;
   }
   EXPECT_EQ(traces_page::BasDesBoites(Ecran(FeuilleLuneVierge, -8200)), 4938);
 }

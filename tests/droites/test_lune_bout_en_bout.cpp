@@ -106,7 +106,7 @@ TEST_F(LuneBoutEnBout, ViseesContreErfa) {
       {1905, 3, 11, 4, 12, 31, 47.5f, 30, true, 0},
       {1931, 11, 2, 19, 47, 5, -33.0f, 12, false, 1},
       {1968, 7, 21, 23, 40, 10, 10.0f, 55, true, 0},   // the hour after 23 h
-      {2009, 1, 5, 9, 5, 7, 47.5f, 8, false, 1},
+      {2009, 1, 5, 9, 5, 7, -47.5f, 8, false, 1},  // a low Moon on the equator's side
       {2024, 12, 31, 23, 59, 59, -45.0f, 40, false, 0},  // h + 1 is 0 h of the next year
       {2050, 6, 15, 12, 0, 0, 0.0f, 25, true, 1},
       {2077, 9, 30, 6, 33, 20, 60.0f, 18, false, 0},
