@@ -98,10 +98,7 @@ PageDessin FaitPage() {
   // the data block dropped.
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(36));
-  ajoute(Valeur(19, "XRV", 39).Si(Vierge()));
-  ajoute(TexteFeuille(Cel(3, Depuis(3)), "XRV", 39, S::Normal).Si(Remplie()));
-  ajoute(Valeur(19, "XRV", 42));
-  ajoute(Valeur(107, "XRV", 45));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(36, Vierge(), Remplie(), 3));
 
   // The polar angle.
   ajoute(Reinitialise());

@@ -71,10 +71,7 @@ PageDessin FaitPage() {
   // L ± D. The filled sheet's latitude is cell 3 without the two blanks that begin it.
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(33));
-  ajoute(Valeur(19, "XRV", 36).Si(Vierge()));
-  ajoute(TexteFeuille(Cel(3, Depuis(3)), "XRV", 36, S::Normal).Si(Remplie()));
-  ajoute(Valeur(19, "XRV", 39));
-  ajoute(Valeur(107, "XRV", 42));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(33, Vierge(), Remplie(), 3));
 
   // The polar angle.
   ajoute(Reinitialise());

@@ -63,10 +63,7 @@ PageDessin FaitPage() {
   // minutes and the hemisphere, also under 10° (a cut at the 13th would drop the letter).
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(33));
-  ajoute(Valeur(19, "XRV", 36).Si(Vierge()));
-  ajoute(TexteFeuille(Cel(3, Depuis(5)), "XRV", 36, S::Normal).Si(Remplie()));
-  ajoute(Valeur(19, "XRV", 39));
-  ajoute(Valeur(107, "XRV", 42));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(33, Vierge(), Remplie(), 5));
 
   // The polar angle: its heading and rules three lines lower on the filled sheet.
   ajoute(Reinitialise());

@@ -126,6 +126,15 @@ std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
           Libelle("-Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
 }
 
+std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligne, const ConditionPage& vierge,
+                                                         const ConditionPage& remplie,
+                                                         int debutLatitude) {
+  return {Valeur(19, "XRV", ligne + 3).Si(vierge),
+          TexteFeuille(Cel(3, Depuis(debutLatitude)), "XRV", ligne + 3, StyleFeuille::Normal)
+              .Si(remplie),
+          Valeur(19, "XRV", ligne + 6), Valeur(107, "XRV", ligne + 9)};
+}
+
 std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle) {
   using S = StyleFeuille;
   const std::string a = angle;

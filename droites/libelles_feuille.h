@@ -83,6 +83,12 @@ std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int 
 // "Calcul de L +/- D :" at `ligne` (right half), "Latitude :" at + 3, "Déclinaison :" with its
 // underlined "+" at + 6, "L", "+" and "D :" at + 9, the two rules at + 11 and + 12.
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne);
+// Their values: the latitude at + 3 (cell 19 where `vierge` holds, the blank sheet; cell 3
+// from its character `debutLatitude` where `remplie` holds), the declination (cell 19) at + 6,
+// L ± D (cell 107) at + 9.
+std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligne, const ConditionPage& vierge,
+                                                         const ConditionPage& remplie,
+                                                         int debutLatitude);
 
 // The polar angle. Left half from `ligneGauche`: "Calcul de l'angle au pôle (P) :" and the two
 // rules with `angle` ("AHvg", "AHag"). Right half, lines 51, 54 and 57: "360° :", `angle`

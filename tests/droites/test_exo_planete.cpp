@@ -30,6 +30,7 @@
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/commun/traces_page.h"
+#include "tests/droites/fenetre_visee_essai.h"
 #include "tests/droites/planete_essai.h"
 #include "tests/droites/traces_feuille.h"
 #include "tests/principal/outils_fenetres.h"
@@ -53,22 +54,8 @@ Saisie Jupiter() {
   return s;
 }
 
-class FenetrePlanete : public essai_exercice::ExerciceEssai {
+class FenetrePlanete : public essai_exercice::FenetreVisee<ExoPlanete, CanevasPlanete> {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    InstallePageTest(nullptr);
-    plateforme::FixeHeureSysteme(std::nullopt);
-    plateforme::RetablitImprimantes();
-    if (w) delete w.data();
-    if (c) delete c.data();
-  }
-
   // The entry of `s` with the planet `hauteur` degrees high, applied with the random altitude
   // (no error) or with a typed one.
   Saisie Place(Saisie s, double hauteur, bool est) {
@@ -81,22 +68,12 @@ class FenetrePlanete : public essai_exercice::ExerciceEssai {
     ASSERT_FALSE(w.isNull());
   }
 
-  std::vector<std::string> Cellules(int premiere, int derniere) const {
-    std::vector<std::string> r;
-    for (int i = premiere; i <= derniere; ++i) r.push_back(d.CellulesTexte[i]);
-    return r;
-  }
   // View 1 as the window draws it, on the recording surface.
   std::vector<plateforme::Trace> Vue1() const {
     return traces_page::SurEcran(d, FeuilleCalculsPreliminairesPlanete(),
                                  GeometrieFeuillePlanete(SupportPage::Ecran),
                                  FeuillePlaneteRemplie);
   }
-
-  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
-      std::make_shared<plateforme::ImprimanteEnregistreuse>();
-  QPointer<ExoPlanete> w;
-  QPointer<CanevasPlanete> c;
 };
 
 TEST_F(FenetrePlanete, Chargement) {

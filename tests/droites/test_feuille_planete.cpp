@@ -55,16 +55,11 @@ class FeuillePlanete : public BlocNeuf {
  protected:
   void SetUp() override { InitialiseCouleurs(d); }
 
+  // The sheet drawn on a surface in the window's colours.
   SurfaceEnregistreuse Ecran(int membre, double decalage = 0) {
-    SurfaceEnregistreuse s;
-    s.ForeColor = CouleurSurface(d, CouleurTexte);
-    s.BackColor = CouleurSurface(d, CouleurPage);
-    ArgumentsPage a;
-    a.membre = membre;
-    a.decalageY = decalage;
-    DessinePage(s, d, FeuilleCalculsPreliminairesPlanete(),
-                GeometrieFeuillePlanete(SupportPage::Ecran), a);
-    return s;
+    return traces_page::SurfaceSurEcran(d, FeuilleCalculsPreliminairesPlanete(), GeometrieFeuillePlanete(SupportPage::Ecran),
+                                        membre, decalage, CouleurSurface(d, CouleurTexte),
+                                        CouleurSurface(d, CouleurPage));
   }
   // Every cell the sheet reads named after its number.
   void CellulesNommees() {
