@@ -35,10 +35,12 @@ PageDessin FaitPage() {
   Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHag", "AHao pour",
                                      "(Tables d'interpolation, colonne Lune)"));
   ajoute(Libelle("+", "XS", 21, S::Gras).Si(PapierRemplie()));
+  // Only the blank print, whose v box is narrow and starts further right, keeps three blanks
+  // before v; elsewhere the screen font as the printer's needs six to put v inside its box.
   ajoute(TexteFeuille(Cel(500, "Corr. pour   v = ", "  :"), "XL", 21, S::Gras)
-             .Si(Non(PapierRemplie())));
+             .Si(Et({SurPapier(), Vierge()})));
   ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "  :"), "XL", 21, S::Gras)
-             .Si(PapierRemplie()));
+             .Si(Non(Et({SurPapier(), Vierge()}))));
   ajoute(Libelle("+", "XS", 21, S::GrasSouligne).Si(Vierge()));
   ajoute(Libelle("+", "XS", 21, S::Gras).Si(Et({Remplie(), SurEcran()})));
   ajoute(TexteFeuille(Cel(501), "XS", 21, S::Gras).Si(Et({Remplie(), Solution()})));
@@ -63,7 +65,10 @@ PageDessin FaitPage() {
                 36, 45,
                 {Groupe(Non(PapierRemplie()), NotesCorrectionDeclinaison(46, 40, 20)),
                  Groupe(PapierRemplie(), NotesCorrectionDeclinaison(46, 20, 40))}));
-  Ajoute(e, ValeursDeclinaison(36));
+  ajoute(Valeur(15, "XV", 39));
+  ajoute(Valeur(16, "XV", 42));
+  ajoute(Valeur(18, "XV", 45));
+  ajoute(Valeur(19, "XV", 48));
 
   // The true altitude: the dip, then refraction, parallax and semi-diameter for the horizontal
   // parallax π, then the diameter for the upper limb.
@@ -98,13 +103,15 @@ PageDessin FaitPage() {
   // the data block dropped.
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(36));
-  Ajoute(e, ValeursLatitudeMoinsDeclinaison(36, Vierge(), Remplie(), 3));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(39, Vierge(), 3));
 
   // The polar angle.
   ajoute(Reinitialise());
   Ajoute(e, LibellesAngleAuPoleGauche(51, "AHag"));
   Ajoute(e, LibellesAngleAuPoleDroite("AHag"));
-  Ajoute(e, ValeursAngleAuPole());
+  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
+  ajoute(Valeur(106, "XRV", 54));
+  ajoute(Valeur(108, "XRV", 57));
 
   // The 38 boxes: date, body, time, the horizontal parallax, the hour fields (the blank print's
   // v box narrow, round the v alone), the left values, the right values.

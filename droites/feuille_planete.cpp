@@ -52,7 +52,10 @@ PageDessin FaitPage() {
   // The declination, its notes lower than the Sun's.
   ajoute(Reinitialise());
   Ajoute(e, LibellesDeclinaison(36, 45, NotesCorrectionDeclinaison(46, 40, 20)));
-  Ajoute(e, ValeursDeclinaison(36));
+  ajoute(Valeur(15, "XV", 39));
+  ajoute(Valeur(16, "XV", 42));
+  ajoute(Valeur(18, "XV", 45));
+  ajoute(Valeur(19, "XV", 48));
 
   // The true altitude: the first correction taken off, the second (the parallax) added.
   ajoute(Reinitialise());
@@ -65,19 +68,25 @@ PageDessin FaitPage() {
   ajoute(Libelle("+", "XRS", 27, S::Gras));
   ajoute(Libelle("(parallaxe, facultative)", "XR", 28, S::Normal));
   ajoute(Libelle("Hauteur vraie :", "XR", 30, S::Gras));
-  Ajoute(e, ValeursHauteurVraie());
+  ajoute(Valeur(7, "XRV", 15));
+  ajoute(Valeur(21, "XRV", 21));
+  ajoute(TexteFeuille(Cel(22, "    "), "XRV", 24, S::Normal));
+  ajoute(TexteFeuille(Cel(23, "     "), "XRV", 27, S::Normal));
+  ajoute(Valeur(24, "XRV", 30));
   ajoute(Valeur(20, "XRV", 18));
 
   // L ± D. The filled sheet's latitude is cell 3 without the two blanks that begin it.
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(33));
-  Ajoute(e, ValeursLatitudeMoinsDeclinaison(33, Vierge(), Remplie(), 3));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(36, Vierge(), 3));
 
   // The polar angle.
   ajoute(Reinitialise());
   Ajoute(e, LibellesAngleAuPoleGauche(51, "AHag"));
   Ajoute(e, LibellesAngleAuPoleDroite("AHag"));
-  Ajoute(e, ValeursAngleAuPole());
+  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
+  ajoute(Valeur(106, "XRV", 54));
+  ajoute(Valeur(108, "XRV", 57));
 
   // The boxes: the date and the planet, the time, the hour fields (the v label's among them),
   // the values.
@@ -88,7 +97,8 @@ PageDessin FaitPage() {
   for (double l : {15, 18, 21, 39, 45}) ajoute(BoiteHeure(l));
   for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 33, 39, 42, 45, 48})
     ajoute(CadreFeuille("XV", l, 1060));
-  Ajoute(e, CadresValeursDroite());
+  for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 30, 36, 39, 42, 51, 54, 57})
+    ajoute(CadreFeuille("XRV", l, 1060));
   return p;
 }
 

@@ -44,7 +44,10 @@ PageDessin FaitPage() {
   // The declination.
   ajoute(Reinitialise());
   Ajoute(e, LibellesDeclinaison(33, 0, NotesCorrectionDeclinaison(43, 0, 0)));
-  Ajoute(e, ValeursDeclinaison(33));
+  ajoute(Valeur(15, "XV", 36));
+  ajoute(Valeur(16, "XV", 39));
+  ajoute(Valeur(18, "XV", 42));
+  ajoute(Valeur(19, "XV", 45));
 
   // The true altitude.
   ajoute(Reinitialise());
@@ -55,22 +58,28 @@ PageDessin FaitPage() {
   ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));
   ajoute(Libelle("+", "XRS", 27, S::GrasSouligne));
   ajoute(Libelle("Hauteur vraie :", "XR", 30, S::Gras));
-  Ajoute(e, ValeursHauteurVraie());
+  ajoute(Valeur(7, "XRV", 15));
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 18, S::Normal).Si(Vierge()));
   ajoute(Valeur(20, "XRV", 18).Si(Remplie()));
+  ajoute(Valeur(21, "XRV", 21));
+  ajoute(TexteFeuille(Cel(22, "    "), "XRV", 24, S::Normal));
+  ajoute(TexteFeuille(Cel(23, "     "), "XRV", 27, S::Normal));
+  ajoute(Valeur(24, "XRV", 30));
 
   // L ± D. The filled sheet's latitude is cell 3 from its fifth character: the degrees, the
   // minutes and the hemisphere, also under 10° (a cut at the 13th would drop the letter).
   ajoute(Reinitialise());
   Ajoute(e, LibellesLatitudeMoinsDeclinaison(33));
-  Ajoute(e, ValeursLatitudeMoinsDeclinaison(33, Vierge(), Remplie(), 5));
+  Ajoute(e, ValeursLatitudeMoinsDeclinaison(36, Vierge(), 5));
 
   // The polar angle: its heading and rules three lines lower on the filled sheet.
   ajoute(Reinitialise());
   ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHvg")));
   ajoute(Groupe(Remplie(), LibellesAngleAuPoleGauche(51, "AHvg")));
   Ajoute(e, LibellesAngleAuPoleDroite("AHvg"));
-  Ajoute(e, ValeursAngleAuPole());
+  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
+  ajoute(Valeur(106, "XRV", 54));
+  ajoute(Valeur(108, "XRV", 57));
 
   // The boxes.
   ajoute(Reinitialise());
@@ -80,7 +89,8 @@ PageDessin FaitPage() {
   ajoute(CadreFeuille("XRV", 0, 1300));
   for (double l : {15, 18, 36, 42}) ajoute(BoiteHeure(l));
   for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 36, 39, 42, 45}) ajoute(CadreFeuille("XV", l, 1060));
-  Ajoute(e, CadresValeursDroite());
+  for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 30, 36, 39, 42, 51, 54, 57})
+    ajoute(CadreFeuille("XRV", l, 1060));
   return p;
 }
 

@@ -72,11 +72,6 @@ std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, d
           TexteFeuille({ligne + 1, "XL", "interpolation à vue)", -1, StyleFeuille::Normal, 0, bas2})};
 }
 
-std::vector<ElementPage> ValeursDeclinaison(double ligne) {
-  return {Valeur(15, "XV", ligne + 3), Valeur(16, "XV", ligne + 6), Valeur(18, "XV", ligne + 9),
-          Valeur(19, "XV", ligne + 12)};
-}
-
 std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
                                                  const char* observee) {
   using S = StyleFeuille;
@@ -86,12 +81,6 @@ std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
           Libelle("Collimation :", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
           Libelle(observee, "XR", ligne + 9, S::Gras)};
-}
-
-std::vector<ElementPage> ValeursHauteurVraie() {
-  return {Valeur(7, "XRV", 15), Valeur(21, "XRV", 21),
-          TexteFeuille(Cel(22, "    "), "XRV", 24, StyleFeuille::Normal),
-          TexteFeuille(Cel(23, "     "), "XRV", 27, StyleFeuille::Normal), Valeur(24, "XRV", 30)};
 }
 
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
@@ -105,12 +94,12 @@ std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
                                         const ConditionPage& remplie, Tranche tranche) {
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
-  auto valeurLongitude = [&](double ligne, ConditionPage cote) {
+  auto partieLongitude = [&](double ligne, ConditionPage cote) {
     return TexteFeuille(Cel(longitude, tranche), "XV", ligne, StyleFeuille::Normal)
         .Si(Et({remplie, solution, std::move(cote)}));
   };
-  return {valeurLongitude(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
-          valeurLongitude(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
+  return {partieLongitude(ligneOuest, SiVariableAuMoins(VarLongitudeEstimee, 0)),
+          partieLongitude(ligneEst, SiVariableInferieure(VarLongitudeEstimee, 0))};
 }
 
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
@@ -126,13 +115,13 @@ std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
           Libelle("-Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
 }
 
-std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligne, const ConditionPage& vierge,
-                                                         const ConditionPage& remplie,
+std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
+                                                         const ConditionPage& vierge,
                                                          int debutLatitude) {
-  return {Valeur(19, "XRV", ligne + 3).Si(vierge),
-          TexteFeuille(Cel(3, Depuis(debutLatitude)), "XRV", ligne + 3, StyleFeuille::Normal)
-              .Si(remplie),
-          Valeur(19, "XRV", ligne + 6), Valeur(107, "XRV", ligne + 9)};
+  return {Valeur(19, "XRV", ligneLatitude).Si(vierge),
+          TexteFeuille(Cel(3, Depuis(debutLatitude)), "XRV", ligneLatitude, StyleFeuille::Normal)
+              .Si(Non(vierge)),
+          Valeur(19, "XRV", ligneLatitude + 3), Valeur(107, "XRV", ligneLatitude + 6)};
 }
 
 std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle) {
@@ -150,16 +139,4 @@ std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
           TexteFeuille(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
           Libelle("-", "XRS", 54, S::Gras),
           Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
-}
-
-std::vector<ElementPage> ValeursAngleAuPole() {
-  return {TexteFeuille(Lit("359° 60'"), "XRV", 51, StyleFeuille::Normal), Valeur(106, "XRV", 54),
-          Valeur(108, "XRV", 57)};
-}
-
-std::vector<ElementPage> CadresValeursDroite() {
-  std::vector<ElementPage> e;
-  for (double l : {3, 6, 9, 15, 18, 21, 24, 27, 30, 36, 39, 42, 51, 54, 57})
-    e.push_back(CadreFeuille("XRV", l, 1060));
-  return e;
 }

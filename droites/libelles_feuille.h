@@ -26,8 +26,8 @@ void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout);
 // "Date :", "Latitude estimée :", "Longitude estimée :", `astre` ("Bord observé :", "Astre
 // observé :"); "Heure :", "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :".
 std::vector<ElementPage> LibellesDonneesVisee(const char* astre);
-// Their values but the collimation, which each sheet places: cells 2, 3, 4 and 102 on lines 0,
-// 3, 6 and 9 of the left half; cells 101, 5 and 7 on lines 0, 3 and 9 of the right half.
+// Their values but the collimation's (each sheet writes that one its own way): cells 2, 3, 4
+// and 102 at XV, 101, 5 and 7 at XRV.
 std::vector<ElementPage> ValeursDonneesVisee();
 
 // A line of the hour angle or of the declination at a tabulated time: `libelle` ("AHvo pour",
@@ -53,19 +53,12 @@ std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
 // The two notes of the correction for d: "(Tables d'interpolation ou" `bas1` twips under `ligne`,
 // "interpolation à vue)" `bas2` twips under the next line.
 std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, double bas2);
-// The values of the declination, left half: cells 15, 16, 18 and 19 at `ligne` + 3, + 6, + 9 and
-// + 12.
-std::vector<ElementPage> ValeursDeclinaison(double ligne);
 
 // The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, the note
 // `note` below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
 // `observee` ("hauteur observée :") at + 9.
 std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
                                                  const char* observee);
-// The values of a true altitude in two corrections, right half: hi (cell 7) on line 15, ho (21)
-// on 21, the first correction (four blanks and cell 22) on 24, the second (five blanks and cell
-// 23) on 27, hv (24) on 30. The collimation of line 18 is each sheet's.
-std::vector<ElementPage> ValeursHauteurVraie();
 
 // The labels of the G lines, left half: "- G si Ouest :" and its "-" at `ligneOuest`,
 // "+ G si Est :" and its "+" at `ligneEst`.
@@ -74,8 +67,9 @@ std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst);
 // `longitude` (or its slot), on the west line when LongitudeEstimee >= 0 and on the east line
 // otherwise, only while the solution is shown, and only where `remplie` holds (the filled
 // member). By default the text without its last two characters, " W" or " E", the hemisphere
-// that the line names (a cut at 11 characters would drop the minutes of 3° 06' W); the planet's
-// sheet keeps the first 11 characters.
+// that the line names: on the Sun's sheet, whose longitude has two more blanks in front, a cut
+// at 11 characters would drop the minutes of 3° 06' W. The star's sheet cuts at 11 characters,
+// which keeps every digit of its longitude text.
 std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int longitude,
                                         const ConditionPage& remplie,
                                         Tranche tranche = SansDerniers(2));
@@ -83,11 +77,12 @@ std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int 
 // "Calcul de L +/- D :" at `ligne` (right half), "Latitude :" at + 3, "Déclinaison :" with its
 // underlined "+" at + 6, "L", "+" and "D :" at + 9, the two rules at + 11 and + 12.
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne);
-// Their values: the latitude at + 3 (cell 19 where `vierge` holds, the blank sheet; cell 3
-// from its character `debutLatitude` where `remplie` holds), the declination (cell 19) at + 6,
-// L ± D (cell 107) at + 9.
-std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligne, const ConditionPage& vierge,
-                                                         const ConditionPage& remplie,
+// Their values from the latitude's line `ligneLatitude` (the heading's + 3): the declination's
+// placeholder (cell 19) where `vierge` holds, otherwise the estimated latitude of cell 3 from
+// its character `debutLatitude` (the degrees, the minutes and the hemisphere, without the
+// leading blanks); cell 19 at + 3, cell 107 (L ± D) at + 6.
+std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
+                                                         const ConditionPage& vierge,
                                                          int debutLatitude);
 
 // The polar angle. Left half from `ligneGauche`: "Calcul de l'angle au pôle (P) :" and the two
@@ -95,9 +90,3 @@ std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligne, const Con
 // followed by " :" with its "-", "Angle au Pôle :".
 std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle);
 std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle);
-// Their values: "359° 60'" on line 51, the local hour angle (cell 106) on 54, P (cell 108) on 57.
-std::vector<ElementPage> ValeursAngleAuPole();
-
-// The value boxes of the right half of the Sun's and the planet's preliminary sheets, lines 3 to
-// 57.
-std::vector<ElementPage> CadresValeursDroite();

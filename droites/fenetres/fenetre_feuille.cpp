@@ -94,7 +94,7 @@ void PageFeuille::Affiche(const Définitions& d, plateforme::BoiteImage& image,
 
 void PageFeuille::Imprime(Définitions& d, QWidget* fenetre) const {
   ArgumentsPage a;
-  a.membre = membre;
+  a.membre = membrePapier >= 0 ? membrePapier : membre;
   ImprimePage(d, fenetre, format, *page, geometrie(SupportPage::Papier), a);
 }
 

@@ -51,6 +51,9 @@ inline constexpr double HauteurImageFeuille = 7915;
 struct PageFeuille {
   const PageDessin* page = nullptr;
   int membre = 0;
+  // The member printed, when it is not the one on screen (-1: the same): the blank star sheet
+  // shows the worksheet cells and prints their star slots.
+  int membrePapier = -1;
   std::function<GeometriePage(SupportPage)> geometrie;
   PageImprimee format;
 

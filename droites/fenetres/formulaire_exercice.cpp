@@ -98,6 +98,15 @@ void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire) {
       proprietaire);
 }
 
+std::unique_ptr<QDialog> CreeFenetreExercice(std::unique_ptr<FormulaireExercice> fenetre,
+                                             QWidget* proprietaire) {
+  if (const auto& refus = fenetre->Refus()) {
+    MontreMessageDroite(*refus, proprietaire);
+    return nullptr;
+  }
+  return fenetre;
+}
+
 namespace {
 
 const char* PremiereLegende(const MembreExercice& m) {
@@ -169,6 +178,11 @@ void FormulaireExercice::Activation() {
 }
 
 void FormulaireExercice::ActivationComplete() {
+  if (travail_.refus) {
+    MontreMessageDroite(*travail_.refus, this);
+    FermeDiffere();
+    return;
+  }
   d_.HauteurInstrumentaleExercice = d_.HauteurInstrumentaleInitiale;
   d_.ModeSolution = FAUX;
   d_.PointAberrant = FAUX;

@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,10 @@ struct TravailExercice {
   std::function<void(Définitions&)> remplitEnonce;
   // Before the statement, at an activation: a refusal (its box shown, then the window closes).
   std::function<std::optional<MessageDroite>(Définitions&)> verifie;
+  // At load: the exercise cannot be worked at all (its data cannot be read). The window is then
+  // not to be shown (CreeFenetreExercice); shown all the same, its activation shows the box and
+  // closes it, solving nothing.
+  std::optional<MessageDroite> refus;
 };
 
 // The hooks of a member that keeps no input of its own (its statement formats the date again,
@@ -137,6 +142,14 @@ struct MembreExercice {
 // A message of the sight computations in its box (the program's help file).
 void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire);
 
+class FormulaireExercice;
+
+// An exercise window built (loaded) for the registry of windows: nullptr when its load refused
+// the exercise, once the refusal's box has been shown over `proprietaire`; the window never
+// shows, and nothing is written.
+std::unique_ptr<QDialog> CreeFenetreExercice(std::unique_ptr<FormulaireExercice> fenetre,
+                                             QWidget* proprietaire);
+
 class FormulaireExercice : public FenetreFeuille {
   Q_OBJECT
 
@@ -148,6 +161,8 @@ class FormulaireExercice : public FenetreFeuille {
   const MembreExercice& Membre() const { return membre_; }
   // The view shown, PageAffichee (1 to the number of views).
   int Vue() const { return d_.PageAffichee; }
+  // The load's refusal of the exercise, if any.
+  const std::optional<MessageDroite>& Refus() const { return travail_.refus; }
 
  protected:
   void Redessine() override;

@@ -10,6 +10,9 @@
 #include "annuelle/fenetres/phase_de_la_lune.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 #include "droites/fenetres/canevas_azimut_intercept.h"
+#include "droites/fenetres/canevas_etoile.h"
+#include "droites/fenetres/canevas_soleil.h"
+#include "droites/fenetres/exo_etoile.h"
 #include "droites/fenetres/canevas_lune.h"
 #include "droites/fenetres/canevas_planete.h"
 #include "droites/fenetres/canevas_soleil.h"
@@ -29,7 +32,9 @@
 #include "permanente/fenetres/astres.h"
 #include "permanente/fenetres/conversion_fenetre.h"
 #include "permanente/fenetres/interpolation_fenetre.h"
+#include "orthodromie/fenetres/canevas_orthodromie.h"
 #include "orthodromie/fenetres/entree_ortho.h"
+#include "orthodromie/fenetres/orthodromie.h"
 #include "saisie/fenetres/entree_exercice.h"
 
 namespace {
@@ -67,6 +72,9 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("ExoSoleil"), Fabrique<ExoSoleil>()},
       {QStringLiteral("CanevasPlanete"), Fabrique<CanevasPlanete>()},
       {QStringLiteral("ExoPlanete"), Fabrique<ExoPlanete>()},
+      {QStringLiteral("CanevasEtoile"), Fabrique<CanevasEtoile>()},
+      // Not opened when the star of the exercise cannot be read.
+      {QStringLiteral("ExoEtoile"), CreeExoEtoile},
       {QStringLiteral("CanevasLune"), Fabrique<CanevasLune>()},
       {QStringLiteral("ExoLune"), Fabrique<ExoLune>()},
       {QStringLiteral("Mercator"), Fabrique<Mercator>()},
@@ -88,6 +96,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("EntreeMéridienne"), Entree(MembreEntreeMeridienne)},
       {QStringLiteral("EntreePolaire"), Entree(MembreEntreePolaire)},
       {QStringLiteral("EntreeOrtho"), Entree(MembreEntreeOrtho)},
+      {QStringLiteral("Orthodromie"), Fabrique<Orthodromie>()},
+      {QStringLiteral("CanevasOrthodromie"), Fabrique<CanevasOrthodromie>()},
   };
 }
 

@@ -15,6 +15,8 @@
 
 #include "astronomie/definitions.h"
 
+// A factory loads its window; it gives nullptr when the load declined to open the window, having
+// said why in a box over `proprietaire` (an exercise whose star cannot be read).
 using FabriqueFenetre = std::function<std::unique_ptr<QDialog>(Définitions&, QWidget* proprietaire)>;
 
 // The factory of a window, or nullptr when it does not exist yet.

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 
 #include "principal/fenetres/aide.h"
 #include "astronomie/calendrier.h"
@@ -381,9 +382,12 @@ int LargeurFenetrePrincipale(int largeurDessin, int largeurBarre, int largeurEcr
 void Principal::OuvreFenetre(const QString& nom) {
   FabriqueFenetre fabrique = FabriqueDe(nom);
   if (!fabrique) return;
+  // A window whose load declined to open (it has said why) is not shown.
+  std::unique_ptr<QDialog> fenetre = fabrique(d_, this);
+  if (!fenetre) return;
   // The window is the modal entry's from here: deleted when it closes, and this window is
   // activated again then.
-  plateforme::OuvreModal(fabrique(d_, this).release(), this);
+  plateforme::OuvreModal(fenetre.release(), this);
 }
 
 void Principal::CommandeAnnee(int contexte, bool repeindre, const QString& document) {

@@ -19,17 +19,23 @@
 #include <vector>
 
 #include "astronomie/definitions.h"
+#include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
 #include "droites/fenetres/formulaire_exercice.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/horloge.h"
+#include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
+#include "principal/fenetres/principal_fenetre.h"
 #include "saisie/enregistrement_exercice.h"
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/pages_pdf.h"
+#include "tests/commun/papier_a4.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/principal/outils_fenetres.h"
 
 namespace essai_exercice {
 
@@ -101,6 +107,26 @@ class ExerciceEssai : public BlocNeuf {
 
  private:
   std::unique_ptr<DossierProgrammeEssai> programme_;
+};
+
+// The exercise reached from the program's main window, the sheets printed on the PDF printer
+// into `impressions`, A4 with margins of 10 mm.
+class BoutEnBoutEssai : public ExerciceEssai {
+ protected:
+  void SetUp() override {
+    plateforme::InstalleImprimantes({pdf});
+    PapierA4MargesDixMillimetres(d);
+    principal = std::make_unique<Principal>(d);
+  }
+  void TearDown() override {
+    principal.reset();
+    plateforme::RetablitImprimantes();
+  }
+
+  DossierTemporaire impressions;
+  std::shared_ptr<plateforme::ImprimantePDF> pdf =
+      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
+  std::unique_ptr<Principal> principal;
 };
 
 // A window of the registry, shown and activated as the modal entry does it, without an owner
@@ -187,6 +213,32 @@ inline std::vector<QImage> CaptureVues(FormulaireExercice& w, const std::string&
     if (w.BoutonVue) w.BoutonVue->click();
   }
   return images;
+}
+
+// A print of the exercise window `w` with margins that leave no room for the page (a scale of
+// 0): the frame's printer-error box once, the test panel once over the window, no sheet printed
+// (`imprimante` holds no job), the run abandoned, the window still open.
+inline void VerifieEchelleNulle(Définitions& d, FormulaireExercice& w,
+                                const plateforme::ImprimanteEnregistreuse& imprimante) {
+  int panneaux = 0;
+  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
+    ++panneaux;
+    EXPECT_EQ(proprietaire, &w);
+  });
+  QPointer<FormulaireExercice> garde(&w);
+  d.MargeGauche = d.MargeDroite = 5900;
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w.Imprimer->click();
+    EXPECT_EQ(TitresBoites(scenario),
+              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+  }
+  InstalleTestImprimante(nullptr);
+  EXPECT_EQ(panneaux, 1);
+  EXPECT_TRUE(imprimante.travaux.empty());
+  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  EXPECT_FALSE(garde.isNull());
 }
 
 }  // namespace essai_exercice

@@ -437,24 +437,8 @@ TEST_F(FenetreLune, CanevasFermeApresAbandon) {
 // The exercise window stays open after a scale of 0, back on its statement: the printer-error
 // path and the panel, no sheet printed.
 TEST_F(FenetreLune, EchelleNulle) {
-  int panneaux = 0;
-  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
-    ++panneaux;
-    EXPECT_EQ(proprietaire, w.data());
-  });
   OuvreSoir();
-  d.MargeGauche = d.MargeDroite = 5900;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w->Imprimer->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
-  }
-  EXPECT_EQ(panneaux, 1);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_FALSE(w.isNull());
+  essai_exercice::VerifieEchelleNulle(d, *w, *imprimante);
 }
 
 }  // namespace

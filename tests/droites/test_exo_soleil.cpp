@@ -485,24 +485,8 @@ namespace {
 // Margins that leave no room for the page (a scale of 0): the frame's printer-error path, the
 // test panel, and no further sheet.
 TEST_F(FenetreSoleil, EchelleNulle) {
-  int panneaux = 0;
-  InstalleTestImprimante([&](Définitions&, QWidget* proprietaire) {
-    ++panneaux;
-    EXPECT_EQ(proprietaire, w.data());
-  });
   OuvreApresMidi();
-  d.MargeGauche = d.MargeDroite = 5900;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w->Imprimer->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
-  }
-  EXPECT_EQ(panneaux, 1);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_FALSE(w.isNull());
+  essai_exercice::VerifieEchelleNulle(d, *w, *imprimante);
 }
 
 // A damaged record: what cannot be read reads 0 (a latitude that is not a number, a file cut

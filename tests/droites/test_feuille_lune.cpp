@@ -122,8 +122,9 @@ TEST_F(FeuilleLune, ViergeALEcran) {
   EXPECT_EQ(TextesA(s, 10000, Y(30)), std::vector<QString>{Q(Blancs(13) + "'")});
   EXPECT_EQ(TextesA(s, 10000, Y(24)), std::vector<QString>{Q(Blancs(13) + "'")});
   EXPECT_EQ(TextesA(s, 10000, Y(27)), std::vector<QString>{Q(Blancs(13) + "'")});
-  // v inside its label, its sign the underlined "+" (±).
-  const Trace* v = TexteA(s, Q("Corr. pour   v = " + Blancs(6) + "'  :"), 700, Y(21));
+  // v inside its label (six blanks before it, as on the filled print, so that the screen font
+  // puts v inside its box), its sign the underlined "+" (±).
+  const Trace* v = TexteA(s, Q("Corr. pour      v = " + Blancs(6) + "'  :"), 700, Y(21));
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(v->police.gras);
   const auto signe = TextesA(s, 2800, Y(21));

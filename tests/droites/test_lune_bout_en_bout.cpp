@@ -45,18 +45,8 @@ reference::AngleHoraireDeclinaison LuneErfa(double ut, double deltaTMinutes) {
   return reference::Equatoriales(reference::Corps::Lune, {ut, ut + deltaTMinutes / 1440.0});
 }
 
-class LuneBoutEnBout : public essai_exercice::ExerciceEssai {
+class LuneBoutEnBout : public essai_exercice::BoutEnBoutEssai {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({pdf});
-    PapierA4MargesDixMillimetres(d);
-    principal = std::make_unique<Principal>(d);
-  }
-  void TearDown() override {
-    principal.reset();
-    plateforme::RetablitImprimantes();
-  }
-
   // The menu item "Droite de hauteur &Lune": the entry window loads the record of `s` and is
   // applied with its random altitude, then `exercice` works the exercise window while it is
   // open and closes it.
@@ -83,11 +73,6 @@ class LuneBoutEnBout : public essai_exercice::ExerciceEssai {
     item->trigger();
     EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"EntreeLune", "ExoLune"}));
   }
-
-  DossierTemporaire impressions;
-  std::shared_ptr<plateforme::ImprimantePDF> pdf =
-      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
-  std::unique_ptr<Principal> principal;
 };
 
 // Sights of both limbs from 1900 to 2100, true altitudes from 7° to 60°, both hemispheres and

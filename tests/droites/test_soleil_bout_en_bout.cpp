@@ -70,18 +70,8 @@ double InstantDeHauteur(double jour0, double deltaT, double L, double G, double 
   return -1;
 }
 
-class SoleilBoutEnBout : public essai_exercice::ExerciceEssai {
+class SoleilBoutEnBout : public essai_exercice::BoutEnBoutEssai {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({pdf});
-    PapierA4MargesDixMillimetres(d);
-    principal = std::make_unique<Principal>(d);
-  }
-  void TearDown() override {
-    principal.reset();
-    plateforme::RetablitImprimantes();
-  }
-
   // The menu item "Droite de hauteur &Soleil": the entry window loads the record of `s` and is
   // applied, then `exercice` works the exercise window while it is open and closes it.
   void ExerciceDuMenu(const Saisie& s, const std::function<void(ExoSoleil&)>& exercice) {
@@ -107,11 +97,6 @@ class SoleilBoutEnBout : public essai_exercice::ExerciceEssai {
     item->trigger();
     EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"EntreeSoleil", "ExoSoleil"}));
   }
-
-  DossierTemporaire impressions;
-  std::shared_ptr<plateforme::ImprimantePDF> pdf =
-      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
-  std::unique_ptr<Principal> principal;
 };
 
 // Over sights of true altitudes from 7° to 60°, both hemispheres, both sides of the meridian and

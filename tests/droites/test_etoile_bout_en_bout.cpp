@@ -1,0 +1,203 @@
+// The star exercise from the main window's menu item to the paper: the entry window EntreeEtoile
+// with Véga chosen in the star list and applied with its random altitude (the draw fixed to no
+// error), the exercise opened and solved; its views grabbed in both modes; its three sheets
+// printed on the PDF printer and read back; and the blank star sheet from its own menu item.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
+#include "astronomie/etoiles.h"
+#include "astronomie/position_etoile.h"
+#include "astronomie/soleil.h"
+#include "droites/cellules_visee.h"
+#include "droites/fenetres/canevas_etoile.h"
+#include "droites/fenetres/exo_etoile.h"
+#include "droites/feuille_etoile.h"
+#include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "saisie/fenetres/choix_etoile_exercice.h"
+#include "saisie/fenetres/entree_exercice.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/pages_pdf.h"
+#include "tests/commun/papier_a4.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/droites/exercice_essai.h"
+#include "tests/droites/visee_essai.h"
+#include "tests/principal/outils_fenetres.h"
+
+using essai_exercice::ContientSansBlancs;
+using essai_exercice::Saisie;
+
+namespace {
+
+constexpr int Vega = 144;
+
+class EtoileBoutEnBout : public essai_exercice::BoutEnBoutEssai {
+ protected:
+  void SetUp() override {
+    // The star file and its lists in the test's program folder, as installed.
+    const std::filesystem::path source =
+        std::filesystem::path(VELTARIS_SOURCES) / "donnees" / "Images et fichiers Pack 1";
+    const std::filesystem::path dossier = Programme() / "Images et fichiers Pack 1";
+    std::filesystem::create_directories(dossier);
+    for (const char* f : {"Etoiles.dat", "Etoiles par nom.dat", "Etoiles par constellation.dat"})
+      std::filesystem::copy_file(source / f, dossier / f);
+    d.NombreEtoiles = static_cast<int16_t>(std::filesystem::file_size(dossier / "Etoiles.dat") / 84);
+    BoutEnBoutEssai::SetUp();
+  }
+};
+
+// Véga chosen in the list, the exercise opened by the menu, the three views in both modes, the
+// three sheets printed and read back.
+TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
+  // Véga some 40° high east of the meridian from 47° 30' N on a June evening.
+  Saisie s{2024, 6, 21, 21, 30, 0, 47.5f, 0, -2, 2.5f, 0, 1};
+  {
+    auto b = std::make_unique<Définitions>();
+    b->JourJulien = JourJulienDeLaDate(*b, s.an, s.mois, s.jour, static_cast<float>(s.heure),
+                                       s.minute, s.seconde);
+    CalculeDeltaT(*b);
+    CalculeSiecleJulien(*b);
+    CalculeSoleil(*b);
+    b->NumeroEtoile = Vega;
+    ASSERT_TRUE(LitEtoile(*b));
+    CalculeEtoile(*b);
+    const double ah = essai_visee::AngleHorairePourHauteur(47.5, b->Declinaison, 40, true);
+    s.longitude = static_cast<float>(
+        std::round(std::remainder(b->AngleHoraireGreenwich - ah, 360.0) * 60) / 60);
+  }
+  Enregistre(s);
+  QAction* item = principal->Action(QStringLiteral("Droite_Etoile"));
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->text(), "Droite de hauteur &Etoile");
+  ASSERT_TRUE(item->isEnabled());
+  std::vector<std::string> feuille1, feuille2;
+  std::string designation;
+  {
+    ScenarioVerifie scenario;
+    scenario.LaisseFaire()  // the wait window fills the star table
+        .Remplit([&](QWidget& f) {
+          auto& entree = dynamic_cast<EntreeExercice&>(f);
+          EXPECT_EQ(d.ContexteAideCourant, 42);
+          entree.Bouton(QStringLiteral("Command5"))->click();  // the star list
+          entree.Command1->click();
+        })
+        .Remplit([&](QWidget& f) {
+          auto& choix = dynamic_cast<ChoixEtoileExercice&>(f);
+          const auto& etoiles = choix.EtoilesDeLaListe();
+          const auto vega = std::find(etoiles.begin(), etoiles.end(), Vega);
+          ASSERT_NE(vega, etoiles.end());
+          choix.Combo1->setCurrentIndex(static_cast<int>(vega - etoiles.begin()));
+          choix.Command1->click();
+        })
+        .Remplit([&](QWidget& f) {
+          auto& w = dynamic_cast<ExoEtoile&>(f);
+          EXPECT_EQ(d.NumeroEtoile, Vega);
+          const std::vector<QImage> vues = essai_exercice::CaptureVues(w, "exo-etoile");
+          ASSERT_EQ(vues.size(), 14u);
+          for (size_t i = 0; i < vues.size(); ++i)
+            EXPECT_GT(essai_exercice::Encre(vues[i]), 0.01) << i;
+          for (size_t i : {0, 1, 2, 6, 7, 8}) EXPECT_NE(vues[i], vues[i + 3]) << "statement " << i;
+          w.BoutonMode->click();
+          // The estimated position on the line of position: the intercept within the tables'
+          // roundings.
+          EXPECT_LE(std::fabs(d.Intercept), 2.0f);
+          for (int c : {3, 4, 14, 17, 19, 20, 21, 22, 24, 103, 104, 105, 106, 107, 108, 500, 501,
+                        503})
+            feuille1.push_back(d.CellulesTexte[CelluleEtoile(c)]);
+          for (int c : {200, 201, 202, 203, 204, 205, 206, 207, 208, 300, 301, 302, 303, 304})
+            feuille2.push_back(d.CellulesTexte[CelluleEtoile(c)]);
+          designation = d.CellulesTexte[CelluleEtoile(102)];
+          w.Imprimer->click();
+          EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+          w.Retour->click();
+        });
+    item->trigger();
+    EXPECT_EQ(FenetresOuvertes(scenario),
+              (std::vector<QString>{"AttenteListesEtoiles", "EntreeEtoile",
+                                    "ChoixEtoileExercice", "ExoEtoile"}));
+  }
+  EXPECT_NE(designation.find("Lyrae; Véga"), std::string::npos) << designation;
+  essai_exercice::GardePdf(impressions.Chemin());
+  const auto fichiers = FichiersPdf(impressions.Chemin());
+  ASSERT_EQ(fichiers.size(), 3u);
+  for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;
+  const std::vector<QString> textes = essai_exercice::TextesPdf(impressions.Chemin());
+  ASSERT_EQ(textes.size(), 3u);
+  EXPECT_TRUE(ContientSansBlancs(textes[0], TitreFeuilleEtoile));
+  EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(designation)));
+  for (const std::string& c : feuille1)
+    EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(c))) << c;
+  EXPECT_TRUE(ContientSansBlancs(textes[1], "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT."));
+  for (const std::string& c : feuille2)
+    EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromStdString(c))) << c;
+  EXPECT_TRUE(textes[2].contains("47°30' N")) << "the plot's graduations";
+}
+
+// The blank star sheet from its menu item: shown, scrolled, printed on one page, its labels read
+// back, and the window still open after the print.
+TEST_F(EtoileBoutEnBout, CanevasVierge) {
+  QAction* item = principal->Action(QStringLiteral("Etoileprélim"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Droite de hauteur d'&Etoile, calculs préliminaires.");
+  ASSERT_TRUE(item->isEnabled());
+  bool ouvert = false;
+  {
+    ScenarioVerifie scenario;
+    scenario.Remplit([&](QWidget& f) {
+      auto& w = dynamic_cast<CanevasEtoile&>(f);
+      const char* dossier = std::getenv("VELTARIS_CAPTURES");
+      for (int k = 0; k < 3; ++k) {
+        if (dossier)
+          w.grab().save(QString::fromUtf8(dossier) + "/canevas-etoile-" + QString::number(k) +
+                        ".png");
+        EXPECT_GT(essai_exercice::Encre(w.Picture1->Image()), 0.01);
+        w.PageBas->click();
+      }
+      w.PageHaut->click();
+      w.Imprimer->click();
+      ouvert = w.isVisible() && w.DecalagePage() == -4100;
+      w.Retour->click();
+    });
+    item->trigger();
+    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"CanevasEtoile"});
+  }
+  EXPECT_TRUE(ouvert);
+  essai_exercice::GardePdf(impressions.Chemin());
+  const auto fichiers = FichiersPdf(impressions.Chemin());
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
+  const QString texte = TexteMisEnPage(fichiers[0]);
+  for (const char* libelle :
+       {TitreFeuilleEtoile, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+        "Longitude estimée :", "Collimation :", "Astre observé :", "Hauteur instrumentale :",
+        "Calcul de AHag", "(Ephémérides quotidiennes)", "AHso pour", "h. :",
+        "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
+        "(Tables d'interpolation, colonne point vernal)", "AHso :", "AV :",
+        "(Catalogue d'étoiles)", "AHao", "Si AHao > 360° :", "360° '", "- G si Ouest :",
+        "+ G si Est :", "AHag :", "Recherche de la déclinaison :", "Déclinaison :",
+        "Calcul de la hauteur vraie :", "(Tables de correction des hauteurs observées)",
+        "hauteur observée :", "Première correction :", "Hauteur vraie :", "Calcul de L +/- D :",
+        "Latitude :", "-Additionner si L et D sont de pôles contraires.",
+        "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
+        "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
+        "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."})
+    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+}
+
+}  // namespace
