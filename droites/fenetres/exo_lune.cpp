@@ -6,13 +6,7 @@
 
 MembreExercice MembreExoLune() {
   MembreExercice m;
-  m.fenetre.nom = "ExoLune";
-  m.fenetre.legende = " Droite de hauteur : Lune";
-  m.fenetre.contexteAide = 46;
-  m.fenetre.x = 45;
-  m.fenetre.y = 285;
-  m.fenetre.couleursProgramme = false;
-  m.fenetre.boutons = BoutonsExercice();
+  m.fenetre = CadreExerciceVisee("ExoLune", " Droite de hauteur : Lune", 46);
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesLune(), FeuilleLuneRemplie,
                                      GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune,
                                      "Droite de hauteur Lune - calculs préliminaires"),

@@ -6,13 +6,7 @@
 
 MembreExercice MembreExoSoleil() {
   MembreExercice m;
-  m.fenetre.nom = "ExoSoleil";
-  m.fenetre.legende = " Droite de hauteur : Soleil";
-  m.fenetre.contexteAide = 37;
-  m.fenetre.x = 45;
-  m.fenetre.y = 285;
-  m.fenetre.couleursProgramme = false;
-  m.fenetre.boutons = BoutonsExercice();
+  m.fenetre = CadreExerciceVisee("ExoSoleil", " Droite de hauteur : Soleil", 37);
 
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,
                                      GeometrieFeuilleSoleil, LargeurFeuilleSoleil,

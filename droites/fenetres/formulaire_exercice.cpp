@@ -77,6 +77,18 @@ std::vector<PlaceBouton> BoutonsExercice() {
           {RoleBouton::PageBas, "Command6", 8040}, {RoleBouton::Retour, "Command1", 9960}};
 }
 
+CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide) {
+  CadreFenetreFeuille c;
+  c.nom = nom;
+  c.legende = legende;
+  c.contexteAide = contexteAide;
+  c.x = 45;
+  c.y = 285;
+  c.couleursProgramme = false;
+  c.boutons = BoutonsExercice();
+  return c;
+}
+
 void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire) {
   plateforme::BoiteMessage(
       MessageProgramme(m.texte, QString::fromStdString(m.titre), plateforme::Boutons::OK,

@@ -118,6 +118,10 @@ std::function<TravailExercice(Définitions&)> TravailSansDonnees(
 // The buttons of the model ExoSoleil.
 std::vector<PlaceBouton> BoutonsExercice();
 
+// The frame of the altitude sights' windows, the model's: at 45, 285 twips on the screen, the
+// system's colours, the buttons of BoutonsExercice.
+CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide);
+
 struct MembreExercice {
   // Caption, help context, size, place on the screen or centred, border, colours, buttons
   // (BoutonsExercice; without a view button with one view).

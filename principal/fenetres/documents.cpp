@@ -14,8 +14,10 @@
 #include "droites/fenetres/canevas_soleil.h"
 #include "droites/fenetres/exo_etoile.h"
 #include "droites/fenetres/canevas_lune.h"
+#include "droites/fenetres/canevas_planete.h"
 #include "droites/fenetres/canevas_soleil.h"
 #include "droites/fenetres/exo_lune.h"
+#include "droites/fenetres/exo_planete.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "etoiles/fenetres/polaire.h"
 #include "meridienne_polaire/fenetres/canevas_meridienne.h"
@@ -72,6 +74,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("CanevasAzimutIntercept"), Fabrique<CanevasAzimutIntercept>()},
       {QStringLiteral("CanevasSoleil"), Fabrique<CanevasSoleil>()},
       {QStringLiteral("ExoSoleil"), Fabrique<ExoSoleil>()},
+      {QStringLiteral("CanevasPlanete"), Fabrique<CanevasPlanete>()},
+      {QStringLiteral("ExoPlanete"), Fabrique<ExoPlanete>()},
       {QStringLiteral("CanevasEtoile"), Fabrique<CanevasEtoile>()},
       // Not opened when the star of the exercise cannot be read.
       {QStringLiteral("ExoEtoile"), CreeExoEtoile},

@@ -62,16 +62,26 @@ inline double BasDesBoites(const std::vector<Trace>& traces) {
 
 // The page drawn on the screen's recording surface, at the scroll offset `decalage`, the
 // surface's drawing colour `couleur` as the window gives it.
-inline std::vector<Trace> SurEcran(const Définitions& d, const PageDessin& page,
-                                   const GeometriePage& g, int membre, double decalage = 0,
-                                   int32_t couleur = plateforme::Noir) {
+inline plateforme::SurfaceEnregistreuse SurfaceSurEcran(const Définitions& d,
+                                                       const PageDessin& page,
+                                                       const GeometriePage& g, int membre,
+                                                       double decalage, int32_t couleur,
+                                                       int32_t fond) {
   plateforme::SurfaceEnregistreuse s;
   s.ForeColor = couleur;
+  s.BackColor = fond;
   ArgumentsPage a;
   a.membre = membre;
   a.decalageY = decalage;
   DessinePage(s, d, page, g, a);
-  return s.traces;
+  return s;
+}
+inline std::vector<Trace> SurEcran(const Définitions& d, const PageDessin& page,
+                                   const GeometriePage& g, int membre, double decalage = 0,
+                                   int32_t couleur = plateforme::Noir) {
+  return SurfaceSurEcran(d, page, g, membre, decalage, couleur,
+                         plateforme::SurfaceEnregistreuse().BackColor)
+      .traces;
 }
 
 // A printed page: the sheet's traces (in twips of the sheet, the recording printer having no

@@ -35,6 +35,7 @@
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"
+#include "tests/droites/fenetre_visee_essai.h"
 #include "tests/droites/visee_essai.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -77,38 +78,13 @@ const Saisie& Soir() {
   return s;
 }
 
-class FenetreLune : public essai_exercice::ExerciceEssai {
+class FenetreLune : public essai_exercice::FenetreVisee<ExoLune, CanevasLune> {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    InstallePageTest(nullptr);
-    plateforme::FixeHeureSysteme(std::nullopt);
-    plateforme::RetablitImprimantes();
-    if (w) delete w.data();
-    if (c) delete c.data();
-  }
-
   void OuvreSoir() {
     Saisit(Soir(), AstreExercice::Lune);
     w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
     ASSERT_FALSE(w.isNull());
   }
-
-  std::vector<std::string> Cellules() const {
-    std::vector<std::string> r;
-    for (int i = 1; i <= 600; ++i) r.push_back(d.CellulesTexte[i]);
-    return r;
-  }
-
-  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
-      std::make_shared<plateforme::ImprimanteEnregistreuse>();
-  QPointer<ExoLune> w;
-  QPointer<CanevasLune> c;
 };
 
 TEST_F(FenetreLune, Chargement) {

@@ -19,6 +19,7 @@
 #include "commun/fenetres/interface.h"
 #include "commun/fenetres/test_imprimante.h"
 #include "droites/cellules_visee.h"
+#include "droites/fenetres/canevas_soleil.h"
 #include "droites/fenetres/exo_soleil.h"
 #include "droites/feuille_soleil.h"
 #include "droites/messages_droite.h"
@@ -31,6 +32,7 @@
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"
+#include "tests/droites/fenetre_visee_essai.h"
 #include "tests/principal/outils_fenetres.h"
 
 using essai_exercice::Ouvre;
@@ -42,36 +44,13 @@ namespace {
 // An afternoon sight of the summer solstice at 47° 30' N, 3° 15' W (the Sun some 55° high).
 const Saisie ApresMidi{2024, 6, 21, 14, 35, 42, 47.5f, 3.25f, -3, 2.5f, 0};
 
-class FenetreSoleil : public essai_exercice::ExerciceEssai {
+class FenetreSoleil : public essai_exercice::FenetreVisee<ExoSoleil, CanevasSoleil> {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    InstallePageTest(nullptr);
-    plateforme::FixeHeureSysteme(std::nullopt);
-    plateforme::RetablitImprimantes();
-    if (w) delete w.data();
-  }
-
   void OuvreApresMidi() {
     Saisit(ApresMidi, AstreExercice::Soleil);
     w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
     ASSERT_FALSE(w.isNull());
   }
-
-  std::vector<std::string> Cellules(int premiere, int derniere) const {
-    std::vector<std::string> c;
-    for (int i = premiere; i <= derniere; ++i) c.push_back(d.CellulesTexte[i]);
-    return c;
-  }
-
-  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
-      std::make_shared<plateforme::ImprimanteEnregistreuse>();
-  QPointer<ExoSoleil> w;
 };
 
 TEST_F(FenetreSoleil, Chargement) {

@@ -45,16 +45,11 @@ class FeuilleSoleil : public BlocNeuf {
  protected:
   void SetUp() override { InitialiseCouleurs(d); }
 
+  // The sheet drawn on a surface in the window's colours.
   SurfaceEnregistreuse Ecran(int membre, double decalage = 0) {
-    SurfaceEnregistreuse s;
-    s.ForeColor = CouleurSurface(d, CouleurTexte);
-    s.BackColor = CouleurSurface(d, CouleurPage);
-    ArgumentsPage a;
-    a.membre = membre;
-    a.decalageY = decalage;
-    DessinePage(s, d, FeuilleCalculsPreliminairesSoleil(),
-                GeometrieFeuilleSoleil(SupportPage::Ecran), a);
-    return s;
+    return traces_page::SurfaceSurEcran(d, FeuilleCalculsPreliminairesSoleil(), GeometrieFeuilleSoleil(SupportPage::Ecran),
+                                        membre, decalage, CouleurSurface(d, CouleurTexte),
+                                        CouleurSurface(d, CouleurPage));
   }
   // Every cell the sheet reads named after its number.
   void CellulesNommees() {
