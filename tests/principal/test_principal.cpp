@@ -90,14 +90,17 @@ TEST_F(FenetrePrincipale, MenusEtAides) {
   EXPECT_EQ(ContexteAideDe(p.Action(QStringLiteral("HelpMe"))), 4);
   EXPECT_EQ(ContexteAideDe(p.Action(QStringLiteral("Fin"))), std::nullopt);
   EXPECT_EQ(ContexteAideDe(p.Action(QStringLiteral("PaletteTemps"))), 2001);
-  // Windows that are not there yet: their items stay in the menu, disabled.
-  // An exercise needs only its entry window.
-  EXPECT_TRUE(p.Action(QStringLiteral("Droite_Soleil"))->isEnabled());
-  EXPECT_TRUE(p.Action(QStringLiteral("Méridien"))->isEnabled());  // the passages window is there
-  EXPECT_TRUE(p.Action(QStringLiteral("Lois"))->isEnabled());
-  EXPECT_TRUE(p.Action(QStringLiteral("Emploi"))->isEnabled());
-  EXPECT_TRUE(p.Action(QStringLiteral("Version_Copy"))->isEnabled());
-  EXPECT_TRUE(p.Action(QStringLiteral("Fin"))->isEnabled());
+  // Every window of the program is there: no item is left disabled, and each exercise has the
+  // window that works it out, not only its entry window.
+  // (A menu hidden while no printer is set up counts as disabled, its items are checked; the
+  // printer check waits for the hook the program installs at start.)
+  for (const QString& nom : p.NomsActions()) {
+    if (!p.Action(nom)->isVisible() || nom == QStringLiteral("Réimpressionant")) continue;
+    EXPECT_TRUE(p.Action(nom)->isEnabled()) << nom.toStdString();
+  }
+  for (const char* exercice : {"ExoMeridienne", "ExoSoleil", "ExoEtoile", "ExoPolaire",
+                               "ExoPlanete", "ExoLune", "Orthodromie"})
+    EXPECT_TRUE(FenetreDisponible(QString::fromUtf8(exercice))) << exercice;
   // Registering a window enables the items that open it: from an item disabled for lack of its
   // window (whichever windows the program has by now).
   FixeFabrique(QStringLiteral("Conversion"), nullptr);
