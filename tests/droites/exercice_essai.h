@@ -7,27 +7,38 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "astronomie/definitions.h"
+#include "astronomie/delta_t.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
+#include "commun/fenetres/test_imprimante.h"
+#include "droites/fenetres/fenetre_feuille.h"
 #include "droites/fenetres/formulaire_exercice.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
+#include "plateforme/twips.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "saisie/enregistrement_exercice.h"
+#include "saisie/fenetres/entree_exercice.h"
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -49,6 +60,42 @@ struct Saisie {
   int16_t etoile = 1;
   int16_t planete = 0;
 };
+
+// The texts of the PDF files printed in `dossier`, one a file, in the order printed.
+inline std::vector<QString> TextesPdf(const std::filesystem::path& dossier) {
+  std::vector<std::filesystem::path> fichiers = FichiersPdf(dossier);
+  std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
+    return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
+  });
+  std::vector<QString> textes;
+  for (const auto& f : fichiers) textes.push_back(TexteMisEnPage(f));
+  return textes;
+}
+
+// Copies the PDF files of `dossier` under $VELTARIS_CAPTURES, when it is set, to be looked at.
+inline void GardePdf(const std::filesystem::path& dossier) {
+  const char* captures = std::getenv("VELTARIS_CAPTURES");
+  if (!captures) return;
+  std::error_code e;
+  for (const auto& f : FichiersPdf(dossier))
+    std::filesystem::copy_file(f, std::filesystem::path(captures) / f.filename(),
+                               std::filesystem::copy_options::overwrite_existing, e);
+}
+
+// Whether a text read back from a PDF holds `attendu`, blanks aside (pdftotext keeps the words
+// of a cell but not always its run of blanks).
+inline bool ContientSansBlancs(QString texte, QString attendu) {
+  return texte.remove(' ').contains(attendu.remove(' '));
+}
+
+// Share of the picture's pixels that are dark (the ink of a drawn sheet).
+inline double Encre(const QImage& image) {
+  int sombres = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ++sombres;
+  return image.isNull() ? 0 : static_cast<double>(sombres) / (image.width() * image.height());
+}
 
 // A fresh block and a fresh program folder (the leap-second file copied in, so that Delta T is
 // the program's), for the life of the test.
@@ -117,6 +164,110 @@ class ExerciceEssai : public BlocNeuf {
   std::unique_ptr<DossierProgrammeEssai> programme_;
 };
 
+// The exercise windows opened by themselves on a recording printer with A4 paper; whatever a
+// test installs in the print run (the margins dialog, the test panel, the test page, the clock)
+// is put back after it.
+class FenetresExerciceEssai : public ExerciceEssai {
+ protected:
+  void SetUp() override {
+    plateforme::InstalleImprimantes({imprimante});
+    PapierA4MargesDixMillimetres(d);
+  }
+  void TearDown() override {
+    InstalleMiseEnPage(nullptr);
+    InstalleTestImprimante(nullptr);
+    InstallePageTest(nullptr);
+    plateforme::FixeHeureSysteme(std::nullopt);
+    plateforme::RetablitImprimantes();
+  }
+
+  // Cells `de` to `a` of the block.
+  std::vector<std::string> Cellules(int de = 1, int a = 600) const {
+    std::vector<std::string> r;
+    for (int i = de; i <= a; ++i) r.push_back(d.CellulesTexte[i]);
+    return r;
+  }
+
+  // A print from `imprimer` cancelled at the page-count question of its first sheet (the page
+  // runs onto a second sheet): the margins dialog opens, and only it, and is closed at once.
+  void AnnuleAuDebordement(QPushButton& imprimer) {
+    imprimante->bordBas = 2000;
+    bool marges = false;
+    ScenarioVerifie scenario;
+    scenario.RepondAnnuler().Remplit([&](QWidget& dialogue) {
+      marges = true;
+      static_cast<QDialog&>(dialogue).reject();
+    });
+    imprimer.click();
+    EXPECT_TRUE(marges);
+    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
+  }
+
+  // A print from `imprimer` failing on its first sheet: the printer-error box, then the test
+  // panel, whose "test page" button prints the page (`pendant` runs right after it) before the
+  // panel closes. The test page is all that is printed.
+  void ImprimeEnPanneAvecPageTest(QPushButton& imprimer,
+                                  const std::function<void()>& pendant = {}) {
+    imprimante->travauxAvantPanne = 0;
+    {
+      ScenarioVerifie scenario;
+      scenario.RepondOK().Remplit([&](QWidget& panneau) {
+        imprimante->travauxAvantPanne = -1;
+        scenario.LaisseFaire();
+        panneau.findChild<QPushButton*>("Command1")->click();
+        if (pendant) pendant();
+        panneau.findChild<QPushButton*>("Command2")->click();
+      });
+      imprimer.click();
+      EXPECT_EQ(TitresBoites(scenario),
+                std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
+    }
+    ASSERT_EQ(imprimante->travaux.size(), 1u) << "the test page only";
+  }
+
+  // Delta T on 12 December 2026, the day the tests of the test page set the clock to.
+  static double DeltaTAujourdhui() {
+    auto b = std::make_unique<Définitions>();
+    b->JourJulien = JourJulienDeLaDate(*b, 2026, 12, 12);
+    CalculeDeltaT(*b);
+    return b->DeltaT;
+  }
+
+  // `s` (a sight long before today) entered at the first second of its minute where the
+  // solution worked with today's Delta T differs from the sight's own: `enonce` then `solution`
+  // worked as the window shows them, cells `de` to `a` of that solution returned. The block is
+  // left as the entry window hands it over.
+  std::vector<std::string> SaisitOuDeltaTSeVoit(Saisie s, AstreExercice astre,
+                                                const std::function<void(Définitions&)>& enonce,
+                                                const std::function<void(Définitions&)>& solution,
+                                                int de, int a) {
+    const double aujourdhui = DeltaTAujourdhui();
+    std::vector<std::string> cellules;
+    bool trouvee = false;
+    for (s.seconde = 0; s.seconde < 60 && !trouvee; ++s.seconde) {
+      Saisit(s, astre);
+      EXPECT_LT(d.DeltaT, aujourdhui - 0.5);
+      d.HauteurInstrumentaleInitiale = d.HauteurInstrumentaleExercice;
+      enonce(d);
+      d.ModeSolution = VRAI;
+      solution(d);
+      cellules = Cellules(de, a);
+      const double deltaT = d.DeltaT;
+      d.DeltaT = aujourdhui;
+      solution(d);
+      trouvee = Cellules(de, a) != cellules;
+      d.DeltaT = deltaT;
+    }
+    EXPECT_TRUE(trouvee) << "no second of the minute where Delta T shows";
+    d.ModeSolution = FAUX;
+    d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+    return cellules;
+  }
+
+  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
+      std::make_shared<plateforme::ImprimanteEnregistreuse>();
+};
+
 // The exercise reached from the program's main window, the sheets printed on the PDF printer
 // into `impressions`, A4 with margins of 10 mm.
 class BoutEnBoutEssai : public ExerciceEssai {
@@ -129,6 +280,96 @@ class BoutEnBoutEssai : public ExerciceEssai {
   void TearDown() override {
     principal.reset();
     plateforme::RetablitImprimantes();
+  }
+
+  // The main window's menu item `nom`, with its caption, enabled; null when it is missing.
+  QAction* Item(const char* nom, const char* legende) {
+    QAction* item = principal->Action(QString::fromUtf8(nom));
+    EXPECT_NE(item, nullptr) << nom;
+    if (!item) return nullptr;
+    EXPECT_EQ(item->text(), QString::fromUtf8(legende));
+    EXPECT_TRUE(item->isEnabled()) << nom;
+    return item;
+  }
+
+  // The exercise menu item `nom`: its entry window `entree` loads the record of `s` (nothing
+  // validated yet, help context `contexte`; `saisie` looks at it) and is applied with the random
+  // altitude, then `exercice` works the exercise window `fenetre` while it is open and closes it.
+  template <class Fenetre = FormulaireExercice>
+  void ExerciceDuMenu(const char* nom, const char* legende, int contexte, const char* entree,
+                      const char* fenetre, const Saisie& s,
+                      const std::function<void(std::type_identity_t<Fenetre>&)>& exercice,
+                      const std::function<void(EntreeExercice&)>& saisie = {}) {
+    Enregistre(s);
+    QAction* item = Item(nom, legende);
+    ASSERT_NE(item, nullptr);
+    ScenarioVerifie scenario;
+    scenario
+        .Remplit([&](QWidget& f) {
+          auto& e = dynamic_cast<EntreeExercice&>(f);
+          EXPECT_EQ(d.SaisieValidee, FAUX);
+          EXPECT_EQ(d.ContexteAideCourant, contexte);
+          EXPECT_TRUE(e.Option2->isChecked()) << "the random altitude";
+          if (saisie) saisie(e);
+          e.Command1->click();
+        })
+        .Remplit([&](QWidget& f) {
+          auto& w = dynamic_cast<Fenetre&>(f);
+          exercice(w);
+          w.Retour->click();
+        });
+    item->trigger();
+    EXPECT_EQ(FenetresOuvertes(scenario),
+              (std::vector<QString>{QString::fromUtf8(entree), QString::fromUtf8(fenetre)}));
+  }
+
+  // The blank sheet of the menu item `nom` (window `fenetre`): inked at its top and after each
+  // of three Page Downs (the window grabbed, more than 1 % dark, as `capture`-K.png under
+  // $VELTARIS_CAPTURES; its picture box more than `encre`), scrolled back up to `decalage`,
+  // printed from there, still open there after the print, closed.
+  void CanevasDuMenu(const char* nom, const char* legende, const char* fenetre,
+                     const char* capture, int decalage, double encre = 0.01) {
+    QAction* item = Item(nom, legende);
+    ASSERT_NE(item, nullptr);
+    bool ouvert = false;
+    ScenarioVerifie scenario;
+    scenario.Remplit([&](QWidget& f) {
+      auto& w = dynamic_cast<FenetreFeuille&>(f);
+      const char* dossier = std::getenv("VELTARIS_CAPTURES");
+      for (int k = 0; k < 3; ++k) {
+        const QImage image = w.grab().toImage();
+        EXPECT_GT(Encre(image), 0.01) << k;
+        EXPECT_GT(Encre(w.Picture1->Image()), encre) << k;
+        if (dossier)
+          image.save(QString::fromUtf8(dossier) + "/" + capture + "-" + QString::number(k) +
+                     ".png");
+        w.PageBas->click();
+      }
+      for (int k = 0; k < 3 && w.DecalagePage() < decalage; ++k) w.PageHaut->click();
+      w.Imprimer->click();
+      ouvert = w.isVisible() && w.DecalagePage() == decalage;
+      w.Retour->click();
+    });
+    item->trigger();
+    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{QString::fromUtf8(fenetre)});
+    EXPECT_TRUE(ouvert);
+  }
+
+  // The only PDF printed: one page, its text.
+  QString SeulPdf() {
+    GardePdf(impressions.Chemin());
+    const auto fichiers = FichiersPdf(impressions.Chemin());
+    EXPECT_EQ(fichiers.size(), 1u);
+    if (fichiers.size() != 1) return {};
+    EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
+    return TexteMisEnPage(fichiers[0]);
+  }
+
+  // The only PDF printed, one page holding each of `libelles`.
+  void LibellesImprimes(std::initializer_list<const char*> libelles) {
+    const QString texte = SeulPdf();
+    for (const char* libelle : libelles)
+      EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
   }
 
   DossierTemporaire impressions;
@@ -178,40 +419,31 @@ std::vector<QString> ExerciceEssai::TextesDuRefus(const QString& nom, AstreExerc
   return textes;
 }
 
-// The texts of the PDF files printed in `dossier`, one a file, in the order printed.
-inline std::vector<QString> TextesPdf(const std::filesystem::path& dossier) {
-  std::vector<std::filesystem::path> fichiers = FichiersPdf(dossier);
-  std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
-    return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
-  });
-  std::vector<QString> textes;
-  for (const auto& f : fichiers) textes.push_back(TexteMisEnPage(f));
-  return textes;
-}
-
-// Copies the PDF files of `dossier` under $VELTARIS_CAPTURES, when it is set, to be looked at.
-inline void GardePdf(const std::filesystem::path& dossier) {
-  const char* captures = std::getenv("VELTARIS_CAPTURES");
-  if (!captures) return;
-  std::error_code e;
-  for (const auto& f : FichiersPdf(dossier))
-    std::filesystem::copy_file(f, std::filesystem::path(captures) / f.filename(),
-                               std::filesystem::copy_options::overwrite_existing, e);
-}
-
-// Whether a text read back from a PDF holds `attendu`, blanks aside (pdftotext keeps the words
-// of a cell but not always its run of blanks).
-inline bool ContientSansBlancs(QString texte, QString attendu) {
-  return texte.remove(' ').contains(attendu.remove(' '));
-}
-
-// Share of the picture's pixels that are dark (the ink of a drawn sheet).
-inline double Encre(const QImage& image) {
-  int sombres = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < 128) ++sombres;
-  return image.isNull() ? 0 : static_cast<double>(sombres) / (image.width() * image.height());
+// The six foot buttons of a sheet window with views and modes, in tab order: their names, their
+// captions (`vue` on the view button, the statement's on the mode button), their places on the
+// foot row.
+inline void VerifieSixBoutons(FenetreFeuille& w, const QString& vue) {
+  const struct {
+    QPushButton* bouton;
+    const char* nom;
+    QString legende;
+    double x;
+  } boutons[] = {{w.Imprimer, "Command2", "&Imprimer", 360},
+                 {w.PageHaut, "Command3", "Pg &Up", 2280},
+                 {w.BoutonVue, "Command4", vue, 4200},
+                 {w.BoutonMode, "Command5", "&Solution", 6120},
+                 {w.PageBas, "Command6", "Pg &Down", 8040},
+                 {w.Retour, "Command1", "&Retour", 9960}};
+  for (size_t i = 0; i < std::size(boutons); ++i) {
+    const auto& b = boutons[i];
+    ASSERT_NE(b.bouton, nullptr) << b.nom;
+    EXPECT_EQ(b.bouton->objectName(), b.nom);
+    EXPECT_EQ(b.bouton->text(), b.legende);
+    EXPECT_EQ(b.bouton->geometry(), plateforme::RectTwips(b.x, 7960, 1575, 255)) << b.nom;
+    if (i + 1 < std::size(boutons)) {
+      EXPECT_EQ(b.bouton->nextInFocusChain(), boutons[i + 1].bouton) << b.nom;
+    }
+  }
 }
 
 // Each view of an exercise window in statement and in solution mode, the window grabbed at

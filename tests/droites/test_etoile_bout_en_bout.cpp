@@ -152,52 +152,22 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
 // The blank star sheet from its menu item: shown, scrolled, printed on one page, its labels read
 // back, and the window still open after the print.
 TEST_F(EtoileBoutEnBout, CanevasVierge) {
-  QAction* item = principal->Action(QStringLiteral("Etoileprélim"));
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->text(), "Droite de hauteur d'&Etoile, calculs préliminaires.");
-  ASSERT_TRUE(item->isEnabled());
-  bool ouvert = false;
-  {
-    ScenarioVerifie scenario;
-    scenario.Remplit([&](QWidget& f) {
-      auto& w = dynamic_cast<CanevasEtoile&>(f);
-      const char* dossier = std::getenv("VELTARIS_CAPTURES");
-      for (int k = 0; k < 3; ++k) {
-        if (dossier)
-          w.grab().save(QString::fromUtf8(dossier) + "/canevas-etoile-" + QString::number(k) +
-                        ".png");
-        EXPECT_GT(essai_exercice::Encre(w.Picture1->Image()), 0.01);
-        w.PageBas->click();
-      }
-      w.PageHaut->click();
-      w.Imprimer->click();
-      ouvert = w.isVisible() && w.DecalagePage() == -4100;
-      w.Retour->click();
-    });
-    item->trigger();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"CanevasEtoile"});
-  }
-  EXPECT_TRUE(ouvert);
-  essai_exercice::GardePdf(impressions.Chemin());
-  const auto fichiers = FichiersPdf(impressions.Chemin());
-  ASSERT_EQ(fichiers.size(), 1u);
-  EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
-  const QString texte = TexteMisEnPage(fichiers[0]);
-  for (const char* libelle :
-       {TitreFeuilleEtoile, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
-        "Longitude estimée :", "Collimation :", "Astre observé :", "Hauteur instrumentale :",
-        "Calcul de AHag", "(Ephémérides quotidiennes)", "AHso pour", "h. :",
-        "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
-        "(Tables d'interpolation, colonne point vernal)", "AHso :", "AV :",
-        "(Catalogue d'étoiles)", "AHao", "Si AHao > 360° :", "360° '", "- G si Ouest :",
-        "+ G si Est :", "AHag :", "Recherche de la déclinaison :", "Déclinaison :",
-        "Calcul de la hauteur vraie :", "(Tables de correction des hauteurs observées)",
-        "hauteur observée :", "Première correction :", "Hauteur vraie :", "Calcul de L +/- D :",
-        "Latitude :", "-Additionner si L et D sont de pôles contraires.",
-        "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
-        "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
-        "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."})
-    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+  CanevasDuMenu("Etoileprélim", "Droite de hauteur d'&Etoile, calculs préliminaires.",
+                "CanevasEtoile", "canevas-etoile", -4100);
+  LibellesImprimes(
+      {TitreFeuilleEtoile, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+       "Longitude estimée :", "Collimation :", "Astre observé :", "Hauteur instrumentale :",
+       "Calcul de AHag", "(Ephémérides quotidiennes)", "AHso pour", "h. :",
+       "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
+       "(Tables d'interpolation, colonne point vernal)", "AHso :", "AV :",
+       "(Catalogue d'étoiles)", "AHao", "Si AHao > 360° :", "360° '", "- G si Ouest :",
+       "+ G si Est :", "AHag :", "Recherche de la déclinaison :", "Déclinaison :",
+       "Calcul de la hauteur vraie :", "(Tables de correction des hauteurs observées)",
+       "hauteur observée :", "Première correction :", "Hauteur vraie :", "Calcul de L +/- D :",
+       "Latitude :", "-Additionner si L et D sont de pôles contraires.",
+       "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
+       "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
+       "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."});
 }
 
 }  // namespace

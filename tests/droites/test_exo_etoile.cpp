@@ -39,6 +39,7 @@
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"
+#include "tests/droites/fenetre_visee_essai.h"
 #include "tests/droites/visee_essai.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -68,7 +69,7 @@ Saisie LEtoileA(Définitions& d, Saisie s, double hauteur, bool est) {
   return s;
 }
 
-class FenetreEtoile : public essai_exercice::ExerciceEssai {
+class FenetreEtoile : public essai_exercice::FenetreVisee<ExoEtoile, CanevasEtoile> {
  protected:
   void SetUp() override {
     // The star file in the test's program folder, as installed.
@@ -79,17 +80,7 @@ class FenetreEtoile : public essai_exercice::ExerciceEssai {
     d.NombreEtoiles = static_cast<int16_t>(std::filesystem::file_size(copie) / 84);
     // The star table, as the entry window builds it.
     ASSERT_TRUE(CalculeListesEtoiles(d));
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    InstallePageTest(nullptr);
-    plateforme::FixeHeureSysteme(std::nullopt);
-    plateforme::RetablitImprimantes();
-    if (w) delete w.data();
-    if (c) delete c.data();
+    FenetresExerciceEssai::SetUp();
   }
 
   // The star file as the program installs it.
@@ -108,16 +99,6 @@ class FenetreEtoile : public essai_exercice::ExerciceEssai {
     ASSERT_FALSE(w.isNull());
   }
 
-  std::vector<std::string> Cellules(int de = 1, int a = 4400) const {
-    std::vector<std::string> r;
-    for (int i = de; i <= a; ++i) r.push_back(d.CellulesTexte[i]);
-    return r;
-  }
-
-  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
-      std::make_shared<plateforme::ImprimanteEnregistreuse>();
-  QPointer<ExoEtoile> w;
-  QPointer<CanevasEtoile> c;
 };
 
 TEST_F(FenetreEtoile, Chargement) {
@@ -162,14 +143,14 @@ TEST_F(FenetreEtoile, PremiereActivationSeulement) {
   w->BoutonVue->click();
   w->BoutonMode->click();
   w->PageBas->click();
-  const std::vector<std::string> solution = Cellules();
+  const std::vector<std::string> solution = Cellules(1, 4400);
   ASSERT_EQ(d.ModeSolution, VRAI);
   w->Activation();
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(d.ModeSolution, VRAI);
   EXPECT_EQ(w->DecalagePage(), -4100);
   EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
-  EXPECT_EQ(Cellules(), solution);
+  EXPECT_EQ(Cellules(1, 4400), solution);
 }
 
 // No star to read, the file missing, short, or no star at all: one message naming the file, the
@@ -211,13 +192,7 @@ TEST_F(FenetreEtoile, ImpressionAnnulee) {
   w->BoutonVue->click();
   w->BoutonMode->click();
   w->PageBas->click();
-  imprimante->bordBas = 2000;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit([](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
-    w->Imprimer->click();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
-  }
+  AnnuleAuDebordement(*w->Imprimer);
   EXPECT_TRUE(imprimante->travaux.empty());
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
   ASSERT_FALSE(w.isNull());
@@ -247,18 +222,7 @@ TEST_F(FenetreEtoile, LaPageTestNeChangePasLExercice) {
   const std::string designation = d.CellulesTexte[CelluleEtoile(102)];
   const std::string date = d.DateTexte;
 
-  imprimante->travauxAvantPanne = 0;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK().Remplit([&](QWidget& panneau) {
-      imprimante->travauxAvantPanne = -1;
-      scenario.LaisseFaire();
-      panneau.findChild<QPushButton*>("Command1")->click();
-      panneau.findChild<QPushButton*>("Command2")->click();
-    });
-    w->Imprimer->click();
-  }
-  ASSERT_EQ(imprimante->travaux.size(), 1u) << "the test page only";
+  ASSERT_NO_FATAL_FAILURE(ImprimeEnPanneAvecPageTest(*w->Imprimer));
   ASSERT_NE(d.DateTexte, date) << "the test page wrote today's date";
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(Cellules(3900, 4400), enonce);
@@ -296,12 +260,7 @@ TEST_F(FenetreEtoile, CanevasVierge) {
   EXPECT_EQ(c->DecalagePage(), -4100);
 
   // Abandoned: it closes.
-  imprimante->bordBas = 2000;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit([](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
-    c->Imprimer->click();
-  }
+  AnnuleAuDebordement(*c->Imprimer);
   EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }));
   EXPECT_EQ(imprimante->travaux.size(), 1u);
 }

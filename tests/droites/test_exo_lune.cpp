@@ -104,23 +104,7 @@ TEST_F(FenetreLune, Chargement) {
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
-  const struct {
-    QPushButton* bouton;
-    const char* nom;
-    const char* legende;
-    double x;
-  } boutons[] = {{w->Imprimer, "Command2", "&Imprimer", 360},
-                 {w->PageHaut, "Command3", "Pg &Up", 2280},
-                 {w->BoutonVue, "Command4", "&Intercept et azimut", 4200},
-                 {w->BoutonMode, "Command5", "&Solution", 6120},
-                 {w->PageBas, "Command6", "Pg &Down", 8040},
-                 {w->Retour, "Command1", "&Retour", 9960}};
-  for (const auto& b : boutons) {
-    ASSERT_NE(b.bouton, nullptr) << b.nom;
-    EXPECT_EQ(b.bouton->objectName(), b.nom);
-    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
-    EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255)) << b.nom;
-  }
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "&Intercept et azimut"));
   // View 1, the statement from the top: the data, cell 17, the placeholders.
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
@@ -138,7 +122,7 @@ TEST_F(FenetreLune, Chargement) {
 // mode; back to the statement the placeholders return.
 TEST_F(FenetreLune, VuesEtModes) {
   OuvreSoir();
-  const std::vector<std::string> enonce = Cellules();
+  const std::vector<std::string> enonce = Cellules(1, 600);
   w->BoutonVue->click();
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(w->BoutonVue->text(), "&Tracé de la droite");
@@ -152,7 +136,7 @@ TEST_F(FenetreLune, VuesEtModes) {
   EXPECT_TRUE(d.QuadrantAzimut == 2 || d.QuadrantAzimut == 3) << "a Moon west of the meridian";
   EXPECT_NE(d.SigneIntercept, 3);
   EXPECT_EQ(w->BoutonVue->toolTip(), "Cliquez ici pour afficher le tracé de la droite de hauteur");
-  const std::vector<std::string> solution = Cellules();
+  const std::vector<std::string> solution = Cellules(1, 600);
 
   w->BoutonVue->click();
   EXPECT_EQ(w->Vue(), 3);
@@ -162,10 +146,10 @@ TEST_F(FenetreLune, VuesEtModes) {
   w->BoutonMode->click();
   EXPECT_EQ(w->Vue(), 3);
   EXPECT_EQ(d.ModeSolution, FAUX);
-  EXPECT_EQ(Cellules(), enonce);
+  EXPECT_EQ(Cellules(1, 600), enonce);
   w->BoutonMode->click();
   EXPECT_EQ(w->Vue(), 3);
-  EXPECT_EQ(Cellules(), solution) << "each switch to the solution works it again, the same";
+  EXPECT_EQ(Cellules(1, 600), solution) << "each switch to the solution works it again, the same";
   w->BoutonVue->click();
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(w->DecalagePage(), 0);
@@ -241,13 +225,7 @@ TEST_F(FenetreLune, ImpressionAnnulee) {
   w->BoutonVue->click();
   w->BoutonMode->click();
   w->PageBas->click();
-  imprimante->bordBas = 2000;  // the page runs onto a second sheet
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit([](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
-    w->Imprimer->click();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
-  }
+  AnnuleAuDebordement(*w->Imprimer);
   EXPECT_TRUE(imprimante->travaux.empty());
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
   EXPECT_EQ(d.MiseEnPageDepuisMenu, VRAI);
@@ -264,32 +242,9 @@ TEST_F(FenetreLune, ImpressionAnnulee) {
 // page (Delta T, the date, the cells). Once the panel closes the exercise is the one entered:
 // the statement as before, and the solution as before, worked with the sight's Delta T.
 TEST_F(FenetreLune, LaPageTestNeChangePasLExercice) {
-  Saisie s = LaLuneA({1950, 3, 14, 10, 20, 0, 10.0f, 0, 0, 2.5f, 0}, 30, true);
-  const double deltaTAujourdhui = [] {
-    auto b = std::make_unique<Définitions>();
-    b->JourJulien = JourJulienDeLaDate(*b, 2026, 12, 12);
-    CalculeDeltaT(*b);
-    return b->DeltaT;
-  }();
-  std::vector<std::string> solution;
-  bool trouvee = false;
-  for (s.seconde = 0; s.seconde < 60 && !trouvee; ++s.seconde) {
-    Saisit(s, AstreExercice::Lune);
-    ASSERT_LT(d.DeltaT, deltaTAujourdhui - 0.5);
-    d.HauteurInstrumentaleInitiale = d.HauteurInstrumentaleExercice;
-    RemplitEnonceLune(d);
-    d.ModeSolution = VRAI;
-    CalculeSolutionLune(d, {});
-    solution = Cellules();
-    const double deltaT = d.DeltaT;
-    d.DeltaT = deltaTAujourdhui;
-    CalculeSolutionLune(d, {});
-    trouvee = Cellules() != solution;
-    d.DeltaT = deltaT;
-  }
-  ASSERT_TRUE(trouvee) << "no second of the minute where Delta T shows";
-  d.ModeSolution = FAUX;
-  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+  const std::vector<std::string> solution = SaisitOuDeltaTSeVoit(
+      LaLuneA({1950, 3, 14, 10, 20, 0, 10.0f, 0, 0, 2.5f, 0}, 30, true), AstreExercice::Lune,
+      RemplitEnonceLune, [](Définitions& b) { CalculeSolutionLune(b, {}); }, 1, 600);
   const double deltaTVisee = d.DeltaT;
 
   InstalleReglagesImpression();
@@ -297,33 +252,20 @@ TEST_F(FenetreLune, LaPageTestNeChangePasLExercice) {
   plateforme::FixeHeureSysteme(HeureUTC{2026, 12, 12, 10, 0, 0});
   w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
   ASSERT_FALSE(w.isNull());
-  const std::vector<std::string> enonce = Cellules();
+  const std::vector<std::string> enonce = Cellules(1, 600);
   w->BoutonMode->click();
-  ASSERT_EQ(Cellules(), solution);
+  ASSERT_EQ(Cellules(1, 600), solution);
 
-  imprimante->travauxAvantPanne = 0;
   double deltaTPageTest = 0;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK().Remplit([&](QWidget& panneau) {
-      imprimante->travauxAvantPanne = -1;
-      scenario.LaisseFaire();
-      panneau.findChild<QPushButton*>("Command1")->click();
-      deltaTPageTest = d.DeltaT;
-      panneau.findChild<QPushButton*>("Command2")->click();
-    });
-    w->Imprimer->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
-  }
-  ASSERT_EQ(imprimante->travaux.size(), 1u) << "the test page only";
-  EXPECT_NEAR(deltaTPageTest, deltaTAujourdhui, 0.01);
+  ASSERT_NO_FATAL_FAILURE(
+      ImprimeEnPanneAvecPageTest(*w->Imprimer, [&] { deltaTPageTest = d.DeltaT; }));
+  EXPECT_NEAR(deltaTPageTest, DeltaTAujourdhui(), 0.01);
   EXPECT_NEAR(d.DeltaT, deltaTVisee, 1e-12);
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
-  EXPECT_EQ(Cellules(), enonce);
+  EXPECT_EQ(Cellules(1, 600), enonce);
   w->BoutonMode->click();
-  EXPECT_EQ(Cellules(), solution);
+  EXPECT_EQ(Cellules(1, 600), solution);
 }
 
 // The blank window: its row, its buttons, its activation (ModeSolution cleared, the top, the
@@ -385,15 +327,9 @@ TEST_F(FenetreLune, CanevasVierge) {
 // of 0 (margins that leave no room), which takes the printer-error path and opens the panel.
 TEST_F(FenetreLune, CanevasFermeApresAbandon) {
   InstalleReglagesImpression();
-  imprimante->bordBas = 2000;
   c = Ouvre<CanevasLune>(d, QStringLiteral("CanevasLune"));
   ASSERT_FALSE(c.isNull());
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit([](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
-    c->Imprimer->click();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
-  }
+  AnnuleAuDebordement(*c->Imprimer);
   EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }));
   EXPECT_TRUE(imprimante->travaux.empty());
 
@@ -402,7 +338,7 @@ TEST_F(FenetreLune, CanevasFermeApresAbandon) {
   InstalleTestImprimante([&](Définitions&, QWidget*) { ++panneaux; });
   c = Ouvre<CanevasLune>(d, QStringLiteral("CanevasLune"));
   ASSERT_FALSE(c.isNull());
-  const std::vector<std::string> avant = Cellules();
+  const std::vector<std::string> avant = Cellules(1, 600);
   d.MargeGauche = d.MargeDroite = 5900;
   {
     ScenarioVerifie scenario;
@@ -413,7 +349,7 @@ TEST_F(FenetreLune, CanevasFermeApresAbandon) {
   }
   EXPECT_EQ(panneaux, 1);
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_EQ(Cellules(), avant);
+  EXPECT_EQ(Cellules(1, 600), avant);
   EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull(); }));
   EXPECT_TRUE(imprimante->travaux.empty());
 }

@@ -93,23 +93,7 @@ TEST_F(FenetrePlanete, Chargement) {
   EXPECT_EQ(plateforme::ContexteAideDe(w), 43);
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
-  const struct {
-    QPushButton* bouton;
-    const char* nom;
-    const char* legende;
-    double x;
-  } boutons[] = {{w->Imprimer, "Command2", "&Imprimer", 360},
-                 {w->PageHaut, "Command3", "Pg &Up", 2280},
-                 {w->BoutonVue, "Command4", "&Intercept et azimut", 4200},
-                 {w->BoutonMode, "Command5", "&Solution", 6120},
-                 {w->PageBas, "Command6", "Pg &Down", 8040},
-                 {w->Retour, "Command1", "&Retour", 9960}};
-  for (const auto& b : boutons) {
-    ASSERT_NE(b.bouton, nullptr) << b.nom;
-    EXPECT_EQ(b.bouton->objectName(), b.nom);
-    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
-    EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255)) << b.nom;
-  }
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "&Intercept et azimut"));
   EXPECT_TRUE(w->Imprimer->isEnabled());
 
   // View 1, the statement: no table value, no sign of v; row 21 shows an underlined "+".
@@ -248,14 +232,7 @@ TEST_F(FenetrePlanete, AnnulationSurLaVue3) {
   w->BoutonMode->click();
   ASSERT_EQ(w->Vue(), 3);
   ASSERT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
-  imprimante->bordBas = 2000;  // the page runs onto a second sheet
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit(
-        [&](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
-    w->Imprimer->click();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
-  }
+  AnnuleAuDebordement(*w->Imprimer);
   EXPECT_TRUE(imprimante->travaux.empty());
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
   ASSERT_FALSE(w.isNull());
@@ -282,22 +259,9 @@ TEST_F(FenetrePlanete, LaPageTestNeChangePasLaPlanete) {
   w->BoutonMode->click();
   ASSERT_EQ(d.CellulesTexte[102], "Vénus");
 
-  imprimante->travauxAvantPanne = 0;
   std::string planeteDeLaPageTest;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK().Remplit([&](QWidget& panneau) {
-      imprimante->travauxAvantPanne = -1;
-      scenario.LaisseFaire();
-      panneau.findChild<QPushButton*>("Command1")->click();
-      planeteDeLaPageTest = d.NomPlanete;
-      panneau.findChild<QPushButton*>("Command2")->click();
-    });
-    w->Imprimer->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
-  }
-  ASSERT_EQ(imprimante->travaux.size(), 1u) << "the test page only";
+  ASSERT_NO_FATAL_FAILURE(ImprimeEnPanneAvecPageTest(
+      *w->Imprimer, [&] { planeteDeLaPageTest = d.NomPlanete; }));
   EXPECT_EQ(planeteDeLaPageTest, "Saturne");
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(w->Vue(), 1);
@@ -368,15 +332,8 @@ TEST_F(FenetrePlanete, CanevasVierge) {
   EXPECT_EQ(imprimante->travaux[0].Textes().front(), TitreFeuillePlanete);
   EXPECT_EQ(c->DecalagePage(), -8200) << "a print changes nothing on screen";
 
-  imprimante->bordBas = 2000;
   d.ModeSolution = VRAI;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit(
-        [&](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
-    c->Imprimer->click();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
-  }
+  AnnuleAuDebordement(*c->Imprimer);
   EXPECT_EQ(imprimante->travaux.size(), 1u);
   ASSERT_FALSE(c.isNull());
   EXPECT_EQ(c->DecalagePage(), 0);

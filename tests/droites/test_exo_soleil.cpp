@@ -77,27 +77,7 @@ TEST_F(FenetreSoleil, Chargement) {
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
   EXPECT_FALSE(w->Picture1->isEnabled());
   // The buttons in tab order, their places and captions.
-  const struct {
-    QPushButton* bouton;
-    const char* nom;
-    const char* legende;
-    double x;
-  } boutons[] = {{w->Imprimer, "Command2", "&Imprimer", 360},
-                 {w->PageHaut, "Command3", "Pg &Up", 2280},
-                 {w->BoutonVue, "Command4", "&Intercept et azimut", 4200},
-                 {w->BoutonMode, "Command5", "&Solution", 6120},
-                 {w->PageBas, "Command6", "Pg &Down", 8040},
-                 {w->Retour, "Command1", "&Retour", 9960}};
-  for (size_t i = 0; i < std::size(boutons); ++i) {
-    const auto& b = boutons[i];
-    ASSERT_NE(b.bouton, nullptr) << b.nom;
-    EXPECT_EQ(b.bouton->objectName(), b.nom);
-    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.legende));
-    EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255)) << b.nom;
-    if (i + 1 < std::size(boutons)) {
-      EXPECT_EQ(b.bouton->nextInFocusChain(), boutons[i + 1].bouton) << b.nom;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "&Intercept et azimut"));
   // View 1, the statement, from the top; a white page.
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
@@ -344,18 +324,7 @@ TEST_F(FenetreSoleil, AnnulationFeuille1) {
   w->BoutonVue->click();
   w->BoutonMode->click();
   w->PageBas->click();
-  imprimante->bordBas = 2000;  // the page runs onto a second sheet
-  bool pendant = false;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit([&](QWidget& marges) {
-      pendant = true;
-      static_cast<QDialog&>(marges).reject();
-    });
-    w->Imprimer->click();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
-  }
-  EXPECT_TRUE(pendant);
+  AnnuleAuDebordement(*w->Imprimer);
   EXPECT_TRUE(imprimante->travaux.empty());
   EXPECT_EQ(imprimante->annulations, 1);
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
@@ -373,34 +342,9 @@ TEST_F(FenetreSoleil, AnnulationFeuille1) {
 // entered: the statement as before, and the solution as before, worked with the sight's Delta T.
 TEST_F(FenetreSoleil, LaPageTestNeChangePasLExercice) {
   // A sight of 1950 (Delta T some 29 s) at a second where today's Delta T changes a figure.
-  Saisie s{1950, 3, 14, 10, 20, 0, 40.0f, -20.0f, 0, 2.5f, 0};
-  const double deltaTAujourdhui = [] {
-    auto b = std::make_unique<Définitions>();
-    b->JourJulien = JourJulienDeLaDate(*b, 2026, 12, 12);
-    CalculeDeltaT(*b);
-    return b->DeltaT;
-  }();
-  std::vector<std::string> solution;
-  bool trouvee = false;
-  for (s.seconde = 0; s.seconde < 60 && !trouvee; ++s.seconde) {
-    Saisit(s, AstreExercice::Soleil);
-    ASSERT_LT(d.DeltaT, deltaTAujourdhui - 0.5);
-    d.HauteurInstrumentaleInitiale = d.HauteurInstrumentaleExercice;
-    // As the window shows it: the statement, then the solution over it.
-    RemplitEnonceSoleil(d);
-    d.ModeSolution = VRAI;
-    CalculeSolutionSoleil(d, {});
-    solution = Cellules(1, 400);
-    const double deltaT = d.DeltaT;
-    d.DeltaT = deltaTAujourdhui;
-    CalculeSolutionSoleil(d, {});
-    trouvee = Cellules(1, 400) != solution;
-    d.DeltaT = deltaT;
-  }
-  ASSERT_TRUE(trouvee) << "no second of the minute where Delta T shows";
-  // As the entry window left them.
-  d.ModeSolution = FAUX;
-  d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
+  const std::vector<std::string> solution = SaisitOuDeltaTSeVoit(
+      {1950, 3, 14, 10, 20, 0, 40.0f, -20.0f, 0, 2.5f, 0}, AstreExercice::Soleil,
+      RemplitEnonceSoleil, [](Définitions& b) { CalculeSolutionSoleil(b, {}); }, 1, 400);
   const double deltaTVisee = d.DeltaT;
 
   InstalleReglagesImpression();
@@ -412,23 +356,10 @@ TEST_F(FenetreSoleil, LaPageTestNeChangePasLExercice) {
   w->BoutonMode->click();
   ASSERT_EQ(Cellules(1, 400), solution);
 
-  imprimante->travauxAvantPanne = 0;
   double deltaTPageTest = 0;
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK().Remplit([&](QWidget& panneau) {
-      imprimante->travauxAvantPanne = -1;
-      scenario.LaisseFaire();
-      panneau.findChild<QPushButton*>("Command1")->click();
-      deltaTPageTest = d.DeltaT;
-      panneau.findChild<QPushButton*>("Command2")->click();
-    });
-    w->Imprimer->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"Paramètres d'impression incompatibles avec le système"});
-  }
-  ASSERT_EQ(imprimante->travaux.size(), 1u) << "the test page only";
-  EXPECT_NEAR(deltaTPageTest, deltaTAujourdhui, 0.01);
+  ASSERT_NO_FATAL_FAILURE(
+      ImprimeEnPanneAvecPageTest(*w->Imprimer, [&] { deltaTPageTest = d.DeltaT; }));
+  EXPECT_NEAR(deltaTPageTest, DeltaTAujourdhui(), 0.01);
   EXPECT_NEAR(d.DeltaT, deltaTVisee, 1e-12);
   // Back in the exercise: the statement of view 1, as before the failure.
   EXPECT_EQ(w->Vue(), 1);

@@ -224,15 +224,8 @@ TEST_F(FeuilleEtoile, Imprimees) {
       EXPECT_FLOAT_EQ(d.OrigineDessinX, c.x + c.marge);
       EXPECT_FLOAT_EQ(d.OrigineDessinY, c.y + c.marge);
       ASSERT_EQ(imprimee.travaux, 1u);
-      std::vector<Trace> page = imprimee.traces;
-      for (Trace& t : page) {
-        t.x1 = (t.x1 - d.OrigineDessinX) / c.echelle;
-        t.y1 = (t.y1 - d.OrigineDessinY) / c.echelle;
-        if (t.genre != Trace::Genre::Texte) {
-          t.x2 = (t.x2 - d.OrigineDessinX) / c.echelle;
-          t.y2 = (t.y2 - d.OrigineDessinY) / c.echelle;
-        }
-      }
+      const std::vector<Trace> page =
+          essai_feuille::AuDessin(imprimee.traces, d.OrigineDessinX, d.OrigineDessinY, c.echelle);
       for (const Trace* t : DeGenre(page, Trace::Genre::Texte)) {
         EXPECT_EQ(t->couleur, plateforme::Noir);
         EXPECT_EQ(t->police.nom, "Arial");

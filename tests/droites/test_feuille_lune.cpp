@@ -318,15 +318,8 @@ TEST_F(FeuilleLune, ImpriméeSurA4) {
       ASSERT_EQ(imprimee.travaux, 1u);
       EXPECT_TRUE(imprimee.demandes.empty());
       // Back to the design page's twips.
-      std::vector<Trace> page = imprimee.traces;
-      for (Trace& t : page) {
-        t.x1 = (t.x1 - c.x) / c.echelle;
-        t.y1 = (t.y1 - c.y) / c.echelle;
-        if (t.genre != Trace::Genre::Texte) {
-          t.x2 = (t.x2 - c.x) / c.echelle;
-          t.y2 = (t.y2 - c.y) / c.echelle;
-        }
-      }
+      const std::vector<Trace> page =
+          essai_feuille::AuDessin(imprimee.traces, c.x, c.y, c.echelle);
       for (const Trace* t : DeGenre(page, Trace::Genre::Texte)) {
         EXPECT_EQ(t->couleur, plateforme::Noir);
         if (t->texte == "p") {

@@ -51,27 +51,8 @@ class LuneBoutEnBout : public essai_exercice::BoutEnBoutEssai {
   // applied with its random altitude, then `exercice` works the exercise window while it is
   // open and closes it.
   void ExerciceDuMenu(const Saisie& s, const std::function<void(ExoLune&)>& exercice) {
-    Enregistre(s);
-    QAction* item = principal->Action(QStringLiteral("Droite_Lune"));
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(item->text(), "Droite de hauteur &Lune");
-    ASSERT_TRUE(item->isEnabled());
-    ScenarioVerifie scenario;
-    scenario
-        .Remplit([&](QWidget& f) {
-          auto& entree = dynamic_cast<EntreeExercice&>(f);
-          EXPECT_EQ(d.SaisieValidee, FAUX);
-          EXPECT_EQ(d.ContexteAideCourant, 46);
-          EXPECT_TRUE(entree.Option2->isChecked()) << "the random altitude";
-          entree.Command1->click();
-        })
-        .Remplit([&](QWidget& f) {
-          auto& w = dynamic_cast<ExoLune&>(f);
-          exercice(w);
-          w.Retour->click();
-        });
-    item->trigger();
-    EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"EntreeLune", "ExoLune"}));
+    BoutEnBoutEssai::ExerciceDuMenu<ExoLune>("Droite_Lune", "Droite de hauteur &Lune", 46,
+                                        "EntreeLune", "ExoLune", s, exercice);
   }
 };
 
@@ -191,55 +172,25 @@ TEST_F(LuneBoutEnBout, VuesEtFeuillesImprimees) {
 // The blank Moon sheet from its menu item: shown, scrolled, printed on one page, its labels read
 // back, and the window still open after the print.
 TEST_F(LuneBoutEnBout, CanevasVierge) {
-  QAction* item = principal->Action(QStringLiteral("Luneprélim"));
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->text(), "Droite de hauteur de &Lune, calculs préliminaires.");
-  ASSERT_TRUE(item->isEnabled());
-  bool ouvert = false;
-  {
-    ScenarioVerifie scenario;
-    scenario.Remplit([&](QWidget& f) {
-      auto& w = dynamic_cast<CanevasLune&>(f);
-      const char* dossier = std::getenv("VELTARIS_CAPTURES");
-      for (int k = 0; k < 3; ++k) {
-        if (dossier)
-          w.grab().save(QString::fromUtf8(dossier) + "/canevas-lune-" + QString::number(k) +
-                        ".png");
-        EXPECT_GT(essai_exercice::Encre(w.Picture1->Image()), 0.01);
-        w.PageBas->click();
-      }
-      w.PageHaut->click();
-      w.Imprimer->click();
-      ouvert = w.isVisible() && w.DecalagePage() == -4100;
-      w.Retour->click();
-    });
-    item->trigger();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"CanevasLune"});
-  }
-  EXPECT_TRUE(ouvert);
-  essai_exercice::GardePdf(impressions.Chemin());
-  const auto fichiers = FichiersPdf(impressions.Chemin());
-  ASSERT_EQ(fichiers.size(), 1u);
-  EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
-  const QString texte = TexteMisEnPage(fichiers[0]);
-  for (const char* libelle :
-       {TitreFeuilleLune, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
-        "Longitude estimée :", "Collimation :", "Bord observé :", "Hauteur instrumentale :",
-        "Calcul de AHag", "(Ephémérides quotidiennes)", "AHao pour", "h. :",
-        "(heure ronde de T.U.)", "Corr. pour", "m. s. :", "(Tables d'interpolation, colonne Lune)",
-        "Corr. pour v = '  :", "(Tables d'interpolation, colonne v ou d)", "AHao :",
-        "- G si Ouest :", "+ G si Est :", "AHag :", "Calcul de la déclinaison :", "D pour",
-        "(heures rondes de T.U.)", "d =", "(Tables d'interpolation ou", "interpolation à vue)",
-        "Déclinaison :", "Calcul de la hauteur vraie :",
-        "(Corrections des hauteurs observées de la Lune)", "Hauteur observée :",
-        "Première correction :", "(Dépression)", "Deuxième correction :", "Pour", "π", "=",
-        "(Réfraction, parallaxe, demi-diamètre)", "Troisième correction :",
-        "(Si observation du bord supérieur)", "Hauteur vraie :", "Calcul de L +/- D :",
-        "Latitude :", "-Additionner si L et D sont de pôles contraires.",
-        "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
-        "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
-        "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."})
-    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+  CanevasDuMenu("Luneprélim", "Droite de hauteur de &Lune, calculs préliminaires.",
+                "CanevasLune", "canevas-lune", -4100);
+  LibellesImprimes(
+      {TitreFeuilleLune, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+       "Longitude estimée :", "Collimation :", "Bord observé :", "Hauteur instrumentale :",
+       "Calcul de AHag", "(Ephémérides quotidiennes)", "AHao pour", "h. :",
+       "(heure ronde de T.U.)", "Corr. pour", "m. s. :", "(Tables d'interpolation, colonne Lune)",
+       "Corr. pour v = '  :", "(Tables d'interpolation, colonne v ou d)", "AHao :",
+       "- G si Ouest :", "+ G si Est :", "AHag :", "Calcul de la déclinaison :", "D pour",
+       "(heures rondes de T.U.)", "d =", "(Tables d'interpolation ou", "interpolation à vue)",
+       "Déclinaison :", "Calcul de la hauteur vraie :",
+       "(Corrections des hauteurs observées de la Lune)", "Hauteur observée :",
+       "Première correction :", "(Dépression)", "Deuxième correction :", "Pour", "π", "=",
+       "(Réfraction, parallaxe, demi-diamètre)", "Troisième correction :",
+       "(Si observation du bord supérieur)", "Hauteur vraie :", "Calcul de L +/- D :",
+       "Latitude :", "-Additionner si L et D sont de pôles contraires.",
+       "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
+       "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
+       "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."});
 }
 
 }  // namespace

@@ -39,51 +39,20 @@ using essai_exercice::Saisie;
 
 namespace {
 
-class PlaneteBoutEnBout : public essai_exercice::ExerciceEssai {
+class PlaneteBoutEnBout : public essai_exercice::BoutEnBoutEssai {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({pdf});
-    PapierA4MargesDixMillimetres(d);
-    principal = std::make_unique<Principal>(d);
-  }
-  void TearDown() override {
-    principal.reset();
-    plateforme::RetablitImprimantes();
-  }
-
   // The menu item "Droite de hauteur &Planète": the entry window loads the record of `s`, shows
   // its planet and is applied; then `exercice` works the exercise window and closes it.
   void ExerciceDuMenu(const Saisie& s, const std::function<void(ExoPlanete&)>& exercice) {
-    Enregistre(s);
     d.NomPlanete = "Saturne";  // what a daily page left: the entry window sets it
-    QAction* item = principal->Action(QStringLiteral("Droite_Planète"));
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(item->text(), "Droite de hauteur &Planète");
-    ASSERT_TRUE(item->isEnabled());
-    ScenarioVerifie scenario;
-    scenario
-        .Remplit([&](QWidget& f) {
-          auto& entree = dynamic_cast<EntreeExercice&>(f);
-          EXPECT_EQ(d.ContexteAideCourant, 43);
-          EXPECT_TRUE(entree.Option2->isChecked()) << "the random altitude";
+    BoutEnBoutEssai::ExerciceDuMenu<ExoPlanete>(
+        "Droite_Planète", "Droite de hauteur &Planète", 43, "EntreePlanete", "ExoPlanete", s,
+        exercice, [&](EntreeExercice& entree) {
           EXPECT_EQ(entree.Combo1->currentText().trimmed().toStdString(),
                     NomPlaneteExercice(s.planete))
               << "the list shows the record's planet, centred";
-          entree.Command1->click();
-        })
-        .Remplit([&](QWidget& f) {
-          auto& w = dynamic_cast<ExoPlanete&>(f);
-          exercice(w);
-          w.Retour->click();
         });
-    item->trigger();
-    EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"EntreePlanete", "ExoPlanete"}));
   }
-
-  DossierTemporaire impressions;
-  std::shared_ptr<plateforme::ImprimantePDF> pdf =
-      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
-  std::unique_ptr<Principal> principal;
 };
 
 // Each planet: the estimated position on the line of position within the tables' roundings
@@ -170,51 +139,26 @@ TEST_F(PlaneteBoutEnBout, QuatrePlanetesDuMenuAuPapier) {
 // The blank planet sheet from its menu item: one page, its labels and placeholders, and the
 // window still open after the print.
 TEST_F(PlaneteBoutEnBout, CanevasVierge) {
-  QAction* item = principal->Action(QStringLiteral("Planeteprelim"));
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->text(), "Droite de hauteur de &Planète, calculs préliminaires.");
-  ASSERT_TRUE(item->isEnabled());
-  bool ouvert = false;
-  {
-    ScenarioVerifie scenario;
-    scenario.Remplit([&](QWidget& f) {
-      auto& w = dynamic_cast<CanevasPlanete&>(f);
-      const char* dossier = std::getenv("VELTARIS_CAPTURES");
-      for (int k = 0; k < 3; ++k) {
-        if (dossier)
-          w.grab().save(QString::fromUtf8(dossier) + "/canevas-planete-" + QString::number(k) +
-                        ".png");
-        w.PageBas->click();
-      }
-      w.Imprimer->click();
-      ouvert = w.isVisible();
-      w.Retour->click();
-    });
-    item->trigger();
-  }
-  EXPECT_TRUE(ouvert);
-  essai_exercice::GardePdf(impressions.Chemin());
+  CanevasDuMenu("Planeteprelim", "Droite de hauteur de &Planète, calculs préliminaires.",
+                "CanevasPlanete", "canevas-planete", -8200);
   const auto fichiers = FichiersPdf(impressions.Chemin());
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_NE(fichiers[0].filename().string().find("Canevas Planète"), std::string::npos);
-  EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
-  const QString texte = TexteMisEnPage(fichiers[0]);
-  for (const char* libelle :
-       {TitreFeuillePlanete, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
-        "Longitude estimée :", "Collimation :", "Planète observée :", "Hauteur instrumentale :",
-        "Calcul de AHag", "AHao pour", "h. :", "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
-        "(Tables d'interpolation, colonne Soleil, planètes)", "Corr. pour v = ' :",
-        "(Tables d'interpolation, colonne v ou d)", "AHao :", "- G si Ouest :", "+ G si Est :",
-        "AHag :", "Calcul de la déclinaison :", "D pour", "(heures rondes de T.U.)", "d =",
-        "(Tables d'interpolation ou", "interpolation à vue)", "Déclinaison :",
-        "Calcul de la hauteur vraie :", "(Tables de correction des hauteurs observées)",
-        "hauteur observée :", "Première correction :", "(dépression, réfraction)",
-        "Deuxième correction :", "(parallaxe, facultative)", "Hauteur vraie :",
-        "Calcul de L +/- D :", "Latitude :", "-Additionner si L et D sont de pôles contraires.",
-        "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
-        "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
-        "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."})
-    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+  LibellesImprimes(
+      {TitreFeuillePlanete, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+       "Longitude estimée :", "Collimation :", "Planète observée :", "Hauteur instrumentale :",
+       "Calcul de AHag", "AHao pour", "h. :", "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
+       "(Tables d'interpolation, colonne Soleil, planètes)", "Corr. pour v = ' :",
+       "(Tables d'interpolation, colonne v ou d)", "AHao :", "- G si Ouest :", "+ G si Est :",
+       "AHag :", "Calcul de la déclinaison :", "D pour", "(heures rondes de T.U.)", "d =",
+       "(Tables d'interpolation ou", "interpolation à vue)", "Déclinaison :",
+       "Calcul de la hauteur vraie :", "(Tables de correction des hauteurs observées)",
+       "hauteur observée :", "Première correction :", "(dépression, réfraction)",
+       "Deuxième correction :", "(parallaxe, facultative)", "Hauteur vraie :",
+       "Calcul de L +/- D :", "Latitude :", "-Additionner si L et D sont de pôles contraires.",
+       "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
+       "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
+       "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."});
 }
 
 }  // namespace

@@ -75,27 +75,8 @@ class SoleilBoutEnBout : public essai_exercice::BoutEnBoutEssai {
   // The menu item "Droite de hauteur &Soleil": the entry window loads the record of `s` and is
   // applied, then `exercice` works the exercise window while it is open and closes it.
   void ExerciceDuMenu(const Saisie& s, const std::function<void(ExoSoleil&)>& exercice) {
-    Enregistre(s);
-    QAction* item = principal->Action(QStringLiteral("Droite_Soleil"));
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(item->text(), "Droite de hauteur &Soleil");
-    ASSERT_TRUE(item->isEnabled());
-    ScenarioVerifie scenario;
-    scenario
-        .Remplit([&](QWidget& f) {
-          auto& entree = dynamic_cast<EntreeExercice&>(f);
-          EXPECT_EQ(d.SaisieValidee, FAUX);
-          EXPECT_EQ(d.ContexteAideCourant, 37);
-          EXPECT_TRUE(entree.Option2->isChecked()) << "the random altitude";
-          entree.Command1->click();
-        })
-        .Remplit([&](QWidget& f) {
-          auto& w = dynamic_cast<ExoSoleil&>(f);
-          exercice(w);
-          w.Retour->click();
-        });
-    item->trigger();
-    EXPECT_EQ(FenetresOuvertes(scenario), (std::vector<QString>{"EntreeSoleil", "ExoSoleil"}));
+    BoutEnBoutEssai::ExerciceDuMenu<ExoSoleil>("Droite_Soleil", "Droite de hauteur &Soleil", 37,
+                                        "EntreeSoleil", "ExoSoleil", s, exercice);
   }
 };
 
@@ -196,45 +177,22 @@ TEST_F(SoleilBoutEnBout, VuesEtFeuillesImprimees) {
 
 // The blank Sun sheet from its menu item: one page, its labels, and the window still open.
 TEST_F(SoleilBoutEnBout, CanevasVierge) {
-  QAction* item = principal->Action(QStringLiteral("SoleilPrelim"));
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->text(), "Droite de hauteur de &Soleil, calculs préliminaires.");
-  ASSERT_TRUE(item->isEnabled());
-  bool ouvert = false;
-  {
-    ScenarioVerifie scenario;
-    scenario.Remplit([&](QWidget& f) {
-      auto& w = dynamic_cast<CanevasSoleil&>(f);
-      w.PageBas->click();
-      w.Imprimer->click();
-      ouvert = w.isVisible() && w.DecalagePage() == -4100;
-      const char* dossier = std::getenv("VELTARIS_CAPTURES");
-      if (dossier) w.grab().save(QString::fromUtf8(dossier) + "/canevas-soleil.png");
-      w.Retour->click();
-    });
-    item->trigger();
-  }
-  EXPECT_TRUE(ouvert);
-  essai_exercice::GardePdf(impressions.Chemin());
-  const auto fichiers = FichiersPdf(impressions.Chemin());
-  ASSERT_EQ(fichiers.size(), 1u);
-  EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
-  const QString texte = TexteMisEnPage(fichiers[0]);
-  for (const char* libelle :
-       {TitreFeuilleSoleil, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
-        "Longitude estimée :", "Collimation :", "Bord observé :", "Hauteur instrumentale :",
-        "Calcul de AHvg", "AHvo pour", "h. :", "(heure ronde de T.U.)", "Corr. pour",
-        "m. s. :", "(Tables d'interpolation, colonne Soleil, planètes)", "AHvo :",
-        "- G si Ouest :", "+ G si Est :", "AHvg :", "Calcul de la déclinaison :", "D pour",
-        "(heures rondes de T.U.)", "d =", "(Tables d'interpolation ou", "interpolation à vue)",
-        "Déclinaison :", "Calcul de la hauteur vraie :",
-        "(Tables de correction des hauteurs observées)", "hauteur observée :",
-        "Première correction :", "Deuxième correction :", "Hauteur vraie :",
-        "Calcul de L +/- D :", "Latitude :", "-Additionner si L et D sont de pôles contraires.",
-        "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
-        "-Si AHvg < 180°, P = AHvg.", "-Si AHvg > 180°, P = 360° - AHvg.", "360° :",
-        "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."})
-    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+  CanevasDuMenu("SoleilPrelim", "Droite de hauteur de &Soleil, calculs préliminaires.",
+                "CanevasSoleil", "canevas-soleil", -4100);
+  LibellesImprimes(
+      {TitreFeuilleSoleil, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+       "Longitude estimée :", "Collimation :", "Bord observé :", "Hauteur instrumentale :",
+       "Calcul de AHvg", "AHvo pour", "h. :", "(heure ronde de T.U.)", "Corr. pour",
+       "m. s. :", "(Tables d'interpolation, colonne Soleil, planètes)", "AHvo :",
+       "- G si Ouest :", "+ G si Est :", "AHvg :", "Calcul de la déclinaison :", "D pour",
+       "(heures rondes de T.U.)", "d =", "(Tables d'interpolation ou", "interpolation à vue)",
+       "Déclinaison :", "Calcul de la hauteur vraie :",
+       "(Tables de correction des hauteurs observées)", "hauteur observée :",
+       "Première correction :", "Deuxième correction :", "Hauteur vraie :",
+       "Calcul de L +/- D :", "Latitude :", "-Additionner si L et D sont de pôles contraires.",
+       "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
+       "-Si AHvg < 180°, P = AHvg.", "-Si AHvg > 180°, P = 360° - AHvg.", "360° :",
+       "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."});
 }
 
 }  // namespace

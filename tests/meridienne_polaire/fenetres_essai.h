@@ -1,6 +1,6 @@
 // What the tests of the meridian-latitude and pole-star windows share: the exercise ground of the
-// Sun's tests (a fresh program folder, the entry window's hand-over) on a recording printer with
-// A4 paper, the installed files these sheets read ("Etoiles.dat", "Flèche.bmp") copied into the
+// exercise windows (a fresh program folder, the entry window's hand-over, a recording printer,
+// A4 paper), the installed files these sheets read ("Etoiles.dat", "Flèche.bmp") copied into the
 // test's program folder on request, and the two ways a print run is abandoned.
 #pragma once
 
@@ -40,18 +40,8 @@ inline void CopieInstalle(std::string_view cheminAncien) {
 // or a printer failure (its box, then the printer test panel).
 enum class Abandon { Debordement, Panne };
 
-class FenetresEssai : public essai_exercice::ExerciceEssai {
+class FenetresEssai : public essai_exercice::FenetresExerciceEssai {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-  }
-  void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    plateforme::RetablitImprimantes();
-  }
-
   // Prints from `w`, abandoned as `abandon` says, the dialog it opens (the margins dialog or the
   // test panel, both the program's) closed at once; the window is activated again then, as the
   // modal run does it. `scenario` gets the answers; the boxes it was asked stay in it.
@@ -69,9 +59,6 @@ class FenetresEssai : public essai_exercice::ExerciceEssai {
     imprimante->bordBas = 0;
     imprimante->travauxAvantPanne = -1;
   }
-
-  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
-      std::make_shared<plateforme::ImprimanteEnregistreuse>();
 };
 
 // The share of dark pixels in a rectangle of the picture given in design twips (the picture box

@@ -71,12 +71,6 @@ class FenetresMeridienne : public essai_meridienne_polaire::FenetresEssai {
     w = Ouvre<ExoMeridienne>(d, QStringLiteral("ExoMeridienne"));
     ASSERT_FALSE(w.isNull());
   }
-  // Cells 1 to 27.
-  std::vector<std::string> Cellules() const {
-    std::vector<std::string> c;
-    for (int i = 1; i <= 27; ++i) c.push_back(d.CellulesTexte[i]);
-    return c;
-  }
 
   QPointer<ExoMeridienne> w;
 };
@@ -144,7 +138,7 @@ TEST_F(FenetresMeridienne, ExerciceAuChargement) {
 TEST_F(FenetresMeridienne, BasculementEtDefilement) {
   OuvreSolstice();
   const float hi = d.HauteurInstrumentaleExercice;
-  const std::vector<std::string> enonce = Cellules();
+  const std::vector<std::string> enonce = Cellules(1, 27);
   std::vector<int> suite;
   for (int i = 0; i < 3; ++i) {
     w->PageBas->click();
@@ -184,7 +178,7 @@ TEST_F(FenetresMeridienne, BasculementEtDefilement) {
   EXPECT_EQ(w->DecalagePage(), -8200);
   EXPECT_EQ(d.CasLatitude, 0);
   VerifieBoutons(BoutonsExo(*w, false));
-  std::vector<std::string> apres = Cellules();
+  std::vector<std::string> apres = Cellules(1, 27);
   EXPECT_NE(apres[5].find("+3'"), std::string::npos) << "the collimation of the record";
   apres[5] = enonce[5];
   apres[25] = enonce[25];  // cell 26, the latitude, is left by the statement

@@ -46,54 +46,12 @@ double LitLatitude(const std::string& t) {
   return m[4] == "S" ? -v : v;
 }
 
-class MeridiennePolaireBoutEnBout : public essai_exercice::ExerciceEssai {
+class MeridiennePolaireBoutEnBout : public essai_exercice::BoutEnBoutEssai {
  protected:
   void SetUp() override {
     essai_meridienne_polaire::CopieInstalle(CheminFlecheMeridienne);
     essai_meridienne_polaire::CopieInstalle(CheminFichierEtoiles);
-    plateforme::InstalleImprimantes({pdf});
-    PapierA4MargesDixMillimetres(d);
-    principal = std::make_unique<Principal>(d);
-  }
-  void TearDown() override {
-    principal.reset();
-    plateforme::RetablitImprimantes();
-  }
-
-  QAction* Item(const char* nom, const char* legende) {
-    QAction* item = principal->Action(QString::fromUtf8(nom));
-    EXPECT_NE(item, nullptr) << nom;
-    if (!item) return nullptr;
-    EXPECT_EQ(item->text(), QString::fromUtf8(legende));
-    EXPECT_TRUE(item->isEnabled()) << nom;
-    return item;
-  }
-
-  // The exercise menu item `nom`: its entry window `entree` loads the record of `s` (help
-  // context `contexte`) and is applied with the random altitude, then `exercice` works the
-  // exercise window `fenetre` while it is open and closes it.
-  void ExerciceDuMenu(const char* nom, const char* legende, int contexte, const char* entree,
-                      const char* fenetre, const Saisie& s,
-                      const std::function<void(FormulaireExercice&)>& exercice) {
-    Enregistre(s);
-    QAction* item = Item(nom, legende);
-    ASSERT_NE(item, nullptr);
-    ScenarioVerifie scenario;
-    scenario
-        .Remplit([&](QWidget& f) {
-          auto& e = dynamic_cast<EntreeExercice&>(f);
-          EXPECT_EQ(d.ContexteAideCourant, contexte);
-          EXPECT_TRUE(e.Option2->isChecked()) << "the random altitude";
-          e.Command1->click();
-        })
-        .Remplit([&](QWidget& f) {
-          auto& w = dynamic_cast<FormulaireExercice&>(f);
-          exercice(w);
-          w.Retour->click();
-        });
-    item->trigger();
-    EXPECT_EQ(FenetresOuvertes(scenario),
-              (std::vector<QString>{QString::fromUtf8(entree), QString::fromUtf8(fenetre)}));
+    BoutEnBoutEssai::SetUp();
   }
 
   // The page grabbed at each offset in both modes; each has ink, and the solution differs from
@@ -107,47 +65,6 @@ class MeridiennePolaireBoutEnBout : public essai_exercice::ExerciceEssai {
     EXPECT_EQ(w.DecalagePage(), 0);
     EXPECT_EQ(w.BoutonMode->text(), "&Solution");
   }
-
-  // The only PDF printed: one page, its text.
-  QString SeulPdf() {
-    essai_exercice::GardePdf(impressions.Chemin());
-    const auto fichiers = FichiersPdf(impressions.Chemin());
-    EXPECT_EQ(fichiers.size(), 1u);
-    if (fichiers.size() != 1) return {};
-    EXPECT_EQ(NombrePagesPdf(fichiers[0]), 1);
-    return TexteMisEnPage(fichiers[0]);
-  }
-
-  // The blank sheet of the menu item `nom`, shown, scrolled, grabbed, printed and closed.
-  void CanevasDuMenu(const char* nom, const char* legende, const char* fenetre,
-                     const char* capture) {
-    QAction* item = Item(nom, legende);
-    ASSERT_NE(item, nullptr);
-    bool ouvert = false;
-    ScenarioVerifie scenario;
-    scenario.Remplit([&](QWidget& f) {
-      auto& w = dynamic_cast<FenetreFeuille&>(f);
-      const char* dossier = std::getenv("VELTARIS_CAPTURES");
-      for (int k = 0; k < 3; ++k) {
-        EXPECT_GT(essai_exercice::Encre(w.grab().toImage()), 0.01) << k;
-        if (dossier)
-          w.grab().save(QString::fromUtf8(dossier) + "/" + capture + "-" + QString::number(k) +
-                        ".png");
-        w.PageBas->click();
-      }
-      w.Imprimer->click();
-      ouvert = w.isVisible() && w.DecalagePage() == -8200;
-      w.Retour->click();
-    });
-    item->trigger();
-    EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{QString::fromUtf8(fenetre)});
-    EXPECT_TRUE(ouvert);
-  }
-
-  DossierTemporaire impressions;
-  std::shared_ptr<plateforme::ImprimantePDF> pdf =
-      std::make_shared<plateforme::ImprimantePDF>(impressions.Chemin());
-  std::unique_ptr<Principal> principal;
 };
 
 TEST_F(MeridiennePolaireBoutEnBout, LatitudeMeridienne) {
@@ -196,30 +113,26 @@ TEST_F(MeridiennePolaireBoutEnBout, EtoilePolaire) {
 
 TEST_F(MeridiennePolaireBoutEnBout, CanevasMeridienne) {
   CanevasDuMenu("CanevasMeridienne", "Calcul de la latitude &méridienne.",
-                "CanevasLatitudeMeridienne", "canevas-meridienne");
-  const QString texte = SeulPdf();
-  for (const char* libelle :
-       {TitreMeridienne, "Date :", "Latitude estimée :", "Longitude estimée :",
-        "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :",
-        "Conversion de la longitude en unités de temps:", "T.pass.à Greenwich :",
-        "Heure méridienne :", "Calcul de la déclinaison :", "Calcul de la hauteur vraie :",
-        "Calcul de la distance zénithale :", "Calcul de la latitude :", "Cas n°1 :", "Cas n°2 :",
-        "Cas n°3 :", "L = Dz - D", "L = Dz + D", "L = D - Dz"})
-    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+                "CanevasLatitudeMeridienne", "canevas-meridienne", -8200);
+  LibellesImprimes(
+      {TitreMeridienne, "Date :", "Latitude estimée :", "Longitude estimée :",
+       "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :",
+       "Conversion de la longitude en unités de temps:", "T.pass.à Greenwich :",
+       "Heure méridienne :", "Calcul de la déclinaison :", "Calcul de la hauteur vraie :",
+       "Calcul de la distance zénithale :", "Calcul de la latitude :", "Cas n°1 :", "Cas n°2 :",
+       "Cas n°3 :", "L = Dz - D", "L = Dz + D", "L = D - Dz"});
 }
 
 TEST_F(MeridiennePolaireBoutEnBout, CanevasPolaire) {
   CanevasDuMenu("PolaireCanevas",
                 "&Azimut de la Polaire et latitude par l'observation de l'Etoile Polaire",
-                "CanevasPolaire", "canevas-polaire");
-  const QString texte = SeulPdf();
-  for (const char* libelle :
-       {TitrePolaire, "Date :", "Heure :", "Latitude estimée :", "Longitude estimée :",
-        "Alpha Ursae Minoris; Etoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360° :",
-        "- G si Ouest :", "+ G si Est :", "AHsg :", "Calcul de la hauteur vraie :",
-        "Calcul de la Latitude :", "Table A :", "Table B :", "Table C :",
-        "Calcul de l'azimut de l'Etoile Polaire", "Azimut de la Polaire :"})
-    EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
+                "CanevasPolaire", "canevas-polaire", -8200, 0.005);
+  LibellesImprimes(
+      {TitrePolaire, "Date :", "Heure :", "Latitude estimée :", "Longitude estimée :",
+       "Alpha Ursae Minoris; Etoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360° :",
+       "- G si Ouest :", "+ G si Est :", "AHsg :", "Calcul de la hauteur vraie :",
+       "Calcul de la Latitude :", "Table A :", "Table B :", "Table C :",
+       "Calcul de l'azimut de l'Etoile Polaire", "Azimut de la Polaire :"});
 }
 
 }  // namespace

@@ -46,16 +46,10 @@ float Dm(int degres, int minutes, int signe = 1) {
 const QString Intercept = QString::fromUtf8(LegendeVersInterceptAzimut);
 const QString Preliminaires = QString::fromUtf8(LegendeVersCalculsPreliminaires);
 
-class FenetresRoute : public essai_exercice::ExerciceEssai {
+class FenetresRoute : public essai_exercice::FenetresExerciceEssai {
  protected:
-  void SetUp() override {
-    plateforme::InstalleImprimantes({imprimante});
-    PapierA4MargesDixMillimetres(d);
-  }
   void TearDown() override {
-    InstalleMiseEnPage(nullptr);
-    InstalleTestImprimante(nullptr);
-    plateforme::RetablitImprimantes();
+    FenetresExerciceEssai::TearDown();
     if (w) delete w.data();
     if (c) delete c.data();
   }
@@ -81,17 +75,10 @@ class FenetresRoute : public essai_exercice::ExerciceEssai {
     ASSERT_FALSE(c.isNull());
   }
 
-  std::vector<std::string> Cellules() const {
-    std::vector<std::string> c;
-    for (int i = 1; i <= 400; ++i) c.push_back(d.CellulesTexte[i]);
-    return c;
-  }
   void RemplitCellules(const std::string& t) {
     for (int i = 0; i <= 6510; ++i) d.CellulesTexte[i] = t;
   }
 
-  std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
-      std::make_shared<plateforme::ImprimanteEnregistreuse>();
   QPointer<Orthodromie> w;
   QPointer<CanevasOrthodromie> c;
 };
@@ -155,27 +142,7 @@ TEST_F(FenetresRoute, Chargement) {
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
   EXPECT_FALSE(w->Picture1->isEnabled());
-  const struct {
-    QPushButton* bouton;
-    const char* nom;
-    QString legende;
-    double x;
-  } boutons[] = {{w->Imprimer, "Command2", "&Imprimer", 360},
-                 {w->PageHaut, "Command3", "Pg &Up", 2280},
-                 {w->BoutonVue, "Command4", Intercept, 4200},
-                 {w->BoutonMode, "Command5", "&Solution", 6120},
-                 {w->PageBas, "Command6", "Pg &Down", 8040},
-                 {w->Retour, "Command1", "&Retour", 9960}};
-  for (size_t i = 0; i < std::size(boutons); ++i) {
-    const auto& b = boutons[i];
-    ASSERT_NE(b.bouton, nullptr) << b.nom;
-    EXPECT_EQ(b.bouton->objectName(), b.nom);
-    EXPECT_EQ(b.bouton->text(), b.legende);
-    EXPECT_EQ(b.bouton->geometry(), RectTwips(b.x, 7960, 1575, 255)) << b.nom;
-    if (i + 1 < std::size(boutons)) {
-      EXPECT_EQ(b.bouton->nextInFocusChain(), boutons[i + 1].bouton) << b.nom;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, Intercept));
   // The statement of page 1, from the top, the difference of longitude in radians for it.
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
@@ -317,7 +284,7 @@ TEST_F(FenetresRoute, EchapSurChaqueBoutonFerme) {
 // longitude stays in degrees for page 1 once the route is worked.
 TEST_F(FenetresRoute, SolutionEtEnonce) {
   OuvreExemple();
-  const std::vector<std::string> enonce = Cellules();
+  const std::vector<std::string> enonce = Cellules(1, 400);
   w->BoutonMode->click();
   EXPECT_EQ(d.CellulesTexte[207], "53° 23'");
   EXPECT_EQ(d.CellulesTexte[213], "2197 miles");
@@ -327,7 +294,7 @@ TEST_F(FenetresRoute, SolutionEtEnonce) {
   const QImage solution = w->Picture1->Image();
   w->BoutonMode->click();
   EXPECT_EQ(w->BoutonMode->text(), "&Solution");
-  EXPECT_EQ(Cellules(), enonce);
+  EXPECT_EQ(Cellules(1, 400), enonce);
   EXPECT_DOUBLE_EQ(d.AngleHoraireLocal, 50);
   EXPECT_NE(w->Picture1->Image(), solution);
 }
