@@ -98,9 +98,7 @@ PageDessin FaitPage() {
 
   // The boxes: date and star, time, the hour and the minutes and seconds, the values.
   ajoute(Reinitialise());
-  ajoute(CadreFeuille("XV", 0, 3500));
-  ajoute(CadreFeuille("XV", 9, 3500));
-  ajoute(CadreFeuille("XRV", 0, 1300));
+  Ajoute(e, CadresDonneesVisee());
   for (double l : {15, 18}) ajoute(BoiteHeure(l));
   for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42})
     ajoute(CadreFeuille("XV", l, 1060));

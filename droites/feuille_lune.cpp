@@ -108,17 +108,12 @@ PageDessin FaitPage() {
   // The polar angle.
   ajoute(Reinitialise());
   Ajoute(e, LibellesAngleAuPoleGauche(51, "AHag"));
-  Ajoute(e, LibellesAngleAuPoleDroite("AHag"));
-  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
-  ajoute(Valeur(106, "XRV", 54));
-  ajoute(Valeur(108, "XRV", 57));
+  Ajoute(e, AngleAuPoleDroite("AHag"));
 
   // The 38 boxes: date, body, time, the horizontal parallax, the hour fields (the blank print's
   // v box narrow, round the v alone), the left values, the right values.
   ajoute(Reinitialise());
-  ajoute(CadreFeuille("XV", 0, 3500));
-  ajoute(CadreFeuille("XV", 9, 3500));
-  ajoute(CadreFeuille("XRV", 0, 1300));
+  Ajoute(e, CadresDonneesVisee());
   ajoute(CadreValeur(Col("XR", 850), Ligne(28), 550).Plume(PlumePage::Cadre));
   ajoute(BoiteHeure(15));
   ajoute(BoiteHeure(18));

@@ -83,17 +83,12 @@ PageDessin FaitPage() {
   // The polar angle.
   ajoute(Reinitialise());
   Ajoute(e, LibellesAngleAuPoleGauche(51, "AHag"));
-  Ajoute(e, LibellesAngleAuPoleDroite("AHag"));
-  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
-  ajoute(Valeur(106, "XRV", 54));
-  ajoute(Valeur(108, "XRV", 57));
+  Ajoute(e, AngleAuPoleDroite("AHag"));
 
   // The boxes: the date and the planet, the time, the hour fields (the v label's among them),
   // the values.
   ajoute(Reinitialise());
-  ajoute(CadreFeuille("XV", 0, 3500));
-  ajoute(CadreFeuille("XV", 9, 3500));
-  ajoute(CadreFeuille("XRV", 0, 1300));
+  Ajoute(e, CadresDonneesVisee());
   for (double l : {15, 18, 21, 39, 45}) ajoute(BoiteHeure(l));
   for (double l : {3, 6, 15, 18, 21, 24, 27, 30, 33, 39, 42, 45, 48})
     ajoute(CadreFeuille("XV", l, 1060));

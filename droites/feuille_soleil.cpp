@@ -76,10 +76,7 @@ PageDessin FaitPage() {
   ajoute(Reinitialise());
   ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHvg")));
   ajoute(Groupe(Remplie(), LibellesAngleAuPoleGauche(51, "AHvg")));
-  Ajoute(e, LibellesAngleAuPoleDroite("AHvg"));
-  ajoute(TexteFeuille(Lit("359° 60'"), "XRV", 51, S::Normal));
-  ajoute(Valeur(106, "XRV", 54));
-  ajoute(Valeur(108, "XRV", 57));
+  Ajoute(e, AngleAuPoleDroite("AHvg"));
 
   // The boxes.
   ajoute(Reinitialise());

@@ -140,3 +140,15 @@ std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
           Libelle("-", "XRS", 54, S::Gras),
           Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
 }
+
+std::vector<ElementPage> AngleAuPoleDroite(const char* angle) {
+  std::vector<ElementPage> e = LibellesAngleAuPoleDroite(angle);
+  e.push_back(TexteFeuille(Lit("359° 60'"), "XRV", 51, StyleFeuille::Normal));
+  e.push_back(Valeur(106, "XRV", 54));
+  e.push_back(Valeur(108, "XRV", 57));
+  return e;
+}
+
+std::vector<ElementPage> CadresDonneesVisee() {
+  return {CadreFeuille("XV", 0, 3500), CadreFeuille("XV", 9, 3500), CadreFeuille("XRV", 0, 1300)};
+}

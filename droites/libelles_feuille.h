@@ -90,3 +90,7 @@ std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
 // followed by " :" with its "-", "Angle au Pôle :".
 std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle);
 std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle);
+// The same with its values: 360° read "359° 60'", the hour angle (cell 106), P (cell 108).
+std::vector<ElementPage> AngleAuPoleDroite(const char* angle);
+// The boxes of the date and the body (3500 wide) and of the time (1300 wide).
+std::vector<ElementPage> CadresDonneesVisee();
