@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "annuelle/fenetres/ephemerides_quotidiennes.h"
 #include "astronomie/definitions.h"
 #include "astronomie/delta_t.h"
 #include "commun/fenetres/impression.h"
@@ -35,6 +36,7 @@
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
 #include "plateforme/twips.h"
+#include "principal/fenetres/controle_imprimante.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "saisie/enregistrement_exercice.h"
@@ -264,6 +266,16 @@ class FenetresExerciceEssai : public ExerciceEssai {
     return cellules;
   }
 
+  // A printer failure on sheet 1 of the exercise window `nom` opens the test panel, whose test
+  // page computes today's daily page (Delta T, the date, the cells). Once the panel closes the
+  // exercise is the one entered: the statement as before, and the solution as before, worked
+  // with the sight's Delta T. `s` is entered as SaisitOuDeltaTSeVoit does; cells `de` to `a`
+  // are compared.
+  void VerifiePageTestSansEffet(const QString& nom, const Saisie& s, AstreExercice astre,
+                                const std::function<void(Définitions&)>& enonce,
+                                const std::function<void(Définitions&)>& solution, int de,
+                                int a);
+
   std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
       std::make_shared<plateforme::ImprimanteEnregistreuse>();
 };
@@ -392,6 +404,42 @@ QPointer<Fenetre> Ouvre(Définitions& d, const QString& nom) {
   w->Activation();
   QApplication::processEvents();  // a deferred close
   return garde;
+}
+
+inline void FenetresExerciceEssai::VerifiePageTestSansEffet(
+    const QString& nom, const Saisie& s, AstreExercice astre,
+    const std::function<void(Définitions&)>& enonce,
+    const std::function<void(Définitions&)>& solution, int de, int a) {
+  const std::vector<std::string> resolue = SaisitOuDeltaTSeVoit(s, astre, enonce, solution, de, a);
+  const double deltaTVisee = d.DeltaT;
+
+  InstalleReglagesImpression();
+  InstallePageTest(ImprimePageTestQuotidienne);
+  plateforme::FixeHeureSysteme(HeureUTC{2026, 12, 12, 10, 0, 0});
+  QPointer<FormulaireExercice> w = Ouvre<FormulaireExercice>(d, nom);
+  ASSERT_FALSE(w.isNull());
+  // Closed at the end, whichever way the test leaves (null if it has closed itself).
+  struct Ferme {
+    QPointer<FormulaireExercice>& w;
+    ~Ferme() { delete w.data(); }
+  } ferme{w};
+  const std::vector<std::string> enonceVu = Cellules(de, a);
+  w->BoutonMode->click();
+  ASSERT_EQ(Cellules(de, a), resolue);
+
+  double deltaTPageTest = 0;
+  ASSERT_NO_FATAL_FAILURE(
+      ImprimeEnPanneAvecPageTest(*w->Imprimer, [&] { deltaTPageTest = d.DeltaT; }));
+  EXPECT_NEAR(deltaTPageTest, DeltaTAujourdhui(), 0.01);
+  EXPECT_NEAR(d.DeltaT, deltaTVisee, 1e-12);
+  // Back in the exercise: the statement of view 1, as before the failure.
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(d.ModeSolution, FAUX);
+  EXPECT_EQ(Cellules(de, a), enonceVu);
+  // And its solution as before.
+  w->BoutonMode->click();
+  EXPECT_EQ(Cellules(de, a), resolue);
 }
 
 template <class Fenetre>

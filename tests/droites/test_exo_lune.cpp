@@ -242,30 +242,10 @@ TEST_F(FenetreLune, ImpressionAnnulee) {
 // page (Delta T, the date, the cells). Once the panel closes the exercise is the one entered:
 // the statement as before, and the solution as before, worked with the sight's Delta T.
 TEST_F(FenetreLune, LaPageTestNeChangePasLExercice) {
-  const std::vector<std::string> solution = SaisitOuDeltaTSeVoit(
-      LaLuneA({1950, 3, 14, 10, 20, 0, 10.0f, 0, 0, 2.5f, 0}, 30, true), AstreExercice::Lune,
-      RemplitEnonceLune, [](Définitions& b) { CalculeSolutionLune(b, {}); }, 1, 600);
-  const double deltaTVisee = d.DeltaT;
-
-  InstalleReglagesImpression();
-  InstallePageTest(ImprimePageTestQuotidienne);
-  plateforme::FixeHeureSysteme(HeureUTC{2026, 12, 12, 10, 0, 0});
-  w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
-  ASSERT_FALSE(w.isNull());
-  const std::vector<std::string> enonce = Cellules(1, 600);
-  w->BoutonMode->click();
-  ASSERT_EQ(Cellules(1, 600), solution);
-
-  double deltaTPageTest = 0;
-  ASSERT_NO_FATAL_FAILURE(
-      ImprimeEnPanneAvecPageTest(*w->Imprimer, [&] { deltaTPageTest = d.DeltaT; }));
-  EXPECT_NEAR(deltaTPageTest, DeltaTAujourdhui(), 0.01);
-  EXPECT_NEAR(d.DeltaT, deltaTVisee, 1e-12);
-  EXPECT_EQ(w->Vue(), 1);
-  EXPECT_EQ(d.ModeSolution, FAUX);
-  EXPECT_EQ(Cellules(1, 600), enonce);
-  w->BoutonMode->click();
-  EXPECT_EQ(Cellules(1, 600), solution);
+  VerifiePageTestSansEffet(
+      QStringLiteral("ExoLune"), LaLuneA({1950, 3, 14, 10, 20, 0, 10.0f, 0, 0, 2.5f, 0}, 30, true),
+      AstreExercice::Lune, RemplitEnonceLune,
+      [](Définitions& b) { CalculeSolutionLune(b, {}); }, 1, 600);
 }
 
 // The blank window: its row, its buttons, its activation (ModeSolution cleared, the top, the

@@ -342,32 +342,10 @@ TEST_F(FenetreSoleil, AnnulationFeuille1) {
 // entered: the statement as before, and the solution as before, worked with the sight's Delta T.
 TEST_F(FenetreSoleil, LaPageTestNeChangePasLExercice) {
   // A sight of 1950 (Delta T some 29 s) at a second where today's Delta T changes a figure.
-  const std::vector<std::string> solution = SaisitOuDeltaTSeVoit(
-      {1950, 3, 14, 10, 20, 0, 40.0f, -20.0f, 0, 2.5f, 0}, AstreExercice::Soleil,
-      RemplitEnonceSoleil, [](Définitions& b) { CalculeSolutionSoleil(b, {}); }, 1, 400);
-  const double deltaTVisee = d.DeltaT;
-
-  InstalleReglagesImpression();
-  InstallePageTest(ImprimePageTestQuotidienne);
-  plateforme::FixeHeureSysteme(HeureUTC{2026, 12, 12, 10, 0, 0});
-  w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
-  ASSERT_FALSE(w.isNull());
-  const std::vector<std::string> enonce = Cellules(1, 400);
-  w->BoutonMode->click();
-  ASSERT_EQ(Cellules(1, 400), solution);
-
-  double deltaTPageTest = 0;
-  ASSERT_NO_FATAL_FAILURE(
-      ImprimeEnPanneAvecPageTest(*w->Imprimer, [&] { deltaTPageTest = d.DeltaT; }));
-  EXPECT_NEAR(deltaTPageTest, DeltaTAujourdhui(), 0.01);
-  EXPECT_NEAR(d.DeltaT, deltaTVisee, 1e-12);
-  // Back in the exercise: the statement of view 1, as before the failure.
-  EXPECT_EQ(w->Vue(), 1);
-  EXPECT_EQ(d.ModeSolution, FAUX);
-  EXPECT_EQ(Cellules(1, 400), enonce);
-  // And its solution as before.
-  w->BoutonMode->click();
-  EXPECT_EQ(Cellules(1, 400), solution);
+  VerifiePageTestSansEffet(
+      QStringLiteral("ExoSoleil"), {1950, 3, 14, 10, 20, 0, 40.0f, -20.0f, 0, 2.5f, 0},
+      AstreExercice::Soleil, RemplitEnonceSoleil,
+      [](Définitions& b) { CalculeSolutionSoleil(b, {}); }, 1, 400);
 }
 
 // The special case of the Dieumegard tables: its box in solution mode only, each time.
