@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -66,8 +68,41 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
   navigateur_->setObjectName(QStringLiteral("Navigateur"));
   navigateur_->setOpenLinks(true);
   navigateur_->setOpenExternalLinks(false);
+
+  // Back and forward through the pages seen, as in a web browser.
+  precedent_ = new QPushButton(QStringLiteral("&Précédent"), this);
+  precedent_->setObjectName(QStringLiteral("Precedent"));
+  precedent_->setToolTip(QStringLiteral("Revenir à la page vue avant celle-ci (Alt+Gauche)"));
+  suivant_ = new QPushButton(QStringLiteral("&Suivant"), this);
+  suivant_->setObjectName(QStringLiteral("Suivant"));
+  suivant_->setToolTip(QStringLiteral("Aller à la page quittée par « Précédent » (Alt+Droite)"));
+  for (QPushButton* b : {precedent_, suivant_}) {
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setEnabled(false);
+  }
+  connect(precedent_, &QPushButton::clicked, navigateur_, &QTextBrowser::backward);
+  connect(suivant_, &QPushButton::clicked, navigateur_, &QTextBrowser::forward);
+  connect(navigateur_, &QTextBrowser::backwardAvailable, precedent_, &QWidget::setEnabled);
+  connect(navigateur_, &QTextBrowser::forwardAvailable, suivant_, &QWidget::setEnabled);
+  const auto touche = [this](const QKeySequence& k, void (QTextBrowser::*aller)()) {
+    auto* s = new QShortcut(k, this);
+    connect(s, &QShortcut::activated, navigateur_, aller);
+  };
+  touche(QKeySequence(Qt::ALT | Qt::Key_Left), &QTextBrowser::backward);
+  touche(QKeySequence(Qt::Key_Backspace), &QTextBrowser::backward);
+  touche(QKeySequence(Qt::Key_Back), &QTextBrowser::backward);
+  touche(QKeySequence(Qt::ALT | Qt::Key_Right), &QTextBrowser::forward);
+  touche(QKeySequence(Qt::Key_Forward), &QTextBrowser::forward);
+
+  auto* boutons = new QHBoxLayout;
+  boutons->setContentsMargins(6, 6, 6, 0);
+  boutons->addWidget(precedent_);
+  boutons->addWidget(suivant_);
+  boutons->addStretch(1);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->addLayout(boutons);
   disposition->addWidget(navigateur_);
   resize(640, 560);
   // Escape and Alt+F4 close the viewer, as any top-level window.

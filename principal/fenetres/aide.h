@@ -15,6 +15,7 @@
 
 #include "commun/fenetres/interface.h"
 
+class QPushButton;
 class QTextBrowser;
 
 // Caption of the viewer; the shut-down looks for it.
@@ -48,16 +49,21 @@ class FenetreAide : public QWidget {
   // The open viewer, or nullptr.
   static FenetreAide* Ouverte();
 
-  // Context shown, nullopt for the contents.
+  // Context the viewer was last opened at, nullopt for the contents.
   std::optional<int> ContexteAffiche() const { return contexte_; }
   QUrl SujetAffiche() const;
   QTextBrowser* Navigateur() const { return navigateur_; }
+  // Back and forward through the pages seen (also Alt+Left, Backspace and Alt+Right).
+  QPushButton* BoutonPrecedent() const { return precedent_; }
+  QPushButton* BoutonSuivant() const { return suivant_; }
 
  private:
   explicit FenetreAide(QWidget* parent = nullptr);
   void Affiche(const QString& fichierAide, std::optional<int> contexte);
 
   QTextBrowser* navigateur_ = nullptr;
+  QPushButton* precedent_ = nullptr;
+  QPushButton* suivant_ = nullptr;
   std::optional<int> contexte_;
   static QPointer<FenetreAide> instance_;
 };
