@@ -274,7 +274,18 @@ void FenetreMessage::reject() {
   QDialog::reject();
 }
 
+namespace {
+std::set<int>& Contextes() {
+  static std::set<int> c;
+  return c;
+}
+}  // namespace
+
+const std::set<int>& ContextesAideRemis() { return Contextes(); }
+void NoteContexteAide(int contexte) { Contextes().insert(contexte); }
+
 Reponse BoiteMessage(const Message& message, QWidget* proprietaire) {
+  if (message.boutonAide) NoteContexteAide(message.contexteAide);
   Demande d;
   d.genre = Demande::Genre::Message;
   d.message = message;

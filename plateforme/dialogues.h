@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,6 +47,12 @@ Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const Q
 // The program's help file ("Aide/Veltaris.chm" in the program folder); tests may set another.
 QString FichierAideProgramme();
 void FixeFichierAideProgramme(const QString& fichier);
+
+// Every help context the program has handed over in this run: a window's, a control's or a
+// menu item's (FixeContexteAide), and a message box's with a Help button. The tests check that
+// each one opens a page of the help.
+const std::set<int>& ContextesAideRemis();
+void NoteContexteAide(int contexte);
 
 // The help viewer, registered by the help window's code: opens `fichier` at `contexte`.
 using OuvreurAide = std::function<void(const QString& fichier, int contexte)>;

@@ -117,7 +117,9 @@ void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit) {
 }
 
 void FixeContexteAide(QObject* objet, int contexte) {
-  if (objet) objet->setProperty(kProprieteAide, contexte);
+  if (!objet) return;
+  objet->setProperty(kProprieteAide, contexte);
+  NoteContexteAide(contexte);
 }
 
 std::optional<int> ContexteAideDe(const QObject* objet) {

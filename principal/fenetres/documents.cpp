@@ -123,6 +123,12 @@ FabriqueFenetre FabriqueDe(const QString& nom) {
 
 bool FenetreDisponible(const QString& nom) { return FabriqueDe(nom) != nullptr; }
 
+QStringList NomsFenetres() {
+  QStringList noms;
+  for (const auto& [nom, fabrique] : Table()) noms << nom;
+  return noms;
+}
+
 void FixeFabrique(const QString& nom, FabriqueFenetre fabrique) {
   if (fabrique)
     Table()[nom] = std::move(fabrique);

@@ -22,6 +22,8 @@ using FabriqueFenetre = std::function<std::unique_ptr<QDialog>(Définitions&, QW
 // The factory of a window, or nullptr when it does not exist yet.
 FabriqueFenetre FabriqueDe(const QString& nom);
 bool FenetreDisponible(const QString& nom);
+// The names of the windows the table holds.
+QStringList NomsFenetres();
 
 // Tests: replaces or adds a factory (nullptr removes it); Reinitialise… puts the table back.
 void FixeFabrique(const QString& nom, FabriqueFenetre fabrique);

@@ -1,14 +1,30 @@
-// The main of every test program: a QApplication (offscreen) for the windows, then the tests.
+// The main of every test program: a QApplication (offscreen) for the windows, then the tests,
+// then a check that every help context the program handed over while they ran opens a page.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "plateforme/dialogues.h"
 #include "plateforme/polices.h"
+#include "tests/commun/contextes_aide.h"
+
+namespace {
+
+class ContextesAideDesTests : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    for (const std::string& faute : ContextesSansPage(plateforme::ContextesAideRemis()))
+      ADD_FAILURE() << "aide : " << faute;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   plateforme::InstallePolices();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ContextesAideDesTests);
   return RUN_ALL_TESTS();
 }

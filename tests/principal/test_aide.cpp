@@ -9,22 +9,23 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <set>
 
 #include "principal/fenetres/aide.h"
+#include "principal/fenetres/documents.h"
+#include "principal/fenetres/principal_fenetre.h"
 #include "principal/carte_aide.h"
+#include "commun/fenetres/interface.h"
 #include "plateforme/dialogues.h"
+#include "tests/commun/contextes_aide.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/principal/outils_fenetres.h"
 
 namespace {
-// Every help context that a window, a menu item or a message box of the program hands over.
-constexpr int kContextes[] = {0,   4,   5,   6,   9,   12,  13,  14,  15,  16,  17,  18,  19,  20,
-                              21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,
-                              34,  35,  36,  37,  38,  39,  41,  42,  43,  44,  45,  46,  47,
-                              48,  50,  51,  52,  53,  100, 101, 200, 710, 711, 712, 713, 714, 715,
-                              716, 971, 972, 973, 974, 975, 976, 1000, 2000, 2001, 3000, 3001,
-                              3002, 3003};
-
 void FermeAide() {
   if (FenetreAide* a = FenetreAide::Ouverte()) {
     a->close();
@@ -46,20 +47,96 @@ TEST(Aide, CarteLueEtLignesAbimeesIgnorees) {
   EXPECT_TRUE(aide::LitCarteAide((dossier / "absente.txt").string()).empty());
 }
 
-TEST(Aide, UnSujetPourChaqueContexte) {
-  const std::filesystem::path carteChemin = CarteDeLAide(FichierAideDuProgramme()).toStdString();
-  EXPECT_EQ(carteChemin.filename(), "contextes.txt");
-  const auto carte = aide::LitCarteAide(carteChemin.string());
-  for (int c : kContextes) {
-    const std::string sujet = aide::SujetDuContexte(carte, c);
-    EXPECT_FALSE(sujet.empty()) << "contexte " << c;
-    const auto chemin = carteChemin.parent_path() / sujet;
-    EXPECT_TRUE(std::filesystem::exists(chemin)) << chemin;
-    std::ifstream f(chemin);
-    const std::string html((std::istreambuf_iterator<char>(f)), {});
-    EXPECT_NE(html.find("<p>"), std::string::npos) << sujet;  // a topic with text
+// Every help context the program hands over opens a page: the main window's and its menu
+// items', those of every window of the program's table (built, not shown), and whatever else
+// the tests of this program handed over, message boxes included (the main of every test
+// program checks the same after its tests).
+TEST(Aide, UnSujetPourChaqueContexteDuProgramme) {
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  InitialiseCouleurs(d);
+  { Principal principal(d); }
+  for (const QString& nom : NomsFenetres()) {
+    plateforme::Scenario s;
+    s.RepondOK();
+    std::unique_ptr<QDialog> f = FabriqueDe(nom)(d, nullptr);
+    EXPECT_NE(f, nullptr) << nom.toStdString();
   }
-  EXPECT_TRUE(std::filesystem::exists(carteChemin.parent_path() / "sommaire.html"));
+  const std::set<int>& remis = plateforme::ContextesAideRemis();
+  // The collection sees the windows and the menus: a document, an exercise, a worksheet, an
+  // entry dialog's item, a menu item of its own.
+  for (int c : {6, 15, 18, 27, 37, 38, 51, 2001})
+    EXPECT_EQ(remis.count(c), 1u) << "contexte " << c;
+  const auto fautes = ContextesSansPage(remis);
+  EXPECT_TRUE(fautes.empty()) << ::testing::PrintToString(fautes);
+  EXPECT_TRUE(std::filesystem::exists(DossierAideSources() / "sommaire.html"));
+}
+
+// The check itself: a context missing from the map, and one whose page is missing.
+TEST(Aide, ContexteSansPageSignale) {
+  EXPECT_TRUE(ContextesSansPage({6, 200}).empty());
+  const auto fautes = ContextesSansPage({6, 123456});
+  ASSERT_EQ(fautes.size(), 1u);
+  EXPECT_NE(fautes[0].find("123456"), std::string::npos);
+}
+
+namespace {
+
+std::string PageAide(const std::filesystem::path& page) {
+  std::ifstream f(page);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The words a reader reads: tags, the title and the link back to the contents left out.
+int MotsDeLaPage(std::string html) {
+  html = std::regex_replace(html, std::regex("<title>.*</title>"), " ");
+  html = std::regex_replace(html, std::regex("<a href=\"sommaire.html\">[^<]*</a>"), " ");
+  html = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+  int mots = 0;
+  static const std::regex mot(R"([A-Za-z0-9\x80-\xff][A-Za-z0-9\x80-\xff'’,.°]*)");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator();
+       ++it)
+    ++mots;
+  return mots;
+}
+
+}  // namespace
+
+// Every page teaches: what the window or message is for, its controls, how to read its
+// document. The short pages are the messages' (a question or a warning and its buttons).
+TEST(Aide, PagesQuiExpliquent) {
+  const std::set<std::string> courtes = {"a_propos.html", "debordement.html",
+                                         "erreur_imprimante.html"};
+  const auto carte = aide::LitCarteAide((DossierAideSources() / "contextes.txt").string());
+  std::set<std::string> pages;
+  for (const auto& [contexte, page] : carte) pages.insert(page);
+  for (const std::string& page : pages) {
+    const int mots = MotsDeLaPage(PageAide(DossierAideSources() / page));
+    if (courtes.count(page))
+      EXPECT_GE(mots, 40) << page;
+    else
+      EXPECT_GE(mots, 80) << page;
+  }
+}
+
+// Every link of the help leads to a page, and the contents lead to every page.
+TEST(Aide, LiensVersDesPagesQuiExistent) {
+  const auto dossier = DossierAideSources();
+  static const std::regex lien("href=\"([^\"#]+)");
+  std::set<std::string> depuisLeSommaire;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+    if (e.path().extension() != ".html") continue;
+    const std::string html = PageAide(e.path());
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), lien); it != std::sregex_iterator();
+         ++it) {
+      const std::string cible = (*it)[1];
+      EXPECT_TRUE(std::filesystem::exists(dossier / cible)) << e.path().filename() << " → " << cible;
+      if (e.path().filename() == "sommaire.html") depuisLeSommaire.insert(cible);
+    }
+  }
+  for (const auto& e : std::filesystem::directory_iterator(dossier))
+    if (e.path().extension() == ".html" && e.path().filename() != "sommaire.html")
+      EXPECT_EQ(depuisLeSommaire.count(e.path().filename().string()), 1u) << e.path().filename();
 }
 
 TEST(Aide, VisionneuseAuContexte) {
@@ -75,6 +152,45 @@ TEST(Aide, VisionneuseAuContexte) {
   EXPECT_TRUE(a->SujetAffiche().toString().endsWith(QStringLiteral("sommaire.html")));
   FermeAide();
   EXPECT_EQ(FenetreAide::Ouverte(), nullptr);
+}
+
+// Back and forward through the pages seen: the two buttons and the keys, each greyed at its end
+// of the history; the caption stays.
+TEST(Aide, PrecedentEtSuivant) {
+  FenetreAide* a = FenetreAide::Montre(FichierAideDuProgramme(), 6);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+  EXPECT_FALSE(a->BoutonPrecedent()->isEnabled());
+  EXPECT_FALSE(a->BoutonSuivant()->isEnabled());
+  FenetreAide::Montre(FichierAideDuProgramme(), 15);
+  // A link followed.
+  a->Navigateur()->setSource(a->SujetAffiche().resolved(QUrl(QStringLiteral("sommaire.html"))));
+  QTextBrowser* n = a->Navigateur();
+  struct Cas {
+    const char* geste;
+    std::function<void()> fait;
+    const char* page;
+    bool precedent, suivant;
+  };
+  const Cas cas[] = {
+      {"link", [] {}, "sommaire.html", true, false},
+      {"Précédent", [&] { a->BoutonPrecedent()->click(); }, "mode_emploi.html", true, true},
+      {"Alt+Left", [&] { QTest::keyClick(n, Qt::Key_Left, Qt::AltModifier); }, "principal.html",
+       false, true},
+      {"Backspace at the start", [&] { QTest::keyClick(n, Qt::Key_Backspace); }, "principal.html",
+       false, true},
+      {"Suivant", [&] { a->BoutonSuivant()->click(); }, "mode_emploi.html", true, true},
+      {"Alt+Right", [&] { QTest::keyClick(n, Qt::Key_Right, Qt::AltModifier); }, "sommaire.html",
+       true, false},
+      {"Backspace", [&] { QTest::keyClick(n, Qt::Key_Backspace); }, "mode_emploi.html", true, true},
+  };
+  for (const Cas& c : cas) {
+    c.fait();
+    EXPECT_EQ(a->SujetAffiche().fileName().toStdString(), c.page) << c.geste;
+    EXPECT_EQ(a->BoutonPrecedent()->isEnabled(), c.precedent) << c.geste;
+    EXPECT_EQ(a->BoutonSuivant()->isEnabled(), c.suivant) << c.geste;
+  }
+  EXPECT_EQ(a->windowTitle(), QStringLiteral("Aide de l'éditeur d'Veltaris"));
+  FermeAide();
 }
 
 TEST(Aide, CHelpDesignationEtCommandes) {

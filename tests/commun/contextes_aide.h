@@ -1,0 +1,38 @@
+// The help contexts the program hands over, checked against the help of the sources: each one
+// must name a page of donnees/Aide/contextes.txt that exists and holds text.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "principal/carte_aide.h"
+
+inline std::filesystem::path DossierAideSources() {
+  return std::filesystem::path(VELTARIS_SOURCES) / "donnees" / "Aide";
+}
+
+// One line per context without a page: "contexte N : …".
+inline std::vector<std::string> ContextesSansPage(const std::set<int>& contextes) {
+  const auto dossier = DossierAideSources();
+  const auto carte = aide::LitCarteAide((dossier / "contextes.txt").string());
+  std::vector<std::string> fautes;
+  for (int c : contextes) {
+    const std::string sujet = aide::SujetDuContexte(carte, c);
+    const std::string nom = "contexte " + std::to_string(c);
+    if (sujet.empty()) {
+      fautes.push_back(nom + " : absent de contextes.txt");
+      continue;
+    }
+    std::ifstream f(dossier / sujet);
+    const std::string html((std::istreambuf_iterator<char>(f)), {});
+    if (!f.is_open())
+      fautes.push_back(nom + " : la page " + sujet + " n'existe pas");
+    else if (html.find("<p>") == std::string::npos)
+      fautes.push_back(nom + " : la page " + sujet + " n'a pas de texte");
+  }
+  return fautes;
+}
