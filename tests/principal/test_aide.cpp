@@ -112,10 +112,7 @@ TEST(Aide, PagesQuiExpliquent) {
   for (const auto& [contexte, page] : carte) pages.insert(page);
   for (const std::string& page : pages) {
     const int mots = MotsDeLaPage(PageAide(DossierAideSources() / page));
-    if (courtes.count(page))
-      EXPECT_GE(mots, 40) << page;
-    else
-      EXPECT_GE(mots, 80) << page;
+    EXPECT_GE(mots, courtes.count(page) ? 40 : 80) << page;
   }
 }
 
@@ -134,9 +131,11 @@ TEST(Aide, LiensVersDesPagesQuiExistent) {
       if (e.path().filename() == "sommaire.html") depuisLeSommaire.insert(cible);
     }
   }
-  for (const auto& e : std::filesystem::directory_iterator(dossier))
-    if (e.path().extension() == ".html" && e.path().filename() != "sommaire.html")
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+    if (e.path().extension() == ".html" && e.path().filename() != "sommaire.html") {
       EXPECT_EQ(depuisLeSommaire.count(e.path().filename().string()), 1u) << e.path().filename();
+    }
+  }
 }
 
 TEST(Aide, VisionneuseAuContexte) {

@@ -260,10 +260,10 @@ TEST_F(ExemplesAide, FeuilleQuotidienne) {
   d.Heure = 14;
   CalculeJourJulien(d);
   CalculeSoleil(d);
-  VerifieProche(page, "ligne 14 : AHvo = 30° 54,8'", d.AngleHoraireGreenwich * 60, 0.2, 1);
-  VerifieProche(page, "et D = N 19° 00,8'", d.Declinaison * 60, 0.2);
+  VerifieProche(page, "ligne 14 : AHvo = 30° 54,9'", d.AngleHoraireGreenwich * 60, 0.2, 1);
+  VerifieProche(page, "et D = N 19° 00,7'", d.Declinaison * 60, 0.2);
   VerifieProche(page, "Soleil, d = 0,6'", dSoleil, 0.1);
-  VerifieProche(page, "(elle vaut N 19° 01,4'", declinaison15 * 60, 0.2);
+  VerifieProche(page, "(elle vaut N 19° 01,3'", declinaison15 * 60, 0.2);
   EXPECT_GT(declinaison15, d.Declinaison);  // north and growing: the correction is added
 
   d.Minute = 20;
@@ -279,8 +279,8 @@ TEST_F(ExemplesAide, FeuilleQuotidienne) {
                            cellule(ligneD, VariationHoraire) + " " + cellule(ligneD, CorrectionMoyenne)}});
   // The page's sums.
   const std::string aide = TexteAide(page);
-  const std::string somme = "AHvo = 30° 54,8' + 5° 09,0' = 36° 03,8'";
-  const std::string declinaison = "D = N 19° 00,8' + 0,2' = N 19° 01,0'";
+  const std::string somme = "AHvo = 30° 54,9' + 5° 09,0' = 36° 03,9'";
+  const std::string declinaison = "D = N 19° 00,7' + 0,2' = N 19° 00,9'";
   EXPECT_NE(aide.find(somme), std::string::npos);
   EXPECT_NE(aide.find(declinaison), std::string::npos);
   const auto n = Nombres(somme);
@@ -300,7 +300,7 @@ TEST_F(ExemplesAide, PassagesAuMeridien) {
   Jour(d, 2025, 5, 15);
   ASSERT_TRUE(CherchePassage(d, corps.lune, 24));
   const double greenwich = secondes();
-  VerifieProche(page, "pour la Lune 01 h 45 min 50 s", greenwich, 5);
+  VerifieProche(page, "pour la Lune 01 h 45 min 49 s", greenwich, 5);
   d.LongitudeObservateur = static_cast<float>(10 * 3.14159265358979 / 180);
   ASSERT_TRUE(CherchePassage(d, corps.lune, 26));
   VerifieProche(page, "var. p. 10°.G = 1,5", (secondes() - greenwich - 2400) / 60, 0.1, 1);
