@@ -56,16 +56,28 @@ TEST(Aide, UnSujetPourChaqueContexteDuProgramme) {
   Définitions& d = *bloc;
   InitialiseCouleurs(d);
   { Principal principal(d); }
+  // Each window is built as its menu command builds it; what it asks while it loads (a box, or
+  // a wait window that runs by itself) is answered. A window may decline to open (an exercise
+  // whose star cannot be read): it has handed over its context all the same.
   for (const QString& nom : NomsFenetres()) {
-    plateforme::Scenario s;
-    s.RepondOK();
-    std::unique_ptr<QDialog> f = FabriqueDe(nom)(d, nullptr);
-    EXPECT_NE(f, nullptr) << nom.toStdString();
+    auto construit = [&](const std::function<void(plateforme::Scenario&)>& reponses) {
+      plateforme::Scenario s;
+      reponses(s);
+      try {
+        FabriqueDe(nom)(d, nullptr);
+        return std::string();
+      } catch (const plateforme::ReponseManquante& e) {
+        return e.quoi;
+      }
+    };
+    std::string faute = construit([](plateforme::Scenario& s) { s.RepondOK(); });
+    if (!faute.empty()) faute = construit([](plateforme::Scenario& s) { s.LaisseFaire(); });
+    EXPECT_EQ(faute, "") << nom.toStdString();
   }
   const std::set<int>& remis = plateforme::ContextesAideRemis();
   // The collection sees the windows and the menus: a document, an exercise, a worksheet, an
-  // entry dialog's item, a menu item of its own.
-  for (int c : {6, 15, 18, 27, 37, 38, 51, 2001})
+  // entry window, a menu item of its own.
+  for (int c : {15, 18, 27, 37, 38, 42, 51, 2001})
     EXPECT_EQ(remis.count(c), 1u) << "contexte " << c;
   const auto fautes = ContextesSansPage(remis);
   EXPECT_TRUE(fautes.empty()) << ::testing::PrintToString(fautes);

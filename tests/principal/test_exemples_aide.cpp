@@ -82,9 +82,6 @@ void VerifieCitations(const std::string& page, const std::vector<Citation>& cita
   }
 }
 
-// Minutes of arc of a degrees-and-minutes text's numbers.
-double EnMinutes(const std::vector<double>& n) { return n.at(0) * 60 + (n.size() > 1 ? n[1] : 0); }
-
 class ExemplesAide : public BlocNeuf {};
 
 }  // namespace
