@@ -36,16 +36,18 @@ std::string DegresTroisChiffres(int64_t degres) {
 
 }  // namespace
 
+// The degrees through the checked conversion: a value past the 64-bit range (or not a number)
+// never makes it undefined.
 DegresDixiemesVisee DecoupeVisee(double x) {
   const double degres = std::floor(x);
-  return {static_cast<int64_t>(degres), rt::EnEntier(600.0 * (x - degres))};
+  return {rt::EnEntier(degres), rt::EnEntier(600.0 * (x - degres))};
 }
 
 DegresDixiemesVisee DecoupeVisee(float x) {
   const float degres = std::floor(x);
   const float fraction = x - degres;
   const float dixiemes = 600.0f * fraction;
-  return {static_cast<int64_t>(degres), rt::EnEntier(rt::Arrondi(dixiemes))};
+  return {rt::EnEntier(degres), rt::EnEntier(rt::Arrondi(dixiemes))};
 }
 
 std::string TexteHeureVisee(int heures, int minutes, int secondes,
