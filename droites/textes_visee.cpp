@@ -55,11 +55,15 @@ DegresDixiemesVisee DecoupeVisee(float x) {
 }
 
 namespace {
+// Whether an angle prints as something other than 0° 00,0' (its tenths counted without
+// multiplying: the degrees may be anything a checked conversion gives).
+int64_t ChiffresImprimes(const DegresDixiemesVisee& a) { return a.degres != 0 ? 1 : a.dixiemes; }
+
 // The minus of a negative angle |x| written to the tenth of a minute: none when it prints as 0.
 template <class T>
 std::string MoinsDevant(T x) {
   const DegresDixiemesVisee a = DecoupeVisee(x);
-  return SigneImprime(-1, 600 * a.degres + a.dixiemes, "", "-", "");
+  return SigneImprime(-1, ChiffresImprimes(a), "", "-", "");
 }
 }  // namespace
 
@@ -152,7 +156,7 @@ std::string TexteIncrementVisee(float degres) { return "  " + TexteHauteurVisee(
 std::string TexteDeclinaisonVisee(double degres) {
   const DegresDixiemesVisee a = DecoupeVisee(std::fabs(degres));
   return DeuxChiffres(a.degres) + "° " + TexteMinutesDixiemes(a.dixiemes) + "'" +
-         SigneImprime(degres, 600 * a.degres + a.dixiemes, " N", " S", " N");
+         SigneImprime(degres, ChiffresImprimes(a), " N", " S", " N");
 }
 
 std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs) {
