@@ -148,6 +148,10 @@ std::string TextePremiereCorrection(double degres, const char* plus, const char*
   return (degres < 0 ? moins : plus) + TexteMinutesHauteur(dixiemes);
 }
 
+std::string TexteCorrectionRetranchee(int64_t dixiemes, int blancs) {
+  return Blancs(blancs) + TexteMinutesHauteur(-dixiemes);
+}
+
 std::string TexteHauteurCalculee(float degres, int blancs) {
   if (degres < 0) return "-" + TexteHauteurCalculee(-degres, blancs);
   const float entiers = std::floor(degres);

@@ -173,10 +173,11 @@ TEST_F(Meridienne, Enonce) {
       {24, angle}, {25, angle},
       {26, "x"},  // the last solution's latitude stays; the page does not draw it
       {27, "(le" + Blancs(27) + ")"},
+      {28, "(le" + Blancs(27) + ")"},
   };
   for (const auto& [c, t] : attendu) EXPECT_EQ(Cellule(c), t) << "cell " << c;
   EXPECT_EQ(Cellule(0), "x");
-  EXPECT_EQ(Cellule(28), "x") << "the statement empties nothing";
+  EXPECT_EQ(Cellule(29), "x") << "the statement empties nothing";
   EXPECT_EQ(d.CasLatitude, 0);
   EXPECT_EQ(d.HauteurInstrumentaleExercice, 40.05f);
 
@@ -211,6 +212,7 @@ TEST_F(Meridienne, CanevasVierge) {
       {22, Blancs(9) + "'"},
       {23, Blancs(8) + "'"},
       {27, "(le" + Blancs(27) + ")"},
+      {28, "(le" + Blancs(27) + ")"},
   };
   std::vector<bool> ecrite(4001, false);
   for (const auto& [c, t] : attendu) {
