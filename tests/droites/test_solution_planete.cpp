@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,44 @@ TEST_F(PlaneteVisee, HauteurSuffisante) {
 
 // A negative instrumental altitude clears the above-horizon flag and the rest still runs; a
 // height of eye of 0 leaves the refraction alone in the first correction.
+// The day a planet's declination changes name, found with the program's own positions (Venus,
+// from 2020 on): at the whole hour before the change |D| falls and d and its correction read
+// " -"; at the whole hour after it |D| grows and they read "+". The rule takes the sign at the
+// hour worked, not from |D24| - |D0|, which gives one sign for the whole day.
+TEST_F(PlaneteVisee, SigneDeDLeJourDuChangementDeNom) {
+  Exercice();
+  d.NomPlanete = "Vénus";
+  d.PlaneteExercice = 0;
+  auto declinaison = [this](double jj) {
+    auto b = std::make_unique<Définitions>(d);
+    b->JourJulien = jj;
+    b->LatitudeObservateur = 0;
+    b->LongitudeObservateur = 0;
+    EXPECT_TRUE(CalculePlanete(*b));
+    return b->Declinaison;
+  };
+  const double debut = JourJulienDeLaDate(d, 2020, 1, 1);
+  double jour = 0;
+  for (int k = 0; k < 2000 && jour == 0; ++k)
+    if (declinaison(debut + k) * declinaison(debut + k + 1) < 0) jour = debut + k;
+  ASSERT_NE(jour, 0) << "Venus crosses the equator within five years";
+  int heure = 0;
+  while (heure < 23 && declinaison(jour + (heure + 1) / 24.0) * declinaison(jour) > 0) ++heure;
+  ASSERT_LT(heure, 23) << "a change within the day, not at its last hour";
+  // The whole hour before the change and the one after it, at half past.
+  for (const int h : {heure, heure + 1}) {
+    SCOPED_TRACE(testing::Message() << "hour " << h);
+    d.DateHeureExercice = jour + (h + 0.5) / 24.0;
+    Drapeaux();
+    d.ModeSolution = VRAI;
+    CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche);
+    // (A declination printed 00° 00,0' at the hour grows whichever way it goes.)
+    const bool baisse = h == heure && lecture_feuille::LitAngle(Cellule(15)).dixiemes != 0;
+    EXPECT_EQ(lecture_feuille::LitAngle(Cellule(16)).moins, baisse) << Cellule(15) << Cellule(16);
+    EXPECT_EQ(lecture_feuille::LitAngle(Cellule(18)).moins, baisse) << Cellule(15) << Cellule(18);
+  }
+}
+
 TEST_F(PlaneteVisee, HauteurNegativeEtOeilNul) {
   Exercice();
   d.HauteurOeil = 0;
@@ -707,7 +746,9 @@ TEST_F(PlaneteVisee, VisesContreLaReference) {
     d.LatitudeEstimee = c.latitude;
     const double ah = AngleHorairePourHauteur(c.latitude, c.dec, c.hauteur, c.est);
     ASSERT_GE(ah, 0.0);
-    d.LongitudeEstimee = static_cast<float>(std::fmod(c.ahg - ah + 540.0, 360.0) - 180.0);
+    // To the whole minute, as the entry dialogs give it and the sheet prints and works it.
+    d.LongitudeEstimee = static_cast<float>(
+        std::round((std::fmod(c.ahg - ah + 540.0, 360.0) - 180.0) * 60.0) / 60.0);
     // The true altitude where the estimated position lies (a float longitude), then the reading.
     const double vraie = HauteurExacte(c.latitude, c.dec, c.ahg - d.LongitudeEstimee);
     const double topocentrique = vraie - 8.794 / c.distance / 3600.0 * std::cos(Rad(vraie));

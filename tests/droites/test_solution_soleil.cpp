@@ -238,6 +238,41 @@ TEST(SoleilPreliminaire, VariationDeLaDeclinaison) {
   EXPECT_EQ(v.aLaVisee, 6000);
 }
 
+// The Sun sight of 20 March 2012, the day of the equinox (about 05 h 14 min UT): at 04 h and
+// 05 h the declination is south and moving north, so |D| falls and d and its correction read
+// " -" (04 h 50 min: "00° 01,2' S", "d = +1,0'", "Corr. +0,8'" above "00° 00,4' S" before the
+// rule took the sign at the hour worked); at 06 h it is north and |D| grows. Each line adds up:
+// |D| at the hour, less or plus the correction, a result below 0 changing the name.
+TEST_F(SoleilVisee, SigneDeDLeJourDuChangementDeNom) {
+  struct Cas {
+    int h, m;
+    char lettre;  // of D at the whole hour
+    bool moins;
+  };
+  const Cas cas[] = {{4, 50, 'S', true}, {5, 30, 'S', true}, {6, 10, 'N', false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.h << " h " << c.m);
+    Exercice(2012, 3, 20, c.h, c.m, 0);
+    d.LatitudeEstimee = 10.0f;
+    d.LongitudeEstimee = -90.0f;  // the Sun high in the late morning
+    d.HauteurInstrumentaleInitiale = 60.0f;
+    d.ModeSolution = VRAI;
+    CalculeSolutionSoleil(d, affiche);
+    const lecture_feuille::AngleLu heure = lecture_feuille::LitAngle(Cellule(15));
+    const lecture_feuille::AngleLu dd = lecture_feuille::LitAngle(Cellule(16));
+    const lecture_feuille::AngleLu correction = lecture_feuille::LitAngle(Cellule(18));
+    const lecture_feuille::AngleLu visee = lecture_feuille::LitAngle(Cellule(19));
+    ASSERT_EQ(heure.lettre, c.lettre) << Cellule(15);
+    ASSERT_GT(heure.dixiemes, 0) << Cellule(15);
+    EXPECT_EQ(dd.moins, c.moins) << Cellule(16);
+    EXPECT_EQ(correction.moins, c.moins) << Cellule(18);
+    EXPECT_NE(correction.dixiemes, 0) << Cellule(18);
+    const int64_t somme = heure.dixiemes + correction.dixiemes;  // the correction signed
+    EXPECT_EQ(visee.dixiemes, somme < 0 ? -somme : somme) << Cellule(19);
+    EXPECT_EQ(visee.lettre, somme < 0 ? 'N' : c.lettre) << Cellule(19);
+  }
+}
+
 TEST(SoleilPreliminaire, SecondeCorrection) {
   struct Cas {
     int mois;

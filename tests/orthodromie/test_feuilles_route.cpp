@@ -284,3 +284,56 @@ TEST_F(FeuillesRoute, ImpressionSurA4) {
     }
   }
 }
+
+// Rows 12 to 28 of page 1 add up, with the turn the sheet adds or takes off on row 24, for
+// departures and arrivals on either side of 180° (the dialogs accept longitudes to 180° 59'):
+// 180° 30' E to 180° 30' W is "+ 361° 0'", " - 359° 60'", "1° 0'"; the swapped route is
+// " - 361° 0'", "+ 719° 60'", "359° 0'". The solution worked whole, read back from the page.
+TEST_F(FeuillesRoute, DifferenceDeLongitudeQuiSAdditionne) {
+  struct Cas {
+    float g1, g2;  // west +
+    const char* rang20;
+    const char* rang24;
+    const char* rang28;
+  };
+  const float ouest = 180.5f, est = -180.5f;
+  const Cas cas[] = {
+      {est, ouest, "361°   0'", "359° 60'", "    1°   0'"},
+      {ouest, est, "361°   0'", "719° 60'", "359°   0'"},
+      {-5, 10, "  15°   0'", "    0°   0'", "  15°   0'"},
+      {5, -10, "  15°   0'", "359° 60'", "345°   0'"},
+  };
+  // A value of the page read back: its sign at XS (a blank or "+" is plus), its tenths at XV.
+  auto lit = [](const std::vector<Trace>& t, double rang, bool signe) {
+    const std::vector<QString> valeur = TextesA(t, 3200, Y1(rang));
+    EXPECT_EQ(valeur.size(), 1u) << rang;
+    if (valeur.empty()) return int64_t{0};
+    const std::string texte = valeur[0].toStdString();
+    const std::string::size_type degre = texte.find("°");
+    const int64_t minutes = 60 * std::stoll(texte.substr(0, degre)) + std::stoll(texte.substr(degre + 2));
+    if (!signe) return minutes;
+    int64_t s = 1;
+    for (const QString& x : TextesA(t, 2800, Y1(rang)))
+      if (x.trimmed() == "-") s = -1;
+    return s * minutes;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.g1) + " to " + std::to_string(c.g2));
+    d.LatitudeEstimee = 10;
+    d.LatitudeArrivee = 10;
+    d.LongitudeEstimee = c.g1;
+    d.LongitudeArrivee = c.g2;
+    d.ModeSolution = VRAI;
+    PrepareEnonceOrthodromie(d);
+    ASSERT_TRUE(CalculeSolutionOrthodromie(d, {}));
+    const std::vector<Trace> t = Page1(RouteExercice);
+    EXPECT_EQ(TextesA(t, 3200, Y1(20)), std::vector<QString>{c.rang20});
+    EXPECT_EQ(TextesA(t, 3200, Y1(24)), std::vector<QString>{c.rang24});
+    EXPECT_EQ(TextesA(t, 3200, Y1(28)), std::vector<QString>{c.rang28});
+    // G2 (row 12) - G1 (row 16) = row 20; row 20 + row 24 = row 28, within 0° to 360°.
+    EXPECT_EQ(lit(t, 12, true) + lit(t, 16, true), lit(t, 20, true));
+    EXPECT_EQ(lit(t, 20, true) + lit(t, 24, true), lit(t, 28, false));
+    EXPECT_GE(lit(t, 28, false), 0);
+    EXPECT_LT(lit(t, 28, false), 360 * 60);
+  }
+}
