@@ -51,8 +51,13 @@ void VerifieLignesG(const Cellules& c, int greenwich, int local) {
 void VerifieDeclinaison(const Cellules& c) {
   const AngleLu heure = LitAngle(c(15)), correction = LitAngle(c(18)), visee = LitAngle(c(19));
   const AngleLu d = LitAngle(c(16));
-  EXPECT_EQ(d.moins, correction.moins)
-      << "d " << c(16) << " and its correction " << c(18) << " take one sign";
+  // (A correction that prints as zero reads "+0,0'", never a lone "-0,0'".)
+  if (correction.dixiemes != 0) {
+    EXPECT_EQ(d.moins, correction.moins)
+        << "d " << c(16) << " and its correction " << c(18) << " take one sign";
+  } else {
+    EXPECT_FALSE(correction.moins) << c(18);
+  }
   const int64_t somme = heure.dixiemes + correction.dixiemes;
   if (somme >= 0) {
     EXPECT_EQ(visee.dixiemes, somme) << c(15) << " + " << c(18) << " = " << c(19);
@@ -163,7 +168,7 @@ class Feuilles : public BlocNeuf {
   }
 };
 
-constexpr int Visees = 150;
+constexpr int Visees = 300;
 
 }  // namespace
 

@@ -72,7 +72,7 @@ class Feuilles : public BlocNeuf {
   }
 };
 
-constexpr int Visees = 150;
+constexpr int Visees = 300;
 
 }  // namespace
 
