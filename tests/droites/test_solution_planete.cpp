@@ -755,7 +755,7 @@ TEST_F(PlaneteVisee, VisesContreLaReference) {
     // To the whole minute, as the entry dialogs give it and the sheet prints and works it.
     d.LongitudeEstimee = static_cast<float>(
         std::round((std::fmod(c.ahg - ah + 540.0, 360.0) - 180.0) * 60.0) / 60.0);
-    // The true altitude where the estimated position lies (a float longitude), then the reading.
+    // The true altitude where the estimated position lies, then the reading.
     const double vraie = HauteurExacte(c.latitude, c.dec, c.ahg - d.LongitudeEstimee);
     const double topocentrique = vraie - 8.794 / c.distance / 3600.0 * std::cos(Rad(vraie));
     d.Collimation = 2;
