@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "plateforme/dialogues.h"
+#include "plateforme/enregistrements.h"
 #include "plateforme/polices.h"
 #include "tests/commun/contextes_aide.h"
 
@@ -21,6 +22,8 @@ class ContextesAideDesTests : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program: a write past the file-size limit fails, it does not end the process.
+  plateforme::IgnoreSignalTailleFichier();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   plateforme::InstallePolices();
