@@ -664,10 +664,11 @@ TEST_F(PlaneteViseeConnue, QuatrePlanetesDe1900A2100) {
   RecordProperty("pire_ze", std::to_string(pireZe));
 }
 
-// Worked sights against an independent reference (the dates where the planets' old mean
-// elements put the line 2.2' to 3.3' off): the planet's Greenwich hour angle, declination and
-// distance at the second of the sight from PyEphem's full VSOP87 (tests/droites/donnees/
-// visees_planetes_pyephem.py, within 2" of DE405 for these planets). The observer stands where
+// Worked sights against an independent reference, each planet at least once (Mars and Saturn
+// where mean elements put the line 2.2' to 3.3' off, Venus and Jupiter at their closest): the
+// planet's Greenwich hour angle, declination and distance at the second of the sight from
+// PyEphem's full VSOP87 (tests/droites/donnees/visees_planetes_pyephem.py, within 3" of DE405
+// for these planets). The observer stands where
 // the reference puts the planet at a true altitude of `hauteur`; the instrumental altitude is
 // what a perfect sextant reads there (the parallax in altitude taken off, the refraction and dip
 // added, the collimation taken off). The worksheet's hour angle and declination agree with the
@@ -690,6 +691,10 @@ TEST_F(PlaneteVisee, VisesContreLaReference) {
        "Mars at opposition, 27 July 2018"},
       {3, 1980, 1, 1, 5, 40, 0, 6.946690, 3.181096, 9.149824, 45.0f, 40.0, false,
        "Saturn, 1 January 1980"},
+      {0, 2020, 4, 28, 19, 30, 0, 73.105172, 27.698607, 0.444424, 50.0f, 20.0, false,
+       "Venus near its greatest brilliancy, 28 April 2020"},
+      {2, 2022, 9, 26, 23, 45, 30, 358.118821, -0.028475, 3.952686, 10.0f, 60.0, true,
+       "Jupiter at its closest, 26 September 2022"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
