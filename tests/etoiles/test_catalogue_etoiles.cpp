@@ -182,7 +182,7 @@ TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
     }
     precedent = v;
   }
-  EXPECT_NEAR(ValeurDate(cellule(CelluleMinutesAngleHoraire(11, 4)), degres), 271 + 53.4 / 60, 1.0 / 60);
+  EXPECT_NEAR(ValeurDate(cellule(CelluleMinutesAngleHoraire(11, 4)), degres), 271 + 52.2 / 60, 0.5 / 60);
 }
 
 // For 1900, 2026, 2037 and 2100, every star and date: the printed sidereal hour angle (as an
@@ -233,7 +233,7 @@ TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
   d.Annee = 2037;
   ASSERT_TRUE(CalculeCatalogueEtoiles(d));
   EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::DegresAngleHoraire)], "308");
-  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 4)], "72,3");
+  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 4)], "309 12,3");
 }
 
 // The reduced fill writes +0, +2 (the code as stored), +4 and +5 of every star and nothing else.
