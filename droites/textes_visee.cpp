@@ -193,7 +193,8 @@ std::string TexteIntercept(int64_t dixiemes, int blancs) {
 }
 
 std::string TexteCentiemes(int64_t centiemes, bool positif) {
-  return (positif ? "+" : "- ") +
+  // A value that prints as 0,00 has no minus sign.
+  return (positif || centiemes == 0 ? "+" : "- ") +
          AvecVirgule(ChiffresZeros(centiemes < 0 ? -centiemes : centiemes, 3), 2);
 }
 

@@ -57,42 +57,33 @@ std::string TexteMagnitude(float magnitude) {
   return signe + TexteUneDecimale(V);
 }
 
-int DegresAngleHoraireSideral(double ascensionDroite) {
-  return static_cast<int>(std::trunc(360.0 - ascensionDroite));
+DegresDixiemes AngleHoraireSideral(double ascensionDroite) {
+  return DecoupeAngle(360.0 - ascensionDroite, ChampDegres::AngleHoraire);
 }
 
-std::string TexteDegresAngleHoraire(int degres) { return TexteEntierAligne(degres, 3); }
-
-int DegresDeclinaison(double declinaison) {
-  return static_cast<int>(std::trunc(std::fabs(declinaison)));
+DegresDixiemes DeclinaisonAbsolue(double declinaison) {
+  return DecoupeAngle(std::fabs(declinaison), ChampDegres::Declinaison);
 }
+
+std::string TexteDegresAngleHoraire(int64_t degres) { return TexteEntierAligne(degres, 3); }
 
 std::string TexteDegresDeclinaison(double declinaison) {
-  const int D = DegresDeclinaison(declinaison);
-  return std::string(declinaison > 0 ? "N" : "S") + "  " + (D < 10 ? "  " : "") + std::to_string(D);
+  const DegresDixiemes a = DeclinaisonAbsolue(declinaison);
+  const int64_t D = a.degres;
+  return std::string(SigneImprime(declinaison, 600 * a.degres + a.dixiemes, "N", "S", "N")) +
+         "  " + (D < 10 ? "  " : "") + std::to_string(D);
 }
 
-int64_t DixiemesDepuisDegre(double valeur, int degre) {
-  return rt::EnEntier(600.0 * (valeur - degre));
+std::string TexteMinutesCatalogue(DegresDixiemes valeur, int64_t degresPremierJanvier) {
+  const std::string minutes = TexteMinutesDixiemes(valeur.dixiemes);
+  if (valeur.degres == degresPremierJanvier) return minutes;
+  return std::to_string(valeur.degres) + " " + minutes;
 }
 
-int64_t DixiemesAngleHoraire(double ascensionDroite, int degres) {
-  // Within half a turn of the printed degree: a star near 0 h of right ascension whose hour
-  // angle passes 360 stays counted from its degree.
-  double ecart = (360.0 - ascensionDroite) - degres;
-  if (ecart > 180.0) ecart -= 360.0;
-  if (ecart < -180.0) ecart += 360.0;
-  return rt::EnEntier(600.0 * ecart);
-}
-
-std::string TexteMinutesDepuisDegre(int64_t dixiemes) {
-  if (dixiemes < 0) return "-" + TexteUneDecimale(-dixiemes);
-  return TexteMinutesDixiemes(dixiemes);
-}
-
-std::string TexteMinutesDeclinaison(double declinaison, int degres) {
-  return std::string(declinaison >= 0 ? "+" : "-") +
-         TexteMinutesDepuisDegre(DixiemesDepuisDegre(std::fabs(declinaison), degres));
+std::string TexteMinutesDeclinaison(double declinaison, int64_t degresPremierJanvier) {
+  const DegresDixiemes a = DeclinaisonAbsolue(declinaison);
+  return std::string(SigneImprime(declinaison, 600 * a.degres + a.dixiemes, "+", "-", "+")) +
+         TexteMinutesCatalogue(a, degresPremierJanvier);
 }
 
 std::string TitreCatalogueEtoiles(int annee) { return "ETOILES " + rt::TexteEntier(annee); }
@@ -150,8 +141,8 @@ bool CalculeCatalogueEtoiles(Définitions& d, const std::function<void(int)>& pr
   }
 
   // The degrees printed for 1 January, from which every later date's minutes are counted.
-  std::vector<int> degresAngleHoraire(static_cast<std::size_t>(N) + 1, 0);
-  std::vector<int> degresDeclinaison(static_cast<std::size_t>(N) + 1, 0);
+  std::vector<int64_t> degresAngleHoraire(static_cast<std::size_t>(N) + 1, 0);
+  std::vector<int64_t> degresDeclinaison(static_cast<std::size_t>(N) + 1, 0);
 
   d.Heure = catalogue::HeureDates;
   d.Minute = 0;
@@ -173,15 +164,16 @@ bool CalculeCatalogueEtoiles(Définitions& d, const std::function<void(int)>& pr
       }
       CalculeEtoile(d);
       const auto i = static_cast<std::size_t>(n);
+      const DegresDixiemes angleHoraire = AngleHoraireSideral(d.AscensionDroite);
       if (k == 1) {
-        degresAngleHoraire[i] = DegresAngleHoraireSideral(d.AscensionDroite);
-        degresDeclinaison[i] = DegresDeclinaison(d.Declinaison);
+        degresAngleHoraire[i] = angleHoraire.degres;
+        degresDeclinaison[i] = DeclinaisonAbsolue(d.Declinaison).degres;
         d.CellulesTexte[Cellule(n, champ::AscensionDroite)] = TexteAscensionDroiteEtoile(d.AscensionDroite);
         d.CellulesTexte[Cellule(n, champ::DegresAngleHoraire)] = TexteDegresAngleHoraire(degresAngleHoraire[i]);
         d.CellulesTexte[Cellule(n, champ::DegresDeclinaison)] = TexteDegresDeclinaison(d.Declinaison);
       }
       d.CellulesTexte[CelluleMinutesAngleHoraire(n, k)] =
-          TexteMinutesDepuisDegre(DixiemesAngleHoraire(d.AscensionDroite, degresAngleHoraire[i]));
+          TexteMinutesCatalogue(angleHoraire, degresAngleHoraire[i]);
       d.CellulesTexte[CelluleMinutesDeclinaison(n, k)] =
           TexteMinutesDeclinaison(d.Declinaison, degresDeclinaison[i]);
     }

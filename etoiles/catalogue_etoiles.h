@@ -10,6 +10,7 @@
 #include <string>
 
 #include "astronomie/definitions.h"
+#include "commun/textes_nombres.h"
 
 // ---------------------------------------------------------------------------------------------
 // Texts of the cells.
@@ -27,26 +28,32 @@ std::string TexteAscensionDroiteEtoile(double ascensionDroite);
 // ("+1,2" for 1.25, " -1,5" for -1.46, "  0,0" for 0.03).
 std::string TexteMagnitude(float magnitude);
 
-// Sidereal hour angle 360 - RA of date 1: whole degrees D, two blanks for each missing digit of
-// three ("    5", "  45", "313").
-int DegresAngleHoraireSideral(double ascensionDroite);
-std::string TexteDegresAngleHoraire(int degres);
+// Every value of a date reads as a valid angle: its whole degrees and its tenths of a minute
+// (0,0 to 59,9), rounded halves to even and carried by the number texts' one rule
+// (DecoupeAngle: 313° 59,97' is 314° 00,0'; a sidereal hour angle of 360° is 0°).
 
-// Declination of date 1: "N" when above 0, else "S"; two blanks; two more below 10 degrees;
-// the whole degrees of its absolute value ("N  45", "S    5").
-int DegresDeclinaison(double declinaison);
+// Sidereal hour angle 360 - RA of a date, and the absolute value of a declination.
+DegresDixiemes AngleHoraireSideral(double ascensionDroite);
+DegresDixiemes DeclinaisonAbsolue(double declinaison);
+
+// The degree cell of the sidereal hour angle (date 1): two blanks for each missing digit of
+// three ("    5", "  45", "313").
+std::string TexteDegresAngleHoraire(int64_t degres);
+
+// The degree cell of the declination (date 1): "N" when it prints above 0, else "S" (a value that
+// prints as 0° 00,0' is north); two blanks; two more below 10 degrees; the whole degrees of its
+// absolute value ("N  45", "S    5").
 std::string TexteDegresDeclinaison(double declinaison);
 
-// Minutes of a later date counted from the degree printed for 1 January, in tenths:
-// T = round(600 (value - degree)), halves to even. Within the degree "45,3" or "00,5"; up to
-// the next degree and past it "60,0", "60,8"; below the degree a minus and the tenths ("-12,5",
-// "-0,2"). An hour angle is taken within half a turn of the printed degree.
-int64_t DixiemesDepuisDegre(double valeur, int degre);
-int64_t DixiemesAngleHoraire(double ascensionDroite, int degres);
-std::string TexteMinutesDepuisDegre(int64_t dixiemes);
-// The declination cell: "+" when that date's declination is 0 or more, "-" when negative, then
-// the minutes of its absolute value from the printed degree.
-std::string TexteMinutesDeclinaison(double declinaison, int degres);
+// The minutes cell of a date, for the degree printed on 1 January: the minutes "45,3", "00,5"
+// when the date's value lies in that degree; otherwise the date's own degree, a blank and its
+// minutes ("314 00,8", "0 12,4"), so that a star whose degree changes in the year reads right
+// on every date.
+std::string TexteMinutesCatalogue(DegresDixiemes valeur, int64_t degresPremierJanvier);
+// The declination's minutes cell: "+" when that date's declination is 0 or more (or prints as
+// 0), "-" when negative, then TexteMinutesCatalogue of its absolute value ("+45,3", "-30,0",
+// "+10 00,3").
+std::string TexteMinutesDeclinaison(double declinaison, int64_t degresPremierJanvier);
 
 // Cell 1: "ETOILES " and the year ("ETOILES 2026").
 std::string TitreCatalogueEtoiles(int annee);

@@ -36,10 +36,12 @@ enum Champ : int {
   Nom = 5,                  // proper name, or empty
   Magnitude = 6,            // "+1,2", " -1,5", "  0,0"
   DegresAngleHoraire = 7,   // date 1: "  45", "    5", "313"
-  MinutesAngleHoraire = 8,  // +8 to +14, dates 1 to 7: "45,3", "00,5", "60,8", "-12,5"
+  MinutesAngleHoraire = 8,  // +8 to +14, dates 1 to 7: "45,3", "00,5"; with the date's own
+                            // degree when it is not that of date 1: "314 00,8"
   DegresDeclinaison = 15,   // date 1: "N  45", "S    5"
   MinutesDeclinaison = 16,  // +16 to +22, dates 1 to 7: sign of that date's declination, then
-                            // minutes: "+45,3", "-30,0"; "+-0,2" below the printed degree
+                            // minutes: "+45,3", "-30,0"; with the date's own degree when it is
+                            // not that of date 1: "+10 00,3"
 };
 
 inline constexpr int Cellule(int n, Champ champ) { return CellulesParEtoile * n + champ; }

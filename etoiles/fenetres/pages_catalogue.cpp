@@ -40,6 +40,18 @@ bool AFranchiEquateur(const ContextePage& c) {
   return (degres[0] == 'N' && minutes[0] == '-') || (degres[0] == 'S' && minutes[0] == '+');
 }
 
+// A date whose value lies in another degree than that of 1 January: its cell holds that degree
+// before the minutes ("314 00,8", "+10 00,3"), drawn smaller to stay within its column.
+bool AvecDegre(const std::string& minutes) { return minutes.find(' ') != std::string::npos; }
+bool AngleHoraireAvecDegre(const ContextePage& c) {
+  return AvecDegre(
+      c.d.CellulesTexte[catalogue::CelluleMinutesAngleHoraire(c.Indice(0), c.Indice(1) + 1)]);
+}
+bool DeclinaisonAvecDegre(const ContextePage& c) {
+  return AvecDegre(
+      c.d.CellulesTexte[catalogue::CelluleMinutesDeclinaison(c.Indice(0), c.Indice(1) + 1)]);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void Entetes(std::vector<ElementPage>& e, VueCatalogue vue) {
@@ -109,10 +121,16 @@ std::vector<ElementPage> Rangee(VueCatalogue vue) {
   dates.fin = Borne(catalogue::NombreDates - 1);
   dates.pasX = Col("pasDate");
   dates.pasCellule = 1;
+  // The minutes, or a date's own degree and minutes: smaller, from nearer the column's rule.
+  const NombrePage xMinutes = Somme("X0", 1, "xMinutes", 1);
+  const NombrePage xDegreEtMinutes = Somme("X0", 1, "xMinutes", 1, -DecalageDegreEtMinutes);
   if (vue == VueCatalogue::AscensionsVerses) {
     r.push_back(Texte(Cel(champ::DegresAngleHoraire), Somme("X0", 1, "xDegresAV", 1), y).Gras());
-    r.push_back(
-        Bloc(dates, {Texte(Cel(champ::MinutesAngleHoraire), Somme("X0", 1, "xMinutes", 1), y)}));
+    const TextePage minutes = Cel(champ::MinutesAngleHoraire);
+    r.push_back(Bloc(dates, {Texte(minutes, xMinutes, y).Si(Non(SiFonction(AngleHoraireAvecDegre))),
+                             Texte(minutes, xDegreEtMinutes, y)
+                                 .Taille(TailleDegreEtMinutes)
+                                 .Si(SiFonction(AngleHoraireAvecDegre))}));
   } else {
     r.push_back(Texte(Cel(champ::DegresDeclinaison, Premiers(1)), X(7000), y).Gras());
     r.push_back(Texte(Cel(champ::DegresDeclinaison, Derniers(2)), X(7240), y)
@@ -121,14 +139,21 @@ std::vector<ElementPage> Rangee(VueCatalogue vue) {
     r.push_back(Texte(Cel(champ::DegresDeclinaison, Derniers(1)), X(7340), y)
                     .Gras()
                     .Si(SiFonction(UnChiffre)));
-    // The sign is not drawn: the last four characters.
-    const TextePage minutes = Cel(champ::MinutesDeclinaison, Derniers(4));
+    // The sign is not drawn: all but the first character.
+    const TextePage minutes = Cel(champ::MinutesDeclinaison, Depuis(2));
+    const ConditionPage avecDegre = SiFonction(DeclinaisonAvecDegre);
+    const ConditionPage franchi = SiFonction(AFranchiEquateur);
     r.push_back(Bloc(
         dates,
-        {Texte(minutes, Somme("X0", 1, "xMinutes", 1), y).Si(Non(SiFonction(AFranchiEquateur))),
-         Texte(minutes, Somme("X0", 1, "xMinutes", 1), y)
+        {Texte(minutes, xMinutes, y).Si(Et({Non(franchi), Non(avecDegre)})),
+         Texte(minutes, xMinutes, y).Gras().Si(Et({franchi, Non(avecDegre)})),
+         Texte(minutes, xDegreEtMinutes, y)
+             .Taille(TailleDegreEtMinutes)
+             .Si(Et({Non(franchi), avecDegre})),
+         Texte(minutes, xDegreEtMinutes, y)
+             .Taille(TailleDegreEtMinutes)
              .Gras()
-             .Si(SiFonction(AFranchiEquateur))}));
+             .Si(Et({franchi, avecDegre}))}));
   }
   return r;
 }

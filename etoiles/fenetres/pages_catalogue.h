@@ -24,6 +24,13 @@ inline constexpr float HauteurPageCatalogue = 16980;
 inline constexpr float LargeursColonnesCatalogue[8] = {500, 850, 220, 1450, 2000, 2000, 700, 600};
 void FixeLargeursColonnes(Définitions& d);
 
+// A date whose value lies in another degree than that of 1 January shows that degree before its
+// minutes ("314 00,8"): in a smaller size (points), from 20 twips after the column's rule (80 to
+// the left of the minutes), so that it stays within the date's 600-twip column at every print
+// scale, its size rounded to whole points.
+inline constexpr double TailleDegreEtMinutes = 6.5;
+inline constexpr double DecalageDegreEtMinutes = 80;
+
 const PageDessin& PageCatalogue(VueCatalogue vue);
 // The geometry of a page whose rows hold the stars premiere to derniere (none when derniere <
 // premiere): the printed page's bottom rule follows its last row.

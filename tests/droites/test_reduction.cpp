@@ -332,7 +332,7 @@ TEST_F(Reduction, ZAuDemiDegre) {
 TEST_F(Reduction, LatitudeNulle) {
   Visee(0, 28, 359, 62);
   ReductionDieumegardBataille(d, affiche);
-  EXPECT_EQ(Cellule(300), "- 0,00");
+  EXPECT_EQ(Cellule(300), "+0,00") << "m of 0 prints without a minus sign";
   EXPECT_EQ(Cellule(301), "+0,53");
   EXPECT_EQ(Cellule(302), "+0,53");
   EXPECT_EQ(Cellule(304), "    2,0°");

@@ -168,6 +168,7 @@ TEST(TextesVisee, Reduction) {
       {TexteIntercept(45, 2), "␣␣␣␣4,5'", "the planet's intercept"},
       {TexteCentiemes(45, true), "+0,45", "hundredths"},
       {TexteCentiemes(-7, false), "-␣0,07", "negative hundredths"},
+      {TexteCentiemes(0, false), "+0,00", "a negative m that prints as 0: no minus"},
       {TexteCentiemes(143, true), "+1,43", "one before the comma"},
       {TexteAngleZ(455), "␣␣␣␣45,5°", "Z"},
       {TexteAngleZ(75), "␣␣␣␣␣␣7,5°", "Z under 10°"},

@@ -30,12 +30,16 @@ int NombreEtoilesInstallees() {
   return static_cast<int>(std::filesystem::file_size(plateforme::CheminInstalle(CheminFichierEtoiles)) / 84);
 }
 
-// Tenths of a minute of a minutes text ("45,3" 453, "60,8" 608, "-12,5" -125, "-0,2" -2).
-int Dixiemes(std::string t) {
-  std::string chiffres;
-  for (const char c : t)
-    if (c != ',') chiffres += c;
-  return std::stoi(chiffres);
+// The value in degrees of a date's minutes cell for the degree printed on 1 January: "45,3"
+// lies in that degree, "314 00,8" in its own ("+" or "-" in front of a declination is left to
+// the caller).
+double ValeurDate(const std::string& t, int degresPremierJanvier) {
+  const auto blanc = t.find(' ');
+  const int degres = blanc == std::string::npos ? degresPremierJanvier : std::stoi(t.substr(0, blanc));
+  const std::string minutes = blanc == std::string::npos ? t : t.substr(blanc + 1);
+  EXPECT_EQ(minutes.size(), 4u) << t;
+  EXPECT_LT(std::stoi(minutes.substr(0, 2)), 60) << t;
+  return degres + (std::stoi(minutes.substr(0, 2)) + (minutes[3] - '0') / 10.0) / 60.0;
 }
 
 }  // namespace
@@ -61,23 +65,29 @@ TEST(TextesCatalogue, Regles) {
       {TexteAscensionDroiteEtoile((9 + 59.7 / 60.0) * 15), "10 00", "a carry that adds a digit"},
       {TexteAscensionDroiteEtoile((23 + 59.7 / 60.0) * 15), "  0 00", "24 h is 0 h"},
       {TexteAscensionDroiteEtoile((23 + 14.2 / 60.0) * 15), "23 14", "two-digit hours"},
-      {TexteDegresAngleHoraire(DegresAngleHoraireSideral(360 - 5.25)), "    5", "hour angle under 10"},
-      {TexteDegresAngleHoraire(DegresAngleHoraireSideral(360 - 45.5)), "  45", "hour angle under 100"},
-      {TexteDegresAngleHoraire(DegresAngleHoraireSideral(360 - 313.4)), "313", "hour angle of three digits"},
+      {TexteDegresAngleHoraire(AngleHoraireSideral(360 - 5.25).degres), "    5", "hour angle under 10"},
+      {TexteDegresAngleHoraire(AngleHoraireSideral(360 - 45.5).degres), "  45", "hour angle under 100"},
+      {TexteDegresAngleHoraire(AngleHoraireSideral(360 - 313.4).degres), "313", "hour angle of three digits"},
+      {TexteDegresAngleHoraire(AngleHoraireSideral(0.00001).degres), "    0", "359° 59,9994' is 0° 00,0'"},
       {TexteDegresDeclinaison(-5.5), "S    5", "south, under 10"},
       {TexteDegresDeclinaison(45.2), "N  45", "north"},
-      {TexteDegresDeclinaison(0.0), "S    0", "exactly 0 is S"},
+      {TexteDegresDeclinaison(0.0), "N    0", "exactly 0 is N, as its minutes' sign"},
+      {TexteDegresDeclinaison(-0.0001), "N    0", "a declination that prints as 0 is N"},
+      {TexteDegresDeclinaison(-(44 + 59.97 / 60)), "S  45", "a declination carried into its degree"},
       {TexteMinutesDeclinaison(-5.5, 5), "-30,0", "south declination minutes"},
       {TexteMinutesDeclinaison(45.0 + 0.5 / 60, 45), "+00,5", "leading zeros"},
-      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(259.00005, 100)), "60,0", "0.99995 under the degree"},
-      {TexteMinutesDeclinaison(45.99995, 45), "+60,0", "0.99995 of declination"},
-      // Minutes counted from the degree printed for 1 January.
-      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(360 - (314 + 0.8 / 60), 313)), "60,8", "past the next degree"},
-      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(360 - (312 + 47.5 / 60), 313)), "-12,5", "below the degree"},
-      {TexteMinutesDeclinaison(20 - 0.2 / 60, 20), "+-0,2", "declination just below its degree"},
+      // Every date reads as a valid angle: minutes 00,0 to 59,9, carried into the degree, and the
+      // date's own degree before them when it is not the one printed for 1 January.
+      {TexteMinutesCatalogue(AngleHoraireSideral(259.00005), 101), "00,0", "100° 59,997' is 101° 00,0'"},
+      {TexteMinutesCatalogue(AngleHoraireSideral(259.00005), 100), "101 00,0", "carried past the printed degree"},
+      {TexteMinutesDeclinaison(45.99995, 45), "+46 00,0", "0.99995 of declination"},
+      {TexteMinutesCatalogue(AngleHoraireSideral(360 - (314 + 0.8 / 60)), 313), "314 00,8", "past the next degree"},
+      {TexteMinutesCatalogue(AngleHoraireSideral(360 - (312 + 47.5 / 60)), 313), "312 47,5", "below the degree"},
+      {TexteMinutesDeclinaison(20 - 0.2 / 60, 20), "+19 59,8", "declination just below its degree"},
       {TexteMinutesDeclinaison(-(7 + 1.0 / 600), 7), "-00,1", "south, within the degree"},
-      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(0.01, 359)), "59,4", "hour angle just under 360"},
-      {TexteMinutesDepuisDegre(DixiemesAngleHoraire(359.99, 359)), "60,6", "hour angle past 360"},
+      {TexteMinutesDeclinaison(-0.0001, 0), "+00,0", "a declination that prints as 0 is +"},
+      {TexteMinutesCatalogue(AngleHoraireSideral(0.01), 359), "59,4", "hour angle just under 360"},
+      {TexteMinutesCatalogue(AngleHoraireSideral(359.99), 359), "0 00,6", "hour angle past 360"},
       {TitreCatalogueEtoiles(2010), "ETOILES 2010", "title"},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.obtenu, c.attendu) << c.quoi;
@@ -135,35 +145,50 @@ TEST_F(CatalogueEtoiles, TableComplete) {
   EXPECT_EQ(d.JourJulien, JourJulienDeLaDate(*fin, 2026, 12, 31, 12));
 }
 
-// Stars whose place crosses a whole degree during 2026: Polaris's hour angle goes from 313
-// degrees 17,7' in January to 313 58,9' in May and 312 45,7' in November, Elnath's hour angle falls
-// below 278 in November, Enif's declination passes 10 degrees in September: the minutes stay
-// counted from the degree printed for 1 January.
+// Stars whose place crosses a whole degree: Polaris's hour angle goes from 313° 17,7' in January
+// 2026 to 313° 58,9' in May and 312° 45,7' in November, Elnath's hour angle falls below 278° in
+// November, Enif's declination passes 10° in September; in 2100 Polaris's hour angle runs from
+// 270° to 272°. Every date reads as a valid angle: the minutes of the degree printed for
+// 1 January, or the date's own degree and its minutes (Polaris in 2026 read "-13,9"; in 2100
+// "270 53,4 74,3 109,2 113,4"; Elnath "-0,3").
 TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
   d.Annee = 2026;
   ASSERT_TRUE(CalculeCatalogueEtoiles(d));
-  EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::DegresAngleHoraire)], "313");
-  EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::AscensionDroite)].substr(0, 3), "  3");
-  const int janvier = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 1)]);
-  const int mai = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 3)]);
-  const int novembre = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 6)]);
-  EXPECT_NEAR(janvier, 177, 2);
-  EXPECT_NEAR(mai, 589, 2);
-  EXPECT_NEAR(novembre, -143, 2);
-  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 6)].substr(0, 1), "-");
-  EXPECT_EQ(d.CellulesTexte[Cellule(28, champ::DegresAngleHoraire)], "278");
-  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(28, 6)].substr(0, 2), "-0");
-  EXPECT_EQ(d.CellulesTexte[Cellule(158, champ::DegresDeclinaison)], "N    9");
-  EXPECT_EQ(d.CellulesTexte[CelluleMinutesDeclinaison(158, 6)].substr(0, 4), "+60,");
+  auto cellule = [&](int c) { return d.CellulesTexte[c]; };
+  EXPECT_EQ(cellule(Cellule(11, champ::DegresAngleHoraire)), "313");
+  EXPECT_EQ(cellule(Cellule(11, champ::AscensionDroite)).substr(0, 3), "  3");
+  EXPECT_NEAR(ValeurDate(cellule(CelluleMinutesAngleHoraire(11, 1)), 313), 313 + 17.7 / 60, 0.2 / 60);
+  EXPECT_NEAR(ValeurDate(cellule(CelluleMinutesAngleHoraire(11, 3)), 313), 313 + 58.9 / 60, 0.2 / 60);
+  EXPECT_NEAR(ValeurDate(cellule(CelluleMinutesAngleHoraire(11, 6)), 313), 312 + 45.7 / 60, 0.2 / 60);
+  EXPECT_EQ(cellule(CelluleMinutesAngleHoraire(11, 6)).substr(0, 4), "312 ");
+  EXPECT_EQ(cellule(Cellule(28, champ::DegresAngleHoraire)), "278");
+  EXPECT_EQ(cellule(CelluleMinutesAngleHoraire(28, 6)).substr(0, 6), "277 59");
+  EXPECT_EQ(cellule(Cellule(158, champ::DegresDeclinaison)), "N    9");
+  EXPECT_EQ(cellule(CelluleMinutesDeclinaison(158, 6)).substr(0, 4), "+10 ");
   // Its declination stays within its degree: N 89.
-  EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::DegresDeclinaison)], "N  89");
-  for (int k = 1; k <= 7; ++k) EXPECT_EQ(d.CellulesTexte[CelluleMinutesDeclinaison(11, k)].substr(0, 1), "+");
+  EXPECT_EQ(cellule(Cellule(11, champ::DegresDeclinaison)), "N  89");
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(cellule(CelluleMinutesDeclinaison(11, k)).substr(0, 1), "+");
+
+  d.Annee = 2100;
+  ASSERT_TRUE(CalculeCatalogueEtoiles(d));
+  const int degres = std::stoi(cellule(Cellule(11, champ::DegresAngleHoraire)));
+  EXPECT_EQ(degres, 270);
+  double precedent = 0;
+  for (int k = 1; k <= catalogue::NombreDates; ++k) {
+    const double v = ValeurDate(cellule(CelluleMinutesAngleHoraire(11, k)), degres);
+    // Rising from January to July.
+    if (k > 1 && k < 5) {
+      EXPECT_GT(v, precedent) << k;
+    }
+    precedent = v;
+  }
+  EXPECT_NEAR(ValeurDate(cellule(CelluleMinutesAngleHoraire(11, 4)), degres), 271 + 52.2 / 60, 0.5 / 60);
 }
 
 // For 1900, 2026, 2037 and 2100, every star and date: the printed sidereal hour angle (as an
 // angle: near the pole a second of arc on the sky is a minute of it) and declination within the
 // printed tenth's rounding of ERFA's apparent place at 12 h UT, from the J2000 table the file was
-// made from. Polaris, 1 July 2037: 308 degrees and 72,3' (309 deg 12,3'), no longer 73,1'.
+// made from. Polaris, 1 July 2037: 309° 12,3', no longer 309° 13,1'.
 TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
   const auto table = reference::TableJ2000();
   ASSERT_FALSE(table.empty());
@@ -185,10 +210,10 @@ TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
       auto reperes = reference::InstantTT(jj + DeltaTSecondes(annee + (k - 1) / 6.0) / ERFA_DAYSEC);
       for (int n = 1; n <= N; ++n) {
         const int degresAH = std::stoi(d.CellulesTexte[Cellule(n, champ::DegresAngleHoraire)]);
-        const double angleHoraire = degresAH + Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(n, k)]) / 600.0;
+        const double angleHoraire = ValeurDate(d.CellulesTexte[CelluleMinutesAngleHoraire(n, k)], degresAH);
         const std::string& degresDec = d.CellulesTexte[Cellule(n, champ::DegresDeclinaison)];
         const std::string& minutesDec = d.CellulesTexte[CelluleMinutesDeclinaison(n, k)];
-        const double absolue = std::stoi(degresDec.substr(1)) + Dixiemes(minutesDec.substr(1)) / 600.0;
+        const double absolue = ValeurDate(minutesDec.substr(1), std::stoi(degresDec.substr(1)));
         const double declinaison = minutesDec[0] == '-' ? -absolue : absolue;
         double ad = 0, dec = 0;
         reference::PlaceApparente(etoiles[static_cast<std::size_t>(n)], reperes, ad, dec);
@@ -208,7 +233,7 @@ TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
   d.Annee = 2037;
   ASSERT_TRUE(CalculeCatalogueEtoiles(d));
   EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::DegresAngleHoraire)], "308");
-  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 4)], "72,3");
+  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 4)], "309 12,3");
 }
 
 // The reduced fill writes +0, +2 (the code as stored), +4 and +5 of every star and nothing else.

@@ -538,9 +538,11 @@ TEST_F(FenetreCatalogue, CatalogueImprimeEnPDF) {
   for (int n = 1; n <= N; ++n) {
     SCOPED_TRACE(n);
     for (int k = 1; k <= 7; ++k) {
+      // A date in another degree than 1 January's prints that degree before its minutes.
       const QString av =
           QString::fromStdString(d.CellulesTexte[catalogue::CelluleMinutesAngleHoraire(n, k)]);
-      EXPECT_TRUE(presents.count(av)) << av.toStdString();
+      for (const QString& mot : av.split(' ', Qt::SkipEmptyParts))
+        EXPECT_TRUE(presents.count(mot)) << av.toStdString();
       const std::string dec = d.CellulesTexte[catalogue::CelluleMinutesDeclinaison(n, k)];
       EXPECT_TRUE(presents.count(QString::fromStdString(dec.substr(dec.size() - 4)))) << dec;
     }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "etoiles/cellules_catalogue.h"
 #include "etoiles/fenetres/pages_catalogue.h"
 #include "etoiles/fenetres/pages_listes.h"
+#include "plateforme/imprimantes.h"
 #include "plateforme/surface.h"
 #include "tests/commun/bloc.h"
 
@@ -98,7 +100,7 @@ void Table(Définitions& d, int N) {
              "Bételgeuse",
              "+0,5",
              "271",
-             {"04,2", "04,4", "04,6", "04,5", "04,3", "04,1", "60,0"},
+             {"04,2", "04,4", "04,6", "04,5", "04,3", "04,1", "272 00,0"},
              "N  45",
              {"+12,0", "+12,1", "+12,2", "+12,3", "+12,4", "+12,5", "+12,6"}});
   for (int n = 1; n <= N; ++n)
@@ -115,7 +117,7 @@ void Table(Définitions& d, int N) {
            "",
            "+3,2",
            "    2",
-           {"59,8", "-0,1", "00,2", "00,3", "00,4", "00,5", "00,6"},
+           {"59,8", "1 59,9", "00,2", "00,3", "00,4", "00,5", "00,6"},
            "N    0",
            {"+00,4", "+00,2", "+00,1", "-00,1", "-00,2", "+00,1", "+00,2"}});
   Pose(d, {2,
@@ -129,7 +131,7 @@ void Table(Définitions& d, int N) {
            "  48",
            {"46,5", "46,6", "46,6", "46,1", "45,6", "45,5", "45,5"},
            "S    5",
-           {"-30,0", "-29,9", "+00,1", "-29,9", "-29,8", "-29,8", "-29,8"}});
+           {"-30,0", "-29,9", "+0 00,1", "-29,9", "-4 59,8", "-29,8", "-29,8"}});
   d.CellulesTexte[Cellule(6, champ::ChiffreCode)] = "2";
 }
 
@@ -194,7 +196,7 @@ TEST_F(PagesCatalogue, AscensionsVersesEcran) {
   // Row 1 (star 1) at 2100, row 28 (star 28) at 7500; nothing of star 29.
   EXPECT_EQ(Rangee(s, 2100),
             (std::vector<QString>{"    1", "  0 08", "a", "Poissons", "+3,2", "    2", "59,8",
-                                  "-0,1", "00,2", "00,3", "00,4", "00,5", "00,6"}));
+                                  "1 59,9", "00,2", "00,3", "00,4", "00,5", "00,6"}));
   EXPECT_NE(TexteA(s, "  28", 135, 7500), nullptr);
   EXPECT_EQ(TexteA(s, "  29", 135, 7700), nullptr);
   const Trace* ad = TexteA(s, "  0 20", 990, 2300);
@@ -217,7 +219,14 @@ TEST_F(PagesCatalogue, AscensionsVersesEcran) {
   EXPECT_NE(TexteA(s, "46,5", 7760, 2300), nullptr);
   EXPECT_FALSE(TexteA(s, "46,5", 7760, 2300)->police.gras);
   EXPECT_NE(TexteA(s, "45,5", 11360, 2300), nullptr);
-  EXPECT_NE(TexteA(s, "60,0", 11360, 2700), nullptr);  // drawn as it stands
+  // A date in another degree than 1 January's: its degree and minutes, smaller, from nearer
+  // the column's rule.
+  const Trace* autreDegre = TexteA(s, "272 00,0", 11360 - DecalageDegreEtMinutes, 2700);
+  ASSERT_NE(autreDegre, nullptr);
+  EXPECT_EQ(autreDegre->police.taille, TailleDegreEtMinutes);
+  EXPECT_FALSE(autreDegre->police.gras);
+  EXPECT_EQ(TexteA(s, "04,1", 10760, 2700)->police.taille, 8);
+  EXPECT_NE(TexteA(s, "1 59,9", 8360 - DecalageDegreEtMinutes, 2100), nullptr);
   // Texts in the picture's colour (its fore colour when the page began).
   EXPECT_EQ(ad->couleur, plateforme::Noir);
 
@@ -288,8 +297,15 @@ TEST_F(PagesCatalogue, DeclinaisonsPapier) {
     ASSERT_NE(t, nullptr) << k;
     EXPECT_EQ(t->police.gras, k == 3 || k == 4) << k;
   }
-  // Star 2, south: May turned north, bold; the rest normal.
-  EXPECT_TRUE(TexteA(s, "00,1", 8960, 3240)->police.gras);
+  // Star 2, south: May turned north (its own degree 0 before the minutes), bold; September in
+  // another degree of the south, normal; the rest normal.
+  const Trace* mai = TexteA(s, "0 00,1", 8960 - DecalageDegreEtMinutes, 3240);
+  ASSERT_NE(mai, nullptr);
+  EXPECT_TRUE(mai->police.gras);
+  EXPECT_EQ(mai->police.taille, TailleDegreEtMinutes);
+  const Trace* septembre = TexteA(s, "4 59,8", 10160 - DecalageDegreEtMinutes, 3240);
+  ASSERT_NE(septembre, nullptr);
+  EXPECT_FALSE(septembre->police.gras);
   EXPECT_FALSE(TexteA(s, "30,0", 7760, 3240)->police.gras);
   EXPECT_TRUE(TexteA(s, "S", 7040, 3240)->police.gras);
   EXPECT_NE(TexteA(s, "5", 7380, 3240), nullptr);
@@ -536,4 +552,35 @@ TEST(PagesCatalogueLettres, LettreEtIndiceDansLeurColonne) {
   for (const char lettre : std::string("abgdezhqiklmnxoprstufcyw"))
     for (const char indice : std::string("123456789"))
       EXPECT_LT(s.TextWidth(QString(QChar(lettre)) + QChar(indice)), 215) << lettre << indice;
+}
+
+// A date's own degree and minutes ("359 59,9", bold "89 59,9" for a declination) keep within
+// their date's column on screen and on paper at every print scale (eighths, each size rounded to
+// a whole point): from 20 twips after the column's rule to 20 before the next one.
+TEST(PagesCatalogueLettres, DegreEtMinutesDansLeurColonne) {
+  // The minutes stand 100 twips after their column's rule (7720 against 7620).
+  const double debut = 100 - DecalageDegreEtMinutes;
+  const double place = LargeursColonnesCatalogue[7] - debut - 20;
+  EXPECT_GE(debut, 20);
+  const char* const textes[] = {"359 59,9", "89 59,9", "188 08,8"};
+  for (const bool gras : {false, true}) {
+    SurfaceEnregistreuse ecran;
+    ecran.FontName = QStringLiteral("MS Sans Serif");
+    ecran.FontSize = TailleDegreEtMinutes;
+    ecran.FontBold = gras;
+    for (const char* texte : textes)
+      EXPECT_LT(ecran.TextWidth(QString::fromUtf8(texte)), place) << "screen " << texte;
+    plateforme::ImprimanteEnregistreuse imprimante;
+    plateforme::SurfaceImprimante papier(imprimante);
+    papier.FontName = QStringLiteral("Arial");
+    papier.FontSize = TailleDegreEtMinutes;
+    papier.FontBold = gras;
+    for (int huitiemes = 4; huitiemes <= 16; ++huitiemes) {
+      papier.FixeRepere(0, 0, huitiemes / 8.0);
+      for (const char* texte : textes)
+        EXPECT_LT(papier.TextWidth(QString::fromUtf8(texte)), place)
+            << "paper x" << huitiemes / 8.0 << " " << texte;
+    }
+    papier.Annule();
+  }
 }

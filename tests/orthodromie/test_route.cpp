@@ -176,8 +176,8 @@ TEST_F(Route, ExemplesParticuliers) {
     const char* quoi;
   };
   const Cas cas[] = {
-      {0, 0, 20, 30, "- 0,00", "+0,36", "+0,36", "  54,0°", "306,0°", 2, "from the equator, north"},
-      {0, 0, -20, 30, "- 0,00", "- 0,36", "- 0,36", "  54,0°", "234,0°", 3,
+      {0, 0, 20, 30, "+0,00", "+0,36", "+0,36", "  54,0°", "306,0°", 2, "from the equator, north"},
+      {0, 0, -20, 30, "+0,00", "- 0,36", "- 0,36", "  54,0°", "234,0°", 3,
        "from the equator, south: n counts towards the north pole, not mirrored"},
       {-20, 0, -40, -30, "- 0,30", "+0,79", "+0,49", "  45,5°", "134,5°", 4,
        "south, east: counted from the south pole"},
