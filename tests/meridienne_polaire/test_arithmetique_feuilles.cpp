@@ -18,6 +18,7 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/lecture_feuille.h"
+#include "tests/commun/visees_au_hasard.h"
 
 using namespace lecture_feuille;
 
@@ -26,50 +27,14 @@ namespace {
 constexpr int64_t Tour = 216000;  // tenths of a minute in 360°
 constexpr int64_t Jour = 86400;   // seconds
 
-class Feuilles : public BlocNeuf {
+// Random sights from 1990 to 2039, the body between 8° and 85°.
+class Feuilles : public VuesAuHasard {
  protected:
-  std::mt19937 hasard{45};
-
-  void TearDown() override { plateforme::FixeHasard(nullptr); }
-
-  int Entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); }
-
-  // A date from 1990 to 2039, a position to the whole minute within `latitudes`, a height of
-  // eye, a collimation, a limb and the program's own random altitude error.
   void VueAuHasard(int latitudeMin, int latitudeMax) {
-    d.DateHeureExercice = JourJulienDeLaDate(d, Entre(1990, 2039), Entre(1, 12), Entre(1, 28),
-                                             static_cast<float>(Entre(0, 23)), Entre(0, 59),
-                                             Entre(0, 59));
-    d.JourJulien = d.DateHeureExercice;
-    CalculeDeltaT(d);
-    FormateDateHeure(d);
-    d.LatitudeEstimee = static_cast<float>(Entre(latitudeMin * 60, latitudeMax * 60)) / 60.0f;
-    d.LongitudeEstimee = static_cast<float>(Entre(-180 * 60, 180 * 60)) / 60.0f;
-    d.HauteurOeil = static_cast<float>(Entre(0, 250)) / 10.0f;
-    d.Collimation = static_cast<float>(Entre(-12, 12));
-    d.BordObserve = static_cast<int16_t>(Entre(0, 1));
-    std::uniform_real_distribution<double> r(0.0, 1.0);
-    const double erreur = r(hasard);
-    plateforme::FixeHasard([erreur] { return erreur; });
+    VuesAuHasard::VueAuHasard(1990, 2039, latitudeMin, latitudeMax);
   }
-  bool Hauteur(AstreExercice astre) {
-    CalculeHauteurAléatoire(d, astre);
-    const float hi = d.HauteurInstrumentaleAleatoire;
-    if (!(hi > 8 && hi < 85)) return false;
-    d.HauteurInstrumentaleInitiale = hi;
-    d.HauteurInstrumentaleExercice = hi;
-    d.AstreAuDessusHorizon = VRAI;
-    d.HauteurSuffisante = VRAI;
-    d.PointVraisemblable = VRAI;
-    return true;
-  }
+  bool Hauteur(AstreExercice astre) { return HauteurAuHasard(astre, 8, 85); }
   const std::string& Cellule(int c) const { return d.CellulesTexte[c]; }
-  std::string Visee() const {
-    return d.DateTexte + " L " + std::to_string(d.LatitudeEstimee) + " G " +
-           std::to_string(d.LongitudeEstimee) + " oeil " + std::to_string(d.HauteurOeil) +
-           " coll " + std::to_string(d.Collimation) + " bord " + std::to_string(d.BordObserve) +
-           " hi " + std::to_string(d.HauteurInstrumentaleInitiale);
-  }
 };
 
 constexpr int Visees = 300;

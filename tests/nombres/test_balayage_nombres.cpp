@@ -48,6 +48,7 @@
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/instant.h"
+#include "tests/commun/visees_au_hasard.h"
 
 namespace {
 
@@ -138,15 +139,12 @@ TEST(BalayageFormes, ReconnaitLesFautes) {
   }
 }
 
-class BalayageLent : public BlocNeuf {
+class BalayageLent : public VuesAuHasard {
  protected:
   Balayage b;
-  std::mt19937 hasard{45};
   std::vector<MessageDroite> messages;
   AfficheMessageDroite affiche = [this](const MessageDroite& m) { messages.push_back(m); };
 
-  void TearDown() override { plateforme::FixeHasard(nullptr); }
-  int Entre(int a, int c) { return std::uniform_int_distribution<int>(a, c)(hasard); }
   void Nettoie() {
     for (int c = 0; c <= 6510; ++c) d.CellulesTexte[c].clear();
   }
@@ -155,37 +153,17 @@ class BalayageLent : public BlocNeuf {
         std::filesystem::file_size(plateforme::CheminInstalle(CheminFichierEtoiles)) / 84);
   }
 
-  // A random sight from 1900 to 2100: date, position to the whole minute, eye, collimation,
-  // limb, and the program's own random error of the sextant.
+  // A random sight from 1900 to 2100.
   void VueAuHasard(int latitudeMin, int latitudeMax) {
-    d.DateHeureExercice = JourJulienDeLaDate(d, Entre(1900, 2100), Entre(1, 12), Entre(1, 28),
-                                             static_cast<float>(Entre(0, 23)), Entre(0, 59),
-                                             Entre(0, 59));
-    d.JourJulien = d.DateHeureExercice;
-    CalculeDeltaT(d);
-    FormateDateHeure(d);
-    d.LatitudeEstimee = static_cast<float>(Entre(latitudeMin * 60, latitudeMax * 60)) / 60.0f;
-    d.LongitudeEstimee = static_cast<float>(Entre(-180 * 60, 180 * 60)) / 60.0f;
-    d.HauteurOeil = static_cast<float>(Entre(0, 250)) / 10.0f;
-    d.Collimation = static_cast<float>(Entre(-12, 12));
-    d.BordObserve = static_cast<int16_t>(Entre(0, 1));
+    VuesAuHasard::VueAuHasard(1900, 2100, latitudeMin, latitudeMax);
     d.ModeSolution = VRAI;
     d.CasParticulierDieumegard = FAUX;
-    const double erreur = std::uniform_real_distribution<double>(0.0, 1.0)(hasard);
-    plateforme::FixeHasard([erreur] { return erreur; });
     Nettoie();
   }
   // The sextant reading of the sight, kept when the body stands between 5° and 88°.
   bool Hauteur(AstreExercice astre) {
-    CalculeHauteurAléatoire(d, astre);
-    const float hi = d.HauteurInstrumentaleAleatoire;
-    if (!(hi > 5 && hi < 88)) return false;
-    d.HauteurInstrumentaleInitiale = hi;
-    d.HauteurInstrumentaleExercice = hi;
+    if (!HauteurAuHasard(astre, 5, 88)) return false;
     d.PointAberrant = FAUX;
-    d.AstreAuDessusHorizon = VRAI;
-    d.HauteurSuffisante = VRAI;
-    d.PointVraisemblable = VRAI;
     d.JourJulien = d.DateHeureExercice;
     CalculeDeltaT(d);
     messages.clear();
