@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commun/textes_nombres.h"
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
 
@@ -17,15 +18,20 @@ int64_t DixiemesVisee(float degres) {
   return a.degres * DixiemesParDegre + a.dixiemes;
 }
 
-int64_t DixiemesPosition(float degres) {
+DegresMinutesPosition DecoupePosition(float degres) {
   // As the position texts split it: whole degrees, then the minutes of the rest rounded.
   const float a = std::fabs(degres);
   const float entiers = std::floor(a);
   const float fraction = a - entiers;
   const float soixantiemes = 60.0f * fraction;
-  const int64_t minutes =
-      static_cast<int64_t>(entiers) * 60 + rt::EnEntier(rt::Arrondi(soixantiemes));
-  return (degres < 0 ? -10 : 10) * minutes;
+  const Sexagesimal m =
+      Retenue(static_cast<int64_t>(entiers), rt::EnEntier(rt::Arrondi(soixantiemes)), 60);
+  return {m.unites, m.parties};
+}
+
+int64_t DixiemesPosition(float degres) {
+  const DegresMinutesPosition p = DecoupePosition(degres);
+  return (degres < 0 ? -10 : 10) * (60 * p.degres + p.minutes);
 }
 
 int64_t DixiemesCollimation(float minutes) {

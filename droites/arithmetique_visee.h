@@ -19,6 +19,14 @@ inline constexpr int64_t DixiemesParTour = 360 * DixiemesParDegre;
 int64_t DixiemesVisee(double degres);
 int64_t DixiemesVisee(float degres);
 
+// Whole degrees and minutes of |x| as a position printed to the whole minute shows them:
+// minutes rounded, carried into the degree.
+struct DegresMinutesPosition {
+  int64_t degres;
+  int64_t minutes;
+};
+DegresMinutesPosition DecoupePosition(float degres);
+
 // The tenths of a position printed to the whole minute (the estimated latitude and longitude),
 // signed as the value: 10 x its minutes rounded.
 int64_t DixiemesPosition(float degres);

@@ -96,20 +96,6 @@ constexpr float CentMinutes = 1.6666666f;
 
 int Signe(double x) { return (x > 0) - (x < 0); }
 
-// Whole degrees and minutes of |x| as the data block shows them: minutes rounded, carried.
-struct DegresMinutes {
-  int64_t degres;
-  int64_t minutes;
-};
-DegresMinutes DecoupeDonnee(float x) {
-  const float a = std::fabs(x);
-  const float degres = std::floor(a);
-  const float fraction = a - degres;
-  const float soixantiemes = 60.0f * fraction;
-  const Sexagesimal m =
-      Retenue(static_cast<int64_t>(degres), rt::EnEntier(rt::Arrondi(soixantiemes)), 60);
-  return {m.unites, m.parties};
-}
 
 // A time of day in whole seconds (0 to 86399): "11h. 56m. 00s.".
 std::string TexteSecondes(int64_t secondes) {
@@ -118,7 +104,7 @@ std::string TexteSecondes(int64_t secondes) {
 }
 
 // The seconds of time of the printed longitude, 4 s a minute of arc.
-int64_t SecondesDeLongitude(const DegresMinutes& g) { return 240 * g.degres + 4 * g.minutes; }
+int64_t SecondesDeLongitude(const DegresMinutesPosition& g) { return 240 * g.degres + 4 * g.minutes; }
 
 // Format D: six blanks, the sign of d ("+" or " -"), the tenths on two digits.
 std::string TexteVariationMeridienne(int64_t dixiemes, bool positive) {
@@ -136,7 +122,7 @@ void EcritDonneesMeridienne(Définitions& d) {
   cellules[5] = TexteHauteurOeil(d.HauteurOeil);
   cellules[6] = TexteCollimation(d.Collimation, 6);
   cellules[7] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
-  const DegresMinutes g = DecoupeDonnee(d.LongitudeEstimee);
+  const DegresMinutesPosition g = DecoupePosition(d.LongitudeEstimee);
   cellules[8] = TexteEntierAligne(g.degres, 3) + "°";
   cellules[9] = "  " + TexteEntierAligne(g.minutes, 2) + "'";
 }
@@ -221,7 +207,7 @@ void CalculeSolutionMeridienne(Définitions& d) {
 
   // Longitude in time: its whole degrees, its minutes, and their sum, as cells 8 and 9 print
   // them.
-  const DegresMinutes g = DecoupeDonnee(d.LongitudeEstimee);
+  const DegresMinutesPosition g = DecoupePosition(d.LongitudeEstimee);
   const int64_t longitudeTemps = SecondesDeLongitude(g);
   cellules[10] = TexteSecondes(240 * g.degres);
   cellules[11] = TexteSecondes(4 * g.minutes);
