@@ -282,8 +282,8 @@ struct Définitions {
   double TravailAzimut = 0;
 };
 
-// Fills the colour table, entries 1 to 11, with the interface colours, packed as the old runtime's
-// RGB(r, g, b) = r + 256 g + 65536 b, the value the drawing surfaces take.
+// Fills the colour table, entries 1 to 11, with the interface colours, each packed as
+// r + 256 g + 65536 b (plateforme::RGB), the value the drawing surfaces take.
 void InitialiseCouleurs(Définitions& d);
 
 // The red, green and blue of a colour-table value.

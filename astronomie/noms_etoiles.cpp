@@ -132,7 +132,7 @@ void LettreGrecqueEnClair(Définitions& d) {
 
 void LettreGrecqueSymbole(Définitions& d) {
   if (const LettreGrecque* l = LettreDuCode(d.TravailTexte1)) {
-    // Mid$(code, 4, 1): the fourth character, or nothing for a shorter code.
+    // The code's fourth character, or nothing for a shorter code.
     const std::string quatrieme = d.TravailTexte1.size() >= 4 ? d.TravailTexte1.substr(3, 1) : "";
     d.TravailTexte1 = std::string(l->symbole) + quatrieme;
   }

@@ -1,5 +1,5 @@
-// The Sun: 1900-epoch solar theory (mean elements, equation of the centre, five periodic terms
-// in longitude and in the radius vector), then the common finish of the horizon procedures.
+// The Sun: the Earth's place of VSOP87 seen from the Sun, carried to the mean equator and
+// equinox of date, then the common finish of the horizon procedures.
 #pragma once
 
 #include "astronomie/definitions.h"
@@ -7,12 +7,13 @@
 // Apparent place of the Sun for the instant of the block, and its local coordinates.
 // Reads:  JourJulien (UT), DeltaT (minutes), LatitudeObservateur, LongitudeObservateur
 //         (radians, west +), HauteurObservateur (m).
-// Writes: LongitudeSoleil (geometric ecliptic longitude, degrees), RayonVecteurSoleil (au),
-//         LongitudeVraieSoleil, AnomalieVraieSoleil (degrees), ExcentriciteOrbiteTerre,
+// Writes: LongitudeSoleil (geometric longitude on the mean ecliptic of date, degrees),
+//         RayonVecteurSoleil (au), LongitudeVraieSoleil, AnomalieVraieSoleil (degrees),
+//         ExcentriciteOrbiteTerre (from the mean elements of the Earth's orbit),
 //         DemiDiametre, Parallaxe (degrees); AscensionDroite, Declinaison (apparent geocentric),
 //         AngleHoraireGreenwich, AngleHoraireLocal, HauteurGeocentrique, HauteurObservee,
 //         Azimut, AzimutGeocentrique, HauteurLeverCoucher, HauteurCrepuscule (degrees);
-//         SiecleJulien (T of the instant, dynamical time), TravailDouble1 to TravailDouble6,
+//         SiecleJulien (T of the instant, dynamical time), TravailDouble1 to TravailDouble4,
 //         RhoSinPhi, RhoCosPhi, Depression and all that CalculeTempsSideral writes: Obliquite,
 //         the nutation and the mean elements are left at their values for 0 h UT of the day.
 void CalculeSoleil(Définitions& d);

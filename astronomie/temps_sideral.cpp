@@ -99,13 +99,16 @@ void CalculeTempsSideral(Définitions& d) {
   CalculeObliquite(d);
   CalculeNutation(d);
 
-  // Mean sidereal time at 0 h UT, revolutions, then hours.
-  const double T = d.SiecleJulien;
-  double theta0 = 0.276919398 + 100.0021359 * T + 0.000001075 * T * T;
+  // Greenwich mean sidereal time at 0 h UT (IAU 1982: a function of UT, Julian centuries from
+  // J2000.0), seconds of time, then hours.
+  const double Tu = (d.JourJulien - 2451545.0) / 36525.0;
+  double theta0 = 24110.54841 + 8640184.812866 * Tu + 0.093104 * Tu * Tu - 0.0000062 * Tu * Tu * Tu;
+  theta0 = theta0 / 86400.0;
   theta0 = (theta0 - rt::Int(theta0)) * 24.0;
   d.TempsSideralZeroHeure = theta0;
 
-  // UT hours since that 0 h in sidereal hours, then degrees with the equation of the equinoxes.
+  // UT hours since that 0 h in sidereal hours, then degrees with the equation of the equinoxes
+  // (the nutation of that 0 h: it moves by under 0.1" in a day).
   double theta = theta0 + (d.JourJulienMemorise - d.JourJulien) * 24.0 * 1.002737908;
   theta = theta * 360.0 / 24.0 + d.NutationLongitude * std::cos(Radians(d.Obliquite));
   theta = rt::ReduitTours(theta);

@@ -1,5 +1,5 @@
-// Obliquity of the ecliptic, nutation and apparent Greenwich sidereal time (epoch 1900 theory:
-// T in Julian centuries from JD 2415020).
+// Obliquity of the ecliptic, nutation (epoch 1900 theory: T in Julian centuries from JD 2415020)
+// and apparent Greenwich sidereal time.
 #pragma once
 
 #include "astronomie/definitions.h"
@@ -17,9 +17,10 @@ void CalculeObliquite(Définitions& d);
 void CalculeNutation(Définitions& d);
 
 // Apparent Greenwich sidereal time (the Greenwich hour angle of Aries) of the instant.
-// The sidereal time is taken from 0 h UT of the day (of the next day when the instant lies less
-// than half a second before midnight), with T including Delta T, plus the elapsed UT hours
-// turned into sidereal hours, plus the equation of the equinoxes.
+// The mean sidereal time of 0 h UT of the day (of the next day when the instant lies less than
+// half a second before midnight; IAU 1982, a function of UT alone), plus the elapsed UT hours
+// turned into sidereal hours, plus the equation of the equinoxes with the nutation of that 0 h
+// (T including Delta T). Within 0.25" of IAU 2006/2000A over 1961-2059.
 // Reads:  JourJulien (UT), DeltaT (minutes).
 // Writes: TempsSideralGreenwich (degrees, 0 <= x < 360), TempsSideralZeroHeure (hours),
 //         JourJulienMemorise, SiecleJulienMemorise, TravailDouble2, TravailEntier4;

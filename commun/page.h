@@ -154,7 +154,7 @@ using CarteCellules = int (*)(int);
 // ---------------------------------------------------------------------------------------------
 // Texts
 
-// Part of a text, by characters (the old Left$, Mid$ and Right$): from character `debut`
+// A slice of a text, by characters (not bytes): from character `debut`
 // (1 the first), `longueur` characters (-1 to the end); or the last `derniers` characters; or
 // all but the last `sansDerniers`. A text too short gives what it has.
 struct Tranche {

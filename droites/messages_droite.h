@@ -9,7 +9,7 @@
 struct MessageDroite {
   std::string titre;
   std::string texte;  // paragraphs joined by CR, LF, LF
-  int style = 48;     // the old message-box style: buttons + icon (+ 16384: a Help button)
+  int style = 48;     // message-box style code: buttons + icon (+ 16384: a Help button)
   int contexteAide = 36;
 
   // Style 16448: OK, the information icon and Help; style 48: OK and the exclamation icon.

@@ -40,7 +40,7 @@ struct Index {
   bool lu = false;  // false: the file is missing or unreadable (numeros is empty)
 };
 
-// File name of a list ("Etoiles par nom.dat") and its old-style path under the program folder.
+// File name of a list ("Etoiles par nom.dat") and its path under the program folder (backslash-separated, as the data paths are written).
 std::string_view NomFichier(Liste liste);
 std::string_view CheminFichier(Liste liste);
 

@@ -197,7 +197,7 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     icone->setAlignment(Qt::AlignTop);
     haut->addWidget(icone);
   }
-  // The texts keep the old line breaks (carriage return, line feed): one break on screen.
+  // A CR LF, or a lone CR, in a text is one line break on screen.
   QString affiche = message.texte;
   affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
   auto* texte = new QLabel(this);

@@ -22,7 +22,7 @@ namespace plateforme {
 
 enum class Boutons { OK, OKAnnuler, OuiNon };
 enum class Icone { Aucune, Critique, Question, Exclamation, Information };
-// The answers keep the old runtime's values.
+// The answers' numbers are the ones the program stores and compares.
 enum class Reponse { OK = 1, Annuler = 2, Oui = 6, Non = 7 };
 
 struct Message {
@@ -38,7 +38,7 @@ struct Message {
 // Shows the box modally over `proprietaire` (the active window when null) and returns the
 // button pressed. Closing the box counts as "Annuler" (or "Non", or OK for an OK-only box).
 Reponse BoiteMessage(const Message& message, QWidget* proprietaire = nullptr);
-// The same, field by field (as the old MsgBox took them).
+// The same, field by field.
 Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const QString& titre,
                      const QString& fichierAide = {}, int contexteAide = 0,
                      bool boutonAide = false, QWidget* proprietaire = nullptr);
@@ -52,8 +52,8 @@ using OuvreurAide = std::function<void(const QString& fichier, int contexte)>;
 void InstalleAide(OuvreurAide ouvreur);
 void OuvreAide(const QString& fichier, int contexte);
 
-// A window whose activation the old runtime ran when it was first shown and each time a modal
-// window it opened closed (never after a message box).
+// A window whose activation runs when it is first shown and each time a modal window it
+// opened closes (never after a message box).
 class Activable {
  public:
   virtual ~Activable() = default;
@@ -70,7 +70,7 @@ int OuvreModal(QWidget* fenetre, QWidget* proprietaire);
 QString ChoisitFichier(QWidget* proprietaire, const QString& titre, const QString& dossier,
                        const QString& filtre, bool pourEnregistrer);
 
-// The mouse pointer: hourglass or normal (the old Screen.MousePointer 11 and 0).
+// The mouse pointer: hourglass or normal.
 void PointeurSablier();
 void PointeurNormal();
 bool PointeurEstSablier();

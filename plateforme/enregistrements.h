@@ -173,8 +173,8 @@ bool DossierProgrammeInscriptible();
 // Tests: force the answer (an installed, read-only copy), or std::nullopt to ask the system.
 void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible);
 
-// Joins a path of the old form ("\Images et fichiers Pack 1\Etoiles.dat": components split on
-// backslashes) to a folder. Names keep their accents and blanks.
+// Joins a data path as the program writes it ("\Images et fichiers Pack 1\Etoiles.dat":
+// components split on backslashes) to a folder. Names keep their accents and blanks.
 std::filesystem::path JointCheminAncien(const std::filesystem::path& dossier,
                                         std::string_view cheminAncien);
 

@@ -45,7 +45,7 @@ namespace plateforme {
 
 class BoiteImage;
 
-// What a form reads from the program: its colour table (old runtime colour values, by role)
+// What a form reads from the program: its colour table (packed colour values, by role)
 // and its tooltip flag. Both are read when used, so a change shows at the next activation.
 struct Habillage {
   std::function<int32_t(int role)> couleur;

@@ -1,4 +1,5 @@
-// Arithmetic of the old runtime that the computations and their printed results rely on.
+// The whole-number, rounding and number-text arithmetic that the computations and their printed
+// results rely on.
 // Pure C++: no Qt.
 #pragma once
 
@@ -53,7 +54,7 @@ std::string Str(int64_t n);
 inline std::string Str(int32_t n) { return Str(static_cast<int64_t>(n)); }
 inline std::string Str(int16_t n) { return Str(static_cast<int64_t>(n)); }
 
-// Text of a whole number without a sign or leading blank for positives (CStr / LTrim(Str)).
+// Text of a whole number without a sign or leading blank for positives (Str, trimmed).
 std::string TexteEntier(int64_t n);
 
 }  // namespace rt

@@ -1,4 +1,4 @@
-// Drawing surfaces: what the old picture box and printer object offered, in design twips.
+// Drawing surfaces: the screen's picture, the printer and the recording surface, in design twips.
 //
 // A page is designed once in twips and drawn by one routine on any surface: the screen's picture
 // box (15 twips a pixel), a printer page behind the print frame, or the recording surface of the
@@ -24,7 +24,7 @@ class QPainter;
 
 namespace plateforme {
 
-// Colours are the old runtime's long values: red + 256 green + 65536 blue.
+// Colours are packed whole numbers: red + 256 green + 65536 blue.
 constexpr int32_t RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 inline constexpr int32_t Noir = 0;
 inline constexpr int32_t Blanc = RGB(255, 255, 255);
@@ -120,7 +120,7 @@ class Surface {
  public:
   virtual ~Surface() = default;
 
-  // State, as the old objects had it.
+  // Drawing state: pen position, font, colours and line.
   double CurrentX = 0, CurrentY = 0;
   QString FontName = QStringLiteral("MS Sans Serif");
   double FontSize = 8;

@@ -13,7 +13,7 @@ struct LectureCorrectionsTT;
 
 namespace demarrage {
 
-// Old-form paths of the files used here.
+// Paths of the files used here, under the program folder.
 inline constexpr const char* kFichierTemp = "\\Temp.dat";
 inline constexpr const char* kFichierEtoiles = "\\Images et fichiers Pack 1\\Etoiles.dat";
 

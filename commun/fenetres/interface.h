@@ -29,7 +29,7 @@ QColor CouleurInterface(const Définitions& d, int role);
 inline void AppliqueCouleurs(QWidget* w, const QColor& fond, const QColor& texte) {
   plateforme::Colore(w, fond, texte);
 }
-// The old runtime's colour value (red + 256 green + 65536 blue) of a colour-table entry, for
+// The packed colour value (red + 256 green + 65536 blue) of a colour-table entry, for
 // drawing on a surface.
 int32_t CouleurSurface(const Définitions& d, int role);
 
@@ -38,11 +38,11 @@ using plateforme::ContexteAideDe;
 using plateforme::FixeContexteAide;
 
 // A message box of the program: it names the application's help file and, with a Help button,
-// opens it at `contexte`. The text keeps the old line breaks (shown as Qt shows them).
+// opens it at `contexte`. The text keeps its CR / CR LF line breaks (shown as Qt shows them).
 plateforme::Message MessageProgramme(const std::string& texte, const QString& titre,
                                      plateforme::Boutons boutons, plateforme::Icone icone,
                                      int contexte, bool boutonAide = true);
 
-// A text of the old line-break conventions (CR LF, lone CR) as Qt shows it: each CR LF, and
+// A text with CR LF or lone CR line breaks as Qt shows it: each CR LF, and
 // each remaining CR or LF, is one line break.
 QString TexteAffiche(const std::string& texte);

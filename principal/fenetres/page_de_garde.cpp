@@ -147,7 +147,7 @@ void PageDeGarde::EcritNom(int lettres) {
   p.setFont(police);
   p.setPen(QColor(255, 0, 100));
   const QString texte = QString::fromUtf8(kNomProduit).left(lettres);
-  // Placed by the top of its cell, as the old picture box placed text.
+  // Placed by the top of its cell, as the drawing surfaces place text.
   p.drawText(QPointF(f.x / kTwips, f.y / kTwips + QFontMetricsF(police).ascent()), texte);
   p.end();
   Picture1->repaint();

@@ -7,6 +7,7 @@
 // the declination letters as PyEphem's declinations give them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -34,7 +35,19 @@ std::string Nom(const JourDeTest& j) {
 
 }  // namespace
 
+// With VELTARIS_REECRIT_PAGES=folder the pages are written there instead (to renew them after
+// a change of the positions, then to check them with verifie_pages.py before they replace
+// these).
 TEST(FeuilleQuotidiennePages, ToutesLesCellules) {
+  if (const char* dossier = std::getenv("VELTARIS_REECRIT_PAGES")) {
+    for (const auto& j : kJoursDeTest) {
+      auto page = PageDuJour(j);
+      std::ofstream f(std::string(dossier) + "/" + Nom(j) + ".txt");
+      for (int i = 1; i <= 2000; ++i)
+        if (!page->CellulesTexte[i].empty()) f << i << '|' << page->CellulesTexte[i] << "|\n";
+    }
+    GTEST_SKIP() << "pages written to " << dossier;
+  }
   for (const auto& j : kJoursDeTest) {
     const auto attendu = LitPage(std::string(VELTARIS_SOURCES) + "/tests/annuelle/pages/" + Nom(j) + ".txt");
     ASSERT_GT(attendu.size(), 800u) << j.quoi;

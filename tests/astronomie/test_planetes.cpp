@@ -1,4 +1,4 @@
-// The planets: elements, the procedure's contract, and the accuracy against ERFA.
+// The planets: the procedure's contract, the phase angle and the magnitude.
 #include <erfa.h>
 #include <erfam.h>
 
@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <numbers>
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/delta_t_reference.h"
@@ -21,49 +20,6 @@ using reference::PlaneteErfa;
 
 using Planetes = BlocNeuf;
 
-// Jupiter at T = 0: the elements are the constant column, and the mean anomaly L - omega -
-// Omega = 238.049257 - 273.277558 - 99.443414 reduces to -134.671715 before the perturbations.
-TEST_F(Planetes, ElementsDeJupiterAT0) {
-  const ElementsOrbitaux el = ElementsPlaneteA(2, 0.0, false);
-  EXPECT_DOUBLE_EQ(el.L, 238.049257);
-  EXPECT_DOUBLE_EQ(el.a, 5.202561);
-  EXPECT_DOUBLE_EQ(el.e, 0.04833475);
-  EXPECT_DOUBLE_EQ(el.i, 1.308736);
-  EXPECT_DOUBLE_EQ(el.omega, 273.277558);
-  EXPECT_DOUBLE_EQ(el.noeud, 99.443414);
-  EXPECT_NEAR(el.M, -134.671715, 1e-9);
-  // The perturbations move L, M, e and a of Jupiter and Saturn, never those of Venus or Mars.
-  const ElementsOrbitaux pj = ElementsPlaneteA(2, 0.0, true);
-  EXPECT_NE(pj.L, el.L);
-  EXPECT_NE(pj.e, el.e);
-  EXPECT_NE(pj.a, el.a);
-  EXPECT_EQ(pj.i, el.i);
-  for (int p : {0, 1}) {
-    const ElementsOrbitaux sans = ElementsPlaneteA(p, 0.7, false), avec = ElementsPlaneteA(p, 0.7, true);
-    EXPECT_EQ(sans.L, avec.L);
-    EXPECT_EQ(sans.M, avec.M);
-    EXPECT_EQ(sans.e, avec.e);
-    EXPECT_EQ(sans.a, avec.a);
-  }
-  // Saturn's semi-major axis takes the large 0.0336 AU term of the great inequality.
-  EXPECT_GT(std::abs(ElementsPlaneteA(3, 0.0, true).a - 9.554747), 0.001);
-}
-
-TEST_F(Planetes, EquationDeKepler) {
-  // The planets' eccentricities: the root is found to the 1e-11 degree of the test.
-  for (const double e : {0.0068, 0.0933, 0.0483, 0.0559}) {
-    for (const double M : {-134.671715, 0.0, 3.5, 90.0, 179.9, 359.0}) {
-      const double E = AnomalieExcentrique(M, e);
-      EXPECT_NEAR(E - e * (180.0 / 3.14159265358979) * std::sin(E * 3.14159265358979 / 180.0), M, 1e-9)
-          << e << " " << M;
-    }
-  }
-  // An eccentricity the formula was never meant for: the iteration ends, on a number.
-  for (const double e : {0.999, 1.0, 5.0}) {
-    for (const double M : {0.001, 1.0, 120.0, -170.0}) EXPECT_TRUE(std::isfinite(AnomalieExcentrique(M, e))) << e;
-  }
-}
-
 TEST_F(Planetes, ContratDeLAppel) {
   d.JourJulien = 2455197.5;  // 2010 January 1
   d.DeltaT = 66.07 / 60.0;
@@ -74,8 +30,6 @@ TEST_F(Planetes, ContratDeLAppel) {
     ASSERT_TRUE(CalculePlanete(d)) << nom;
     EXPECT_EQ(d.TempsLumiere, 0.0) << nom;
     EXPECT_EQ(d.DemiDiametre, 0.0f) << nom;
-    EXPECT_EQ(d.ElementsPlanete.Bas(), 1);
-    EXPECT_EQ(d.ElementsPlanete.Haut(), 21);
     EXPECT_GE(d.Phase, 0.0f);
     EXPECT_LE(d.Phase, 180.0f);
     EXPECT_GE(d.LongitudeEcliptique, 0.0);
@@ -106,20 +60,18 @@ TEST_F(Planetes, NomInconnuRefuse) {
   }
 }
 
-// 600 instants over 1900-2100 at all hours; ERFA's planetary theory (eraPlan94, a few
-// arc-seconds) stands for the truth. The bounds are the largest errors of the 1900 mean
-// elements over 20000 instants (VELTARIS_BALAYAGE=20000): Venus 58", Mars 6.4' (kept without
-// perturbations; its heliocentric error is magnified near a close opposition), Jupiter 1.8',
-// Saturn 3.7' (the short series of the great inequality), with a little room.
-TEST_F(Planetes, PrecisionContreErfa) {
+// 600 instants over 1900-2100 at all hours: the phase angle and the magnitude against those that
+// ERFA's planetary theory (eraPlan94, good to a few minutes of arc in place, far better than the
+// 0.5 degree and 0.02 magnitude asked here) gives. The place itself is measured against DE405
+// (test_positions_de405.cpp).
+TEST_F(Planetes, PhaseEtMagnitudeContreErfa) {
   const double debut = 2415020.5, fin = 2488069.5;
   const int n = std::getenv("VELTARIS_BALAYAGE") ? std::atoi(std::getenv("VELTARIS_BALAYAGE")) : 600;
   const int numeroErfa[4] = {2, 4, 5, 6};
-  const double bornes[4] = {66.0, 420.0, 120.0, 240.0};  // seconds of arc
   // Magnitude formulas (m0, m1, m2, m3 of x = phase / 100; Saturn's m0 without its ring terms).
   const double m[4][4] = {{-4.14, 0.09, 2.39, -0.65}, {-1.36, 1.5, 0, 0}, {-8.99, 1.48, 0, 0},
                           {-8.68, 4.4, 0, 0}};
-  double pire[4] = {0, 0, 0, 0}, pirePhase[4] = {0, 0, 0, 0}, pireMagnitude[4] = {0, 0, 0, 0};
+  double pirePhase[4] = {0, 0, 0, 0}, pireMagnitude[4] = {0, 0, 0, 0};
   for (int i = 0; i < n; ++i) {
     const double jj = debut + (fin - debut) * (i + 0.5) / n + 0.137 * (i % 7);
     const double deltaT = DeltaTSecondes(1900.0 + (jj - 2415020.5) / 365.25);
@@ -130,8 +82,6 @@ TEST_F(Planetes, PrecisionContreErfa) {
       d.NomPlanete = NomsPlanetes[p];
       ASSERT_TRUE(CalculePlanete(d));
       const PlaceErfa ref = PlaneteErfa(numeroErfa[p], tt);
-      const double ecart = eraSeps(d.AscensionDroite * ERFA_DD2R, d.Declinaison * ERFA_DD2R, ref.ad, ref.dec);
-      pire[p] = std::max(pire[p], ecart * ERFA_DR2AS);
       pirePhase[p] = std::max(pirePhase[p], std::abs(d.Phase - ref.phase * ERFA_DR2D));
       // The magnitude from ERFA's distances and phase angle; Saturn's ring tilt from ERFA's
       // place and the ring pole of the formula.
@@ -148,65 +98,11 @@ TEST_F(Planetes, PrecisionContreErfa) {
       pireMagnitude[p] = std::max(pireMagnitude[p], std::abs(d.Magnitude - magnitude));
     }
   }
-  std::printf("Largest errors over %d instants 1900-2100 against ERFA (apparent place of date):\n", n);
+  std::printf("Largest differences over %d instants 1900-2100 from ERFA:\n", n);
   for (int p = 0; p < 4; ++p) {
-    std::printf("  %-8s %6.1f\" (%.2f')   phase angle %.3f deg   magnitude %.3f\n", NomsPlanetes[p],
-                pire[p], pire[p] / 60.0, pirePhase[p], pireMagnitude[p]);
-    EXPECT_LT(pire[p], bornes[p]) << NomsPlanetes[p];
+    std::printf("  %-8s phase angle %.3f deg   magnitude %.3f\n", NomsPlanetes[p], pirePhase[p],
+                pireMagnitude[p]);
     EXPECT_LT(pirePhase[p], 0.5) << NomsPlanetes[p];
     EXPECT_LT(pireMagnitude[p], 0.02) << NomsPlanetes[p];
-  }
-}
-
-// Light time: always two passes. The results are those of the second, the planet at T0 - tau,
-// tau = 0.0057756 x Delta / 36525 with Delta from the first pass at T0, seen from the Sun of the
-// instant. The geometry of a pass is worked here from the elements on its own (heliocentric
-// place from Kepler's equation, then geocentric). Without the second pass the planet is off by
-// its motion during the light time: the check below sees a few seconds of arc.
-TEST_F(Planetes, DeuxiemePassageAuTempsDeLumiere) {
-  struct Geocentrique { double lambda, beta, delta; };
-  const double rad = std::numbers::pi / 180;
-  auto place = [&](int planete, double T, double soleil, double R) {
-    const ElementsOrbitaux el = ElementsPlaneteA(planete, T, true);
-    const double E = AnomalieExcentrique(el.M, el.e) * rad;
-    const double nu = 2 * std::atan(std::sqrt((1 + el.e) / (1 - el.e)) * std::tan(E / 2));
-    const double r = el.a * (1 - el.e * std::cos(E));
-    const double u = el.L * rad + nu - el.M * rad - el.noeud * rad;
-    const double i = el.i * rad;
-    const double l = std::atan2(std::cos(i) * std::sin(u), std::cos(u)) + el.noeud * rad;
-    const double b = std::asin(std::sin(u) * std::sin(i));
-    const double N = r * std::cos(b) * std::sin(l - soleil * rad);
-    const double Dn = r * std::cos(b) * std::cos(l - soleil * rad) + R;
-    const double delta = std::sqrt(N * N + Dn * Dn + std::pow(r * std::sin(b), 2));
-    double lambda = std::fmod(std::atan2(N, Dn) / rad + soleil, 360.0);
-    if (lambda < 0) lambda += 360;
-    return Geocentrique{lambda, std::asin(r * std::sin(b) / delta) / rad, delta};
-  };
-  auto ecart = [](double a, double b) {  // seconds of arc, through 360
-    const double e = std::fmod(std::fabs(a - b), 360.0);
-    return 3600 * std::min(e, 360 - e);
-  };
-  for (const double jj : {2415385.5, 2433282.75, 2451545.0, 2460676.3, 2488069.125}) {
-    for (int p = 0; p < 4; ++p) {
-      SCOPED_TRACE(std::string(NomsPlanetes[p]) + " " + std::to_string(jj));
-      d.JourJulien = jj;
-      d.DeltaT = 1.2;  // minutes
-      d.NomPlanete = NomsPlanetes[p];
-      ASSERT_TRUE(CalculePlanete(d));
-      EXPECT_EQ(d.TempsLumiere, 0.0);
-      const double lambda = d.LongitudeEcliptique, beta = d.LatitudeEcliptique;
-      const double soleil = d.LongitudeSoleil, R = d.RayonVecteurSoleil;
-      d.JourJulien = jj;
-      d.DeltaT = 1.2;
-      CalculeSiecleJulien(d);
-      const double T0 = d.SiecleJulien;
-      const Geocentrique premier = place(p, T0, soleil, R);
-      const Geocentrique second = place(p, T0 - 0.0057756 * premier.delta / 36525, soleil, R);
-      EXPECT_LT(ecart(lambda, second.lambda), 1e-6);
-      EXPECT_LT(ecart(beta, second.beta), 1e-6);
-      EXPECT_NEAR(d.Parallaxe, 8.794 / second.delta / 3600, 1e-9);
-      // The pass is seen: the planet's motion during the light time.
-      EXPECT_GT(ecart(premier.lambda, second.lambda) + ecart(premier.beta, second.beta), 0.5);
-    }
   }
 }

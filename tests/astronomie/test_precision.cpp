@@ -104,11 +104,11 @@ Place LuneErfa(double tt) {
 using Precision = BlocNeuf;
 
 // 600 instants spread over 1900-2100 at all hours of the day. The bounds are those the theory
-// meets and break for a wrong coefficient of any sizeable term. Measured over 30000 instants:
-// GAST 1.6", Sun 15.3" in right ascension (its five periodic terms leave up to 11" in
-// longitude, and the 1900 equinox drifts from today's by up to 3" in 2100) and 5.7" in
-// declination, Moon 32" and 20" (of which about 20" come from the annual aberration that the
-// common finish applies to the Moon as to a star); the series alone: Sun longitude 14.3", Moon
+// meets and break for a wrong coefficient of any sizeable term. Measured: GAST 0.44" (IAU 1982
+// mean sidereal time, the 13-term nutation), Sun 0.51" in right ascension and 0.11" in
+// declination (VSOP87; the aberration's constant taken for a circular orbit), its geometric
+// longitude 0.03" from ERFA's Earth; Moon 32" and 20" (of which about 20" come from the annual
+// aberration that the common finish applies to the Moon as to a star); the Moon's series alone:
 // longitude 12.7" and latitude 12.8".
 TEST_F(Precision, SoleilLuneTempsSideralContreErfa) {
   const double debut = 2415020.5, fin = 2488069.5;  // 1900-01-01 .. 2100-01-01
@@ -153,14 +153,14 @@ TEST_F(Precision, SoleilLuneTempsSideralContreErfa) {
               pireLuneAdCos * s, pireLuneDec * s);
   std::printf("  series alone: Sun longitude %.2f\", Moon longitude %.2f\" latitude %.2f\"\n",
               pireSoleilLongitude * s, pireLuneLongitude * s, pireLuneLatitude * s);
-  EXPECT_LT(pireTsg * s, 4.0);
-  EXPECT_LT(pireSoleilAd * s, 16.0);
-  EXPECT_LT(pireSoleilDec * s, 10.0);
+  EXPECT_LT(pireTsg * s, 0.6);
+  EXPECT_LT(pireSoleilAd * s, 0.8);
+  EXPECT_LT(pireSoleilDec * s, 0.3);
   EXPECT_LT(pireLuneAd * s, 75.0);
   EXPECT_LT(pireLuneDec * s, 30.0);
   // The series alone, before the apparent-place corrections (finer than the apparent places,
   // where the 20.49" aberration applied to the Moon dominates).
-  EXPECT_LT(pireSoleilLongitude * s, 15.0);
+  EXPECT_LT(pireSoleilLongitude * s, 0.1);
   EXPECT_LT(pireLuneLongitude * s, 15.0);
   EXPECT_LT(pireLuneLatitude * s, 15.0);
 }

@@ -25,8 +25,10 @@ std::string DegresMinutes(double x) {
 
 using Soleil = BlocNeuf;
 
-// 1900 January 0.5 (T = 0): L = 279.69668, M = 358.47583, e = 0.01675104; the true longitude and
-// anomaly are L + C and M + C with the equation of the centre of M.
+// 1900 January 0.5 (T = 0): the mean elements kept in the block are L = 279.69668,
+// M = 358.47583, e = 0.01675104; the true longitude and anomaly are L + C and M + C with the
+// equation of the centre of M. The radius vector is VSOP87's, within the periodic terms of the
+// elliptic one.
 TEST_F(Soleil, ElementsAEpoque) {
   d.JourJulien = 2415020.0;
   d.DeltaT = 0.0;
@@ -37,10 +39,12 @@ TEST_F(Soleil, ElementsAEpoque) {
   const double C = 1.91946 * std::sin(m) + 0.020094 * std::sin(2 * m) + 0.000293 * std::sin(3 * m);
   EXPECT_NEAR(d.LongitudeVraieSoleil, 279.69668 + C, 1e-12);
   EXPECT_NEAR(d.AnomalieVraieSoleil, 358.47583 + C, 1e-12);
-  // Radius vector: a (1 - e^2) / (1 + e cos v) plus a few 1e-5 of periodic terms.
   const double v = (358.47583 + C) * kPi / 180.0;
   EXPECT_NEAR(d.RayonVecteurSoleil,
               1.0000002 * (1 - 0.01675104 * 0.01675104) / (1 + 0.01675104 * std::cos(v)), 6e-5);
+  // The geometric longitude within the periodic terms (a few thousandths of a degree) of the
+  // true longitude.
+  EXPECT_NEAR(d.LongitudeSoleil, d.LongitudeVraieSoleil, 0.01);
 }
 
 TEST_F(Soleil, DemiDiametreEtParallaxe) {
@@ -53,10 +57,8 @@ TEST_F(Soleil, DemiDiametreEtParallaxe) {
   d.DeltaT = 1.153;
   CalculeSoleil(d);
   EXPECT_NEAR(d.RayonVecteurSoleil, 0.98330, 5e-5);
-  // Semi-diameter and parallax are taken from the elliptic radius vector, before its periodic
-  // terms (a few 1e-5 au): within 0.05" of the values for RayonVecteurSoleil.
-  EXPECT_NEAR(d.DemiDiametre, DemiDiametreSoleil(d.RayonVecteurSoleil), 1.5e-5);
-  EXPECT_NEAR(d.Parallaxe, ParallaxeSoleil(d.RayonVecteurSoleil), 2e-7);
+  EXPECT_EQ(d.DemiDiametre, DemiDiametreSoleil(d.RayonVecteurSoleil));
+  EXPECT_EQ(d.Parallaxe, ParallaxeSoleil(d.RayonVecteurSoleil));
   d.JourJulien = 2461591.5;  // 2027-07-05
   CalculeSoleil(d);
   EXPECT_NEAR(d.RayonVecteurSoleil, 1.01670, 5e-5);

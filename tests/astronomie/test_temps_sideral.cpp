@@ -1,9 +1,11 @@
 // Obliquity, nutation and apparent sidereal time, against ERFA (IAU 1980 nutation and
-// obliquity, IAU 2006/2000A sidereal time).
+// obliquity, IAU 1982 mean and IAU 2006/2000A apparent sidereal time).
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/commun/bloc.h"
 #include "astronomie/temps_sideral.h"
@@ -60,27 +62,41 @@ TEST_F(TempsSideral, ElementsMoyensNonReduits) {
   EXPECT_LT(std::fabs(d.NutationObliquite * 3600.0), 11.0);
 }
 
-// The time argument includes Delta T: the sidereal time at 0 h UT is taken with T of dynamical
-// time, which shifts it by 0.041" per second of Delta T. With Delta T = 0 it is Newcomb's mean
-// sidereal time of UT, referred to the FK4 equinox: it drifts from IAU 1982 (FK5) mean sidereal
-// time by the equinox motion, 0.085 s (1.28") a century, from nearly zero in 1900 to 2.45" in
-// 2100.
+// The mean sidereal time at 0 h UT is IAU 1982's, a function of UT alone: the same whatever
+// Delta T (which enters only the nutation of the equation of the equinoxes).
 TEST_F(TempsSideral, ZeroHeureEtEquationDesEquinoxes) {
   const double jours[] = {2415020.5, 2433282.5, 2451544.5, 2461386.5, 2488069.5};
   for (double jj : jours) {
-    d.JourJulien = jj;
-    d.DeltaT = 0.0;
-    CalculeTempsSideral(d);
-    EXPECT_EQ(d.TravailEntier4, 0);
-    const double moyen = eraGmst82(jj, 0.0) * 180.0 / ERFA_DPI;
-    const double derive = 0.11 - 1.28 * (jj - 2415020.5) / 36525.0;
-    EXPECT_NEAR(EcartDegres(d.TempsSideralZeroHeure * 15.0, moyen) * 3600.0, derive, 0.05) << jj;
-    // At 0 h exactly the elapsed term is zero: theta0 plus the equation of the equinoxes.
-    EXPECT_NEAR(d.TempsSideralGreenwich,
-                d.TempsSideralZeroHeure * 15.0 +
-                    d.NutationLongitude * std::cos(d.Obliquite * kPi / 180.0),
-                1e-9);
+    for (double deltaT : {0.0, 1.2, -0.05}) {
+      d.JourJulien = jj;
+      d.DeltaT = deltaT;
+      CalculeTempsSideral(d);
+      EXPECT_EQ(d.TravailEntier4, 0);
+      const double moyen = eraGmst82(jj, 0.0) * 180.0 / ERFA_DPI;
+      EXPECT_NEAR(EcartDegres(d.TempsSideralZeroHeure * 15.0, moyen) * 3600.0, 0.0, 1e-4) << jj;
+      // At 0 h exactly the elapsed term is zero: theta0 plus the equation of the equinoxes.
+      EXPECT_NEAR(d.TempsSideralGreenwich,
+                  d.TempsSideralZeroHeure * 15.0 +
+                      d.NutationLongitude * std::cos(d.Obliquite * kPi / 180.0),
+                  1e-9);
+    }
   }
+}
+
+// The apparent sidereal time over 1900-2100 at all hours against IAU 2006/2000A: the 13-term
+// nutation of 0 h UT leaves at most a few tenths of a second of arc (measured 0.44").
+TEST_F(TempsSideral, ApparentContreErfa) {
+  double pire = 0;
+  for (int i = 0; i <= 2000; ++i) {
+    const double jj = 2415020.5 + i * 36.5247 + (i % 24) / 24.0 + 0.0137 * (i % 11);
+    d.JourJulien = jj;
+    d.DeltaT = 1.0;
+    CalculeTempsSideral(d);
+    const double gst = eraGst06a(jj, 0.0, jj + 1.0 / 1440.0, 0.0) * 180.0 / ERFA_DPI;
+    pire = std::max(pire, std::fabs(EcartDegres(d.TempsSideralGreenwich, gst)) * 3600.0);
+  }
+  std::printf("apparent sidereal time 1900-2100, largest error %.3f\"\n", pire);
+  EXPECT_LT(pire, 0.6);
 }
 
 // What the call leaves: T and the Julian day restored, the obliquity and nutation of 0 h UT.

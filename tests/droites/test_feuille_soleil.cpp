@@ -200,7 +200,7 @@ TEST_F(FeuilleSoleil, Styles) {
 
 // The G lines show the estimated longitude without its hemisphere, the line naming it; the
 // latitude of L ± D keeps its hemisphere. Longitudes and latitudes under 10° with minutes under
-// 10 were cut short by the old rule (the first 11 characters, characters 5 to 13).
+// 10 are shorter texts: a fixed slice (the first 11 characters, characters 5 to 13) would cut them.
 TEST_F(FeuilleSoleil, LongitudeEtLatitudeDeLaSolution) {
   struct Cas {
     float longitude;

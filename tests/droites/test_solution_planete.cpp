@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -660,4 +661,63 @@ TEST_F(PlaneteViseeConnue, QuatrePlanetesDe1900A2100) {
   EXPECT_EQ(faites, 4 * 201);
   RecordProperty("pire_intercept", std::to_string(pireIntercept));
   RecordProperty("pire_ze", std::to_string(pireZe));
+}
+
+// Worked sights against an independent reference (the dates where the planets' old mean
+// elements put the line 2.2' to 3.3' off): the planet's Greenwich hour angle, declination and
+// distance at the second of the sight from PyEphem's full VSOP87 (tests/droites/donnees/
+// visees_planetes_pyephem.py, within 2" of DE405 for these planets). The observer stands where
+// the reference puts the planet at a true altitude of `hauteur`; the instrumental altitude is
+// what a perfect sextant reads there (the parallax in altitude taken off, the refraction and dip
+// added, the collimation taken off). The worksheet's hour angle and declination agree with the
+// reference to 0.1', and the intercept is no more than the tables' own rounding, as in a Sun
+// sight.
+TEST_F(PlaneteVisee, VisesContreLaReference) {
+  struct Cas {
+    int planete;
+    int an, mois, jour, h, m, s;
+    double ahg, dec, distance;  // reference: degrees, astronomical units
+    float latitude;
+    double hauteur;
+    bool est;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {1, 2003, 8, 28, 2, 15, 40, 30.271494, -15.767651, 0.372750, 35.0f, 30.0, false,
+       "Mars at its closest, 28 August 2003"},
+      {1, 2018, 7, 27, 23, 10, 20, 345.208877, -25.566220, 0.385759, -20.0f, 50.0, true,
+       "Mars at opposition, 27 July 2018"},
+      {3, 1980, 1, 1, 5, 40, 0, 6.946690, 3.181096, 9.149824, 45.0f, 40.0, false,
+       "Saturn, 1 January 1980"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Exercice(c.an, c.mois, c.jour, c.h, c.m, c.s);
+    d.NomPlanete = NomsPlanetes[c.planete];
+    d.PlaneteExercice = static_cast<int16_t>(c.planete);
+    d.LatitudeEstimee = c.latitude;
+    const double ah = AngleHorairePourHauteur(c.latitude, c.dec, c.hauteur, c.est);
+    ASSERT_GE(ah, 0.0);
+    d.LongitudeEstimee = static_cast<float>(std::fmod(c.ahg - ah + 540.0, 360.0) - 180.0);
+    // The true altitude where the estimated position lies (a float longitude), then the reading.
+    const double vraie = HauteurExacte(c.latitude, c.dec, c.ahg - d.LongitudeEstimee);
+    const double topocentrique = vraie - 8.794 / c.distance / 3600.0 * std::cos(Rad(vraie));
+    d.Collimation = 2;
+    d.HauteurOeil = 4.0f;
+    d.HauteurInstrumentaleInitiale = static_cast<float>(
+        topocentrique + RefractionHauteurVraie(topocentrique) / 60.0 + 0.0295 * std::sqrt(4.0) -
+        2.0 / 60.0);
+
+    Drapeaux();
+    d.ModeSolution = VRAI;
+    CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche);
+    EXPECT_EQ(d.PointVraisemblable, VRAI);
+    const double ahg = d.AngleHoraireLocalExercice + d.LongitudeEstimee;
+    std::printf("%s: hour angle %+.3f', declination %+.3f', intercept %+.2f'\n", c.quoi,
+                std::remainder(ahg - c.ahg, 360.0) * 60.0, (d.DeclinaisonExercice - c.dec) * 60.0,
+                d.Intercept);
+    EXPECT_NEAR(std::remainder(ahg - c.ahg, 360.0) * 60.0, 0.0, 0.1);
+    EXPECT_NEAR((d.DeclinaisonExercice - c.dec) * 60.0, 0.0, 0.1);
+    EXPECT_LE(std::fabs(d.Intercept), 0.8f);
+  }
 }

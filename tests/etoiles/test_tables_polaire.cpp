@@ -260,9 +260,11 @@ TEST_F(TablesPolaire, DeltaTDesMoyennes) {
   ASSERT_TRUE(CalculeTablesPolaire(d));
   EXPECT_EQ(d.DistancePolaireMoyenne, p0);
   EXPECT_EQ(d.AscensionDroiteMoyenne, a0);
-  // A Delta T of an hour shifts the apparent places of the first twelve dates.
+  // A Delta T of ten hours shifts the apparent places of the first twelve dates (by their
+  // nutation: the aberration's shifts, the Sun's longitude moving alike at all dates, nearly
+  // cancel over the year, and an hour's change can vanish in the single-precision mean).
   PrepareAnnee(d, 2026);
-  d.DeltaT = 60;
+  d.DeltaT = 600;
   ASSERT_TRUE(CalculeTablesPolaire(d));
   EXPECT_NE(d.AscensionDroiteMoyenne, a0);
 }

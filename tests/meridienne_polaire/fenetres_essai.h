@@ -26,7 +26,7 @@
 
 namespace essai_meridienne_polaire {
 
-// Copies an installed file (its old path: "\Images et fichiers Pack 1\Etoiles.dat") from the
+// Copies an installed file (its data path: "\Images et fichiers Pack 1\Etoiles.dat") from the
 // build's data into the test's program folder.
 inline void CopieInstalle(std::string_view cheminAncien) {
   const std::filesystem::path source =

@@ -279,7 +279,7 @@ TEST_F(DessinBataille, Table2) {
   CompareRectangles(RectanglesDessines(s), RectanglesAttendus(Deux, Feuille), "paper");
 }
 
-// The page with its values: the Part's cells where the page shows them.
+// The page with its values: each computed cell where the page shows it.
 TEST_F(DessinBataille, Valeurs) {
   d.PageAffichee = 10;
   CalculePage(d, 10);

@@ -370,7 +370,7 @@ TEST_F(DessinDieumegard, TableA) {
   EXPECT_EQ(FormatDieumegard(TableDieumegard::TableA).hauteur, 17011);
 }
 
-// The pages with the values computed: the Parts' cells where the pages show them.
+// The pages with the values computed: each computed cell where the pages show it.
 TEST_F(BlocNeuf, PagesDieumegardValeurs) {
   d.PageAffichee = 12;
   CalculePage(d, 12);

@@ -226,7 +226,7 @@ TEST_F(BlocNeuf, PageCosLatitudeEcran) {
   Verifie(s, {{TitreCos, 2801, 0, true, 10}}, "MS Sans Serif", "screen");
   Verifie(s, TextesCos(d, 680), "MS Sans Serif", "screen");
   EXPECT_EQ(s.Textes().size(), 1u + 12 + 31 * 8);
-  // The Part's numbers at their places: 40° last of the first half and first of the second.
+  // The table's numbers at their places: 40° last of the first half and first of the second.
   Verifie(s,
           {{"40°", 1720, 7310, true}, {"0,77", 2530, 7310}, {"1,31", 7730, 7310},
            {"40°", 3720, 1190, true}, {"0,77", 4530, 1190}, {"1,31", 9730, 1190},

@@ -1,4 +1,4 @@
-// The old runtime's arithmetic: whole numbers, rounding, Val and Str.
+// The platform's arithmetic: whole numbers, rounding, Val and Str.
 #include <gtest/gtest.h>
 
 #include "plateforme/runtime.h"

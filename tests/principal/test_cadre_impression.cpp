@@ -21,7 +21,7 @@ void Papier(Définitions& d, int32_t largeur, int32_t hauteur, float g, float dr
 using CadreImpressionCalcul = BlocNeuf;
 
 TEST_F(CadreImpressionCalcul, ExempleA4MargesDeDixMillimetres) {
-  // The frame's worked example: A4 as the old table had it, four margins of 567 twips.
+  // The frame's worked example: A4 as the paper table has it, four margins of 567 twips.
   Papier(d, 11907, 17010, 567, 567, 567, 567);
   PrepareImpression(d, 11907, 17010, d.MargeGauche);
   CentreDessin(d, d.MargeGauche);

@@ -288,7 +288,7 @@ TEST_F(Reglages, ParametresStockesRefusesDemandentUneNouvelleConfiguration) {
   struct Cas { const char* quoi; std::function<void(Définitions&)> abime; };
   const Cas cas[] = {
       {"printer removed", [](Définitions& b) { b.NumeroImprimante = 5; }},
-      {"no page size (a record of the old fault)", [](Définitions& b) { b.HauteurPage = 0; }},
+      {"no page size (a record written by a faulty run)", [](Définitions& b) { b.HauteurPage = 0; }},
       {"a paper code without a row", [](Définitions& b) { b.CodeFormatPapier = 0; }},
       {"quality refused", [](Définitions& b) { b.CodeQualiteImpression = 0; }},
   };
@@ -560,7 +560,7 @@ TEST_F(Reglages, RetourRedonneLaValeurStockee) {
 
 TEST_F(Reglages, ImprimanteStockeeAbsenteDeLaListe) {
   // A printer removed since: no row, nothing to apply until a row is clicked. Enter on
-  // "&Retour" validates, as the old dialog did.
+  // "&Retour" validates, as the dialog's default button.
   ConfigureA4();
   d.NumeroImprimante = 4;
   ScenarioVerifie s;

@@ -86,8 +86,8 @@ def verifie(fichier):
         gl1, dl1 = geo(ephem.Moon(), s + 3600)
         for k, regle in ((2, ANGLE_HORAIRE), (5, DECL), (7, ANGLE_HORAIRE), (10, DECL)):
             forme(regle, c(24 * r + k), 'r%d k%d' % (r, k))
-        note('Soleil AHvo', ecart_angle(angle(c(24 * r + 2)), gs), 0.45, r)
-        note('Soleil Dec', abs(angle(c(24 * r + 5)) - abs(ds)) * 60, 0.45, r)
+        note('Soleil AHvo', ecart_angle(angle(c(24 * r + 2)), gs), 0.1, r)
+        note('Soleil Dec', abs(angle(c(24 * r + 5)) - abs(ds)) * 60, 0.1, r)
         note('Lune AHvo', ecart_angle(angle(c(24 * r + 7)), gl), 1.4, r)
         note('Lune Dec', abs(angle(c(24 * r + 10)) - abs(dl)) * 60, 1.4, r)
         if c(24 * r + 6) != c(24 * r + 5)[-4:] or c(24 * r + 11) != c(24 * r + 10)[-4:] or \
@@ -206,7 +206,7 @@ def verifie(fichier):
 
     # First point of Aries and planets.
     planetes = [ephem.Venus, ephem.Mars, ephem.Jupiter, ephem.Saturn]
-    bornes = [1.25, 7.15, 2.15, 4.15]
+    bornes = [0.1, 0.1, 0.1, 0.1]  # the printed tenth, the full theories' seconds and PyEphem's
     for q in range(0, 29):
         if q % 7 == 6:
             if c(1000 + 15 * q) != '   ':
@@ -216,7 +216,7 @@ def verifie(fichier):
         if c(1000 + 15 * q) != '%02d' % h:
             erreurs.append('heure planetes %d' % q)
         forme(ANGLE_HORAIRE, c(1000 + 15 * q + 1), 'Aries')
-        note('Point vernal', ecart_angle(angle(c(1000 + 15 * q + 1)), math.degrees(gast(3600 * h))), 0.12, q)
+        note('Point vernal', ecart_angle(angle(c(1000 + 15 * q + 1)), math.degrees(gast(3600 * h))), 0.08, q)
         for p, cls in enumerate(planetes):
             g, dd = geo(cls(), 3600 * h)
             forme(ANGLE_HORAIRE, c(1000 + 15 * q + 2 + 3 * p), 'planete')

@@ -1,0 +1,41 @@
+// Geometric places of the Sun, Moon and planets from the full theories: VSOP87 for the Earth and
+// the planets, ELP 2000-82B for the Moon (both as libnova gives them), and the precession that
+// carries them from the mean equator and equinox of J2000.0 to those of the date.
+// Pure C++: no Qt.
+#pragma once
+
+#include <array>
+
+#include "astronomie/definitions.h"
+
+// Rectangular coordinates, x towards the equinox, z towards the north pole.
+using Vecteur = std::array<double, 3>;
+
+enum class CorpsTheorie { Terre, Venus, Mars, Jupiter, Saturne };
+
+// Heliocentric position of the Earth or a planet at Julian day jde (dynamical time), mean
+// equator and equinox of J2000.0, astronomical units (VSOP87; within 0.02" of ERFA's Earth).
+Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde);
+
+// Geocentric position of the Moon at Julian day jde (dynamical time), mean equator and equinox
+// of J2000.0, kilometres (ELP 2000-82B, terms below 2e-7 of the main ones left out: the
+// truncation moves the Moon by at most 1.2" over 1900-2100).
+Vecteur PositionLune(double jde);
+
+// Light time of the Moon at its mean distance (384 400 km), days. Its changes with the distance
+// (1.19 s to 1.36 s) move the Moon by under 0.06".
+inline constexpr double TempsLumiereLune = 384400.0 / 299792.458 / 86400.0;
+
+// A J2000.0 position carried to the mean equator and equinox of the date jde (dynamical time),
+// by the IAU 2006 precession.
+Vecteur VersEquateurMoyenDeDate(const Vecteur& p, double jde);
+
+// Right ascension and declination of a position of the mean equator of date, and its ecliptic
+// longitude and latitude on the mean ecliptic of date.
+// Reads:  Obliquite (degrees, of the date).
+// Writes: AscensionDroite (0 to 360), Declinaison (degrees); longitude (0 to 360) and latitude
+//         (degrees) into the two last arguments.
+void PlaceMoyenneDeDate(Définitions& d, const Vecteur& q, double& longitude, double& latitude);
+
+// Length of a vector.
+double Norme(const Vecteur& p);

@@ -1,0 +1,113 @@
+// The Sun, Moon, planets and the sidereal time against JPL DE405 at the 300 instants of the
+// reference file (1961-2059), each run at the file's Delta T: apparent geocentric right
+// ascension (as an angle on the sky, times cos Dec), declination, Greenwich hour angle, and
+// the horizontal parallax and semi-diameter of the Sun and Moon. The almanac prints to 0.1'
+// (6"); the bounds are the largest errors measured over the file with a little room, so that
+// a wrong term, frame or time scale fails.
+#include <erfa.h>
+#include <erfam.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "astronomie/lune.h"
+#include "astronomie/planetes.h"
+#include "astronomie/soleil.h"
+#include "tests/astronomie/reference_de405.h"
+#include "tests/commun/bloc.h"
+
+namespace {
+
+double Ecart(double a, double b) {  // degrees into seconds of arc, through 360
+  return std::remainder(a - b, 360.0) * 3600.0;
+}
+
+struct Pires {
+  double ad = 0, dec = 0, angleHoraire = 0, parallaxe = 0, demiDiametre = 0;
+  std::string instantAd, instantDec;
+};
+
+// Largest errors of one body over the file. `calcule` leaves the body in the block.
+Pires Mesure(Définitions& d, const std::string& corps, const std::function<void()>& calcule,
+             bool disque) {
+  Pires p;
+  for (const reference::InstantDE405& i : reference::InstantsDE405()) {
+    d.JourJulien = i.jourJulien;
+    d.DeltaT = i.deltaT / 60.0;
+    calcule();
+    const double dec = i[corps + "_dec"];
+    const double ad = std::fabs(Ecart(d.AscensionDroite, i[corps + "_ra"])) * std::cos(dec * ERFA_DD2R);
+    const double ecartDec = std::fabs((d.Declinaison - dec) * 3600.0);
+    if (ad > p.ad) p.instantAd = i.texte;
+    if (ecartDec > p.dec) p.instantDec = i.texte;
+    p.ad = std::max(p.ad, ad);
+    p.dec = std::max(p.dec, ecartDec);
+    p.angleHoraire =
+        std::max(p.angleHoraire, std::fabs(Ecart(d.AngleHoraireGreenwich, i[corps + "_gha"])));
+    if (disque) {
+      p.parallaxe = std::max(p.parallaxe, std::fabs((d.Parallaxe - i[corps + "_hp"]) * 3600.0));
+      p.demiDiametre =
+          std::max(p.demiDiametre, std::fabs((d.DemiDiametre - i[corps + "_sd"]) * 3600.0));
+    }
+  }
+  std::printf("%-8s RA x cos Dec %5.2f\" (%s)  Dec %5.2f\" (%s)  GHA %5.2f\"", corps.c_str(), p.ad,
+              p.instantAd.c_str(), p.dec, p.instantDec.c_str(), p.angleHoraire);
+  if (disque) std::printf("  HP %4.2f\"  SD %4.2f\"", p.parallaxe, p.demiDiametre);
+  std::printf("\n");
+  return p;
+}
+
+}  // namespace
+
+using PositionsDE405 = BlocNeuf;
+
+// The Greenwich hour angle of Aries: measured 0.23" at most.
+TEST_F(PositionsDE405, TempsSideral) {
+  double pire = 0;
+  for (const reference::InstantDE405& i : reference::InstantsDE405()) {
+    d.JourJulien = i.jourJulien;
+    d.DeltaT = i.deltaT / 60.0;
+    CalculeSoleil(d);
+    pire = std::max(pire, std::fabs(Ecart(d.TempsSideralGreenwich, i["gast"])));
+  }
+  std::printf("GHA of Aries %.2f\"\n", pire);
+  EXPECT_LT(pire, 0.4);
+}
+
+// The Sun: measured 0.45" in right ascension, 0.12" in declination (the aberration's
+// constant taken for a circular orbit leaves up to 0.34"); the parallax and semi-diameter
+// from the radius vector within 0.01".
+TEST_F(PositionsDE405, Soleil) {
+  const Pires p = Mesure(d, "Sun", [&] { CalculeSoleil(d); }, true);
+  EXPECT_LT(p.ad, 0.8);
+  EXPECT_LT(p.dec, 0.5);
+  EXPECT_LT(p.angleHoraire, 1.0);
+  EXPECT_LT(p.parallaxe, 0.05);
+  EXPECT_LT(p.demiDiametre, 0.05);
+}
+
+// The planets: measured 0.45" (Venus), 0.88" and 1.14" in declination (Mars), 0.64"
+// (Jupiter), 0.74" (Saturn).
+TEST_F(PositionsDE405, Planetes) {
+  struct Cas {
+    const char* nom;
+    const char* colonne;
+    double borne;  // seconds of arc, right ascension and declination
+  };
+  const Cas cas[] = {
+      {"Vénus", "Venus", 0.8}, {"Mars", "Mars", 1.6}, {"Jupiter", "Jupiter", 1.0},
+      {"Saturne", "Saturn", 1.1},
+  };
+  for (const Cas& c : cas) {
+    d.NomPlanete = c.nom;
+    const Pires p = Mesure(d, c.colonne, [&] { ASSERT_TRUE(CalculePlanete(d)); }, false);
+    EXPECT_LT(p.ad, c.borne) << c.nom;
+    EXPECT_LT(p.dec, c.borne) << c.nom;
+    // Right ascension as an angle: at declinations within 28 degrees, under 1.14 times the
+    // error on the sky, plus the sidereal time's.
+    EXPECT_LT(p.angleHoraire, 1.14 * c.borne + 0.4) << c.nom;
+  }
+}
