@@ -136,8 +136,8 @@ class EchantillonsPartages : public EchantillonsFeuille {
       if (h == kPremiereHeure) jdOrigine_ = d.JourJulien;
       CalculeSoleil(d);
       Ajoute(&soleil_, 0, d);
-      // The Moon's apparent place depends on the Sun's longitude (aberration) linearly in its
-      // cosine and sine: three longitudes separate the terms.
+      // Three longitudes of the Sun (the Moon's place no longer depends on it: the three give
+      // the same nodes).
       for (int k = 0; k < 3; ++k) {
         d.LongitudeSoleil = 90.0 * k;
         CalculeLune(d);

@@ -19,8 +19,7 @@ class EchantillonsFeuille {
   virtual Echantillonneur SoleilCrepuscule() = 0;
   // The same as SoleilLever, always by the body procedure (the azimuth is printed).
   virtual Echantillonneur SoleilLeverExact() = 0;
-  // After the Sun searches of the row: the block holds what the last Sun sample left that the
-  // Moon reads (the Sun's longitude for the aberration).
+  // After the Sun searches of the row: the block holds what the last Sun sample left.
   virtual void FinSoleil(Définitions& d) = 0;
   // The Moon at 0 h + t, HauteurLeverCoucher; and at 0 h + 40 min + t at 10° W.
   virtual Echantillonneur Lune() = 0;

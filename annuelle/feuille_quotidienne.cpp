@@ -121,8 +121,7 @@ void LigneLatitude(Définitions& d, int r, EchantillonsFeuille& echantillons) {
   Champ(d, r, 17) = coucher.trouve ? TexteAzimut(rt::EnEntier(coucher.azimut)) : "  -  ";
   Champ(d, r, 19) = crepuscule.trouve ? TexteHeure(crepuscule.t) : "C.T.N.";
 
-  // Moon: rising, then setting, each with its variation for 10° W. The Moon's aberration takes
-  // the Sun's longitude of the last Sun sample above.
+  // Moon: rising, then setting, each with its variation for 10° W.
   echantillons.FinSoleil(d);
   for (const SensEvenement sens : {SensEvenement::Montant, SensEvenement::Descendant}) {
     const bool montant = sens == SensEvenement::Montant;

@@ -129,7 +129,7 @@ double RefractionHauteurVraie(double hauteur) {
   return r.secondes ? r.R / 60.0 : r.R;
 }
 
-void CorrigePositionApparente(Définitions& d) {
+void CorrigePositionApparente(Définitions& d, GenreAstre genre) {
   const double alpha = Radians(d.AscensionDroite);
   const double delta = Radians(d.Declinaison);
   const double eps = Radians(d.Obliquite);
@@ -143,15 +143,20 @@ void CorrigePositionApparente(Définitions& d) {
       (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
       std::cos(alpha) * std::tan(delta) * deps;
   d.TravailDouble2 = std::sin(eps) * std::cos(alpha) * dpsi + std::sin(alpha) * deps;
-  // Annual aberration.
-  d.TravailDouble3 = k *
-                     (std::cos(alpha) * std::cos(soleil) * std::cos(eps) +
-                      std::sin(alpha) * std::sin(soleil)) /
-                     std::cos(delta);
-  d.TravailDouble4 =
-      k * (std::cos(soleil) * std::cos(eps) *
-               (std::tan(eps) * std::cos(delta) - std::sin(alpha) * std::sin(delta)) +
-           std::cos(alpha) * std::sin(delta) * std::sin(soleil));
+  // Annual aberration. The Moon moves with the Earth: its light time alone (in its place) turns
+  // its geometric place into the apparent one.
+  d.TravailDouble3 = 0.0;
+  d.TravailDouble4 = 0.0;
+  if (genre != GenreAstre::Lune) {
+    d.TravailDouble3 = k *
+                       (std::cos(alpha) * std::cos(soleil) * std::cos(eps) +
+                        std::sin(alpha) * std::sin(soleil)) /
+                       std::cos(delta);
+    d.TravailDouble4 =
+        k * (std::cos(soleil) * std::cos(eps) *
+                 (std::tan(eps) * std::cos(delta) - std::sin(alpha) * std::sin(delta)) +
+             std::cos(alpha) * std::sin(delta) * std::sin(soleil));
+  }
 
   d.AscensionDroite = d.AscensionDroite + d.TravailDouble1 + d.TravailDouble3;
   d.Declinaison = d.Declinaison + d.TravailDouble2 + d.TravailDouble4;

@@ -46,12 +46,15 @@ void CalculeRefractionObservee(Définitions& d);
 double RefractionHauteurVraie(double hauteur);
 
 // Nutation and aberration (constant 20.49") of a geocentric place, all four corrections
-// computed from the uncorrected place.
-// Reads:  AscensionDroite, Declinaison (geocentric, degrees), Obliquite, NutationLongitude,
-//         NutationObliquite (degrees), LongitudeSoleil (degrees, as CalculeSoleil left it).
+// computed from the uncorrected place. The Moon takes the nutation alone: it shares the Earth's
+// motion round the Sun, and its light time is in the place it comes with.
+// Reads:  AscensionDroite, Declinaison (geocentric, mean equator of date, degrees), Obliquite,
+//         NutationLongitude, NutationObliquite (degrees), LongitudeSoleil (degrees, as
+//         CalculeSoleil left it; not for the Moon).
 // Writes: AscensionDroite (apparent, brought into 0 to 360), Declinaison (apparent);
-//         TravailDouble1 to TravailDouble4 (the nutation and aberration corrections, degrees).
-void CorrigePositionApparente(Définitions& d);
+//         TravailDouble1 to TravailDouble4 (the nutation and aberration corrections, degrees;
+//         the aberration 0 for the Moon).
+void CorrigePositionApparente(Définitions& d, GenreAstre genre);
 
 // Hour angles, altitude and azimuth of the apparent place for the observer, with the parallax
 // shift (but for a star), refraction and dip.

@@ -86,7 +86,7 @@ bool CalculePlanete(Définitions& d) {
   d.DemiDiametre = 0;
 
   CalculeNutation(d);
-  CorrigePositionApparente(d);
+  CorrigePositionApparente(d, GenreAstre::Planete);
   CalculeCoordonneesLocales(d, GenreAstre::Planete);
 
   // Phase angle (Sun-planet-Earth).

@@ -45,6 +45,6 @@ void CalculeEtoile(Définitions& d) {
   // The arcsine's argument is held within [-1, 1] (a pole star pushed just past it by rounding).
   d.Declinaison = Degres(ArcSinus(d.TravailDouble3));
 
-  CorrigePositionApparente(d);
+  CorrigePositionApparente(d, GenreAstre::Etoile);
   CalculeCoordonneesLocales(d, GenreAstre::Etoile);
 }

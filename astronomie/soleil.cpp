@@ -55,6 +55,6 @@ void CalculeSoleil(Définitions& d) {
   d.Parallaxe = ParallaxeSoleil(d.RayonVecteurSoleil);
 
   CalculeNutation(d);
-  CorrigePositionApparente(d);
+  CorrigePositionApparente(d, GenreAstre::Soleil);
   CalculeCoordonneesLocales(d, GenreAstre::Soleil);
 }

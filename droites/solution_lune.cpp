@@ -94,9 +94,8 @@ namespace {
 // Only 1 is the upper limb: any other value (a damaged record) is the lower limb.
 bool BordSuperieurLune(int16_t bord) { return bord == 1; }
 
-// The Moon at the instant of JourJulien, after the Sun of the same instant: the Moon's
-// aberration takes the Sun's longitude, and the Sun of another instant (whatever window ran
-// last) would move the hour angle and the declination by up to 0,7'.
+// The Moon at the instant of JourJulien, after the Sun of the same instant (the Moon's place does
+// not read it: no Sun of another instant, whatever window ran last, can move it).
 void LuneALInstant(Définitions& d) {
   CalculeSoleil(d);
   CalculeLune(d);

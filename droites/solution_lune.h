@@ -46,7 +46,7 @@ void RemplitCanevasViergeLune(Définitions& d);
 // cells and values. The caller sets AstreAuDessusHorizon, HauteurSuffisante and
 // PointVraisemblable True and PointAberrant False first: the run sets HauteurSuffisante, only
 // clears the other two and only sets the last.
-// Every Moon is computed after the Sun of the same instant, whose longitude its aberration takes.
+// Every Moon is computed after the Sun of the same instant.
 // Reads:  DateHeureExercice, HauteurInstrumentaleInitiale, LatitudeEstimee, LongitudeEstimee,
 //         Collimation, HauteurOeil, BordObserve (1 the upper limb, any other value the lower),
 //         DeltaT (not recomputed), ModeSolution.

@@ -49,8 +49,7 @@ bool Lune(Définitions& d) {
   // exercise adds its own.
   d.HauteurObservateur = 0;
   CalculeDeltaT(d);
-  // The Moon's aberration takes the Sun's longitude: the Sun of this instant, not whatever
-  // instant was computed last.
+  // The Sun of this instant first, as for the other bodies (the Moon's place does not read it).
   CalculeSiecleJulien(d);
   CalculeSoleil(d);
   CalculeLune(d);

@@ -29,7 +29,7 @@ enum class AstreExercice {
 // NomPlanete. When the star cannot be read (no star file) or NomPlanete names no planet, the
 // result is -1, shown as "Astre sous l'horizon", never an altitude of an empty record.
 // The Moon is computed for a height of 0 (HauteurObservateur := 0): only the exercise's own dip
-// counts; and after the Sun of the same instant, whose longitude its aberration takes.
+// counts; and after the Sun of the same instant.
 // Reads:  LatitudeEstimee, LongitudeEstimee, Collimation, HauteurOeil, BordObserve,
 //         DateHeureExercice; EtoileExercice and NombreEtoiles (star), NomPlanete (planet).
 // Writes: HauteurInstrumentaleAleatoire; on the way LatitudeObservateur, LongitudeObservateur

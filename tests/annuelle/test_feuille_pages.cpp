@@ -120,12 +120,12 @@ TEST(FeuilleQuotidiennePages, VariationNegative) {
 // A moonset at 10° W more than 209 s earlier in local time than at Greenwich: the search that
 // starts 40 min after the Greenwich event would see it at its first second and print -3,5 for
 // any such variation; it steps back to find it. PyEphem gives -5.37' (20 March 2025, 64° N)
-// and -7.13' (7 September 2026, 68° N).
+// and -7.13' (7 September 2026, 68° N; the old lunar series printed -7,2).
 TEST(FeuilleQuotidiennePages, VariationNegativeAuDelaDeLEtapeFine) {
   auto mars = PageDuJour({2025, 3, 20, "20 mars 2025"});
   EXPECT_EQ(mars->CellulesTexte[24 * 4 + 24], " -5,4");
   auto septembre = PageDuJour({2026, 9, 7, "7 septembre 2026"});
-  EXPECT_EQ(septembre->CellulesTexte[24 * 2 + 24], " -7,2");
+  EXPECT_EQ(septembre->CellulesTexte[24 * 2 + 24], " -7,1");
 }
 
 // An azimuth below 10°: two blanks in front, as for any azimuth below 100 (the column of whole

@@ -168,7 +168,7 @@ TEST_F(Horizon, PositionApparenteAberration) {
       d.NutationLongitude = 0.0;
       d.NutationObliquite = 0.0;
       d.LongitudeSoleil = soleil;
-      CorrigePositionApparente(d);
+      CorrigePositionApparente(d, GenreAstre::Etoile);
       // Earth's velocity: 20.49" (in units of c) perpendicular to the Sun's direction, in the
       // ecliptic, towards ecliptic longitude sun - 90 degrees.
       const double eps = Rad(23.44), lv = Rad(soleil - 90.0), v = 20.49 * ERFA_DAS2R;
@@ -198,7 +198,7 @@ TEST_F(Horizon, PositionApparenteNutation) {
     d.NutationObliquite = 9.0 / 3600.0;
     d.LongitudeSoleil = place[0] + 90.0;  // aberration of a star on the equator: none
     const double avant[2] = {place[0], place[1]};
-    CorrigePositionApparente(d);
+    CorrigePositionApparente(d, GenreAstre::Etoile);
     const double ab = d.TravailDouble3, abd = d.TravailDouble4;
     double rn[3][3], p[3], q[3];
     eraNumat(Rad(23.44), -17.0 * ERFA_DAS2R, 9.0 * ERFA_DAS2R, rn);
@@ -210,6 +210,15 @@ TEST_F(Horizon, PositionApparenteNutation) {
     const double ddec = (dec - Rad(avant[1])) / ERFA_DAS2R;
     EXPECT_NEAR((d.AscensionDroite - avant[0] - ab) * 3600.0, dra, 0.002) << place[0];
     EXPECT_NEAR((d.Declinaison - avant[1] - abd) * 3600.0, ddec, 0.002) << place[0];
+    // The Moon takes the nutation alone, whatever the Sun.
+    d.AscensionDroite = avant[0];
+    d.Declinaison = avant[1];
+    d.LongitudeSoleil = place[0];
+    CorrigePositionApparente(d, GenreAstre::Lune);
+    EXPECT_EQ(d.TravailDouble3, 0.0);
+    EXPECT_EQ(d.TravailDouble4, 0.0);
+    EXPECT_NEAR(eraAnpm(Rad(d.AscensionDroite) - ra) / ERFA_DAS2R, 0.0, 0.002) << place[0];
+    EXPECT_NEAR((Rad(d.Declinaison) - dec) / ERFA_DAS2R, 0.0, 0.002) << place[0];
   }
 }
 
@@ -225,7 +234,7 @@ TEST_F(Horizon, AscensionDroiteRamenee) {
     d.NutationLongitude = 0.0;
     d.NutationObliquite = 0.0;
     d.LongitudeSoleil = c.avant + 90.0;
-    CorrigePositionApparente(d);
+    CorrigePositionApparente(d, GenreAstre::Etoile);
     EXPECT_NEAR(d.AscensionDroite, c.apres, 1e-9) << c.avant;
   }
 }

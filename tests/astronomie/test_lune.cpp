@@ -1,4 +1,4 @@
-// The Moon: elements, parallax and semi-diameter, the aberration taken from the Sun, what the
+// The Moon: elements, parallax and semi-diameter, no aberration taken from the Sun, what the
 // call leaves.
 #include <erfa.h>
 #include <erfam.h>
@@ -65,9 +65,9 @@ TEST_F(Lune, ParallaxeEtDemiDiametre) {
   }
 }
 
-// Same instant twice: the same Moon. A Sun of another instant changes only the aberration
-// (at most 20.49" / cos dec in right ascension and 20.49" in declination).
-TEST_F(Lune, AberrationPriseDuSoleil) {
+// Same instant twice: the same Moon. The Moon takes no annual aberration (it goes round the Sun
+// with the Earth): a Sun of another instant computed before changes nothing.
+TEST_F(Lune, IndependanteDuSoleil) {
   d.JourJulien = 2461386.5 + 0.3;
   d.DeltaT = 1.153;
   d.LatitudeObservateur = static_cast<float>(48.0 * kPi / 180.0);
@@ -88,9 +88,8 @@ TEST_F(Lune, AberrationPriseDuSoleil) {
   d.JourJulien = 2461386.5 + 0.3;
   CalculeLune(d);
   EXPECT_EQ(d.LongitudeEcliptique, lambda);
-  EXPECT_NE(d.AscensionDroite, ad);
-  EXPECT_LT(std::fabs(d.AscensionDroite - ad) * 3600.0 * std::cos(dec * kPi / 180.0), 2 * 20.5);
-  EXPECT_LT(std::fabs(d.Declinaison - dec) * 3600.0, 2 * 20.5);
+  EXPECT_EQ(d.AscensionDroite, ad);
+  EXPECT_EQ(d.Declinaison, dec);
 }
 
 // Rising and setting altitude: topocentric altitude + 34' + semi-diameter, the topocentric

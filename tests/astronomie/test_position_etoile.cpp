@@ -74,7 +74,7 @@ TEST_F(PositionEtoile, IdentiteALEpoqueDuCatalogue) {
     auto attendu = std::make_unique<Définitions>(d);
     attendu->AscensionDroite = c.ad;
     attendu->Declinaison = c.dec;
-    CorrigePositionApparente(*attendu);
+    CorrigePositionApparente(*attendu, GenreAstre::Etoile);
     d.AscensionDroite = c.ad;
     d.Declinaison = c.dec;
     d.MouvementPropreAD = 5.0;  // no time has passed: the motion adds nothing

@@ -111,3 +111,16 @@ TEST_F(PositionsDE405, Planetes) {
     EXPECT_LT(p.angleHoraire, 1.14 * c.borne + 0.4) << c.nom;
   }
 }
+
+// The Moon: ELP 2000-82B with its terms below 2e-7 left out (1.15" at most from the whole series
+// over 1900-2100) and its light time, no annual aberration: measured 1.32" in right ascension,
+// 0.54" in declination, 0.36" in horizontal parallax, 0.12" in semi-diameter (the almanac asks
+// 0.05', 3").
+TEST_F(PositionsDE405, Lune) {
+  const Pires p = Mesure(d, "Moon", [&] { CalculeLune(d); }, true);
+  EXPECT_LT(p.ad, 2.0);
+  EXPECT_LT(p.dec, 1.2);
+  EXPECT_LT(p.angleHoraire, 2.0 * 1.14 + 0.4);
+  EXPECT_LT(p.parallaxe, 0.6);
+  EXPECT_LT(p.demiDiametre, 0.3);
+}

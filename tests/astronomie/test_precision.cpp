@@ -1,9 +1,12 @@
 // Accuracy of the Sun, the Moon and the sidereal time over 1900-2100 against ERFA:
-// GAST by eraGst06a; the apparent places of date from ERFA's Earth ephemeris (eraEpv00) and
-// lunar theory (eraMoon98), with light time and aberration, rotated to the true equator and
-// equinox of date by eraPnm06a. TT = UT + Delta T, the same Delta T being given to both.
+// GAST by eraGst06a; the Sun's apparent place from ERFA's Earth ephemeris (eraEpv00) with light
+// time and aberration, rotated to the true equator and equinox of date by eraPnm06a; the Moon's
+// from the whole series of ELP 2000-82B (libnova, every term) through the same ERFA chain. TT =
+// UT + Delta T, the same Delta T being given to both. (The DE405 file checks the theories
+// themselves over 1961-2059: test_positions_de405.cpp.)
 #include <erfa.h>
 #include <erfam.h>
+#include <libnova/lunar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,18 +39,33 @@ Place Ecliptique(double p[3], double tt) {
 }
 
 // Geometric ecliptic longitude of date of the Sun, and the Moon's geocentric ecliptic place
-// corrected for light time: what the two series give before the apparent-place corrections.
+// corrected for light time: what the theories give before the apparent-place corrections.
 Place SoleilGeometrique(double tt) {
   double pvh[2][3], pvb[2][3], p[3];
   eraEpv00(tt, 0.0, pvh, pvb);
   for (int i = 0; i < 3; ++i) p[i] = -pvh[0][i];
   return Ecliptique(p, tt);
 }
+
+// The whole of ELP 2000-82B: geocentric, mean equator and equinox of J2000 (the ecliptic of
+// J2000 turned by its obliquity, 84381.406"), astronomical units.
+void LuneElp(double tt, double p[3]) {
+  ln_rect_posn m{};
+  ln_get_lunar_geo_posn(tt, &m, 0.0);
+  const double eps = 84381.406 * ERFA_DAS2R, km = ERFA_DAU / 1000.0;
+  p[0] = m.X / km;
+  p[1] = (std::cos(eps) * m.Y - std::sin(eps) * m.Z) / km;
+  p[2] = (std::sin(eps) * m.Y + std::cos(eps) * m.Z) / km;
+}
+double TempsLumiereLune(double tt) {
+  double p[3];
+  LuneElp(tt, p);
+  return eraPm(p) * ERFA_AULT / ERFA_DAYSEC;
+}
 Place LuneEcliptique(double tt) {
-  double pv[2][3];
-  eraMoon98(tt, 0.0, pv);
-  eraMoon98(tt - eraPm(pv[0]) * ERFA_AULT / ERFA_DAYSEC, 0.0, pv);
-  return Ecliptique(pv[0], tt);
+  double p[3];
+  LuneElp(tt - TempsLumiereLune(tt), p);
+  return Ecliptique(p, tt);
 }
 
 // Apparent geocentric place of date of a direction p (GCRS) at TT.
@@ -80,18 +98,15 @@ Place SoleilErfa(double tt) {
 }
 
 // Moon: geocentric position at the retarded time, the Earth's displacement over the light
-// time, and the aberration of the Earth's velocity.
+// time, and the aberration of the Earth's velocity (the two nearly cancel).
 Place LuneErfa(double tt) {
-  double pv[2][3];
-  eraMoon98(tt, 0.0, pv);
-  double tau = eraPm(pv[0]) * ERFA_AULT / ERFA_DAYSEC;
-  eraMoon98(tt - tau, 0.0, pv);
-  tau = eraPm(pv[0]) * ERFA_AULT / ERFA_DAYSEC;
-  eraMoon98(tt - tau, 0.0, pv);
+  const double tau = TempsLumiereLune(tt);
+  double lune[3];
+  LuneElp(tt - tau, lune);
   double pvh[2][3], pvb[2][3];
   eraEpv00(tt, 0.0, pvh, pvb);
   double p[3], u[3], v[3], ppr[3];
-  for (int i = 0; i < 3; ++i) p[i] = pv[0][i] - pvb[1][i] * tau;
+  for (int i = 0; i < 3; ++i) p[i] = lune[i] - pvb[1][i] * tau;
   double module = 0;
   eraPn(p, &module, u);
   for (int i = 0; i < 3; ++i) v[i] = pvb[1][i] * ERFA_AULT / ERFA_DAYSEC;
@@ -103,13 +118,12 @@ Place LuneErfa(double tt) {
 
 using Precision = BlocNeuf;
 
-// 600 instants spread over 1900-2100 at all hours of the day. The bounds are those the theory
-// meets and break for a wrong coefficient of any sizeable term. Measured: GAST 0.44" (IAU 1982
-// mean sidereal time, the 13-term nutation), Sun 0.51" in right ascension and 0.11" in
-// declination (VSOP87; the aberration's constant taken for a circular orbit), its geometric
-// longitude 0.03" from ERFA's Earth; Moon 32" and 20" (of which about 20" come from the annual
-// aberration that the common finish applies to the Moon as to a star); the Moon's series alone:
-// longitude 12.7" and latitude 12.8".
+// 600 instants spread over 1900-2100 at all hours of the day. The bounds are those the theories
+// meet and break for a wrong term, frame or time scale. Measured: GAST 0.44" (IAU 1982 mean
+// sidereal time, the 13-term nutation), Sun 0.51" in right ascension and 0.11" in declination
+// (VSOP87; the aberration's constant taken for a circular orbit), its geometric longitude 0.03"
+// from ERFA's Earth; Moon 1.0" in right ascension (also times cos Dec) and 0.8" in declination,
+// of which the terms of ELP left out give 1.0" in longitude and 0.6" in latitude.
 TEST_F(Precision, SoleilLuneTempsSideralContreErfa) {
   const double debut = 2415020.5, fin = 2488069.5;  // 1900-01-01 .. 2100-01-01
   const int n = 600;
@@ -151,16 +165,17 @@ TEST_F(Precision, SoleilLuneTempsSideralContreErfa) {
   std::printf("  Sun  RA %.2f\"  Dec %.2f\"\n", pireSoleilAd * s, pireSoleilDec * s);
   std::printf("  Moon RA %.2f\" (x cos Dec %.2f\")  Dec %.2f\"\n", pireLuneAd * s,
               pireLuneAdCos * s, pireLuneDec * s);
-  std::printf("  series alone: Sun longitude %.2f\", Moon longitude %.2f\" latitude %.2f\"\n",
+  std::printf("  theories alone: Sun longitude %.2f\", Moon longitude %.2f\" latitude %.2f\"\n",
               pireSoleilLongitude * s, pireLuneLongitude * s, pireLuneLatitude * s);
   EXPECT_LT(pireTsg * s, 0.6);
   EXPECT_LT(pireSoleilAd * s, 0.8);
   EXPECT_LT(pireSoleilDec * s, 0.3);
-  EXPECT_LT(pireLuneAd * s, 75.0);
-  EXPECT_LT(pireLuneDec * s, 30.0);
-  // The series alone, before the apparent-place corrections (finer than the apparent places,
-  // where the 20.49" aberration applied to the Moon dominates).
+  EXPECT_LT(pireLuneAd * s, 1.6);
+  EXPECT_LT(pireLuneAdCos * s, 1.5);
+  EXPECT_LT(pireLuneDec * s, 1.2);
+  // The theories alone, before the apparent-place corrections: VSOP87's Earth against ERFA's,
+  // and the Moon's truncation of ELP.
   EXPECT_LT(pireSoleilLongitude * s, 0.1);
-  EXPECT_LT(pireLuneLongitude * s, 15.0);
-  EXPECT_LT(pireLuneLatitude * s, 15.0);
+  EXPECT_LT(pireLuneLongitude * s, 1.5);
+  EXPECT_LT(pireLuneLatitude * s, 1.0);
 }

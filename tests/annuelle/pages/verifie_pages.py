@@ -88,8 +88,8 @@ def verifie(fichier):
             forme(regle, c(24 * r + k), 'r%d k%d' % (r, k))
         note('Soleil AHvo', ecart_angle(angle(c(24 * r + 2)), gs), 0.1, r)
         note('Soleil Dec', abs(angle(c(24 * r + 5)) - abs(ds)) * 60, 0.1, r)
-        note('Lune AHvo', ecart_angle(angle(c(24 * r + 7)), gl), 1.4, r)
-        note('Lune Dec', abs(angle(c(24 * r + 10)) - abs(dl)) * 60, 1.4, r)
+        note('Lune AHvo', ecart_angle(angle(c(24 * r + 7)), gl), 0.15, r)
+        note('Lune Dec', abs(angle(c(24 * r + 10)) - abs(dl)) * 60, 0.15, r)
         if c(24 * r + 6) != c(24 * r + 5)[-4:] or c(24 * r + 11) != c(24 * r + 10)[-4:] or \
            c(24 * r + 8) != c(24 * r + 7)[-4:]:
             erreurs.append('minutes seules r%d' % r)
