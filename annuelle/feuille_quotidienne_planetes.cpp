@@ -90,11 +90,11 @@ float VPlanete(float angleHoraire0, float angleHoraire24) {
 }
 
 std::string TexteVPlanete(int planete, float v) {
-  const std::string signe = v >= 0 ? "+" : (planete == 0 ? " -" : "-");
-  return signe + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(v))));
+  const int64_t n = rt::EnEntier(rt::Arrondi(10 * std::fabs(v)));
+  return SigneImprime(v, n, "+", planete == 0 ? " -" : "-", "+") + TexteUneDecimale(n);
 }
 
 std::string TexteMagnitudePlanete(float m) {
-  const std::string signe = m > 0 ? "+" : (m < 0 ? " -" : "  ");
-  return signe + TexteUneDecimale(rt::EnEntier(rt::Arrondi(10 * std::fabs(m))));
+  const int64_t n = rt::EnEntier(rt::Arrondi(10 * std::fabs(m)));
+  return SigneImprime(m, n, "+", " -", "  ") + TexteUneDecimale(n);
 }

@@ -10,12 +10,9 @@ namespace {
 std::string Blancs(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
 
 DegresDixiemes Reporte(int64_t degres, int64_t dixiemes, ChampDegres champ) {
-  if (dixiemes >= 600) {  // within 0.05' below a whole degree
-    dixiemes -= 600;
-    degres += 1;
-  }
-  if (champ == ChampDegres::AngleHoraire && degres >= 360) degres -= 360;
-  return {degres, dixiemes};
+  const Sexagesimal r = Retenue(degres, dixiemes, 600);
+  if (champ == ChampDegres::AngleHoraire && r.unites >= 360) return {r.unites - 360, r.parties};
+  return {r.unites, r.parties};
 }
 
 int Chiffres(int64_t n) {
@@ -25,6 +22,19 @@ int Chiffres(int64_t n) {
 }
 
 }  // namespace
+
+Sexagesimal Retenue(int64_t unites, int64_t parties, int64_t parUnite) {
+  if (parUnite <= 0) return {unites, parties};
+  int64_t retenue = parties / parUnite;
+  if (parties % parUnite < 0) --retenue;  // floor division: parts below 0 borrow
+  return {unites + retenue, parties - retenue * parUnite};
+}
+
+const char* SigneImprime(double valeur, int64_t chiffres, const char* plus, const char* moins,
+                         const char* zero) {
+  if (chiffres == 0) return zero;
+  return valeur < 0 ? moins : plus;
+}
 
 DegresDixiemes DecoupeAngle(double x, ChampDegres champ) {
   const double degres = std::trunc(x);

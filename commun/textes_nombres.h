@@ -6,6 +6,23 @@
 #include <cstdint>
 #include <string>
 
+// The one carry of every sexagesimal text of the program (degrees and minutes, hours and
+// minutes, minutes and seconds): `parties` are the rounded sub-units (tenths of a minute: 600 a
+// unit; whole minutes or seconds: 60 a unit) beside `unites`. A rounding up to a whole unit
+// carries into the unit (59,96' is 1° 00,0', never 60,0'; 5 h 59,7 min is 6 h 00), and parts
+// below 0 borrow from it, so that the parts always read 0 to parUnite - 1.
+struct Sexagesimal {
+  int64_t unites = 0;
+  int64_t parties = 0;
+};
+Sexagesimal Retenue(int64_t unites, int64_t parties, int64_t parUnite);
+
+// The one sign rule of the printed numbers: the sign text of a value whose printed digits, read
+// as a whole number, are `chiffres`. A value that prints as zero takes `zero` whatever the side
+// it came from (never a lone "-0,0"); otherwise `moins` below 0 and `plus` above.
+const char* SigneImprime(double valeur, int64_t chiffres, const char* plus, const char* moins,
+                         const char* zero);
+
 // Width of the degrees field of an angle text.
 enum class ChampDegres : int {
   AngleHoraire = 3,  // 0 to 359: "345  12,3", "  45  07,9", "    5  02,0"

@@ -38,15 +38,28 @@ std::string DegresTroisChiffres(int64_t degres) {
 
 DegresDixiemesVisee DecoupeVisee(double x) {
   const double degres = std::floor(x);
-  return {static_cast<int64_t>(degres), rt::EnEntier(600.0 * (x - degres))};
+  const Sexagesimal r =
+      Retenue(static_cast<int64_t>(degres), rt::EnEntier(600.0 * (x - degres)), 600);
+  return {r.unites, r.parties};
 }
 
 DegresDixiemesVisee DecoupeVisee(float x) {
   const float degres = std::floor(x);
   const float fraction = x - degres;
   const float dixiemes = 600.0f * fraction;
-  return {static_cast<int64_t>(degres), rt::EnEntier(rt::Arrondi(dixiemes))};
+  const Sexagesimal r =
+      Retenue(static_cast<int64_t>(degres), rt::EnEntier(rt::Arrondi(dixiemes)), 600);
+  return {r.unites, r.parties};
 }
+
+namespace {
+// The minus of a negative angle |x| written to the tenth of a minute: none when it prints as 0.
+template <class T>
+std::string MoinsDevant(T x) {
+  const DegresDixiemesVisee a = DecoupeVisee(x);
+  return SigneImprime(-1, 600 * a.degres + a.dixiemes, "", "-", "");
+}
+}  // namespace
 
 std::string TexteHeureVisee(int heures, int minutes, int secondes,
                             const SeparateursHeure& separateurs) {
@@ -62,17 +75,18 @@ std::string TexteMinutesSecondes(int minutes, int secondes, const char* tete,
 }
 
 std::string TextePosition(float valeur, Coordonnee genre, int blancsTete) {
-  const char* hemisphere =
-      genre == Coordonnee::Latitude ? (valeur < 0 ? " S" : " N") : (valeur < 0 ? " E" : " W");
   const float a = std::fabs(valeur);
   const float degres = std::floor(a);
   const float fraction = a - degres;
   const float soixantiemes = 60.0f * fraction;
-  int64_t minutes = rt::EnEntier(rt::Arrondi(soixantiemes));
-  if (minutes == 60) minutes = 59;  // the degrees stay as they are
-  const std::string texteMinutes = (minutes < 10 ? "  " : "") + std::to_string(minutes) + "'";
-  return Blancs(blancsTete) + DegresTroisChiffres(static_cast<int64_t>(degres)) + "° " +
-         texteMinutes + hemisphere;
+  const Sexagesimal dm = Retenue(static_cast<int64_t>(degres),
+                                 rt::EnEntier(rt::Arrondi(soixantiemes)), 60);
+  const std::string texteMinutes = (dm.parties < 10 ? "  " : "") + std::to_string(dm.parties) + "'";
+  const int64_t imprime = 60 * dm.unites + dm.parties;
+  const char* hemisphere = genre == Coordonnee::Latitude
+                               ? SigneImprime(valeur, imprime, " N", " S", " N")
+                               : SigneImprime(valeur, imprime, " W", " E", " W");
+  return Blancs(blancsTete) + DegresTroisChiffres(dm.unites) + "° " + texteMinutes + hemisphere;
 }
 
 std::string TexteHauteurOeil(float metres) {
@@ -91,13 +105,13 @@ std::string TexteHauteurOeil(float metres) {
 
 std::string TexteCollimation(float minutes, int blancs) {
   const int64_t n = rt::EnEntier(rt::Arrondi(minutes));
-  const char* signe = minutes < 0 ? " -" : (minutes == 0 ? "  " : "+");
-  return Blancs(blancs) + signe + std::to_string(n < 0 ? -n : n) + "'";
+  return Blancs(blancs) + SigneImprime(minutes, n, "+", " -", "  ") +
+         std::to_string(n < 0 ? -n : n) + "'";
 }
 
 std::string TexteLigneCollimation(float minutes, int blancs) {
   const int64_t n = rt::EnEntier(rt::Arrondi(std::fabs(minutes)));
-  return Blancs(blancs) + (minutes < 0 ? " -" : "+") + std::to_string(n) + "'";
+  return Blancs(blancs) + SigneImprime(minutes, n, "+", " -", "+") + std::to_string(n) + "'";
 }
 
 std::string TexteMinutesHauteur(int64_t dixiemes) {
@@ -119,14 +133,14 @@ std::string TexteDixiemesDeMinute(int64_t dixiemes, int blancs) {
 }
 
 std::string TexteHauteurVisee(float degres, int blancs) {
-  if (degres < 0) return "-" + TexteHauteurVisee(-degres, blancs);
+  if (degres < 0) return MoinsDevant(-degres) + TexteHauteurVisee(-degres, blancs);
   const DegresDixiemesVisee a = DecoupeVisee(degres);
   return Blancs(blancs) + (a.degres < 10 ? "  " : "") + std::to_string(a.degres) + "° " +
          TexteMinutesHauteur(a.dixiemes);
 }
 
 std::string TexteAngleHoraireVisee(double degres) {
-  if (degres < 0) return "-" + TexteAngleHoraireVisee(-degres);
+  if (degres < 0) return MoinsDevant(-degres) + TexteAngleHoraireVisee(-degres);
   const DegresDixiemesVisee a = DecoupeVisee(degres);
   return DegresTroisChiffres(a.degres) + "° " + TexteMinutesDixiemes(a.dixiemes) + "'";
 }
@@ -136,27 +150,32 @@ std::string TexteIncrementVisee(float degres) { return "  " + TexteHauteurVisee(
 std::string TexteDeclinaisonVisee(double degres) {
   const DegresDixiemesVisee a = DecoupeVisee(std::fabs(degres));
   return DeuxChiffres(a.degres) + "° " + TexteMinutesDixiemes(a.dixiemes) + "'" +
-         (degres < 0 ? " S" : " N");
+         SigneImprime(degres, 600 * a.degres + a.dixiemes, " N", " S", " N");
 }
 
 std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs) {
-  return Blancs(blancs) + (croissante ? "+" : " -") + TexteDeuxChiffres(dixiemes) + "'";
+  return Blancs(blancs) + SigneImprime(croissante ? 1 : -1, dixiemes, "+", " -", "+") +
+         TexteDeuxChiffres(dixiemes) + "'";
 }
 
 std::string TextePremiereCorrection(double degres, const char* plus, const char* moins) {
   const int64_t dixiemes = rt::EnEntier(600.0 * std::fabs(degres));
-  return (degres < 0 ? moins : plus) + TexteMinutesHauteur(dixiemes);
+  return SigneImprime(degres, dixiemes, plus, moins, plus) + TexteMinutesHauteur(dixiemes);
 }
 
 std::string TexteHauteurCalculee(float degres, int blancs) {
-  if (degres < 0) return "-" + TexteHauteurCalculee(-degres, blancs);
+  if (degres < 0) {
+    const float minutes = 60.0f * -degres;
+    return SigneImprime(-1, rt::EnEntier(rt::Arrondi(minutes)), "", "-", "") +
+           TexteHauteurCalculee(-degres, blancs);
+  }
   const float entiers = std::floor(degres);
   const float fraction = degres - entiers;
   const float soixantiemes = 60.0f * fraction;
-  const int64_t minutes = rt::EnEntier(rt::Arrondi(soixantiemes));
-  const int64_t d = static_cast<int64_t>(entiers);
-  return Blancs(blancs) + (d < 10 ? "  " : "") + std::to_string(d) + "° " +
-         (minutes < 10 ? "  " : "") + std::to_string(minutes) + "'";
+  const Sexagesimal a =
+      Retenue(static_cast<int64_t>(entiers), rt::EnEntier(rt::Arrondi(soixantiemes)), 60);
+  return Blancs(blancs) + (a.unites < 10 ? "  " : "") + std::to_string(a.unites) + "° " +
+         (a.parties < 10 ? "  " : "") + std::to_string(a.parties) + "'";
 }
 
 std::string TexteIntercept(int64_t dixiemes, int blancs) {
@@ -192,7 +211,8 @@ std::string TexteAzimutVrai(int64_t dixiemes) {
 
 std::string TexteExcesHoraire(float v) {
   const float dixiemes = 10.0f * std::fabs(v);
-  return (v < 0 ? " -" : "+") + TexteDeuxChiffres(rt::EnEntier(rt::Arrondi(dixiemes))) + "'";
+  const int64_t n = rt::EnEntier(rt::Arrondi(dixiemes));
+  return SigneImprime(v, n, "+", " -", "+") + TexteDeuxChiffres(n) + "'";
 }
 
 std::string TexteCorrectionExcesHoraire(int64_t dixiemes) {
@@ -213,6 +233,6 @@ std::string TexteTempsDeLAngle(double degres) {
 }
 
 DegresMinutesVisee DecoupeALaMinute(double x) {
-  const int64_t minutes = rt::EnEntier(60.0 * std::fabs(x));
-  return {minutes / 60, minutes % 60};
+  const Sexagesimal a = Retenue(0, rt::EnEntier(60.0 * std::fabs(x)), 60);
+  return {a.unites, a.parties};
 }

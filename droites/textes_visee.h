@@ -5,8 +5,9 @@
 //
 // Common rules:
 // - the degrees of an angle are its floor; its tenths of a minute are 600 x the rest, rounded
-//   with halves to even; tenths that round up to 600 read "60,0'" beside the unchanged degrees
-//   (no carry), on every sight sheet;
+//   with halves to even; tenths that round up to 600 carry into the degrees (the number texts'
+//   Retenue: 49° 59,96' reads 50° 00,0', never 49° 60,0'), on every sight sheet;
+// - a value that prints as zero has no minus sign (the number texts' SigneImprime);
 // - a missing digit is made up by blanks so that the columns line up in the sheets' fonts;
 // - a negative value (never shown: the exercise refuses such a sight) is the text of its
 //   absolute value behind a "-".
@@ -16,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-// Degrees and tenths of a minute of an angle x >= 0, tenths never carried (0 to 600).
+// Degrees and tenths of a minute (0 to 599, carried) of an angle x >= 0.
 struct DegresDixiemesVisee {
   int64_t degres = 0;
   int64_t dixiemes = 0;
@@ -53,7 +54,7 @@ enum class Coordonnee { Latitude, Longitude };
 
 // Estimated latitude (north +) or longitude (west +) in degrees (cells 3 and 4): the leading
 // blanks, the degrees in a three-digit slot (two blanks a missing digit), "°", a blank, the whole
-// minutes (60 shown as 59) with two blanks before one digit, "'", then " N"/" S" or " W"/" E"
+// minutes (carried) with two blanks before one digit, "'", then " N"/" S" or " W"/" E"
 // (zero takes N or W). The Sun's sheets lead with two blanks: "    47° 30' N", "  145° 30' W".
 std::string TextePosition(float valeur, Coordonnee genre, int blancsTete = 2);
 
@@ -61,9 +62,10 @@ std::string TextePosition(float valeur, Coordonnee genre, int blancsTete = 2);
 std::string TexteHauteurOeil(float metres);
 
 // Collimation in arc-minutes, the line of the data (cell 6): the whole minutes after " -", two
-// blanks (zero) or "+", behind `blancs` blanks: "      +3'", "       -12'", "        0'".
+// blanks (a value that rounds to zero) or "+", behind `blancs` blanks: "      +3'",
+// "       -12'", "        0'".
 std::string TexteCollimation(float minutes, int blancs = 6);
-// Collimation as a correction of the altitude (cell 20): "+" (zero too) or " -", the whole
+// Collimation as a correction of the altitude (cell 20): "+" (rounding to zero too) or " -", the whole
 // minutes: "      +3'", "       -12'", "      +0'".
 std::string TexteLigneCollimation(float minutes, int blancs = 6);
 
@@ -94,16 +96,18 @@ std::string TexteAngleHoraireVisee(double degres);
 std::string TexteIncrementVisee(float degres);
 
 // Declination (cells 15, 19), of its absolute value: two-digit degrees, "° ", three-digit
-// tenths, then " N" (zero too) or " S": "12° 20,7' S", "00° 00,0' N".
+// tenths, then " N" (a value that prints as zero too) or " S": "12° 20,7' S", "00° 00,0' N".
 std::string TexteDeclinaisonVisee(double degres);
 
 // Hourly change d of the declination or its correction, in tenths (cells 16, 18): seven blanks
-// (`blancs`), "+" when the declination grows in absolute value (or keeps it), " -" otherwise,
-// the tenths on two digits: "       +0,9'", "        -1,2'", "       +13,1'".
+// (`blancs`), "+" when the declination grows in absolute value (or keeps it) and for a change
+// that rounds to zero, " -" otherwise, the tenths on two digits: "       +0,9'",
+// "        -1,2'", "       +13,1'", "       +0,0'".
 std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs = 7);
 
-// First correction c1 in degrees (cell 22): the sign text, then the minutes of the altitude
-// layout for the tenths of |c1|: "+14,1'", "+  5,3'", "-   0,4'".
+// First correction c1 in degrees (cell 22): the sign text (`plus` for a value that rounds to
+// zero), then the minutes of the altitude layout for the tenths of |c1|: "+14,1'", "+  5,3'",
+// "-   0,4'", "+  0,0'".
 std::string TextePremiereCorrection(double degres, const char* plus = "+",
                                     const char* moins = "- ");
 
@@ -112,7 +116,7 @@ std::string TextePremiereCorrection(double degres, const char* plus = "+",
 // A table value in units of 10^-4 (cells 200 to 206): TexteQuatreDecimales of the number texts.
 
 // Computed altitude he to the whole minute (cell 207): the degrees, "° " (two blanks before one
-// digit), the minutes (two blanks before one digit), "'": "35°   7'", "  5° 30'".
+// digit), the minutes (carried; two blanks before one digit), "'": "35°   7'", "  5° 30'".
 std::string TexteHauteurCalculee(float degres, int blancs = 0);
 
 // Intercept from its tenths of a minute (cell 208): the minutes of the altitude layout:
@@ -133,7 +137,7 @@ std::string TexteAzimutVrai(int64_t dixiemes);
 // --- The planet's own lines -------------------------------------------------------------------
 
 // v, the excess of the planet's hourly change of hour angle over 15°, arc-minutes an hour
-// (cell 500): "+" (zero too) or " -", then the tenths of |v| (single) with a comma before the
+// (cell 500): "+" (rounding to zero too) or " -", then the tenths of |v| (single) with a comma before the
 // last digit: "+2,3'", " -0,8'", "+0,0'".
 std::string TexteExcesHoraire(float v);
 
@@ -154,7 +158,8 @@ std::string TexteTempsDeLAngle(double degres);
 // --- Whole minutes -----------------------------------------------------------------------
 
 // Degrees and whole minutes of |x|, rounded to the whole minute first (halves to even), then
-// split: 3,9999998° is 4° 0', never 3° 60' nor 3° 59'. The route's texts are built on it.
+// split (the number texts' Retenue): 3,9999998° is 4° 0', never 3° 60' nor 3° 59'. The
+// route's texts are built on it.
 struct DegresMinutesVisee {
   int64_t degres = 0;
   int64_t minutes = 0;

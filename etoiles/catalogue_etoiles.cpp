@@ -45,9 +45,10 @@ std::string TexteNumeroEtoile(int n) { return TexteEntierAligne(n, 3); }  // two
 std::string TexteAscensionDroiteEtoile(double ascensionDroite) {
   const float heures = static_cast<float>(ascensionDroite / 15.0);
   const float h = std::trunc(heures);
-  const int64_t minutes = rt::EnEntier(rt::Arrondi((heures - h) * 60.0f));
-  const int64_t H = static_cast<int64_t>(h);
-  return (H < 10 ? "  " : "") + std::to_string(H) + " " + DeuxChiffres(minutes);
+  const Sexagesimal a =
+      Retenue(static_cast<int64_t>(h), rt::EnEntier(rt::Arrondi((heures - h) * 60.0f)), 60);
+  const int64_t H = a.unites % 24;  // 23 h 59,7 min is 0 h 00
+  return (H < 10 ? "  " : "") + std::to_string(H) + " " + DeuxChiffres(a.parties);
 }
 
 std::string TexteMagnitude(float magnitude) {

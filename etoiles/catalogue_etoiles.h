@@ -18,8 +18,8 @@
 std::string TexteNumeroEtoile(int n);
 
 // Right ascension (degrees): hours H = integer part of RA / 15 taken in single precision,
-// minutes = its fraction x 60 rounded (halves to even), not carried into H ("  5 07", "  5 60",
-// "23 14").
+// minutes = its fraction x 60 rounded (halves to even), carried into H, 24 h being 0 h
+// ("  5 07", "23 14"; 5 h 59,7 min is "  6 00").
 std::string TexteAscensionDroiteEtoile(double ascensionDroite);
 
 // Magnitude: tenths of its absolute value rounded (halves to even), one digit, a comma, the

@@ -28,7 +28,7 @@ inline constexpr float HeureDates = 12;
 // The fields of a star, +0 to +22.
 enum Champ : int {
   Numero = 0,               // "    7", "  42", "123"
-  AscensionDroite = 1,      // date 1: "  5 07" (hours, a blank, minutes; no carry: "  5 60")
+  AscensionDroite = 1,      // date 1: "  5 07" (hours, a blank, minutes, carried: "  6 00")
   Lettre = 2,               // Symbol-font letter and index digit ("a1"); the code as stored
                             // ("Alp1") after the reduced fill
   ChiffreCode = 3,          // leading digit 1 to 9 of the code, or empty

@@ -94,8 +94,7 @@ constexpr float CentMinutes = 1.6666666f;
 
 int Signe(double x) { return (x > 0) - (x < 0); }
 
-// Whole degrees and minutes of |x| as the data block shows them: minutes rounded, 60 shown as 59
-// beside the unchanged degrees.
+// Whole degrees and minutes of |x| as the data block shows them: minutes rounded, carried.
 struct DegresMinutes {
   int64_t degres;
   int64_t minutes;
@@ -105,9 +104,9 @@ DegresMinutes DecoupeDonnee(float x) {
   const float degres = std::floor(a);
   const float fraction = a - degres;
   const float soixantiemes = 60.0f * fraction;
-  int64_t minutes = rt::EnEntier(rt::Arrondi(soixantiemes));
-  if (minutes == 60) minutes = 59;
-  return {static_cast<int64_t>(degres), minutes};
+  const Sexagesimal m =
+      Retenue(static_cast<int64_t>(degres), rt::EnEntier(rt::Arrondi(soixantiemes)), 60);
+  return {m.unites, m.parties};
 }
 
 // Format D: six blanks, the sign of d ("+" or " -"), the tenths on two digits.

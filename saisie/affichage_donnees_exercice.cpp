@@ -18,10 +18,9 @@ std::string SansBlancs(const std::string& s) {
   return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
 }
 
-// Whole minutes of the fraction of |x|, rounded; 60 is shown as 59 (no carry into the degrees).
-int64_t MinutesAffichees(double a) {
-  const int64_t m = rt::EnEntier(60.0 * (a - rt::Int(a)));
-  return m == 60 ? 59 : m;
+// Whole degrees and minutes of |x|: the minutes of the fraction rounded, carried.
+Sexagesimal DegresMinutesAffiches(double a) {
+  return Retenue(static_cast<int64_t>(rt::Int(a)), rt::EnEntier(60.0 * (a - rt::Int(a))), 60);
 }
 
 std::string TexteMinutesEntieres(int64_t m) {
@@ -38,28 +37,25 @@ std::string CelluleEtoile(const Définitions& d, int n, int champ) {
 }  // namespace
 
 std::string AfficheLatitude(float latitude) {
-  const double a = std::fabs(static_cast<double>(latitude));
-  const int64_t degres = static_cast<int64_t>(rt::Int(a));
-  std::string texteDegres = "  " + rt::TexteEntier(degres) + "°";
-  if (degres < 10) texteDegres = "  " + texteDegres;
-  return "  " + texteDegres + " " + TexteMinutesEntieres(MinutesAffichees(a)) +
-         (latitude < 0 ? " S" : " N");
+  const Sexagesimal a = DegresMinutesAffiches(std::fabs(static_cast<double>(latitude)));
+  std::string texteDegres = "  " + rt::TexteEntier(a.unites) + "°";
+  if (a.unites < 10) texteDegres = "  " + texteDegres;
+  return "  " + texteDegres + " " + TexteMinutesEntieres(a.parties) +
+         SigneImprime(latitude, 60 * a.unites + a.parties, " N", " S", " N");
 }
 
 std::string AfficheLongitude(float longitude) {
-  const double a = std::fabs(static_cast<double>(longitude));
-  const int64_t degres = static_cast<int64_t>(rt::Int(a));
-  std::string texteDegres = "  " + rt::TexteEntier(degres) + "°";
-  if (degres < 10) texteDegres = "  " + texteDegres;
-  if (degres < 100) texteDegres = "  " + texteDegres;
-  return texteDegres + " " + TexteMinutesEntieres(MinutesAffichees(a)) +
-         (longitude < 0 ? " E" : " W");
+  const Sexagesimal a = DegresMinutesAffiches(std::fabs(static_cast<double>(longitude)));
+  std::string texteDegres = "  " + rt::TexteEntier(a.unites) + "°";
+  if (a.unites < 10) texteDegres = "  " + texteDegres;
+  if (a.unites < 100) texteDegres = "  " + texteDegres;
+  return texteDegres + " " + TexteMinutesEntieres(a.parties) +
+         SigneImprime(longitude, 60 * a.unites + a.parties, " W", " E", " W");
 }
 
 std::string AfficheCollimation(float collimation) {
   const int64_t n = rt::EnEntier(collimation);
-  const std::string signe = collimation < 0 ? " -" : collimation == 0 ? "  " : "+";
-  return signe + rt::TexteEntier(std::llabs(n)) + "'";
+  return SigneImprime(collimation, n, "+", " -", "  ") + rt::TexteEntier(std::llabs(n)) + "'";
 }
 
 std::string AfficheOeil(float hauteurOeil) {
@@ -97,12 +93,14 @@ std::string AfficheDate(Définitions& d) {
 std::string AfficheAngle(float hauteur) {
   if (!(hauteur >= 0)) return "Astre sous l'horizon";
   const double x = hauteur;
-  const double degres = rt::Int(x);
-  std::string texteDegres = rt::TexteEntier(static_cast<int64_t>(degres)) + "° ";
-  if (x < 10) texteDegres = "  " + texteDegres;
-  if (x < 100) texteDegres = "  " + texteDegres;
+  const double entiers = rt::Int(x);
+  // Tenths of a minute, carried: 12° 59,96' is 13° 00,0'.
+  const Sexagesimal a = Retenue(static_cast<int64_t>(entiers), rt::EnEntier(600.0 * (x - entiers)), 600);
+  const int64_t degres = a.unites, t = a.parties;
+  std::string texteDegres = rt::TexteEntier(degres) + "° ";
+  if (degres < 10) texteDegres = "  " + texteDegres;
+  if (degres < 100) texteDegres = "  " + texteDegres;
 
-  const int64_t t = rt::EnEntier(600.0 * (x - degres));  // tenths of a minute, 0 to 600
   std::string chiffres = rt::TexteEntier(t);
   if (t < 10) chiffres = "0" + chiffres;
   if (t < 100) chiffres = " " + chiffres;

@@ -12,15 +12,15 @@
 
 #include "astronomie/definitions.h"
 
-// Estimated latitude (degrees, north +): «    47° 30' N», «      5°   6' S». Minutes rounded;
-// 60 minutes are shown as 59, the degrees left as they are.
+// Estimated latitude (degrees, north +): «    47° 30' N», «      5°   6' S». Minutes rounded
+// and carried into the degrees (45° 59,7' is «    46°   0' N»).
 std::string AfficheLatitude(float latitude);
 
 // Estimated longitude (degrees, west +): «  123° 30' W», «      4° 15' E»; 0 is «      0°   0' W».
 std::string AfficheLongitude(float longitude);
 
-// Collimation (arc-minutes), rounded: «+5'», «  0'», « -3'»; a negative value that rounds to 0
-// keeps its sign: « -0'».
+// Collimation (arc-minutes), rounded: «+5'», «  0'», « -3'»; a value that rounds to 0 has no
+// sign: «  0'».
 std::string AfficheCollimation(float collimation);
 
 // Height of eye (metres), to the tenth: «  2,5 mètres», «  0,0 mètres», «11,5 mètres».
@@ -46,8 +46,8 @@ std::string AfficheHeure(Définitions& d, FormeHeure forme);
 std::string AfficheDate(Définitions& d);
 
 // Instrumental altitude (degrees), minutes to the tenth: «  45° 12,0'», «    5°   5,7'»; a
-// fraction that rounds to 600 tenths shows «60,0'» after the unchanged degrees. Below 0 (and
-// a value that is not a number) the text is "Astre sous l'horizon".
+// fraction that rounds to 600 tenths carries into the degrees (12° 59,96' is «  13°   0,0'»).
+// Below 0 (and a value that is not a number) the text is "Astre sous l'horizon".
 std::string AfficheAngle(float hauteur);
 
 // The star of the star exercise, from the star table (cells 23 n + 2, + 4, + 5: code,

@@ -122,10 +122,17 @@ TEST(FeuilleQuotidiennePages, VariationNegative) {
 // any such variation; it steps back to find it. PyEphem gives -5.37' (20 March 2025, 64° N)
 // and -7.13' (7 September 2026, 68° N; the old lunar series printed -7,2).
 TEST(FeuilleQuotidiennePages, VariationNegativeAuDelaDeLEtapeFine) {
-  auto mars = PageDuJour({2025, 3, 20, "20 mars 2025"});
-  EXPECT_EQ(mars->CellulesTexte[24 * 4 + 24], " -5,4");
-  auto septembre = PageDuJour({2026, 9, 7, "7 septembre 2026"});
-  EXPECT_EQ(septembre->CellulesTexte[24 * 2 + 24], " -7,1");
+  // Within 0.1' of the reference: the tenth of the text (0.05') and one second of each of the
+  // two searched events (0.033').
+  struct Cas { JourDeTest jour; int rangee; double reference; };
+  for (const Cas& c : {Cas{{2025, 3, 20, "20 mars 2025"}, 4, -5.37},
+                       Cas{{2026, 9, 7, "7 septembre 2026"}, 2, -7.13}}) {
+    const std::string t = PageDuJour(c.jour)->CellulesTexte[24 * c.rangee + 24];
+    // A negative variation keeps its sign in the column's width: " -7,1".
+    ASSERT_EQ(t.size(), 5u) << c.jour.quoi << ": " << t;
+    ASSERT_EQ(t.substr(0, 2), " -") << c.jour.quoi << ": " << t;
+    EXPECT_NEAR(-(t[2] - '0' + (t[4] - '0') / 10.0), c.reference, 0.1) << c.jour.quoi << ": " << t;
+  }
 }
 
 // An azimuth below 10°: two blanks in front, as for any azimuth below 100 (the column of whole

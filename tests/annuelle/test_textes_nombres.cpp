@@ -26,6 +26,31 @@ TEST(TextesNombres, AnglesEnDouble) {
   EXPECT_EQ(TexteMinutes(359 + 59.97 / 60, ChampDegres::AngleHoraire), "00,0");
 }
 
+// The one carry of every sexagesimal text, and the one sign rule of the printed numbers.
+TEST(TextesNombres, RetenueEtSigne) {
+  struct Cas { int64_t unites, parties, parUnite, attenduUnites, attenduParties; const char* quoi; };
+  const Cas cas[] = {
+      {49, 600, 600, 50, 0, "49° 60,0' is 50° 00,0'"},
+      {49, 599, 600, 49, 599, "49° 59,9' stays"},
+      {1, 60, 60, 2, 0, "1 h 60 min is 2 h 00"},
+      {69, 60, 60, 70, 0, "69° 60' is 70° 0'"},
+      {0, 21660, 60, 361, 0, "a count of minutes split into degrees"},
+      {5, -3, 600, 4, 597, "parts below 0 borrow from the unit"},
+      {5, -600, 600, 4, 0, "a whole unit borrowed"},
+      {0, 0, 60, 0, 0, "nothing"},
+  };
+  for (const Cas& c : cas) {
+    const Sexagesimal r = Retenue(c.unites, c.parties, c.parUnite);
+    EXPECT_EQ(r.unites, c.attenduUnites) << c.quoi;
+    EXPECT_EQ(r.parties, c.attenduParties) << c.quoi;
+  }
+  EXPECT_STREQ(SigneImprime(-0.04, 0, "+", "-", " "), " ") << "-0,04 prints as 0: no minus";
+  EXPECT_STREQ(SigneImprime(0.04, 0, "+", "-", " "), " ") << "+0,04 prints as 0 too";
+  EXPECT_STREQ(SigneImprime(-0.06, 1, "+", "-", " "), "-");
+  EXPECT_STREQ(SigneImprime(0.06, 1, "+", "-", " "), "+");
+  EXPECT_STREQ(SigneImprime(-0.0, 0, "+", "-", "+"), "+") << "a negative zero";
+}
+
 TEST(TextesNombres, AnglesEnSimplePrecision) {
   // Worked in float: 100.99999f - 100 is 0.99999237, 600 times that rounds to 600: carried.
   EXPECT_EQ(TexteAngle(100.99999f, ChampDegres::AngleHoraire), "101  00,0");
@@ -127,7 +152,7 @@ TEST(TextesNombres, PiedsDePageQuotidiens) {
       {0, -0.7f, " -0,7", "Venus: a blank before the minus"},
       {1, -0.7f, "-0,7", "Mars: the minus alone"},
       {2, -1.25f, "-1,2", "Jupiter, rounded half to even"},
-      {3, -0.04f, "-0,0", "Saturn, negative below a twentieth"},
+      {3, -0.04f, "+0,0", "Saturn, negative below a twentieth: prints as 0, no minus"},
       {1, 0.0f, "+0,0", "zero is written +0,0"},
       {0, 0.0f, "+0,0", "zero for Venus too"},
       {2, 2.36f, "+2,4", "positive"},
@@ -135,7 +160,10 @@ TEST(TextesNombres, PiedsDePageQuotidiens) {
   for (const V& c : vs) EXPECT_EQ(TexteVPlanete(c.planete, c.v), c.texte) << c.quoi;
 
   struct Magnitude { float m; const char* texte; };
-  const Magnitude magnitudes[] = {{0.0f, "  0,0"}, {-4.36f, " -4,4"}, {1.25f, "+1,2"}, {0.04f, "+0,0"}};
+  // A magnitude that rounds to 0 has no sign either way (Mars on 1 January 2027 read "-0,0").
+  const Magnitude magnitudes[] = {{0.0f, "  0,0"},  {-4.36f, " -4,4"}, {1.25f, "+1,2"},
+                                  {0.04f, "  0,0"}, {-0.04f, "  0,0"}, {-0.05f, "  0,0"},
+                                  {-0.051f, " -0,1"}};
   for (const Magnitude& m : magnitudes) EXPECT_EQ(TexteMagnitudePlanete(m.m), m.texte) << m.m;
 
   // v from the hour angles at 0 h and 24 h, through 360° between the two.

@@ -261,8 +261,9 @@ TEST_F(EtoileVisee, Enonce) {
     const char* quoi;
   };
   const Cas cas[] = {
-      {45 + 59.99f / 60, 3.25f, 0, 35, 3903, B("␣␣45°␣59'␣N"), "the minutes never reach 60"},
-      {47.5f, -(4 + 59.99f / 60), 0, 35, 3904, B("␣␣␣␣4°␣59'␣E"), "nor for a longitude"},
+      {45 + 59.99f / 60, 3.25f, 0, 35, 3903, B("␣␣46°␣␣␣0'␣N"),
+       "the minutes never reach 60: they carry into the degrees"},
+      {47.5f, -(4 + 59.99f / 60), 0, 35, 3904, B("␣␣␣␣5°␣␣␣0'␣E"), "nor for a longitude"},
       {-5.1f, 123.25f, 0, 35, 3903, B("␣␣␣␣5°␣␣␣6'␣S"), "latitude south"},
       {-5.1f, 123.25f, 0, 35, 3904, B("123°␣15'␣W"), "three-digit longitude"},
       {47.5f, 3.25f, -3, 35, 3906, Blancs(6) + "␣-3'", "negative collimation, data"},

@@ -188,7 +188,7 @@ TEST_F(LuneVisee, Enonce) {
   EXPECT_EQ(Cellule(102), "Lune, bord supérieur");
   EXPECT_EQ(Cellule(6), Blancs(9) + "0'");
   EXPECT_EQ(Cellule(20), Blancs(6) + "+0'");
-  EXPECT_EQ(Cellule(3), "  47° 59' N");
+  EXPECT_EQ(Cellule(3), "  48°   0' N") << "47° 59,7' carried into the degrees";
   EXPECT_EQ(Cellule(4), "    5° 30' W");
   EXPECT_EQ(Cellule(5), "12,0 mètres");
   EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);

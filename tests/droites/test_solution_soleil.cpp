@@ -400,7 +400,9 @@ TEST_F(SoleilVisee, HeureRondeEtRepetition) {
   CalculeSolutionSoleil(d, affiche);
   EXPECT_EQ(Cellule(104), "    0°   0,0'");
   EXPECT_EQ(Cellule(105), Cellule(103));
-  EXPECT_TRUE(Cellule(18) == "       +0,0'" || Cellule(18) == "        -0,0'") << Cellule(18);
+  // At the whole hour nothing is added to the declination: a correction of 0 reads "+0,0'",
+  // never "-0,0'", whether the declination rises or falls (it falls on 23 September).
+  EXPECT_EQ(Cellule(18), "       +0,0'");
   EXPECT_EQ(Cellule(19), Cellule(15));
 
   // The run restores hi first: a second run gives the same values and texts.

@@ -27,8 +27,9 @@ TEST(TextesVisee, Positions) {
       {47.5f, Coordonnee::Latitude, "␣␣␣␣47°␣30'␣N", "two-digit latitude"},
       {-(5 + 6 / 60.0f), Coordonnee::Latitude, "␣␣␣␣␣␣5°␣␣␣6'␣S",
        "one-digit degrees and minutes, south"},
-      {47.9999f, Coordonnee::Latitude, "␣␣␣␣47°␣59'␣N",
-       "60 minutes shown as 59, degrees unchanged"},
+      {47.9999f, Coordonnee::Latitude, "␣␣␣␣48°␣␣␣0'␣N",
+       "a rounding to 60 minutes carries into the degrees"},
+      {-99.99999f, Coordonnee::Longitude, "␣␣100°␣␣␣0'␣E", "a carry that adds a digit"},
       {0.0f, Coordonnee::Latitude, "␣␣␣␣␣␣0°␣␣␣0'␣N", "the equator is north"},
       {69 + 59 / 60.0f, Coordonnee::Latitude, "␣␣␣␣69°␣59'␣N", "69° 59'"},
       {3.25f, Coordonnee::Longitude, "␣␣␣␣␣␣3°␣15'␣W", "one-digit longitude"},
@@ -67,6 +68,8 @@ TEST(TextesVisee, DonneesDeLaVisee) {
       {TexteLigneCollimation(3.0f), "␣␣␣␣␣␣+3'", "collimation line, positive"},
       {TexteLigneCollimation(-12.0f), "␣␣␣␣␣␣␣-12'", "collimation line, negative"},
       {TexteLigneCollimation(0.0f), "␣␣␣␣␣␣+0'", "collimation line, zero takes +"},
+      {TexteLigneCollimation(-0.4f), "␣␣␣␣␣␣+0'", "a collimation that rounds to 0: no minus"},
+      {TexteCollimation(-0.4f), "␣␣␣␣␣␣␣␣0'", "a collimation that rounds to 0: no sign"},
       {TexteCollimation(3.0f, 9), "␣␣␣␣␣␣␣␣␣+3'", "the planet's nine blanks"},
       {TexteHeureVisee(9, 5, 7), "09h.␣05m.␣07s.", "time of the sight"},
       {TexteHeureVisee(0, 0, 0), "00h.␣00m.␣00s.", "0 h"},
@@ -94,8 +97,10 @@ TEST(TextesVisee, Hauteurs) {
       {35 + 30.7f / 60, "35°␣30,7'", "35° 30,7'"},
       {5 + 7.4f / 60, "␣␣5°␣␣␣7,4'", "5° 7,4'"},
       {35 + 0.5f / 60, "35°␣␣␣0,5'", "one tenth digit"},
-      // Tenths that round up to 600 stay beside the unchanged degrees.
-      {35.9999f, "35°␣60,0'", "no carry into the degrees"},
+      // Tenths that round up to 600 carry into the degrees.
+      {35.9999f, "36°␣␣␣0,0'", "a carry into the degrees"},
+      {9.9999f, "10°␣␣␣0,0'", "a carry that adds a digit"},
+      {-0.0001f, "␣␣0°␣␣␣0,0'", "a negative value that prints as 0 has no sign"},
       {-(5 + 7.4f / 60), "-␣␣5°␣␣␣7,4'", "a negative altitude, never shown"},
   };
   for (const auto& c : cas) EXPECT_EQ(TexteHauteurVisee(c.h), B(c.texte)) << c.quoi;
@@ -117,7 +122,12 @@ TEST(TextesVisee, AnglesHorairesEtDeclinaisons) {
       {TexteAngleHoraireVisee(5 + 0.7 / 60), "␣␣␣␣5°␣00,7'", "leading zeros in the tenths"},
       {TexteAngleHoraireVisee(123.0), "123°␣00,0'", "three digits"},
       {TexteAngleHoraireVisee(360.0), "360°␣00,0'", "360 stays 360"},
-      {TexteAngleHoraireVisee(44 + 59.97 / 60), "␣␣44°␣60,0'", "no carry"},
+      {TexteAngleHoraireVisee(44 + 59.97 / 60), "␣␣45°␣00,0'", "a carry into the degrees"},
+      {TexteAngleHoraireVisee(99 + 59.97 / 60), "100°␣00,0'", "a carry that adds a digit"},
+      {TexteDeclinaisonVisee(9 + 59.96 / 60), "10°␣00,0'␣N", "a carried declination"},
+      {TexteDeclinaisonVisee(-0.01 / 60), "00°␣00,0'␣N", "a declination that prints as 0 is north"},
+      {TexteVariationHoraire(0, false), "␣␣␣␣␣␣␣+0,0'", "a falling change that rounds to 0: no minus"},
+      {TextePremiereCorrection(-0.04 / 60), "+␣␣0,0'", "a first correction that rounds to 0"},
       {TexteDeclinaisonVisee(-(12 + 20.7 / 60)), "12°␣20,7'␣S", "south"},
       {TexteDeclinaisonVisee(5 + 0.7 / 60), "05°␣00,7'␣N", "one-digit degrees with a zero"},
       {TexteDeclinaisonVisee(0.0), "00°␣00,0'␣N", "zero is north"},
@@ -147,6 +157,8 @@ TEST(TextesVisee, Reduction) {
       {TexteHauteurCalculee(35 + 7 / 60.0f), "35°␣␣␣7'", "he, one-digit minutes"},
       {TexteHauteurCalculee(5.5f), "␣␣5°␣30'", "he, one-digit degrees"},
       {TexteHauteurCalculee(90.0f), "90°␣␣␣0'", "he at the zenith"},
+      {TexteHauteurCalculee(35 + 59.7f / 60), "36°␣␣␣0'", "he carried into the degrees"},
+      {TexteHauteurCalculee(-0.001f), "␣␣0°␣␣␣0'", "he that prints as 0 has no sign"},
       {TexteHauteurCalculee(5.5f, 2), "␣␣␣␣5°␣30'", "the planet's two blanks"},
       {TexteIntercept(123), "12,3'", "intercept"},
       {TexteIntercept(56), "␣␣5,6'", "intercept under 10'"},
@@ -175,7 +187,10 @@ TEST(TextesVisee, DixiemesEnSimpleEtEnDouble) {
   const float x = 10.3258333f;
   EXPECT_EQ(DecoupeVisee(x).dixiemes, 196);
   EXPECT_EQ(DecoupeVisee(static_cast<double>(x)).dixiemes, 195);
-  // The degrees are the floor, never carried.
-  EXPECT_EQ(DecoupeVisee(359.99999).degres, 359);
-  EXPECT_EQ(DecoupeVisee(359.99999).dixiemes, 600);
+  // The degrees are the floor; tenths that round to 600 carry into them (an hour angle of the
+  // sheets may read 360°: AHao before a turn is taken off).
+  EXPECT_EQ(DecoupeVisee(359.99999).degres, 360);
+  EXPECT_EQ(DecoupeVisee(359.99999).dixiemes, 0);
+  EXPECT_EQ(DecoupeVisee(49.99999f).degres, 50);
+  EXPECT_EQ(DecoupeVisee(49.99999f).dixiemes, 0);
 }

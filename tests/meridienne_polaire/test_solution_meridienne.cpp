@@ -180,16 +180,16 @@ TEST_F(Meridienne, Enonce) {
   EXPECT_EQ(d.CasLatitude, 0);
   EXPECT_EQ(d.HauteurInstrumentaleExercice, 40.05f);
 
-  // Degrees under 10 and minutes that round to 60.
+  // Degrees under 10 and minutes that round to 60: carried into the degrees.
   d.LatitudeEstimee = -5.0f;
   d.LongitudeEstimee = -(7.0f + 59.8f / 60.0f);
   d.Collimation = 0;
   RemplitEnonceMeridienne(d);
   EXPECT_EQ(Cellule(3), "      5°   0' S");
-  EXPECT_EQ(Cellule(4), "      7° 59' E");
+  EXPECT_EQ(Cellule(4), "      8°   0' E");
   EXPECT_EQ(Cellule(6), Blancs(8) + "0'");
-  EXPECT_EQ(Cellule(8), "    7°");
-  EXPECT_EQ(Cellule(9), "  59'");
+  EXPECT_EQ(Cellule(8), "    8°");
+  EXPECT_EQ(Cellule(9), "    0'");
 }
 
 TEST_F(Meridienne, CanevasVierge) {

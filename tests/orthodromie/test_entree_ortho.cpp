@@ -135,7 +135,7 @@ TEST_F(EntreeOrtho, TextesDesQuatrePositions) {
       {-5.1f, false, "      5°   6' S"},
       {0.0f, false, "      0°   0' N"},
       {-0.5f, false, "      0° 30' S"},
-      {45.995f, false, "    45° 59' N"},
+      {45.995f, false, "    46°   0' N"},  // 45° 59,7': carried
       {3.25f, true, "      3° 15' W"},
       {45.5f, true, "    45° 30' W"},
       {-static_cast<float>(123 + 5 / 60.0), true, "  123°   5' E"},

@@ -12,7 +12,8 @@ TEST(AffichageDonneesExercice, Latitude) {
   const Cas cas[] = {
       {47.5f, "    47° 30' N", "two digits"},
       {-5.1f, "      5°   6' S", "one digit of degrees and of minutes, south"},
-      {47.9999f, "    47° 59' N", "60 minutes shown as 59, degrees unchanged"},
+      {47.9999f, "    48°   0' N", "a rounding to 60 minutes carries into the degrees"},
+      {9.9999f, "    10°   0' N", "and takes the width of its new degrees"},
       {0.0f, "      0°   0' N", "zero is north"},
       {static_cast<float>(70.0 + 59.0 / 60.0), "    70° 59' N", "the dialog's top value"},
       {-0.25f, "      0° 15' S", "south below one degree"},
@@ -29,7 +30,8 @@ TEST(AffichageDonneesExercice, Longitude) {
       {-4.25f, "      4° 15' E", "one digit, east"},
       {0.0f, "      0°   0' W", "zero is west"},
       {static_cast<float>(180.0 + 59.0 / 60.0), "  180° 59' W", "the dialog's top value"},
-      {-99.99999f, "    99° 59' E", "60 minutes shown as 59"},
+      {-99.99999f, "  100°   0' E", "a rounding to 60 minutes carries into the degrees"},
+      {-0.001f, "      0°   0' W", "a value that prints as 0 takes the sign of zero"},
   };
   for (const Cas& c : cas) EXPECT_EQ(AfficheLongitude(c.valeur), c.texte) << c.quoi;
 }
@@ -39,7 +41,7 @@ TEST(AffichageDonneesExercice, CollimationOeilBord) {
   EXPECT_EQ(AfficheCollimation(0), "  0'");
   EXPECT_EQ(AfficheCollimation(-3), " -3'");
   EXPECT_EQ(AfficheCollimation(-19), " -19'");
-  EXPECT_EQ(AfficheCollimation(-0.4f), " -0'") << "rounds to 0, keeps its sign";
+  EXPECT_EQ(AfficheCollimation(-0.4f), "  0'") << "rounds to 0: no sign";
   EXPECT_EQ(AfficheCollimation(2.5f), "+2'") << "half to the even minute";
 
   struct Cas { float metres; const char* texte; };
@@ -62,7 +64,10 @@ TEST(AffichageDonneesExercice, Angle) {
       {30.0f, "  30°   0,0'", "whole degrees"},
       {1.0f, "    1°   0,0'", "the Moon window's lowest typed altitude"},
       {0.0f, "    0°   0,0'", "a typed altitude of 0"},
-      {12.99996f, "  12° 60,0'", "600 tenths shown after the unchanged degrees"},
+      // «12° 60,0'» about once in 1200 random altitudes: 600 tenths carry into the degrees.
+      {12.99996f, "  13°   0,0'", "a rounding to 600 tenths carries into the degrees"},
+      {9.99996f, "  10°   0,0'", "and takes the width of its new degrees"},
+      {99.99996f, "100°   0,0'", "three digits"},
       {0.0015f, "    0°   0,1'", "under one minute"},
       {static_cast<float>(90.0 + 59.0 / 60.0), "  90° 59,0'", "the dialog's top value"},
       {-0.01f, "Astre sous l'horizon", "below the horizon"},

@@ -12,6 +12,7 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "plateforme/enregistrements.h"
+#include "saisie/affichage_donnees_exercice.h"
 #include "saisie/enregistrement_exercice.h"
 
 namespace fs = std::filesystem;
@@ -199,7 +200,11 @@ TEST_F(EnregistrementExercice, EtoileDesLecteurs) {
   for (const Cas c : {Cas{0, 1}, Cas{-5, 1}, Cas{1, 1}, Cas{57, 57}, Cas{166, 166}, Cas{500, 166}}) {
     d.EtoileExercice = c.stockee;
     EXPECT_EQ(NumeroEtoileExercice(d), c.utilisee) << "stored " << c.stockee;
-    EXPECT_EQ(d.EtoileExercice, c.stockee);
+    // A reader that writes the block takes the same star and leaves the stored one as it is.
+    d.NumeroEtoile = 0;
+    AfficheEtoile(d);
+    EXPECT_EQ(d.NumeroEtoile, c.utilisee) << "stored " << c.stockee;
+    EXPECT_EQ(d.EtoileExercice, c.stockee) << "the star display keeps the stored star";
   }
   EXPECT_STREQ(NomPlaneteExercice(2), "Jupiter");
   EXPECT_STREQ(NomPlaneteExercice(-1), "Vénus");
