@@ -1,5 +1,6 @@
 #include "commun/reglages_impression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -153,6 +154,13 @@ void RegleMargesConfiguration(Définitions& d) {
   auto aZero = [&] { d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 0; };
   if (uneDes([](float m) { return m < 0; })) aZero();
   if (uneDes([](float m) { return m > MargeMaximaleTwips; })) aZero();
+}
+
+float MargeProposeeMillimetres(double bordsNonImprimables) {
+  double mm = MargeProposeeMm;
+  if (bordsNonImprimables / TwipsParMillimetre > mm)
+    mm = std::ceil(bordsNonImprimables / TwipsParMillimetre);
+  return static_cast<float>(std::min<double>(mm, MargeMaximaleMm));
 }
 
 bool FormatEtPageValides(const Définitions& d) {

@@ -90,6 +90,13 @@ ApercuFeuille CalculeApercu(double largeur, double hauteur, int32_t largeurPage,
 // to 0. Exactly 0 and exactly 50 mm stay.
 void RegleMargesConfiguration(Définitions& d);
 
+// The margins the first-run configuration proposes, in whole millimetres: 10 mm, or more when a
+// printer of the list cannot mark `bordsNonImprimables` twips (both edges of a side together,
+// plateforme::BordsNonImprimablesMaximaux) so that every page fits on every printer offered;
+// never beyond 50 mm.
+inline constexpr float MargeProposeeMm = 10;
+float MargeProposeeMillimetres(double bordsNonImprimables);
+
 // A printer may be called configured only with a paper format of the table, a page size that is
 // that format's (within a centimetre each way: records stored in whole centimetres, 11907 x
 // 17010 for A4, are the same sheet) and four margins within what the margins dialog allows

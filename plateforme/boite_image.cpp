@@ -15,7 +15,7 @@ QImage ImageVierge(QSize taille, int32_t fond) {
   QImage image(taille.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   image.setDotsPerMeterX(PixelsParMetre);
   image.setDotsPerMeterY(PixelsParMetre);
-  image.fill(QColor(fond & 0xFF, (fond >> 8) & 0xFF, (fond >> 16) & 0xFF));
+  image.fill(CouleurQt(fond));
   return image;
 }
 }  // namespace
@@ -25,6 +25,19 @@ BoiteImage::BoiteImage(QWidget* parent) : QWidget(parent) {
   image_ = ImageVierge(QSize(1, 1), BackColor);
 }
 
+BoiteImage::~BoiteImage() { FinPeinture(); }
+
+const QImage& BoiteImage::Image() const {
+  FinPeinture();
+  return image_;
+}
+
+void BoiteImage::FinPeinture() const {
+  if (!peintre_) return;
+  peintre_->end();
+  peintre_.reset();
+}
+
 void BoiteImage::FixeTaille(double largeurTwips, double hauteurTwips) {
   resize(Pixels(largeurTwips), Pixels(hauteurTwips));
   AjusteImage();
@@ -32,6 +45,7 @@ void BoiteImage::FixeTaille(double largeurTwips, double hauteurTwips) {
 
 void BoiteImage::AjusteImage() {
   if (image_.size() == size().expandedTo(QSize(1, 1))) return;
+  FinPeinture();
   QImage nouvelle = ImageVierge(size(), BackColor);
   QPainter p(&nouvelle);
   p.drawImage(0, 0, image_);
@@ -41,10 +55,12 @@ void BoiteImage::AjusteImage() {
 
 void BoiteImage::Emet(const Trace& t) {
   AjusteImage();
-  QPainter p(&image_);
-  p.setClipRect(image_.rect());
-  DessineTrace(p, t, Conversion{0, 0, 1 / TwipsParPixel});
-  p.end();
+  if (!peintre_) {
+    // Begun on a picture held only here: a copy handed out before is left as it was.
+    peintre_ = std::make_unique<QPainter>(&image_);
+    peintre_->setClipRect(image_.rect());
+  }
+  DessineTrace(*peintre_, t, Conversion{0, 0, 1 / TwipsParPixel});
   update();
 }
 
@@ -53,7 +69,15 @@ QSizeF BoiteImage::Mesure(const QString& texte, const Police& police) {
 }
 
 void BoiteImage::Efface() {
-  image_ = ImageVierge(size(), BackColor);
+  FinPeinture();
+  // The picture of the same size is cleared where it stands: a page drawn again (a day of the
+  // daily pages printed after another) costs no new picture.
+  // (One that a caller still holds a copy of is left to it.)
+  const QSize taille = size().expandedTo(QSize(1, 1));
+  if (image_.size() == taille && image_.isDetached())
+    image_.fill(CouleurQt(BackColor));
+  else
+    image_ = ImageVierge(taille, BackColor);
   update();
 }
 

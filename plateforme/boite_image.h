@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+
+#include <memory>
 
 #include "plateforme/surface.h"
 
@@ -14,14 +17,15 @@ class BoiteImage : public QWidget, public Surface {
 
  public:
   explicit BoiteImage(QWidget* parent = nullptr);
+  ~BoiteImage() override;
 
   // Size of the box in twips (rounded to whole pixels).
   void FixeTaille(double largeurTwips, double hauteurTwips);
   double ScaleWidth() const { return width() * TwipsParPixel; }
   double ScaleHeight() const { return height() * TwipsParPixel; }
 
-  // What the box shows.
-  const QImage& Image() const { return image_; }
+  // What the box shows (a copy kept by the caller stays as it is when the box draws on).
+  const QImage& Image() const;
 
  protected:
   void Emet(const Trace& t) override;
@@ -32,7 +36,11 @@ class BoiteImage : public QWidget, public Surface {
 
  private:
   void AjusteImage();
+  // The drawing calls of a page go through one painter, ended before the picture is handed out,
+  // cleared or resized: a painter begun and ended for each text cost more than the text.
+  void FinPeinture() const;
   QImage image_;
+  mutable std::unique_ptr<QPainter> peintre_;
 };
 
 }  // namespace plateforme

@@ -217,6 +217,8 @@ void Imprimante::FinDocument() {
   if (!documents_.empty()) documents_.pop_back();
 }
 
+void Imprimante::AbandonneDocument() { Imprimante::FinDocument(); }
+
 // ---------------------------------------------------------------------------------------------
 // PDF printer
 
@@ -393,6 +395,13 @@ void ImprimantePDF::FinDocument() {
   echec("Le dossier " + dossier + " contient déjà trop de fichiers de ce nom.");
 }
 
+void ImprimantePDF::AbandonneDocument() {
+  if (pile_.empty()) return;
+  pile_.back()->Abandonne();
+  pile_.pop_back();
+  Imprimante::FinDocument();
+}
+
 // ---------------------------------------------------------------------------------------------
 // System printers
 
@@ -508,6 +517,12 @@ void ImprimanteEnregistreuse::FinDocument() {
   documentsTermines.push_back(nom);
 }
 
+void ImprimanteEnregistreuse::AbandonneDocument() {
+  if (!DocumentOuvert()) return;
+  documentsAbandonnes.push_back(NomDocument());
+  Imprimante::FinDocument();
+}
+
 std::vector<QString> ImprimanteEnregistreuse::Travail::Textes() const {
   std::vector<QString> r;
   for (const Feuille& f : feuilles)
@@ -554,6 +569,16 @@ void ChoisitImprimante(int position) {
   if (position < 0 || position >= NombreImprimantes())
     throw ErreurImprimante("Imprimante inconnue");
   Liste().courante = position;
+}
+
+double BordsNonImprimablesMaximaux() {
+  double bords = 0;
+  for (const std::shared_ptr<Imprimante>& imprimante : Liste().imprimantes) {
+    const QSizeF feuille = imprimante->TailleFeuille();
+    const QRectF zone = imprimante->ZoneImprimable();
+    bords = std::max({bords, feuille.width() - zone.width(), feuille.height() - zone.height()});
+  }
+  return bords;
 }
 
 int PositionImprimanteCourante() { return NombreImprimantes() == 0 ? -1 : Liste().courante; }

@@ -65,6 +65,9 @@ class Imprimante {
   virtual QRectF ZoneImprimable() const;
   // Printer pixels an inch (the unit of the pen widths).
   virtual int Resolution() const { return 600; }
+  // The printer puts both sides of a sheet itself: a double-sided document goes to it once, in
+  // reading order, with no paper to turn by hand.
+  virtual bool RectoVersoIntegre() const { return false; }
 
   // Prints one job of `feuilles` sheets with the current settings. Throws ErreurImprimante.
   virtual void Imprime(const std::vector<Feuille>& feuilles) = 0;
@@ -78,6 +81,10 @@ class Imprimante {
   // The innermost run ends. Throws ErreurImprimante (ErreurEcriture for the PDF printer) when its
   // document cannot be completed and the failure was not already thrown by one of its jobs.
   virtual void FinDocument();
+  // The innermost run is given up (cancelled, or stopped by a failure): nothing of its document
+  // is kept where it can still be dropped (the PDF printer's file); sheets a printer has already
+  // printed stay printed. Never throws.
+  virtual void AbandonneDocument();
   bool DocumentOuvert() const { return !documents_.empty(); }
   // Name of the innermost run (empty when none).
   QString NomDocument() const { return documents_.empty() ? QString() : documents_.back(); }
@@ -110,9 +117,12 @@ class ImprimantePDF : public Imprimante {
   // the printer dialogs.
   QString NomPeripherique() const override;
   QRectF ZoneImprimable() const override;
+  // A file has no paper to turn.
+  bool RectoVersoIntegre() const override { return true; }
   void Imprime(const std::vector<Feuille>& feuilles) override;
   void DebutDocument(const QString& nom) override;
   void FinDocument() override;
+  void AbandonneDocument() override;
   const std::filesystem::path& Dossier() const { return dossier_; }
   // The file of the last document written (empty before the first).
   const std::filesystem::path& DernierFichier() const { return dernier_; }
@@ -150,10 +160,12 @@ class ImprimanteEnregistreuse : public Imprimante {
   void FixeOrientation(int16_t orientation) override;
   void FixeQualite(int16_t qualite) override;
   QRectF ZoneImprimable() const override;
+  bool RectoVersoIntegre() const override { return rectoVersoIntegre; }
   void Imprime(const std::vector<Feuille>& feuilles) override;
   void Annule() override { ++annulations; }
 
   void FinDocument() override;
+  void AbandonneDocument() override;
 
   struct Travail {
     std::vector<Feuille> feuilles;
@@ -164,8 +176,9 @@ class ImprimanteEnregistreuse : public Imprimante {
   };
   std::vector<Travail> travaux;
   int annulations = 0;
-  // The runs ended, in the order they ended.
+  // The runs ended, in the order they ended, and the runs given up.
   std::vector<QString> documentsTermines;
+  std::vector<QString> documentsAbandonnes;
   // The next FinDocument fails (a file that cannot be written), with this cause.
   std::string panneFinDocument;
 
@@ -174,6 +187,8 @@ class ImprimanteEnregistreuse : public Imprimante {
   int travauxAvantPanne = -1;  // jobs printed before every next one fails (-1: never)
   // Unprintable edges of the sheet, in twips (a real printer cannot mark the paper's rim).
   double bordGauche = 0, bordHaut = 0, bordDroit = 0, bordBas = 0;
+  // A printer that prints both sides itself, as the PDF printer does.
+  bool rectoVersoIntegre = false;
 
  private:
   QString nom_;
@@ -182,6 +197,10 @@ class ImprimanteEnregistreuse : public Imprimante {
 // The printers by position: those the system has, then the PDF printer.
 int NombreImprimantes();
 QString NomImprimante(int position);
+// The widest strip the printers of the list cannot mark along one direction of the sheet, both
+// of its edges together (left and right, or top and bottom), in twips, for their paper as it is
+// set: the least margin that lets a page drawn from the printable corner fit on each of them.
+double BordsNonImprimablesMaximaux();
 // Makes the printer at `position` (from 0) the current one; throws ErreurImprimante when there
 // is none there ("Imprimante inconnue").
 void ChoisitImprimante(int position);

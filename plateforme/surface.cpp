@@ -1,6 +1,7 @@
 #include "plateforme/surface.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 
@@ -67,6 +68,35 @@ QFont PoliceQt(const Police& police) {
   return f;
 }
 
+namespace {
+
+// A font as drawn on devices of one resolution, and its measures. A page draws hundreds of texts
+// in a few fonts: finding the font again for each text cost more than measuring the text.
+struct PoliceResolue {
+  Police police;
+  int dpiX, dpiY;
+  QFont qt;
+  QFontMetricsF mesures;
+  // The widths of the texts measured (a page measures the same labels and figures again and
+  // again), as drawn: Symbol letters already Greek.
+  QHash<QString, qreal> largeurs;
+};
+
+PoliceResolue& Resolue(const Police& police, const QPaintDevice* device) {
+  static std::vector<PoliceResolue> resolues;
+  const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+  for (PoliceResolue& r : resolues)
+    if (r.dpiX == dpiX && r.dpiY == dpiY && r.police == police) return r;
+  // A handful of fonts and devices in all; kept few, whatever a program run draws.
+  if (resolues.size() >= 64) resolues.clear();
+  const QFont qt = PoliceQt(police);
+  QFontMetricsF mesures = device ? QFontMetricsF(qt, device) : QFontMetricsF(qt);
+  resolues.push_back({police, dpiX, dpiY, qt, std::move(mesures), {}});
+  return resolues.back();
+}
+
+}  // namespace
+
 QString TexteDessine(const Trace& t) {
   return t.police.nom.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0
              ? TexteSymbole(t.texte)
@@ -91,9 +121,9 @@ void DessineTrace(QPainter& p, const Trace& t, const Conversion& c) {
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
   switch (t.genre) {
     case Trace::Genre::Texte: {
-      const QFont police = PoliceQt(t.police);
-      p.setFont(police);
-      const QFontMetricsF fm(police, p.device());
+      const PoliceResolue& police = Resolue(t.police, p.device());
+      p.setFont(police.qt);
+      const QFontMetricsF& fm = police.mesures;
       const QString texte = TexteDessine(t);
       const QPointF coin(X(t.x1), Y(t.y1));
       if (!t.texteTransparent)
@@ -152,11 +182,16 @@ Trace Surface::TraceDeBase(Trace::Genre genre) const {
 }
 
 QSizeF Surface::MesureSur(QPaintDevice* device, const QString& texte, const Police& police) {
-  const QFontMetricsF fm(PoliceQt(police), device);
-  Trace t;
-  t.texte = texte;
-  t.police = police;
-  return QSizeF(fm.horizontalAdvance(TexteDessine(t)), fm.height());
+  PoliceResolue& r = Resolue(police, device);
+  auto largeur = r.largeurs.constFind(texte);
+  if (largeur == r.largeurs.cend()) {
+    Trace t;
+    t.texte = texte;
+    t.police = police;
+    if (r.largeurs.size() >= 8192) r.largeurs.clear();
+    largeur = r.largeurs.insert(texte, r.mesures.horizontalAdvance(TexteDessine(t)));
+  }
+  return QSizeF(*largeur, r.mesures.height());
 }
 
 void Surface::Print(const QString& texte) {
@@ -234,6 +269,18 @@ std::vector<ImageGardee>& ImagesGardees() {
   return images;
 }
 
+// A picture of one bit a pixel stored white first (as a bitmap file usually is) becomes the same
+// picture stored black first: the PDF engine then keeps it as a picture of one bit a pixel, where
+// white first makes it three bytes a pixel to compress (a label of the tables or the title page's
+// sextant took tens of milliseconds in every printed document). Not one pixel changes colour.
+void NoirEnPremier(QImage& image) {
+  if (image.depth() != 1) return;
+  const QList<QRgb> table = image.colorTable();
+  if (table.size() != 2 || table[0] != qRgb(255, 255, 255) || table[1] != qRgb(0, 0, 0)) return;
+  image.invertPixels();
+  image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+}
+
 }  // namespace
 
 QImage ChargeImage(const std::filesystem::path& fichier) {
@@ -253,8 +300,9 @@ QImage ChargeImage(const std::filesystem::path& fichier) {
   // Through the record reader: a FIFO or a device in place of a picture is never waited on.
   const auto octets = LitFichier(fichier);
   if (!octets) return {};
-  const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(octets->data()),
-                                                   static_cast<qsizetype>(octets->size())));
+  QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(octets->data()),
+                                             static_cast<qsizetype>(octets->size())));
+  NoirEnPremier(image);
   if (connu && !image.isNull() && image.sizeInBytes() <= ImageGardeeMaximale) {
     gardees.push_back({fichier, taille, date, image});
     // The oldest go first when they take too much room.
@@ -280,7 +328,9 @@ void Surface::PaintPicture(const std::filesystem::path& fichier, double x, doubl
                            double largeur, double hauteur) {
   const QString nom = QString::fromStdString(fichier.string());
   const QImage image = ChargeImage(fichier);
-  if (image.isNull()) throw ErreurImage("Image introuvable ou illisible : " + fichier.string());
+  if (image.isNull())
+    throw ErreurImage("L'image « " + fichier.string() +
+                      " » ne peut pas être lue : le fichier est absent ou endommagé.");
   Trace t = TraceDeBase(Trace::Genre::Image);
   t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;
   t.image = image;

@@ -54,7 +54,8 @@ enum StyleRemplissage : int {
   HachuresDiagonalesCroisees = 7,
 };
 
-// A picture or another file the drawing needs could not be read.
+// A picture or another file the drawing needs could not be read. Its text, in French and naming
+// the file, is meant for the user.
 class ErreurImage : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -33,6 +33,19 @@ void MessageDateIncorrecte(QWidget* fenetre, const QString& titre) {
 
 void FixeCalculJourQuotidien(CalculJourQuotidien calcul) { Calcul() = std::move(calcul); }
 
+namespace {
+
+// The day JourJulienAffiche computed without a window, under the hourglass.
+void CalculeJourSansAttente(Définitions& d) {
+  PointeurSablier();
+  if (Calcul())
+    Calcul()(d, {});
+  else
+    CalculeFeuilleQuotidienne(d, {});
+}
+
+}  // namespace
+
 void CalculeJourQuotidien(Définitions& d, QWidget* proprietaire) {
   FenetreAttente::Execute(d, proprietaire, FenetreAttente::AttenteQuotidienne(),
                           [&d](FenetreAttente& attente) {
@@ -191,18 +204,18 @@ void Ephémérides_quotidiennes::JourPrecedent() {
   CalculeEtDessine();
 }
 
-// Prints day `jour` (0 h UT): computed and shown first unless it is the day on show.
+// Prints day `jour` (0 h UT): computed and drawn first unless it is the day on show. Inside a
+// print run a day is computed under the hourglass without a wait window of its own, and the
+// window is painted once a page, by the print driver after the page: a month of pages flows
+// instead of flashing a window and painting the page three times a day.
 void Ephémérides_quotidiennes::ImprimeJour(double jour) {
   if (jour != jourCalcule_) {
     d_.JourJulienAffiche = jour;
-    CalculeJourQuotidien(d_, this);
+    CalculeJourSansAttente(d_);
     jourCalcule_ = jour;
-    repaint();
     DessineVue();
   }
-  repaint();
   ImprimeFeuilleQuotidienne();
-  repaint();
 }
 
 void Ephémérides_quotidiennes::ImprimeFeuillesQuotidiennes() {

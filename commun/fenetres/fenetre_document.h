@@ -160,6 +160,8 @@ class FenetreDocument : public plateforme::Dialogue {
 
   Définitions& Bloc() { return d_; }
   const DescriptionDocument& Description() const { return description_; }
+  // The button whose action is the print run (nullptr when the document has none).
+  QPushButton* BoutonImpression() const { return impression_; }
 
   plateforme::BoiteImage* Picture1 = nullptr;
 

@@ -132,16 +132,17 @@ DocumentImprime::DocumentImprime(Définitions& d, QWidget* fenetre, const std::s
 }
 
 DocumentImprime::~DocumentImprime() {
-  if (!imprimante_) return;
-  try {
-    imprimante_->FinDocument();
-  } catch (const ErreurImprimante&) {
-  }
+  if (imprimante_) imprimante_->AbandonneDocument();
 }
 
 bool DocumentImprime::Termine() {
   if (!imprimante_) return true;
   const std::shared_ptr<Imprimante> imprimante = std::move(imprimante_);
+  // A run that stopped half way leaves no file that looks like the whole document.
+  if (d_.ImpressionAbandonnee != FAUX) {
+    imprimante->AbandonneDocument();
+    return false;
+  }
   try {
     imprimante->FinDocument();
   } catch (const ErreurImprimante& e) {
@@ -185,8 +186,10 @@ void ImprimePageDansLeCadre(Définitions& d, QWidget* fenetre, const PageImprime
     // The job was cancelled as the surface went out of scope.
     erreur = true;
     cause = CauseErreurImpression(e);
-  } catch (const ErreurImage&) {
+  } catch (const ErreurImage& e) {
+    // The printer is fine: the message names the picture that cannot be read.
     erreur = true;
+    cause = e.what();
   } catch (const std::exception& e) {
     // A fault of the program, not of the printer: never shown as a printer problem.
     PointeurNormal();

@@ -59,8 +59,8 @@ inline constexpr int FeuillesMaximales = 16;
 // make it between them too.
 void VerifiePagesImprimees(Définitions& d, plateforme::SurfaceImprimante& page, QWidget* fenetre);
 
-// The error path: the printer-error message (followed by `cause` when the printer gave one for
-// the user), then the test panel (unless `ouvreTestImprimante` is false), and
+// The error path: the printer-error message (followed by `cause` when there is one for the user:
+// a file that could not be written, a picture that could not be read), then the test panel (unless `ouvreTestImprimante` is false), and
 // ImpressionAbandonnee. The job, if any, is already cancelled.
 void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante = true,
                              const std::string& cause = {});
@@ -76,12 +76,14 @@ class DocumentImprime {
   // `ouvreTestImprimante` false: a failure does not open the test panel (the test page's run).
   DocumentImprime(Définitions& d, QWidget* fenetre, const std::string& nom,
                   bool ouvreTestImprimante = true);
-  // A run left without Termine() (an exception passing) is ended quietly.
+  // A run left without Termine() (an exception passing) is given up quietly: no file.
   ~DocumentImprime();
   DocumentImprime(const DocumentImprime&) = delete;
   DocumentImprime& operator=(const DocumentImprime&) = delete;
-  // Ends the run; when its document cannot be completed, the error path (with the cause) and
-  // false. Every way out of a print command calls it, so that no failure goes unsaid.
+  // Ends the run. A run abandoned (ImpressionAbandonnee: cancelled at the overflow question, or
+  // stopped by the error path, which has already spoken) is given up, its document kept nowhere,
+  // and false. Otherwise the document is completed; when it cannot be, the error path (with the
+  // cause) and false. Every way out of a print command calls it, so that no failure goes unsaid.
   bool Termine();
 
  private:

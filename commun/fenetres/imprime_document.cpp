@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/pages_de_garde.h"
 
@@ -18,6 +19,17 @@ void Ferme(QWidget* fenetre) {
   if (fenetre) fenetre->close();
 }
 
+// Double-sided by hand: the set-up asks for it and the printer does not print both sides itself
+// (the PDF printer's file takes the pages in reading order, with no paper to turn).
+bool RectoVersoALaMain(const Définitions& d) {
+  if (d.RectoVerso == FAUX) return false;
+  try {
+    return !ImprimanteCourante().RectoVersoIntegre();
+  } catch (const ErreurImprimante&) {
+    return true;  // no printer: each page reports it
+  }
+}
+
 // The title page and the steps of the run; false when a page was abandoned (the window is then
 // to be closed).
 bool ImprimeEtapes(Définitions& d, QWidget* fenetre, const DocumentAImprimer& document) {
@@ -27,7 +39,7 @@ bool ImprimeEtapes(Définitions& d, QWidget* fenetre, const DocumentAImprimer& d
   if (d.ImpressionAbandonnee) return false;
   const int pages = document.nombrePages > 0 ? document.nombrePages : membre.nombrePages;
   bool abandonEnAttente = false;
-  for (const EtapeImpression& etape : SequenceImpression(membre, pages, d.RectoVerso != FAUX)) {
+  for (const EtapeImpression& etape : SequenceImpression(membre, pages, RectoVersoALaMain(d))) {
     switch (etape.genre) {
       case EtapeImpression::Genre::Page:
         document.imprimePage(etape.page);

@@ -1,6 +1,8 @@
 // The print command of the documents that print a title page: the title page, then the pages
 // one job each, single-sided in document order or double-sided by hand (one parity, the
-// paper-turn message, the other parity, and the dot sheets where the document's row says).
+// paper-turn message, the other parity, and the dot sheets where the document's row says). A
+// printer that prints both sides itself (the PDF printer) gets a double-sided document in
+// reading order, with no paper-turn message and no dot sheet.
 // A page abandoned stops the run and closes the document window.
 #pragma once
 

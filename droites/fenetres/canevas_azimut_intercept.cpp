@@ -8,6 +8,7 @@ MembreCanevas MembreAzimutIntercept() {
   m.fenetre.legende = " Droite de hauteur : Calcul de l'azimut et de l'intercept";
   m.fenetre.contexteAide = 39;
   m.fenetre.boutons = BoutonsCanevas(3480);
+  m.fenetre.document = "Canevas intercept et azimut";
   m.remplit = RemplitCanevasViergeInterceptAzimut;
   m.hautAvantRemplissage = false;
   PageCanevas page;

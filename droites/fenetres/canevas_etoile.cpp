@@ -8,6 +8,7 @@ MembreCanevas MembreCanevasEtoile() {
   m.fenetre.nom = "CanevasEtoile";
   m.fenetre.legende =
       " Canevas pour le calcul de la droite de hauteur. Etoile, calculs préliminaires.";
+  m.fenetre.document = "Canevas Etoile - calculs préliminaires";
   m.fenetre.contexteAide = 41;
   m.fenetre.boutons = BoutonsCanevas(3600);
   m.fauxAuChargement = {&Définitions::ModeSolution};
@@ -17,7 +18,7 @@ MembreCanevas MembreCanevasEtoile() {
   PageCanevas page;
   page.feuille = PageFeuille::De(FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileVierge,
                                  GeometrieFeuilleEtoile, LargeurFeuilleEtoile,
-                                 HauteurFeuilleEtoile, "Canevas Etoile - calculs préliminaires");
+                                 HauteurFeuilleEtoile);
   page.feuille.membrePapier = FeuilleEtoileViergeImprimee;
   page.decalageMinimum = DecalageMinimumFeuilleEtoile;
   m.pages = {page};

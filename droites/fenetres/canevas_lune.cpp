@@ -8,6 +8,7 @@ MembreCanevas MembreCanevasLune() {
   m.fenetre.nom = "CanevasLune";
   m.fenetre.legende =
       " Canevas pour le calcul de la droite de hauteur. Lune, calculs préliminaires.";
+  m.fenetre.document = "Canevas Lune - calculs préliminaires";
   m.fenetre.contexteAide = 45;
   m.fenetre.boutons = BoutonsCanevas(3480, 6720);
   m.fauxALActivation = {&Définitions::ModeSolution};
@@ -15,8 +16,7 @@ MembreCanevas MembreCanevasLune() {
   m.hautAvantRemplissage = true;
   PageCanevas page;
   page.feuille = PageFeuille::De(FeuilleCalculsPreliminairesLune(), FeuilleLuneVierge,
-                                 GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune,
-                                 "Canevas Lune - calculs préliminaires");
+                                 GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune);
   page.decalageMinimum = DecalageMinimumFeuilleLune;
   m.pages = {page};
   m.fermeApresAbandon = true;

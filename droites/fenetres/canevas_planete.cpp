@@ -7,6 +7,7 @@ MembreCanevas MembreCanevasPlanete() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasPlanete";
   m.fenetre.legende = " Droite de hauteur : Planète";
+  m.fenetre.document = "Canevas Planète - calculs préliminaires";
   m.fenetre.contexteAide = 44;
   m.fenetre.boutons = BoutonsCanevas(3600, 6720);
   m.contexteAideCourant = true;
@@ -17,7 +18,7 @@ MembreCanevas MembreCanevasPlanete() {
   PageCanevas page;
   page.feuille = PageFeuille::De(FeuilleCalculsPreliminairesPlanete(), FeuillePlaneteVierge,
                                  GeometrieFeuillePlanete, LargeurFeuillePlanete,
-                                 HauteurFeuillePlanete, "Canevas Planète - calculs préliminaires");
+                                 HauteurFeuillePlanete);
   page.decalageMinimum = DecalageMinimumFeuillePlanete;
   m.pages = {page};
   return m;

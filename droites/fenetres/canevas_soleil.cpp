@@ -8,6 +8,7 @@ MembreCanevas MembreCanevasSoleil() {
   m.fenetre.nom = "CanevasSoleil";
   m.fenetre.legende =
       " Canevas pour le calcul de la droite de hauteur. Soleil, calculs préliminaires.";
+  m.fenetre.document = "Canevas Soleil - calculs préliminaires";
   m.fenetre.contexteAide = 38;
   m.fenetre.boutons = BoutonsCanevas(3600);
   m.remplit = RemplitCanevasViergeSoleil;
@@ -15,7 +16,7 @@ MembreCanevas MembreCanevasSoleil() {
   PageCanevas page;
   page.feuille = PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilVierge,
                                  GeometrieFeuilleSoleil, LargeurFeuilleSoleil,
-                                 HauteurFeuilleSoleil, "Canevas Soleil - calculs préliminaires");
+                                 HauteurFeuilleSoleil);
   page.decalageMinimum = DecalageMinimumFeuilleSoleil;
   m.pages = {page};
   return m;

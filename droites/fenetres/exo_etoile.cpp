@@ -11,13 +11,12 @@ MembreExercice MembreExoEtoile() {
   m.fenetre.contexteAide = 42;
   m.fenetre.couleursProgramme = false;
   m.fenetre.boutons = BoutonsExercice();
+  m.fenetre.document = "Droite de hauteur Etoile";
 
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileRemplie,
                                      GeometrieFeuilleEtoile, LargeurFeuilleEtoile,
-                                     HauteurFeuilleEtoile,
-                                     "Droite de hauteur Etoile - calculs préliminaires"),
-                     DecalageMinimumFeuilleEtoile, InterceptAzimutEtoile,
-                     "Droite de hauteur Etoile - intercept et azimut");
+                                     HauteurFeuilleEtoile),
+                     DecalageMinimumFeuilleEtoile, InterceptAzimutEtoile);
   m.premiereActivationSeulement = true;
   m.tests = TestsVisee(DeuxiemeParagraphePointInvraisemblableEtoile);
   m.prend = [](Définitions& d) {

@@ -6,12 +6,10 @@
 
 MembreExercice MembreExoLune() {
   MembreExercice m;
-  m.fenetre = CadreExerciceVisee("ExoLune", " Droite de hauteur : Lune", 46);
+  m.fenetre = CadreExerciceVisee("ExoLune", " Droite de hauteur : Lune", 46, "Droite de hauteur Lune");
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesLune(), FeuilleLuneRemplie,
-                                     GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune,
-                                     "Droite de hauteur Lune - calculs préliminaires"),
-                     DecalageMinimumFeuilleLune, InterceptAzimutLune,
-                     "Droite de hauteur Lune - intercept et azimut");
+                                     GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune),
+                     DecalageMinimumFeuilleLune, InterceptAzimutLune);
   m.tests = TestsVisee();
   m.prend = TravailSansDonnees(CalculeSolutionLune, RemplitEnonceLune);
   return m;

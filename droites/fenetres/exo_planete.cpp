@@ -6,13 +6,12 @@
 
 MembreExercice MembreExoPlanete() {
   MembreExercice m;
-  m.fenetre = CadreExerciceVisee("ExoPlanete", " Droite de hauteur : Planète", 43);
+  m.fenetre = CadreExerciceVisee("ExoPlanete", " Droite de hauteur : Planète", 43,
+                                "Droite de hauteur Planète");
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesPlanete(), FeuillePlaneteRemplie,
                                      GeometrieFeuillePlanete, LargeurFeuillePlanete,
-                                     HauteurFeuillePlanete,
-                                     "Droite de hauteur Planète - calculs préliminaires"),
-                     DecalageMinimumFeuillePlanete, InterceptAzimutPlanete,
-                     "Droite de hauteur Planète - intercept et azimut");
+                                     HauteurFeuillePlanete),
+                     DecalageMinimumFeuillePlanete, InterceptAzimutPlanete);
   m.tests = TestsVisee();
   // The planet as the entry window left it, kept at load: a printer test page printed from the
   // panel of a failed print computes today's four planets and leaves NomPlanete at "Saturne".

@@ -6,14 +6,13 @@
 
 MembreExercice MembreExoSoleil() {
   MembreExercice m;
-  m.fenetre = CadreExerciceVisee("ExoSoleil", " Droite de hauteur : Soleil", 37);
+  m.fenetre = CadreExerciceVisee("ExoSoleil", " Droite de hauteur : Soleil", 37,
+                                "Droite de hauteur Soleil");
 
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,
                                      GeometrieFeuilleSoleil, LargeurFeuilleSoleil,
-                                     HauteurFeuilleSoleil,
-                                     "Droite de hauteur Soleil - calculs préliminaires"),
-                     DecalageMinimumFeuilleSoleil, InterceptAzimutSoleil,
-                     "Droite de hauteur Soleil - intercept et azimut");
+                                     HauteurFeuilleSoleil),
+                     DecalageMinimumFeuilleSoleil, InterceptAzimutSoleil);
 
   m.tests = TestsVisee();
   m.prend = TravailSansDonnees(CalculeSolutionSoleil, RemplitEnonceSoleil);

@@ -72,14 +72,13 @@ plateforme::Formulaire FormulaireDe(const CadreFenetreFeuille& c, const char* le
 
 PageFeuille PageFeuille::De(const PageDessin& page, int membre,
                             std::function<GeometriePage(SupportPage)> geometrie, float largeur,
-                            float hauteur, const std::string& document) {
+                            float hauteur) {
   PageFeuille f;
   f.page = &page;
   f.membre = membre;
   f.geometrie = std::move(geometrie);
   f.format.largeur = largeur;
   f.format.hauteur = hauteur;
-  f.format.document = document;
   return f;
 }
 
@@ -103,7 +102,7 @@ FenetreFeuille::FenetreFeuille(Définitions& d, QWidget* proprietaire, const Cad
     : plateforme::Dialogue(FormulaireDe(cadre, legendeVue),
                            cadre.couleursProgramme ? HabillageProgramme(d) : HabillageSysteme(d),
                            proprietaire),
-      d_(d) {
+      d_(d), document_(cadre.document) {
   Picture1 = Image(QStringLiteral("Picture1"));
   for (const PlaceBouton& b : cadre.boutons)
     boutons_.emplace_back(b.role, Bouton(QString::fromUtf8(b.nom)));
@@ -138,11 +137,17 @@ void FenetreFeuille::Defile(int pas) {
   Redessine();
 }
 
-bool FenetreFeuille::ApresImpression(bool fermeApresAbandon) {
-  repaint();
-  const bool abandon = d_.ImpressionAbandonnee != FAUX;
-  if (abandon && fermeApresAbandon) FermeDiffere();
-  return abandon;
+void FenetreFeuille::ImprimeFeuilles(size_t nombre,
+                                     const std::function<void(size_t feuille)>& imprime,
+                                     bool fermeApresAbandon) {
+  DocumentImprime document(d_, this, document_);
+  for (size_t feuille = 0; feuille < nombre; ++feuille) {
+    imprime(feuille);
+    repaint();
+    if (d_.ImpressionAbandonnee != FAUX) break;
+  }
+  // A document that cannot be completed takes the error path: abandoned too.
+  if (!document.Termine() && fermeApresAbandon) FermeDiffere();
 }
 
 void FenetreFeuille::FermeDiffere() {

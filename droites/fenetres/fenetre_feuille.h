@@ -40,6 +40,9 @@ struct CadreFenetreFeuille {
   bool redimensionnable = false;   // the sizable tool-window border (nothing moves when sized)
   bool couleursProgramme = true;   // the colour table's; false: the system's (plain buttons)
   std::vector<PlaceBouton> boutons;  // in tab order
+  // The name of what "&Imprimer" prints, the exercise or sheet and its body ("Droite de hauteur
+  // Lune"): every sheet of a print is one document of that name (one file on the PDF printer).
+  const char* document = "";
 };
 
 // The picture box's size and place for the sheets.
@@ -57,11 +60,10 @@ struct PageFeuille {
   std::function<GeometriePage(SupportPage)> geometrie;
   PageImprimee format;
 
-  // A portrait page of `largeur` x `hauteur` design twips; `document` names it when printed on
-  // its own (the PDF printer's file).
+  // A portrait page of `largeur` x `hauteur` design twips.
   static PageFeuille De(const PageDessin& page, int membre,
                         std::function<GeometriePage(SupportPage)> geometrie, float largeur,
-                        float hauteur, const std::string& document = "Impression");
+                        float hauteur);
 
   // Draws it in the picture box, its top at y = `decalage`.
   void Affiche(const Définitions& d, plateforme::BoiteImage& image, int decalage) const;
@@ -105,9 +107,12 @@ class FenetreFeuille : public plateforme::Dialogue {
   // The scroll steps of "Pg &Up" and "Pg &Down", and of the Page Up and Page Down keys.
   virtual int PasBoutons() const = 0;
   virtual int PasTouches() const { return PasBoutons(); }
-  // After a print: the window repainted; true when the run was abandoned, and then, if
-  // `fermeApresAbandon`, the window closes.
-  bool ApresImpression(bool fermeApresAbandon);
+  // The print command: each sheet printed in turn (`imprime`, sheet 0 first, the window
+  // repainted after each) as one document named after the window's row; a sheet abandoned
+  // (cancelled at the overflow question, or a failure) ends the run and nothing of it is kept.
+  // Then, when the run was abandoned and `fermeApresAbandon`, the window closes.
+  void ImprimeFeuilles(size_t nombre, const std::function<void(size_t feuille)>& imprime,
+                       bool fermeApresAbandon);
   // Closes the window once the handler running has returned (from an activation, a print).
   void FermeDiffere();
 
@@ -118,4 +123,5 @@ class FenetreFeuille : public plateforme::Dialogue {
 
  private:
   std::vector<std::pair<RoleBouton, QPushButton*>> boutons_;
+  std::string document_;
 };

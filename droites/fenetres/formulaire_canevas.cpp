@@ -79,8 +79,7 @@ void FormulaireCanevas::Redessine() { PageAffichee().feuille.Affiche(d_, *Pictur
 
 void FormulaireCanevas::Imprime() {
   // The pages in their order; a run abandoned on one prints no further page.
-  for (const PageCanevas& p : membre_.pages) {
-    p.feuille.Imprime(d_, this);
-    if (ApresImpression(membre_.fermeApresAbandon)) return;
-  }
+  ImprimeFeuilles(
+      membre_.pages.size(), [this](size_t page) { membre_.pages[page].feuille.Imprime(d_, this); },
+      membre_.fermeApresAbandon);
 }

@@ -17,10 +17,10 @@ VueExercice VuePage(PageFeuille feuille) {
   return v;
 }
 
-VueExercice VueInterceptAzimut(int membre, const std::string& document) {
+VueExercice VueInterceptAzimut(int membre) {
   VueExercice v =
       VuePage(PageFeuille::De(FeuilleInterceptAzimut(), membre, GeometrieInterceptAzimut,
-                              LargeurInterceptAzimut, HauteurInterceptAzimut, document));
+                              LargeurInterceptAzimut, HauteurInterceptAzimut));
   v.decalageMinimum = DecalageMinimumInterceptAzimut;
   v.legendeBouton = LegendeVersTraceDroite;
   v.bulleEnonce = "Cliquez ici pour afficher le canevas de Mercator";
@@ -43,13 +43,13 @@ VueExercice VueTraceDroite() {
 }
 
 std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
-                                   int membreIntercept, const std::string& documentIntercept) {
+                                   int membreIntercept) {
   VueExercice vue1 = VuePage(std::move(preliminaires));
   vue1.decalageMinimum = decalageMinimum;
   vue1.legendeBouton = LegendeVersInterceptAzimut;
   vue1.bulleEnonce = BulleVersInterceptAzimut;
   vue1.bulleSolution = BulleVersInterceptAzimut;
-  return {vue1, VueInterceptAzimut(membreIntercept, documentIntercept), VueTraceDroite()};
+  return {vue1, VueInterceptAzimut(membreIntercept), VueTraceDroite()};
 }
 
 std::vector<TestPlausibilite> TestsVisee(
@@ -77,11 +77,13 @@ std::vector<PlaceBouton> BoutonsExercice() {
           {RoleBouton::PageBas, "Command6", 8040}, {RoleBouton::Retour, "Command1", 9960}};
 }
 
-CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide) {
+CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide,
+                                       const char* document) {
   CadreFenetreFeuille c;
   c.nom = nom;
   c.legende = legende;
   c.contexteAide = contexteAide;
+  c.document = document;
   c.x = 45;
   c.y = 285;
   c.couleursProgramme = false;
@@ -283,8 +285,7 @@ void FormulaireExercice::Imprime() {
   // The sheets in the mode shown, whatever the view; a sheet abandoned (cancelled at the
   // overflow question, or a printer error) ends the run. Nothing is drawn on screen: a dialog
   // that the print opened brings the activation when it closes.
-  for (const VueExercice& v : membre_.vues) {
-    v.imprime(d_, this);
-    if (ApresImpression(membre_.fermeApresAbandon)) return;
-  }
+  ImprimeFeuilles(
+      membre_.vues.size(), [this](size_t vue) { membre_.vues[vue].imprime(d_, this); },
+      membre_.fermeApresAbandon);
 }

@@ -57,15 +57,14 @@ struct VueExercice {
 // A view of a sheet of the page engine.
 VueExercice VuePage(PageFeuille feuille);
 // The views that the Sun, the star, the planet and the Moon share: the intercept-and-azimuth
-// worksheet (the member of feuille_intercept_azimut.h; `document` names its print, the PDF
-// printer's file) and the plot of the line of position (its print named by the plot itself).
-VueExercice VueInterceptAzimut(int membre, const std::string& document);
+// worksheet (the member of feuille_intercept_azimut.h) and the plot of the line of position.
+VueExercice VueInterceptAzimut(int membre);
 VueExercice VueTraceDroite();
 // The three views of an altitude sight: its preliminary worksheet (its lowest scroll offset
-// `decalageMinimum`), the intercept-and-azimuth worksheet of member `membreIntercept` printed as
-// `documentIntercept`, and the plot.
+// `decalageMinimum`), the intercept-and-azimuth worksheet of member `membreIntercept`, and the
+// plot.
 std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
-                                   int membreIntercept, const std::string& documentIntercept);
+                                   int membreIntercept);
 // Their captions and tooltips, views 1 to 3 of the altitude sights.
 inline constexpr const char* LegendeVersInterceptAzimut = "&Intercept et azimut";
 inline constexpr const char* LegendeVersTraceDroite = "&Tracé de la droite";
@@ -119,8 +118,9 @@ std::function<TravailExercice(Définitions&)> TravailSansDonnees(
 std::vector<PlaceBouton> BoutonsExercice();
 
 // The frame of the altitude sights' windows, the model's: at 45, 285 twips on the screen, the
-// system's colours, the buttons of BoutonsExercice.
-CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide);
+// system's colours, the buttons of BoutonsExercice; its print named `document`.
+CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int contexteAide,
+                                       const char* document);
 
 struct MembreExercice {
   // Caption, help context, size, place on the screen or centred, border, colours, buttons

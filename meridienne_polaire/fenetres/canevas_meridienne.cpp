@@ -8,6 +8,7 @@ MembreCanevas MembreCanevasLatitudeMeridienne() {
   m.fenetre.nom = "CanevasLatitudeMeridienne";
   m.fenetre.legende =
       " Canevas pour le calcul de la latitude méridienne par l'observation du Soleil";
+  m.fenetre.document = "Canevas latitude méridienne";
   m.fenetre.contexteAide = 34;
   m.fenetre.largeur = 11880;
   m.fenetre.hauteur = 8235;
@@ -21,8 +22,7 @@ MembreCanevas MembreCanevasLatitudeMeridienne() {
   m.remplit = RemplitCanevasViergeMeridienne;
   PageCanevas page;
   page.feuille = PageFeuille::De(FeuilleMeridienne(), MeridienneVierge, GeometrieMeridienneVierge,
-                                 LargeurMeridienne, HauteurMeridienne,
-                                 "Canevas latitude méridienne");
+                                 LargeurMeridienne, HauteurMeridienne);
   page.decalageMinimum = DecalageMinimumMeridienne;
   m.pages = {page};
   m.fermeApresAbandon = true;

@@ -9,6 +9,7 @@ MembreCanevas MembreCanevasPolaire() {
   m.fenetre.legende =
       " Canevas pour le calcul de l'azimut de l'Etoile Polaire et latitude par l'observation "
       "de l'Etoile Polaire";
+  m.fenetre.document = "Canevas Etoile Polaire";
   m.fenetre.contexteAide = 48;
   m.fenetre.boutons = {{RoleBouton::Imprimer, "Command2", 600, 1815},
                        {RoleBouton::PageHaut, "Command3", 3480, 1815},
@@ -18,7 +19,7 @@ MembreCanevas MembreCanevasPolaire() {
   m.remplit = RemplitCanevasViergePolaire;
   PageCanevas page;
   page.feuille = PageFeuille::De(FeuillePolaire(), PolaireVierge, GeometriePolaire,
-                                 LargeurPolaire, HauteurPolaire, "Canevas Etoile Polaire");
+                                 LargeurPolaire, HauteurPolaire);
   page.decalageMinimum = DecalageMinimumPolaire;
   m.pages = {page};
   return m;

@@ -9,6 +9,7 @@ MembreExercice MembreExoMeridienne() {
   MembreExercice m;
   m.fenetre.nom = "ExoMeridienne";
   m.fenetre.legende = " Calcul de la latitude méridienne par l'observation du Soleil";
+  m.fenetre.document = "Latitude méridienne";
   m.fenetre.contexteAide = 36;
   m.fenetre.largeur = 11880;
   m.fenetre.hauteur = 8235;
@@ -24,7 +25,7 @@ MembreExercice MembreExoMeridienne() {
 
   VueExercice page = VuePage(PageFeuille::De(FeuilleMeridienne(), MeridienneExercice,
                                              GeometrieMeridienneExercice, LargeurMeridienne,
-                                             HauteurMeridienne, "Latitude méridienne"));
+                                             HauteurMeridienne));
   page.decalageMinimum = DecalageMinimumMeridienne;
   m.vues = {page};
 

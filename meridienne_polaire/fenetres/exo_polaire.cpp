@@ -11,6 +11,7 @@ MembreExercice MembreExoPolaire() {
   m.fenetre.nom = "ExoPolaire";
   m.fenetre.legende =
       " Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire";
+  m.fenetre.document = "Latitude par l'Etoile Polaire";
   m.fenetre.contexteAide = 47;
   m.fenetre.x = 45;
   m.fenetre.y = 285;
@@ -22,8 +23,7 @@ MembreExercice MembreExoPolaire() {
                        {RoleBouton::Retour, "Command1", 9840, 1815}};
 
   VueExercice page = VuePage(PageFeuille::De(FeuillePolaire(), PolaireExercice, GeometriePolaire,
-                                             LargeurPolaire, HauteurPolaire,
-                                             "Latitude par l'Etoile Polaire"));
+                                             LargeurPolaire, HauteurPolaire));
   page.decalageMinimum = DecalageMinimumPolaire;
   m.vues = {page};
 

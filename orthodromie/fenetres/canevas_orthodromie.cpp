@@ -8,6 +8,7 @@ MembreCanevas MembreCanevasOrthodromie() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasOrthodromie";
   m.fenetre.legende = " Canevas pour le calcul de route orthodromique";
+  m.fenetre.document = "Canevas de route orthodromique";
   m.fenetre.contexteAide = 52;
   m.fenetre.boutons = {{RoleBouton::Imprimer, "Command2", 600},
                        {RoleBouton::PageHaut, "Command3", 2880},
@@ -23,8 +24,7 @@ MembreCanevas MembreCanevasOrthodromie() {
   PageCanevas page1;
   page1.feuille = PageFeuille::De(FeuilleCalculsPreliminaires(), RouteVierge,
                                   GeometrieCalculsPreliminaires, LargeurRoute,
-                                  HauteurCalculsPreliminaires,
-                                  "Canevas de route orthodromique - calculs préliminaires");
+                                  HauteurCalculsPreliminaires);
   page1.decalageMinimum = DecalageMinimumCalculsPreliminairesVierge;
   page1.legendePage = LegendeVersInterceptAzimut;
   page1.bullePage = "Afficher le canevas pour le calcul de la distance et du cap";
@@ -33,8 +33,7 @@ MembreCanevas MembreCanevasOrthodromie() {
   PageCanevas page2;
   page2.feuille = PageFeuille::De(FeuilleDistanceEtCap(), RouteVierge,
                                   GeometrieDistanceEtCapVierge, LargeurDistanceEtCapVierge,
-                                  HauteurDistanceEtCap,
-                                  "Canevas de route orthodromique - distance et cap");
+                                  HauteurDistanceEtCap);
   page2.decalageMinimum = DecalageMinimumDistanceEtCapVierge;
   page2.legendePage = LegendeVersCalculsPreliminaires;
   page2.bullePage = "Afficher le canevas pour les calculs préliminaires";

@@ -9,12 +9,13 @@ MembreExercice MembreOrthodromie() {
   MembreExercice m;
   m.fenetre.nom = "Orthodromie";
   m.fenetre.legende = " Calcul de route orthodromique";
+  m.fenetre.document = "Calcul de route orthodromique";
   m.fenetre.contexteAide = 51;
   m.fenetre.boutons = BoutonsExercice();
 
   VueExercice page1 = VuePage(PageFeuille::De(
       FeuilleCalculsPreliminaires(), RouteExercice, GeometrieCalculsPreliminaires, LargeurRoute,
-      HauteurCalculsPreliminaires, "Calcul de route orthodromique - calculs préliminaires"));
+      HauteurCalculsPreliminaires));
   page1.decalageMinimum = DecalageMinimumCalculsPreliminaires;
   page1.legendeBouton = LegendeVersInterceptAzimut;
   page1.bulleEnonce = BulleVersInterceptAzimut;
@@ -22,7 +23,7 @@ MembreExercice MembreOrthodromie() {
 
   VueExercice page2 = VuePage(PageFeuille::De(
       FeuilleDistanceEtCap(), RouteExercice, GeometrieDistanceEtCapExercice, LargeurRoute,
-      HauteurDistanceEtCap, "Calcul de route orthodromique - distance et cap"));
+      HauteurDistanceEtCap));
   page2.decalageMinimum = DecalageMinimumDistanceEtCap;
   page2.legendeBouton = LegendeVersCalculsPreliminaires;
   page2.bulleEnonce = BulleVersCalculsPreliminaires;

@@ -66,6 +66,10 @@ void ConfigureImpression(Définitions& d, QWidget* proprietaire) {
   plateforme::OuvreModal(new QualitéImpression(d), proprietaire);
   if (!d.ImprimanteConfiguree) return;
   d.MiseEnPageDepuisMenu = FAUX;
+  // Margins that fit every printer offered, rather than none: with no margin every full page
+  // would run past the printable area.
+  const float mm = MargeProposeeMillimetres(plateforme::BordsNonImprimablesMaximaux());
+  FixeMarges(d, {mm, mm, mm, mm});
   plateforme::OuvreModal(new MiseEnPage(d, true), proprietaire);
   RegleMargesConfiguration(d);
   plateforme::OuvreModal(new PageRectoVersoInitiale(d), proprietaire);

@@ -17,6 +17,7 @@
 #include "plateforme/horloge.h"
 #include "commun/fenetres/impression.h"
 #include "tests/commun/papier_a4.h"
+#include "tests/principal/outils_fenetres.h"
 #include "commun/fenetres/test_imprimante.h"
 #include "plateforme/imprimantes.h"
 
@@ -194,9 +195,10 @@ TEST_F(FenetreQuotidienne, JoursSuivantEtPrecedentDansLesBornes) {
 TEST_F(FenetreQuotidienne, ImpressionRectoDansLOrdreDesJours) {
   const double j1 = d.JourDebutCalcul;
   Ouvre([&](Ephémérides_quotidiennes& f) {
-    scenario.LaisseFaire();                    // the title page
-    scenario.LaisseFaire().LaisseFaire();      // days 2 and 3 computed again
+    // The title page; days 2 and 3 are computed again without a wait window.
+    scenario.LaisseFaire();
     f.Command1->click();
+    EXPECT_EQ(scenario.Restantes(), 0u);
     EXPECT_TRUE(f.isVisible()) << "a complete run leaves the window open";
     // The window shows the last day printed, and the day buttons step from it.
     EXPECT_EQ(d.JourJulienAffiche, j1 + 2);
@@ -216,9 +218,10 @@ TEST_F(FenetreQuotidienne, ImpressionRectoVersoJoursImpairsPuisPairs) {
   d.RectoVerso = VRAI;
   const double j1 = d.JourDebutCalcul;
   Ouvre([&](Ephémérides_quotidiennes& f) {
-    // Title page, day 3 computed, the paper-turn message, day 2 computed.
-    scenario.LaisseFaire().LaisseFaire().RepondOK().LaisseFaire();
+    // Title page, the paper-turn message (days 3 and 2 computed without a window).
+    scenario.LaisseFaire().RepondOK();
     f.Command1->click();
+    EXPECT_EQ(scenario.Restantes(), 0u);
     EXPECT_EQ(d.JourJulienAffiche, j1 + 1);
   });
   EXPECT_EQ(Travaux(), (std::vector<std::string>{"Veltaris - Année 2010", Titre(j1), Titre(j1 + 2),
@@ -238,44 +241,44 @@ TEST_F(FenetreQuotidienne, ImpressionRectoVersoJoursImpairsPuisPairs) {
   EXPECT_FALSE(m->boutonAide);
 }
 
-// On the PDF printer the whole run is one file named after the document, its pages in the order
-// printed: the title page, days 1 and 3, the dot sheet, day 2, the dot sheet.
-TEST_F(FenetreQuotidienne, ImpressionPdfUnFichierDansLOrdreImprime) {
+// Double-sided on the PDF printer, which prints both sides itself: the whole run is one file
+// named after the document, every page once in reading order (the title page, days 1, 2 and 3),
+// no paper-turn message and no dot sheet.
+TEST_F(FenetreQuotidienne, ImpressionPdfRectoVersoDansLOrdreDeLecture) {
   d.RectoVerso = VRAI;
   DossierTemporaire dossier;
   InstalleImprimantes({std::make_shared<ImprimantePDF>(dossier.Chemin())});
   const double j1 = d.JourDebutCalcul;
   Ouvre([&](Ephémérides_quotidiennes& f) {
-    scenario.LaisseFaire().LaisseFaire().RepondOK().LaisseFaire();
+    scenario.LaisseFaire();  // the title page
     f.Command1->click();
+    EXPECT_EQ(scenario.Restantes(), 0u);
   });
+  EXPECT_TRUE(Boites(scenario).empty());
   const auto fichiers = FichiersPdf(dossier.Chemin());
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_EQ(fichiers[0].filename().string().rfind("Feuilles quotidiennes ", 0), 0u) << fichiers[0];
-  ASSERT_EQ(NombrePagesPdf(fichiers[0]), 6);
+  ASSERT_EQ(NombrePagesPdf(fichiers[0]), 4);
   auto page = [&](int n) { return PageMiseEnPage(fichiers[0], n).simplified().toStdString(); };
   EXPECT_NE(page(1).find("Veltaris - Année 2010"), std::string::npos);
   EXPECT_NE(page(2).find(Titre(j1)), std::string::npos);
-  EXPECT_NE(page(3).find(Titre(j1 + 2)), std::string::npos);
-  EXPECT_EQ(page(4), ".");
-  EXPECT_NE(page(5).find(Titre(j1 + 1)), std::string::npos);
-  EXPECT_EQ(page(6), ".");
+  EXPECT_NE(page(3).find(Titre(j1 + 1)), std::string::npos);
+  EXPECT_NE(page(4).find(Titre(j1 + 2)), std::string::npos);
 }
 
 TEST_F(FenetreQuotidienne, RectoVersoDeUnDeuxEtQuatreJours) {
   d.RectoVerso = VRAI;
   const double j1 = d.JourDebutCalcul;
-  enum Reponse_ { Calcul, Message_ };
   const struct {
     int jours;
-    std::vector<int> ordre;         // day offsets in print order; -1 the dot sheet
-    std::vector<Reponse_> reponses;  // after the title page
+    std::vector<int> ordre;  // day offsets in print order; -1 the dot sheet
+    bool message;            // the paper-turn message after the title page
   } cas[] = {
       // One day: one page, no paper-turn message, no dot sheet.
-      {1, {0}, {}},
-      {2, {0, -1, 1}, {Message_, Calcul}},
+      {1, {0}, false},
+      {2, {0, -1, 1}, true},
       // Four days: no second dot sheet.
-      {4, {0, 2, -1, 1, 3}, {Calcul, Message_, Calcul, Calcul}},
+      {4, {0, 2, -1, 1, 3}, true},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.jours);
@@ -285,13 +288,8 @@ TEST_F(FenetreQuotidienne, RectoVersoDeUnDeuxEtQuatreJours) {
     Scenario local;
     local.Remplit([&](QWidget& w) {
       auto& f = static_cast<Ephémérides_quotidiennes&>(w);
-      local.LaisseFaire();  // the title page
-      for (Reponse_ r : k.reponses) {
-        if (r == Calcul)
-          local.LaisseFaire();
-        else
-          local.RepondOK();
-      }
+      local.LaisseFaire();  // the title page (the days computed without a window)
+      if (k.message) local.RepondOK();
       f.Command1->click();
       EXPECT_EQ(local.Restantes(), 0u);
       f.Command5->click();
@@ -308,11 +306,12 @@ TEST_F(FenetreQuotidienne, ApresUnAutreJourLImpressionReprendLePremier) {
   const double j1 = d.JourDebutCalcul;
   d.JourFinCalcul = j1 + 1;
   Ouvre([&](Ephémérides_quotidiennes& f) {
-    scenario.LaisseFaire().LaisseFaire().LaisseFaire();
+    scenario.LaisseFaire().LaisseFaire();  // the wait windows of the two days stepped
     f.Command4->click();
     f.Command4->click();  // beyond the run
-    scenario.LaisseFaire().LaisseFaire().LaisseFaire();
+    scenario.LaisseFaire();  // the title page
     f.Command1->click();
+    EXPECT_EQ(scenario.Restantes(), 0u);
   });
   EXPECT_EQ(Travaux(),
             (std::vector<std::string>{"Veltaris - Année 2010", Titre(j1), Titre(j1 + 1)}));
@@ -324,7 +323,7 @@ TEST_F(FenetreQuotidienne, ImpressionAbandonneeFermeLaFenetre) {
   const double j1 = d.JourDebutCalcul;
   bool visibleApres = true;
   Ouvre([&](Ephémérides_quotidiennes& f) {
-    scenario.LaisseFaire().LaisseFaire().RepondOK();  // title, day 2 computed, the error box
+    scenario.LaisseFaire().RepondOK();  // title, the error box
     f.Command1->click();
     visibleApres = f.isVisible();
   });

@@ -83,8 +83,9 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
     f.Command4->click();
     EXPECT_EQ(d.CellulesTexte[1], "Samedi, 6 mars 2010");
     f.Command2->click();  // the Aries and planets view
-    scenario.LaisseFaire().LaisseFaire();  // the title page, the day computed again
+    scenario.LaisseFaire();  // the title page (the day computed again without a window)
     f.Command1->click();
+    EXPECT_EQ(scenario.Restantes(), 0u);
     EXPECT_TRUE(f.isVisible());
     celluleDate = d.CellulesTexte[1];
     for (int n = 1; n <= 1466; ++n) cellules[n] = d.CellulesTexte[n];

@@ -54,7 +54,6 @@ BENCHMARK(BM_CatalogueEtoiles2026)->Unit(benchmark::kMillisecond);
 // The print command of the catalogue window, its table computed: every page one job on the PDF
 // printer (13 with the installed files). The counter gives the pages a second.
 void BM_CatalogueImprimePDF(benchmark::State& etat) {
-  Application();
   const auto dossier = std::filesystem::temp_directory_path() / "veltaris-banc-catalogue";
   std::filesystem::remove_all(dossier);
   plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>(dossier)});

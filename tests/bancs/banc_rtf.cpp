@@ -38,7 +38,6 @@ void LitEtMetEnPage(const QByteArray& rtf) {
 }
 
 void BM_RtfParagrapheAlterne(benchmark::State& etat) {
-  Application();
   const QByteArray rtf = ParagrapheAlterne(static_cast<int>(etat.range(0)));
   for (auto _ : etat) LitEtMetEnPage(rtf);
   etat.SetComplexityN(etat.range(0));
@@ -53,7 +52,6 @@ BENCHMARK(BM_RtfParagrapheAlterne)
     ->Complexity(benchmark::oN);
 
 void BM_RtfGuideInstalle(benchmark::State& etat) {
-  Application();
   std::ifstream f(plateforme::CheminInstalle("\\Mode d'emploi.rtf"), std::ios::binary);
   const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (octets.empty()) {

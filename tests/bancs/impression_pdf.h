@@ -1,5 +1,4 @@
-// What the print benchmarks share: the program's application object, and a document printed
-// whole to the PDF printer through its window's "&Impression", as the user runs it (the title
+// What the print benchmarks share: a document printed whole to the PDF printer through its window's "&Impression", as the user runs it (the title
 // page, then every page), into a folder of its own removed afterwards. Pages a second:
 // items_per_second.
 #pragma once
@@ -7,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <filesystem>
 #include <functional>
@@ -18,26 +16,15 @@
 #include "commun/fenetres/interface.h"
 #include "plateforme/dialogues.h"
 #include "plateforme/imprimantes.h"
-#include "plateforme/polices.h"
 #include "tests/commun/papier_a4.h"
-
-// The program's application object, made once for the benchmarks that draw or print.
-inline void Application() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nom[] = "bancs";
-  static char* argv[] = {nom, nullptr};
-  static QApplication application(argc, argv);
-  plateforme::InstallePolices();
-}
 
 // Prints the document of window F through its print button `impression`, `pages` pages a run,
 // the title page counted; `prepare` sets the block up before the window opens (a year, a date).
+// The windows of a run (the title page's, the wait windows of the pages computed for it: at
+// most `fenetres`) run by themselves.
 template <class F>
 void ImpressionPDF(benchmark::State& etat, int pages, QPushButton* F::*impression,
-                   const std::function<void(Définitions&)>& prepare = {}) {
-  Application();
+                   const std::function<void(Définitions&)>& prepare = {}, int fenetres = 1) {
   std::string modele = (std::filesystem::temp_directory_path() / "veltaris-banc-XXXXXX").string();
   if (!::mkdtemp(modele.data())) {
     etat.SkipWithError("mkdtemp");
@@ -54,10 +41,14 @@ void ImpressionPDF(benchmark::State& etat, int pages, QPushButton* F::*impressio
   {
     F fenetre(*d, nullptr);
     fenetre.show();
-    fenetre.Activation();
+    {
+      plateforme::Scenario scenario;
+      scenario.LaisseFaire();  // a wait window of the first activation, if any
+      fenetre.Activation();
+    }
     for (auto _ : etat) {
       plateforme::Scenario scenario;
-      scenario.LaisseFaire();  // the title page
+      for (int k = 0; k < fenetres; ++k) scenario.LaisseFaire();
       (fenetre.*impression)->click();
     }
   }

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QTest>
 
@@ -63,15 +65,41 @@ struct Saisie {
   int16_t planete = 0;
 };
 
-// The texts of the PDF files printed in `dossier`, one a file, in the order printed.
-inline std::vector<QString> TextesPdf(const std::filesystem::path& dossier) {
-  std::vector<std::filesystem::path> fichiers = FichiersPdf(dossier);
-  std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
-    return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
-  });
-  std::vector<QString> textes;
-  for (const auto& f : fichiers) textes.push_back(TexteMisEnPage(f));
-  return textes;
+// The size of each page of a PDF file, in points, from pdfinfo.
+inline std::vector<QSizeF> TaillesPagesPdf(const std::filesystem::path& pdf) {
+  const QString infos = SortieDe(QStringLiteral("pdfinfo"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QStringLiteral("999"), QString::fromStdString(pdf.string())});
+  static const QRegularExpression modele(
+      QStringLiteral(R"(Page\s+\d+\s+size:\s+([\d.]+)\s+x\s+([\d.]+))"));
+  std::vector<QSizeF> tailles;
+  for (auto it = modele.globalMatch(infos); it.hasNext();) {
+    const auto m = it.next();
+    tailles.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+  }
+  return tailles;
+}
+
+// The one PDF file a print command wrote in `dossier`: named after `document` (then the moment
+// of the print), its pages in the order printed, each landscape or not as `paysage` says; the
+// text of each page. Empty (and a failure) when there is not exactly one such file.
+inline std::vector<QString> PagesDuSeulPdf(const std::filesystem::path& dossier,
+                                           const std::string& document,
+                                           const std::vector<bool>& paysage) {
+  const std::vector<std::filesystem::path> fichiers = FichiersPdf(dossier);
+  EXPECT_EQ(fichiers.size(), 1u) << "one file a print command";
+  if (fichiers.size() != 1) return {};
+  const std::string nom = fichiers[0].filename().string();
+  EXPECT_EQ(nom.rfind(document + " ", 0), 0u) << nom;
+  const std::vector<QSizeF> tailles = TaillesPagesPdf(fichiers[0]);
+  EXPECT_EQ(tailles.size(), paysage.size()) << nom;
+  if (tailles.size() != paysage.size()) return {};
+  std::vector<QString> pages;
+  for (size_t i = 0; i < tailles.size(); ++i) {
+    EXPECT_EQ(tailles[i].width() > tailles[i].height(), paysage[i]) << "page " << i + 1;
+    pages.push_back(PageMiseEnPage(fichiers[0], static_cast<int>(i) + 1));
+  }
+  return pages;
 }
 
 // Copies the PDF files of `dossier` under $VELTARIS_CAPTURES, when it is set, to be looked at.
@@ -203,6 +231,62 @@ class FenetresExerciceEssai : public ExerciceEssai {
     imprimer.click();
     EXPECT_TRUE(marges);
     EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
+  }
+
+  // What an exercise window shows once a print cancelled at the overflow question has returned
+  // (and the margins dialog it opened has closed): its view, its mode, its scroll offset, the
+  // caption of its view button.
+  struct FinImpressionAnnulee {
+    int vue;
+    bool solution;
+    int decalage;
+    QString legendeVue;
+  };
+
+  // The print cancelled at the overflow question, the same check for every exercise window `w`
+  // just opened: shown on view `vue` in solution mode one Page Down down, printed and cancelled
+  // at the question of its first sheet. Then: the margins dialog only, that one job cancelled
+  // and nothing printed, the run given up so that no document is kept (no file on the PDF
+  // printer), ImpressionAbandonnee and MiseEnPageDepuisMenu set, the window still open and
+  // showing `fin`; cells `de` to `a` those of the mode shown (the statement of the first view
+  // drawn as it was at opening, or the solution as it was before the print).
+  void VerifieImpressionAnnulee(FormulaireExercice& w, int vue, const FinImpressionAnnulee& fin,
+                                int de, int a) {
+    const QPointer<FormulaireExercice> garde(&w);
+    const std::vector<std::string> enonce = Cellules(de, a);
+    const QImage ouverture = w.Picture1->Image();
+    while (w.Vue() != vue) w.BoutonVue->click();
+    w.BoutonMode->click();
+    w.PageBas->click();
+    const std::vector<std::string> solution = Cellules(de, a);
+    const QImage avant = w.Picture1->Image();
+    const int decalageAvant = w.DecalagePage();
+    d.MiseEnPageDepuisMenu = FAUX;
+
+    AnnuleAuDebordement(*w.Imprimer);
+    EXPECT_TRUE(imprimante->travaux.empty());
+    EXPECT_EQ(imprimante->annulations, 1);
+    EXPECT_TRUE(imprimante->documentsTermines.empty()) << "nothing kept of the run";
+    EXPECT_EQ(imprimante->documentsAbandonnes.size(), 1u);
+    EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+    EXPECT_EQ(d.MiseEnPageDepuisMenu, VRAI);
+    ASSERT_FALSE(garde.isNull()) << "the window stays open";
+    EXPECT_EQ(w.Vue(), fin.vue);
+    EXPECT_EQ(d.ModeSolution, fin.solution ? VRAI : FAUX);
+    EXPECT_EQ(w.DecalagePage(), fin.decalage);
+    EXPECT_EQ(w.BoutonMode->text(), fin.solution ? "&Enoncé" : "&Solution");
+    EXPECT_EQ(w.BoutonVue->text(), fin.legendeVue);
+    if (fin.solution) {
+      EXPECT_EQ(Cellules(de, a), solution);
+      if (fin.vue == vue && fin.decalage == decalageAvant) {
+        EXPECT_EQ(w.Picture1->Image(), avant);
+      }
+    } else {
+      EXPECT_EQ(Cellules(de, a), enonce);
+      if (fin.vue == 1 && fin.decalage == 0) {
+        EXPECT_EQ(w.Picture1->Image(), ouverture);
+      }
+    }
   }
 
   // A print from `imprimer` failing on its first sheet: the printer-error box, then the test

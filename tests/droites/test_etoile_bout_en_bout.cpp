@@ -134,10 +134,8 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
   }
   EXPECT_NE(designation.find("Lyrae; Véga"), std::string::npos) << designation;
   essai_exercice::GardePdf(impressions.Chemin());
-  const auto fichiers = FichiersPdf(impressions.Chemin());
-  ASSERT_EQ(fichiers.size(), 3u);
-  for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;
-  const std::vector<QString> textes = essai_exercice::TextesPdf(impressions.Chemin());
+  const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
+      impressions.Chemin(), "Droite de hauteur Etoile", {false, false, true});
   ASSERT_EQ(textes.size(), 3u);
   EXPECT_TRUE(ContientSansBlancs(textes[0], TitreFeuilleEtoile));
   EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(designation)));

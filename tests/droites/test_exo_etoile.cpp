@@ -184,21 +184,12 @@ TEST_F(FenetreEtoile, EtoileIlisible) {
   }
 }
 
-// A print cancelled at the overflow question of sheet 1 prints nothing more; the window keeps its
-// view, mode and scroll.
+// The print cancelled at the overflow question: the window works at its first activation only,
+// so it keeps its view, mode and scroll.
 TEST_F(FenetreEtoile, ImpressionAnnulee) {
   InstalleReglagesImpression();
   OuvreVega();
-  w->BoutonVue->click();
-  w->BoutonMode->click();
-  w->PageBas->click();
-  AnnuleAuDebordement(*w->Imprimer);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(w->Vue(), 2);
-  EXPECT_EQ(d.ModeSolution, VRAI);
-  EXPECT_EQ(w->DecalagePage(), -4100);
+  VerifieImpressionAnnulee(*w, 2, {2, true, -4100, "&Tracé de la droite"}, 3900, 4400);
 }
 
 // A scale of 0: the printer-error path and the panel, no sheet printed, the window open.

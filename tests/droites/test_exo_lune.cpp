@@ -217,24 +217,12 @@ TEST_F(FenetreLune, ImpressionDesTroisFeuilles) {
   EXPECT_EQ(w->Picture1->Image(), ecran);
 }
 
-// "Annuler" at the page-count question of sheet 1: nothing printed; once the margins dialog
-// closes the window is back on view 1, the statement, the top, its first captions.
+// The print cancelled at the overflow question: once the margins dialog closes, the activation
+// shows view 1, the statement, from the top.
 TEST_F(FenetreLune, ImpressionAnnulee) {
   InstalleReglagesImpression();
   OuvreSoir();
-  w->BoutonVue->click();
-  w->BoutonMode->click();
-  w->PageBas->click();
-  AnnuleAuDebordement(*w->Imprimer);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_EQ(d.MiseEnPageDepuisMenu, VRAI);
-  ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(w->Vue(), 1);
-  EXPECT_EQ(d.ModeSolution, FAUX);
-  EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(w->BoutonMode->text(), "&Solution");
-  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  VerifieImpressionAnnulee(*w, 2, {1, false, 0, "&Intercept et azimut"}, 1, 600);
   EXPECT_EQ(d.CellulesTexte[24], "    °        '");
 }
 

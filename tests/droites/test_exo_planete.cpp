@@ -221,28 +221,14 @@ TEST_F(FenetrePlanete, ImpressionDesTroisFeuilles) {
   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
 }
 
-// A print cancelled at the page-count question while view 3 shows the solution: nothing printed;
-// when the margins dialog closes, view 1, the statement, the top, and the captions put back.
-TEST_F(FenetrePlanete, AnnulationSurLaVue3) {
+// The print cancelled at the overflow question while view 3 (the plot, which moves the picture
+// box) shows the solution: once the margins dialog closes, view 1, the statement, the top, the
+// picture box and the captions put back.
+TEST_F(FenetrePlanete, ImpressionAnnuleeSurLaVue3) {
   InstalleReglagesImpression();
   OuvreExercice(Place(Jupiter(), 35, false));
-  const std::vector<std::string> enonce = Cellules(1, 600);
-  w->BoutonVue->click();
-  w->BoutonVue->click();
-  w->BoutonMode->click();
-  ASSERT_EQ(w->Vue(), 3);
-  ASSERT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
-  AnnuleAuDebordement(*w->Imprimer);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  ASSERT_FALSE(w.isNull());
-  EXPECT_EQ(w->Vue(), 1);
-  EXPECT_EQ(d.ModeSolution, FAUX);
-  EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(w->BoutonMode->text(), "&Solution");
-  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  VerifieImpressionAnnulee(*w, 3, {1, false, 0, "&Intercept et azimut"}, 1, 600);
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
-  EXPECT_EQ(Cellules(1, 600), enonce);
 }
 
 // A printer failure on sheet 1 opens the test panel, whose test page computes today's daily

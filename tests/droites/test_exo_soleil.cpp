@@ -316,24 +316,12 @@ TEST_F(FenetreSoleil, ImpressionDesTroisFeuilles) {
   EXPECT_FALSE(w.isNull());
 }
 
-// "Annuler" at the page-count question of sheet 1: nothing more printed; when the margins dialog
-// closes the window shows view 1, the statement, from the top.
-TEST_F(FenetreSoleil, AnnulationFeuille1) {
+// The print cancelled at the overflow question: once the margins dialog closes, the activation
+// shows view 1, the statement, from the top.
+TEST_F(FenetreSoleil, ImpressionAnnulee) {
   InstalleReglagesImpression();
   OuvreApresMidi();
-  w->BoutonVue->click();
-  w->BoutonMode->click();
-  w->PageBas->click();
-  AnnuleAuDebordement(*w->Imprimer);
-  EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(imprimante->annulations, 1);
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_FALSE(w.isNull());
-  EXPECT_EQ(w->Vue(), 1);
-  EXPECT_EQ(d.ModeSolution, FAUX);
-  EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(w->BoutonMode->text(), "&Solution");
-  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  VerifieImpressionAnnulee(*w, 2, {1, false, 0, "&Intercept et azimut"}, 1, 600);
   EXPECT_EQ(d.CellulesTexte[207], GabaritVisee('c'));
 }
 

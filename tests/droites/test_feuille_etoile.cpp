@@ -208,7 +208,7 @@ TEST_F(FeuilleEtoile, Imprimees) {
   d.CellulesTexte[CelluleEtoile(502)] = "360°";
   const PageFeuille exo =
       PageFeuille::De(FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileRemplie,
-                      GeometrieFeuilleEtoile, LargeurFeuilleEtoile, HauteurFeuilleEtoile, "");
+                      GeometrieFeuilleEtoile, LargeurFeuilleEtoile, HauteurFeuilleEtoile);
   const PageFeuille canevas = MembreCanevasEtoile().pages.at(0).feuille;
   for (const bool remplie : {true, false}) {
     const PageFeuille& f = remplie ? exo : canevas;

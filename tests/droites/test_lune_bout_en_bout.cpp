@@ -137,22 +137,9 @@ TEST_F(LuneBoutEnBout, VuesEtFeuillesImprimees) {
     EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
   });
   essai_exercice::GardePdf(impressions.Chemin());
-  const auto fichiers = FichiersPdf(impressions.Chemin());
-  ASSERT_EQ(fichiers.size(), 3u);
-  std::vector<std::string> noms;
-  for (const auto& f : fichiers) {
-    noms.push_back(f.filename().string());
-    EXPECT_EQ(NombrePagesPdf(f), 1) << f;
-  }
-  auto nomme = [&noms](const char* partie) {
-    for (const std::string& n : noms)
-      if (n.find(partie) != std::string::npos) return true;
-    return false;
-  };
-  EXPECT_TRUE(nomme("Lune - calculs préliminaires"));
-  EXPECT_TRUE(nomme("Lune - intercept et azimut"));
-  EXPECT_TRUE(nomme("Tracé de la droite de hauteur"));
-  const std::vector<QString> textes = essai_exercice::TextesPdf(impressions.Chemin());
+  // One file named after the exercise and its body: the two sheets, then the plot in landscape.
+  const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
+      impressions.Chemin(), "Droite de hauteur Lune", {false, false, true});
   ASSERT_EQ(textes.size(), 3u);
   const QString& texte1 = textes[0];
   const QString& texte2 = textes[1];

@@ -116,11 +116,9 @@ TEST_F(PlaneteBoutEnBout, QuatrePlanetesDuMenuAuPapier) {
       EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
     });
     essai_exercice::GardePdf(dossier.Chemin());
-    const auto fichiers = FichiersPdf(dossier.Chemin());
-    ASSERT_EQ(fichiers.size(), 3u);
-    const std::vector<QString> textes = essai_exercice::TextesPdf(dossier.Chemin());
+    const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
+        dossier.Chemin(), "Droite de hauteur Planète", {false, false, true});
     ASSERT_EQ(textes.size(), 3u);
-    for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;
     EXPECT_TRUE(ContientSansBlancs(textes[0], TitreFeuillePlanete));
     EXPECT_TRUE(textes[0].contains(QString::fromStdString(planete)));
     for (const std::string& k : feuille1)
@@ -129,10 +127,6 @@ TEST_F(PlaneteBoutEnBout, QuatrePlanetesDuMenuAuPapier) {
     for (const std::string& k : feuille2)
       EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromStdString(k))) << k;
     EXPECT_TRUE(textes[1].contains(QString::fromStdString(planete)));
-    bool nomme = false;
-    for (const auto& f : fichiers)
-      nomme |= f.filename().string().find("Planète - calculs préliminaires") != std::string::npos;
-    EXPECT_TRUE(nomme);
   }
 }
 

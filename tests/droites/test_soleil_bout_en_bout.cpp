@@ -148,18 +148,9 @@ TEST_F(SoleilBoutEnBout, VuesEtFeuillesImprimees) {
     EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
   });
   essai_exercice::GardePdf(impressions.Chemin());
-  const auto fichiers = FichiersPdf(impressions.Chemin());
-  ASSERT_EQ(fichiers.size(), 3u);
-  // Named after their sheets: calculs, intercept, and the plot.
-  EXPECT_NE(fichiers[0].filename().string().find("Soleil - calculs préliminaires"),
-            std::string::npos);
-  EXPECT_NE(fichiers[1].filename().string().find("Soleil - intercept et azimut"),
-            std::string::npos);
-  EXPECT_NE(fichiers[2].filename().string().find("Tracé de la droite de hauteur"),
-            std::string::npos);
-  for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;
-  // In the order printed.
-  const std::vector<QString> textes = essai_exercice::TextesPdf(impressions.Chemin());
+  // One file named after the exercise and its body: the two sheets, then the plot in landscape.
+  const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
+      impressions.Chemin(), "Droite de hauteur Soleil", {false, false, true});
   ASSERT_EQ(textes.size(), 3u);
   const QString& texte1 = textes[0];
   const QString& texte2 = textes[1];

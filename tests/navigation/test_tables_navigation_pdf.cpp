@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,25 @@ TEST_F(TablesNavigationPdf, Bataille) {
     }
   }
   EXPECT_EQ(lignes, 10 * 60);
+  // Each picture is stored once in the file, whatever the number of places it is printed at:
+  // 98 placements of the labels share their pictures.
+  const QStringList images =
+      SortieDe("pdfimages", {"-list", QString::fromStdString(pdf.string())}).split('\n');
+  std::set<QString> objets;
+  int placements = 0, bitsParPixel = 0;
+  for (const QString& ligne : images) {
+    const QStringList champs = ligne.simplified().split(' ');
+    if (champs.size() < 12 || !champs[0].toInt()) continue;  // a page number first
+    ++placements;
+    objets.insert(champs[10]);  // the object number
+    // The table titles (two-colour pictures of 2057 and 2258 x 300) kept at one bit a pixel:
+    // stored three bytes a pixel, they cost each printed document a tenth of a second.
+    if (champs[4] == "300" && champs[3].toInt() > 2000)
+      bitsParPixel = champs[6].toInt() * champs[7].toInt();  // components x bits
+  }
+  EXPECT_EQ(placements, 98);
+  EXPECT_LE(objets.size(), 13u) << "the labels, and the title page's sextant";
+  EXPECT_EQ(bitsParPixel, 1);
   // Page 10, b = 16: a 86 reads 13,7 (one rounding, to tenths).
   EXPECT_TRUE(LigneContient(PageMiseEnPage(pdf, 11).split('\n'),
                             "16 3,59 3,86 4,16 4,52 4,95 5,45 6,07 6,84 7,83 9,15 11,0 13,7 18,3 27,5 55,1 74 106"));

@@ -333,8 +333,8 @@ TEST_F(FenetresRoute, CasParticulierDeLaTable1) {
   EXPECT_EQ(d.ModeSolution, FAUX);
 }
 
-// The print run: page 1, then page 2, each a job (and a document) of its own, in the mode
-// shown whatever the page; the screen left as it was, the window open.
+// The print run: page 1, then page 2, each a job, both one document named after the exercise,
+// in the mode shown whatever the page; the screen left as it was, the window open.
 TEST_F(FenetresRoute, ImpressionDesDeuxPages) {
   OuvreExemple();
   w->Imprimer->click();
@@ -344,13 +344,11 @@ TEST_F(FenetresRoute, ImpressionDesDeuxPages) {
   const QImage ecran = w->Picture1->Image();
   w->Imprimer->click();
   ASSERT_EQ(imprimante->travaux.size(), 4u);
-  const char* documents[] = {"Calcul de route orthodromique - calculs préliminaires",
-                             "Calcul de route orthodromique - distance et cap"};
   for (size_t i = 0; i < 4; ++i) {
     const auto& t = imprimante->travaux[i];
     EXPECT_EQ(t.orientation, 1) << i;
     EXPECT_EQ(t.feuilles.size(), 1u) << i;
-    EXPECT_EQ(t.document, QString::fromUtf8(documents[i % 2])) << i;
+    EXPECT_EQ(t.document, "Calcul de route orthodromique") << i;
     EXPECT_EQ(t.Textes().front(), i % 2 ? TitreDistanceEtCap : TitreCalculsPreliminaires);
   }
   // The statement, then the solution.
@@ -595,9 +593,10 @@ TEST_F(FenetresRoute, CanevasImpression) {
   c->BoutonVue->click();
   c->Imprimer->click();
   ASSERT_EQ(imprimante->travaux.size(), 2u);
-  EXPECT_EQ(imprimante->travaux[0].document,
-            "Canevas de route orthodromique - calculs préliminaires");
-  EXPECT_EQ(imprimante->travaux[1].document, "Canevas de route orthodromique - distance et cap");
+  EXPECT_EQ(imprimante->travaux[0].document, "Canevas de route orthodromique");
+  EXPECT_EQ(imprimante->travaux[1].document, "Canevas de route orthodromique");
+  EXPECT_EQ(imprimante->documentsTermines,
+            std::vector<QString>{QStringLiteral("Canevas de route orthodromique")});
   EXPECT_EQ(imprimante->travaux[0].Textes().front(), TitreCalculsPreliminaires);
   EXPECT_EQ(Compte(imprimante->travaux[1].Textes(), "           °"), 5) << "Z and four courses";
   EXPECT_EQ(Compte(imprimante->travaux[0].Textes(), "359° 60'"), 2);

@@ -108,16 +108,9 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
   for (size_t i : {6, 7, 8, 9}) EXPECT_NE(vues[i], vues[i + 4]) << "page 2, " << i;
 
   essai_exercice::GardePdf(impressions.Chemin());
-  const auto fichiers = FichiersPdf(impressions.Chemin());
-  ASSERT_EQ(fichiers.size(), 2u);
-  EXPECT_NE(fichiers[0].filename().string().find(
-                "Calcul de route orthodromique - calculs préliminaires"),
-            std::string::npos);
-  EXPECT_NE(fichiers[1].filename().string().find(
-                "Calcul de route orthodromique - distance et cap"),
-            std::string::npos);
-  for (const auto& f : fichiers) EXPECT_EQ(NombrePagesPdf(f), 1) << f;
-  const std::vector<QString> textes = essai_exercice::TextesPdf(impressions.Chemin());
+  // One file named after the exercise, its two pages in the order printed.
+  const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
+      impressions.Chemin(), "Calcul de route orthodromique", {false, false});
   ASSERT_EQ(textes.size(), 2u);
   const QString& page1 = textes[0];
   const QString& page2 = textes[1];
@@ -164,7 +157,8 @@ TEST_F(RouteBoutEnBout, CanevasVierge) {
     EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"CanevasOrthodromie"});
   }
   essai_exercice::GardePdf(impressions.Chemin());
-  const std::vector<QString> textes = essai_exercice::TextesPdf(impressions.Chemin());
+  const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
+      impressions.Chemin(), "Canevas de route orthodromique", {false, false});
   ASSERT_EQ(textes.size(), 2u);
   for (const char* t : {TitreCalculsPreliminaires, "Calcul de L2 +/- L1 :", "359° 60'",
                         "-Si G2 - G1 > 180°, P = 360° - (G2 - G1)."})

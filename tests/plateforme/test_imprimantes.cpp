@@ -318,6 +318,36 @@ TEST_F(ImprimantePDFEssai, DocumentDansUnDocument) {
   EXPECT_EQ(NombrePages(pdf.DernierFichier()), 2);
 }
 
+// A run given up (cancelled half way, or stopped by a failure) leaves no file, not even the
+// sheets it printed before; a run nested in it (the test page of the panel a failure opened) is
+// kept, and so is the next run.
+TEST_F(ImprimantePDFEssai, DocumentAbandonneNeLaisseAucunFichier) {
+  ImprimantePDF pdf(sortie);
+  pdf.DebutDocument("Tables de Bataille");
+  ImprimeTexte(pdf, "Titre");
+  pdf.DebutDocument("Page de test");
+  ImprimeTexte(pdf, "Essai");
+  pdf.FinDocument();
+  const std::string essai = "Page de test " + Moment() + ".pdf";
+  pdf.AbandonneDocument();
+  EXPECT_FALSE(pdf.DocumentOuvert());
+  EXPECT_EQ(Fichiers(sortie), std::vector<std::string>{essai}) << "no hidden file either";
+  EXPECT_EQ(pdf.DernierFichier(), sortie / essai);
+
+  pdf.DebutDocument("Tables de Bataille");
+  ImprimeTexte(pdf, "Titre");
+  ImprimeTexte(pdf, "Page 1");
+  pdf.FinDocument();
+  const std::string bataille = "Tables de Bataille " + Moment() + ".pdf";
+  EXPECT_EQ(Fichiers(sortie), (std::vector<std::string>{essai, bataille}));
+  EXPECT_EQ(NombrePages(sortie / bataille), 2);
+  // Given up before any sheet: nothing, and no run left open.
+  pdf.DebutDocument("Phases de la Lune 2026");
+  pdf.AbandonneDocument();
+  EXPECT_FALSE(pdf.DocumentOuvert());
+  EXPECT_EQ(Fichiers(sortie).size(), 2u);
+}
+
 TEST_F(ImprimantePDFEssai, BordNonImprimableDUneImprimanteLaser) {
   ImprimantePDF pdf(sortie);
   // 240 twips (1/6 inch, 4.23 mm) on each side of the sheet, whatever its orientation.

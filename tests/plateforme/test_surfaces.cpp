@@ -112,6 +112,24 @@ TEST(SurfaceEnregistreuse, ImageManquanteEstUneErreur) {
   EXPECT_TRUE(s.traces.empty());
 }
 
+// A two-colour picture stored white first (the installed labels, the sextant) is read black
+// first, every pixel of the same colour: the PDF printer then keeps it at one bit a pixel.
+TEST(ChargeImage, DeuxCouleursNoirEnPremier) {
+  DossierTemporaire dossier;
+  const std::filesystem::path fichier = dossier / "Titre.bmp";
+  QImage titre(37, 9, QImage::Format_Mono);
+  titre.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  titre.fill(0);
+  for (int x = 0; x < 37; x += 3) titre.setPixel(x, x % 9, 1);
+  ASSERT_TRUE(titre.save(QString::fromStdString(fichier.string()), "BMP"));
+  const QImage lue = ChargeImage(fichier);
+  ASSERT_EQ(lue.size(), titre.size());
+  EXPECT_EQ(lue.depth(), 1);
+  EXPECT_EQ(lue.colorTable(), (QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 37; ++x) ASSERT_EQ(lue.pixel(x, y), titre.pixel(x, y)) << x << ", " << y;
+}
+
 // A picture read again while its file stays the same is the same image (a PDF stores it once);
 // a file rewritten is read again, a file gone is missing, a large picture is not kept.
 TEST(ChargeImage, GardeeTantQueLeFichierNeChangePas) {

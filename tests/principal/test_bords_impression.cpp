@@ -3,7 +3,8 @@
 // edge than the printer's unprintable border (240 twips, 12 points), on any page. As on a real
 // printer, a page printed at scale 1 that fills the sheet's width or height (the meridian
 // passages, the visible planets, the Moon phases) does not fit inside the border with no margin:
-// the frame asks, "Annuler" prints nothing more, and with 10 mm margins the page fits.
+// the frame asks, "Annuler" prints nothing more and keeps no file, and with 10 mm margins the
+// page fits.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -137,19 +138,19 @@ TEST_F(BlocNeuf, AucunTexteDansLeBordNonImprimable) {
   RetablitImprimantes();
   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
 
-  // The yearly documents twice (the title page alone, then the whole document), the daily page,
-  // the two picture title pages, the guide.
+  // The yearly documents once (the run given up at the overflow question leaves no file, not
+  // even its title page), the daily page, the two picture title pages, the guide.
   const auto fichiers = FichiersPdf(dossier.Chemin());
-  ASSERT_EQ(fichiers.size(), 10u);
+  ASSERT_EQ(fichiers.size(), 7u);
   // Each named after its document and the year of its title page.
   auto nommes = [&](const std::string& debut) {
     return std::count_if(fichiers.begin(), fichiers.end(), [&](const std::filesystem::path& f) {
       return f.filename().string().rfind(debut, 0) == 0;
     });
   };
-  EXPECT_EQ(nommes("Passages au méridien 2026 "), 2);
-  EXPECT_EQ(nommes("Planètes visibles 2026 "), 2);
-  EXPECT_EQ(nommes("Phases de la Lune 2026 "), 2);
+  EXPECT_EQ(nommes("Passages au méridien 2026 "), 1);
+  EXPECT_EQ(nommes("Planètes visibles 2026 "), 1);
+  EXPECT_EQ(nommes("Phases de la Lune 2026 "), 1);
   EXPECT_EQ(nommes("Mode d'emploi "), 1);
   // Points, less pdftotext's rounding of a box that starts on the border itself.
   const double bord = ImprimantePDF::BordNonImprimable / 20 - 0.01;

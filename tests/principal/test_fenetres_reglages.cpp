@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+
 #include "tests/commun/bloc.h"
 #include "plateforme/boite_image.h"
 #include "commun/fenetres/choix_reglage.h"
@@ -248,6 +250,51 @@ TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
   EXPECT_EQ(r->MargeDroite, 2835.0f);  // exactly 50 mm stays
   EXPECT_EQ(r->MargeEnTete, 2835.0f);
   EXPECT_EQ(r->RectoVerso, FAUX) << "Escape keeps single-sided";
+}
+
+// The first run proposes margins that fit every printer of the list, so that accepting them
+// prints every full page without the overflow question: 10 mm, or more when a printer cannot mark
+// a wider strip (both edges of a side together, as a page is drawn from the printable corner).
+TEST_F(Reglages, PremiereConfigurationProposeDesMargesQuiTiennent) {
+  struct Cas {
+    const char* quoi;
+    double bord;  // twips each printer cannot mark on each edge of the sheet
+    const char* proposee;
+    float twips;
+  };
+  const Cas cas[] = {
+      {"printers that mark the whole sheet", 0, "10 mm", 567.0f},
+      {"a laser printer's 4.2 mm border: 8.5 mm in all, 10 mm fit", 240, "10 mm", 567.0f},
+      {"a 5.3 mm border: 10.6 mm in all", 300, "11 mm", static_cast<float>(11 * 56.7)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Installe(2);
+    imprimantes[1]->bordGauche = imprimantes[1]->bordDroit = c.bord;
+    imprimantes[1]->bordHaut = imprimantes[1]->bordBas = c.bord / 2;
+    Vide();
+    ScenarioVerifie s;
+    s.RepondOK();
+    s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
+    s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
+    s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
+    s.Remplit([&](QWidget& w) {
+      for (const char* marge : {"Text1", "Text2", "Text3", "Text4"})
+        EXPECT_EQ(Texte(w, marge), c.proposee) << marge;
+      Clique(w, "Command1");  // accepted as proposed
+    });
+    s.Remplit([&](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    s.Remplit([&](QWidget& w) { Clique(w, "Command2"); });
+    ContrôleImprimante(d, &proprietaire);
+    EXPECT_EQ(s.Manque(), "");
+    const auto r = Relu();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->MargeGauche, c.twips);
+    EXPECT_EQ(r->MargeDroite, c.twips);
+    EXPECT_EQ(r->MargeEnTete, c.twips);
+    EXPECT_EQ(r->MargePiedDePage, c.twips);
+    std::filesystem::remove(CheminParametresImpression());
+  }
 }
 
 TEST_F(Reglages, SansImprimanteRienNEstDemande) {
