@@ -8,7 +8,11 @@
 #include <libnova/saturn.h>
 #include <libnova/venus.h>
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "astronomie/angles.h"
 
@@ -25,9 +29,29 @@ constexpr double kPrecisionLune = 2e-7;
 // Obliquity of the ecliptic of J2000.0 (IAU 2006), the plane of ELP's coordinates, radians.
 const double kObliquiteJ2000 = 84381.406 / 3600.0 * astro::PI / 180.0;
 
-}  // namespace
+// The same instants come back again and again (the Sun inside each planet, a page's hours that
+// the searches' nodes already hold): the places last computed are kept, per thread and per body,
+// by instant. A place found here is the one the theory gives, to the last bit.
+struct MemoirePlaces {
+  static constexpr std::size_t kCases = 64;
+  struct Case {
+    double jde = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
+    Vecteur p{};
+  };
+  Case cases[kCases];
+  Case& Pour(double jde) {
+    std::uint64_t b = std::bit_cast<std::uint64_t>(jde);
+    b ^= b >> 29;
+    b *= 0xbf58476d1ce4e5b9ULL;
+    b ^= b >> 32;
+    return cases[b % kCases];
+  }
+};
 
-Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
+thread_local MemoirePlaces memoireCorps[5];
+thread_local MemoirePlaces memoireLune;
+
+Vecteur PositionHeliocentriqueCalculee(CorpsTheorie corps, double jde) {
   ln_rect_posn p{};
   switch (corps) {
     case CorpsTheorie::Terre: ln_get_earth_rect_helio(jde, &p); break;
@@ -39,16 +63,37 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
   return {p.X, p.Y, p.Z};
 }
 
+}  // namespace
+
+Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
+  auto& c = memoireCorps[static_cast<int>(corps)].Pour(jde);
+  if (c.jde != jde) {
+    c.p = PositionHeliocentriqueCalculee(corps, jde);
+    c.jde = jde;
+  }
+  return c.p;
+}
+
 Vecteur PositionLune(double jde) {
-  ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
-  ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
-  const double c = std::cos(kObliquiteJ2000), s = std::sin(kObliquiteJ2000);
-  return {m.X, c * m.Y - s * m.Z, s * m.Y + c * m.Z};
+  auto& c = memoireLune.Pour(jde);
+  if (c.jde != jde) {
+    ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
+    ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
+    const double co = std::cos(kObliquiteJ2000), si = std::sin(kObliquiteJ2000);
+    c.p = {m.X, co * m.Y - si * m.Z, si * m.Y + co * m.Z};
+    c.jde = jde;
+  }
+  return c.p;
 }
 
 Vecteur VersEquateurMoyenDeDate(const Vecteur& p, double jde) {
-  double r[3][3];
-  eraPmat06(jde, 0.0, r);
+  // The matrix of the last instant is kept: a planet's place and the Sun's share it.
+  thread_local double instant = std::numeric_limits<double>::quiet_NaN();
+  thread_local double r[3][3];
+  if (instant != jde) {
+    eraPmat06(jde, 0.0, r);
+    instant = jde;
+  }
   Vecteur q{};
   for (int i = 0; i < 3; ++i) q[i] = r[i][0] * p[0] + r[i][1] * p[1] + r[i][2] * p[2];
   return q;
