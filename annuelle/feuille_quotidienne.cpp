@@ -12,6 +12,7 @@
 #include "annuelle/recherche_evenements.h"
 #include "plateforme/runtime.h"
 #include "astronomie/soleil.h"
+#include "astronomie/theories.h"
 #include "commun/textes_nombres.h"
 
 namespace {
@@ -199,14 +200,31 @@ void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuot
   d.JourJulien = d.JourJulienAffiche;
   CalculeDeltaT(d);
   CalculeDateCalendrier(d);
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDateCalendrier(d);
   auto echantillons = FabriqueEchantillons(d, methode);
   CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
+}
+
+std::vector<double> InstantsHorairesDuJour(Définitions& d) {
+  std::vector<double> instants;
+  for (int h = -48; h <= 72; ++h) {
+    PoseInstant(d, static_cast<float>(h), 0);
+    instants.push_back(d.JourJulien + d.DeltaT / 1440.0);
+  }
+  return instants;
 }
 
 void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                              EchantillonsFeuille& echantillons) {
   d.JourJulien = d.JourJulienAffiche;
   CalculeDeltaT(d);
+  CalculeDateCalendrier(d);
+  // Every place of the page between whole hours (the searches' samples near the event line, the
+  // azimuth refinement) interpolated from the hours' places.
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  d.JourJulien = d.JourJulienAffiche;
   CalculeDateCalendrier(d);
   for (int i = 1; i <= 1000; ++i) d.CellulesTexte[i].clear();
   FormateDateHeure(d);

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "astronomie/angles.h"
 
@@ -33,7 +34,7 @@ const double kObliquiteJ2000 = 84381.406 / 3600.0 * astro::PI / 180.0;
 // the searches' nodes already hold): the places last computed are kept, per thread and per body,
 // by instant. A place found here is the one the theory gives, to the last bit.
 struct MemoirePlaces {
-  static constexpr std::size_t kCases = 64;
+  static constexpr std::size_t kCases = 128;
   struct Case {
     double jde = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
     Vecteur p{};
@@ -63,9 +64,7 @@ Vecteur PositionHeliocentriqueCalculee(CorpsTheorie corps, double jde) {
   return {p.X, p.Y, p.Z};
 }
 
-}  // namespace
-
-Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
+Vecteur PositionHeliocentriqueMemorisee(CorpsTheorie corps, double jde) {
   auto& c = memoireCorps[static_cast<int>(corps)].Pour(jde);
   if (c.jde != jde) {
     c.p = PositionHeliocentriqueCalculee(corps, jde);
@@ -74,7 +73,7 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
   return c.p;
 }
 
-Vecteur PositionLune(double jde) {
+Vecteur PositionLuneMemorisee(double jde) {
   auto& c = memoireLune.Pour(jde);
   if (c.jde != jde) {
     ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
@@ -84,6 +83,69 @@ Vecteur PositionLune(double jde) {
     c.jde = jde;
   }
   return c.p;
+}
+
+thread_local const PlacesHoraires* placesHoraires = nullptr;
+
+// The place at jde interpolated from every `pas`-th hour (from the first), shifted by
+// `decalage`, when jde lies strictly between two of them with one more on each side; otherwise
+// false.
+template <class Place>
+bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteur& resultat) {
+  if (!placesHoraires) return false;
+  const std::vector<double>& h = placesHoraires->Instants();
+  const std::size_t n = (h.size() + pas - 1) / pas;  // hours in use
+  if (n < 4) return false;
+  auto instant = [&](std::size_t m) { return h[m * pas] + decalage; };
+  const double x = (jde - instant(0)) * 24.0 / static_cast<double>(pas);
+  if (!(x >= 0.0 && x < static_cast<double>(n))) return false;
+  std::size_t k = static_cast<std::size_t>(x);
+  // The hours are not exactly evenly spaced in binary: place jde between k and k + 1.
+  while (k > 0 && jde < instant(k)) --k;
+  while (k + 1 < n && jde >= instant(k + 1)) ++k;
+  if (jde == instant(k)) return false;  // one of the hours: the theory itself
+  if (k < 1 || k + 2 >= n) return false;
+  double a[4];
+  for (int j = 0; j < 4; ++j) a[j] = instant(k - 1 + static_cast<std::size_t>(j));
+  resultat = {0.0, 0.0, 0.0};
+  for (int j = 0; j < 4; ++j) {
+    // Differences of nearby Julian days are exact: the weights keep their full precision.
+    double poids = 1.0;
+    for (int m = 0; m < 4; ++m)
+      if (m != j) poids *= (jde - a[m]) / (a[j] - a[m]);
+    const Vecteur p = place(a[j]);
+    for (int i = 0; i < 3; ++i) resultat[i] += poids * p[i];
+  }
+  return true;
+}
+
+// Hours between the places interpolation starts from: the Moon every hour, the Earth and the
+// planets, slower and smoother, further apart (each keeps its error seen from the Earth under
+// 1e-5").
+constexpr std::size_t kPasLune = 1;
+constexpr std::size_t kPasCorps[5] = {4, 4, 8, 24, 24};  // Earth, Venus, Mars, Jupiter, Saturn
+
+}  // namespace
+
+PlacesHoraires::PlacesHoraires(std::vector<double> instants)
+    : instants_(std::move(instants)), precedentes_(placesHoraires) {
+  placesHoraires = this;
+}
+
+PlacesHoraires::~PlacesHoraires() { placesHoraires = precedentes_; }
+
+Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
+  Vecteur p;
+  if (Interpole(jde, 0.0, kPasCorps[static_cast<int>(corps)],
+                [corps](double j) { return PositionHeliocentriqueMemorisee(corps, j); }, p))
+    return p;
+  return PositionHeliocentriqueMemorisee(corps, jde);
+}
+
+Vecteur PositionLune(double jde) {
+  Vecteur p;
+  if (Interpole(jde, -TempsLumiereLune, kPasLune, PositionLuneMemorisee, p)) return p;
+  return PositionLuneMemorisee(jde);
 }
 
 Vecteur VersEquateurMoyenDeDate(const Vecteur& p, double jde) {
