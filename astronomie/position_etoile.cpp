@@ -1,50 +1,66 @@
 #include "astronomie/position_etoile.h"
 
+#include <erfa.h>
+
 #include <cmath>
 
 #include "astronomie/angles.h"
 #include "astronomie/horizon.h"
-#include "plateforme/runtime.h"
 
-using astro::ArcSinus;
-using astro::ArcTangenteQuotient;
 using astro::Degres;
-using astro::PI;
 using astro::Radians;
 
+namespace {
+
+// JD of J2000.0, and the seconds of arc in a radian.
+constexpr double kJ2000 = 2451545.0;
+constexpr double kSecondesParRadian = 206264.80624709636;
+
+// ERFA's quantities of an instant that do not depend on the star (the Earth's position and
+// velocity, the precession-nutation matrix, the equation of the origins), kept for the next
+// star of the same instant: a catalogue or a set of landmarks computes them once.
+struct InstantEtoiles {
+  double tt = -1.0;
+  eraASTROM astrom{};
+  double eo = 0.0;  // equation of the origins: from the CIO back to the true equinox
+};
+
+InstantEtoiles& InstantPour(double tt) {
+  thread_local InstantEtoiles instant;
+  if (instant.tt != tt) {
+    eraApci13(tt, 0.0, &instant.astrom, &instant.eo);
+    instant.tt = tt;
+  }
+  return instant;
+}
+
+}  // namespace
+
 void CalculeEtoile(Définitions& d) {
-  // Proper motion over the years since the catalogue epoch.
-  d.TravailDouble1 = (d.JourJulien - EpoqueCatalogueEtoiles) / 365.25;
-  d.TravailDouble2 = d.MouvementPropreAD / 3600.0 * d.TravailDouble1;
-  d.TravailDouble3 = d.MouvementPropreDec / 3600.0 * d.TravailDouble1;
-  d.AscensionDroite = d.AscensionDroite + d.TravailDouble2;
-  d.Declinaison = d.Declinaison + d.TravailDouble3;
+  // The mean place of the catalogue epoch back to the mean equator and equinox of J2000.0 (the
+  // IAU 1976 precession the star file was made with), and back to the epoch J2000.0 along its
+  // proper motion (radians a year).
+  double epoque[3][3], p[3], q[3];
+  eraPmat76(EpoqueCatalogueEtoiles, 0.0, epoque);
+  eraS2c(Radians(d.AscensionDroite), Radians(d.Declinaison), p);
+  eraTrxp(epoque, p, q);
+  double alpha = 0, delta = 0;
+  eraC2s(q, &alpha, &delta);
+  const double mouvementAD = d.MouvementPropreAD / kSecondesParRadian;
+  const double mouvementDec = d.MouvementPropreDec / kSecondesParRadian;
+  d.TravailDouble1 = (EpoqueCatalogueEtoiles - kJ2000) / 365.25;  // years
+  alpha -= mouvementAD * d.TravailDouble1;
+  delta -= mouvementDec * d.TravailDouble1;
 
-  // Precession angles (seconds of arc) from the mean equinox of the catalogue epoch, T0 tropical
-  // centuries after 1900, to the date, t tropical centuries after the epoch.
-  const double T0 = (EpoqueCatalogueEtoiles - 2415020.5) / 36524.2199;
-  const double t = (d.JourJulien - EpoqueCatalogueEtoiles) / 36524.2199;
-  const double zetaSecondes = (2304.25 + 1.396 * T0) * t + 0.302 * t * t + 0.018 * t * t * t;
-  const double zSecondes = zetaSecondes + 0.791 * t * t + 0.001 * t * t * t;
-  const double thetaSecondes = (2004.682 - 0.853 * T0) * t - 0.426 * t * t - 0.042 * t * t * t;
-  const double zeta = Radians(zetaSecondes / 3600.0);
-  const double z = zSecondes / 3600.0;  // degrees
-  const double theta = Radians(thetaSecondes / 3600.0);
+  // The apparent place of the instant (dynamical time): proper motion, light deflection by the
+  // Sun, annual aberration, precession and nutation (IAU 2006/2000A), right ascension counted
+  // from the true equinox.
+  InstantEtoiles& instant = InstantPour(d.JourJulien + d.DeltaT / 1440.0);
+  double ri = 0, di = 0;
+  eraAtciq(alpha, delta, mouvementAD, mouvementDec, 0.0, 0.0, &instant.astrom, &ri, &di);
+  d.AscensionDroite = Degres(eraAnp(ri - instant.eo));
+  if (d.AscensionDroite >= 360.0) d.AscensionDroite -= 360.0;
+  d.Declinaison = Degres(di);
 
-  const double alpha0 = Radians(d.AscensionDroite) + zeta;
-  const double delta = Radians(d.Declinaison);
-  d.TravailDouble1 = std::cos(delta) * std::sin(alpha0);
-  d.TravailDouble2 = std::cos(theta) * std::cos(delta) * std::cos(alpha0) - std::sin(theta) * std::sin(delta);
-  d.TravailDouble3 = std::sin(theta) * std::cos(delta) * std::cos(alpha0) + std::cos(theta) * std::sin(delta);
-
-  double alpha = ArcTangenteQuotient(d.TravailDouble1, d.TravailDouble2);
-  if (d.TravailDouble2 < 0) alpha = alpha + PI;
-  alpha = rt::ReduitTours(Degres(alpha) + z);
-  if (alpha < 0) alpha = alpha + 360.0;
-  d.AscensionDroite = alpha;
-  // The arcsine's argument is held within [-1, 1] (a pole star pushed just past it by rounding).
-  d.Declinaison = Degres(ArcSinus(d.TravailDouble3));
-
-  CorrigePositionApparente(d, GenreAstre::Etoile);
   CalculeCoordonneesLocales(d, GenreAstre::Etoile);
 }

@@ -6,15 +6,15 @@
 // Julian day (UT) of the catalogue epoch of the star file, 2000 January 8.0.
 inline constexpr double EpoqueCatalogueEtoiles = 2451551.5;
 
-// Proper motion from the catalogue epoch, rigorous precession to the date (Meeus's zeta, z and
-// theta, tropical centuries of 36524.2199 days), nutation and aberration, then the observer's
-// horizon without parallax shift.
+// Proper motion from the catalogue epoch, light deflection by the Sun, annual aberration from
+// the Earth's velocity, precession and nutation to the true equator and equinox of date
+// (ERFA: IAU 2006/2000A), all taken rigorously, so that a star near the pole keeps its right
+// ascension to the second of arc; then the observer's horizon without parallax shift.
 // Reads:  AscensionDroite, Declinaison (mean place at the catalogue epoch, degrees, as LitEtoile
 //         leaves it), MouvementPropreAD (seconds of arc of right ascension a year),
 //         MouvementPropreDec (seconds of arc a year), JourJulien (UT), DeltaT (minutes),
-//         Obliquite, NutationLongitude, NutationObliquite, LongitudeSoleil (as the CalculeSoleil
-//         of the same instant left them), LatitudeObservateur, LongitudeObservateur (radians,
-//         west +), HauteurObservateur (m).
+//         LatitudeObservateur, LongitudeObservateur (radians, west +), HauteurObservateur (m).
+//         (The Sun, the obliquity and the nutation left in the block are not read.)
 // Writes: AscensionDroite (apparent, 0 to 360), Declinaison (apparent), AngleHoraireGreenwich,
 //         AngleHoraireLocal, HauteurGeocentrique, HauteurObservee (geocentric altitude +
 //         refraction + dip), Azimut, AzimutGeocentrique (degrees); Depression; scratch

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astronomie/angles.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/cellules_visee.h"
 #include "commun/textes_nombres.h"
 #include "droites/textes_visee.h"
@@ -17,7 +18,6 @@ namespace {
 int Signe(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 // Four-decimal reading of a table value.
-int64_t DixMilliemes(double x) { return rt::EnEntier(10000.0 * x); }
 int64_t DixMilliemes(float x) {
   const float produit = 10000.0f * x;
   return rt::EnEntier(rt::Arrondi(produit));
@@ -44,6 +44,13 @@ double AngleAuPoleDe(double angleHoraire) {
 }
 
 int64_t ZEnDixiemes(double z) { return 5 * rt::EnEntier(2.0 * z); }
+
+int64_t MinutesEntieres(float hauteur) {
+  const float entiers = std::floor(hauteur);
+  const float fraction = hauteur - entiers;
+  const float soixantiemes = 60.0f * fraction;
+  return static_cast<int64_t>(entiers) * 60 + rt::EnEntier(rt::Arrondi(soixantiemes));
+}
 
 float HauteurALaMinute(float hauteur) {
   const float entiers = std::floor(hauteur);
@@ -80,21 +87,19 @@ ReductionTables ReduitParLesTables(float latitude, double declinaison, double an
   }
   r.table1Valeur = DixMilliemes(r.table1);
 
-  // Table 2, the cells from the single values, S1 from the same values in double.
-  const double t2L = Table2(L), t2D = Table2(D);
-  r.table2Latitude = DixMilliemes(static_cast<float>(t2L));
-  r.table2Declinaison = DixMilliemes(static_cast<float>(t2D));
-  r.s1 = DixMilliemes(t1) + DixMilliemes(t2L) + DixMilliemes(t2D);
+  // Table 2 from the single values; S1 the sum of the three values as the sheet prints them.
+  r.table2Latitude = DixMilliemes(static_cast<float>(Table2(L)));
+  r.table2Declinaison = DixMilliemes(static_cast<float>(Table2(D)));
+  r.s1 = r.table1Valeur + r.table2Latitude + r.table2Declinaison;
 
-  // Table 3, Table A and S2, each read to four decimals.
+  // Table 3 and Table A, each read to four decimals; S2 their sum.
   const float t3 = static_cast<float>(std::pow(10.0, -static_cast<double>(r.s1) / 10000.0));
   r.table3 = DixMilliemes(t3);
   const float tA =
       static_cast<float>(1.0 - std::cos(Radians(static_cast<double>(r.latitudeMoinsDeclinaison))));
   r.tableA = DixMilliemes(tA);
-  r.s2 = static_cast<float>(static_cast<double>(r.table3) / 10000.0 +
-                            static_cast<double>(r.tableA) / 10000.0);
-  r.s2Valeur = DixMilliemes(r.s2);
+  r.s2Valeur = r.table3 + r.tableA;
+  r.s2 = static_cast<float>(static_cast<double>(r.s2Valeur) / 10000.0);
 
   // he. Rounded table values can push 1 - S2 just past -1 near the nadir: the sine is held at
   // -1 there, and the body is below the horizon.
@@ -102,6 +107,7 @@ ReductionTables ReduitParLesTables(float latitude, double declinaison, double an
   const float he = static_cast<float>(Degres(astro::ArcSinus(sinus)));
   r.sousHorizon = he < 0;
   r.hauteurCalculee = HauteurALaMinute(he);
+  r.hauteurCalculeeMinutes = MinutesEntieres(he);
 
   // Bataille: m from P, n from D, each to the hundredth.
   const double p = Radians(r.angleAuPole);
@@ -148,17 +154,31 @@ void ReductionDieumegardBataille(Définitions& d, const AfficheMessageDroite& af
   auto cellule = [&](int c) -> std::string& {
     return d.CellulesTexte[membre.cellule ? membre.cellule(c) : c];
   };
-  const ReductionTables r =
-      ReduitParLesTables(d.LatitudeEstimee, d.DeclinaisonExercice, d.AngleHoraireLocalExercice);
+  // L, D, AHag and hv as the sheets print them: L to the whole minute, the others to the tenth.
+  // The tables are entered with those values, and every line below is worked from them.
+  const int64_t latitude = DixiemesPosition(d.LatitudeEstimee);
+  const int64_t declinaison = DixiemesVisee(d.DeclinaisonExercice);
+  const int64_t angleHoraire = DixiemesVisee(d.AngleHoraireLocalExercice);
+  const int64_t hauteurVraie = DixiemesVisee(d.HauteurInstrumentaleExercice);
+  const ReductionTables r = ReduitParLesTables(DegresViseeSimple(latitude),
+                                               DegresVisee(declinaison), DegresVisee(angleHoraire));
 
-  // L ± D and P.
-  d.LatitudeMoinsDeclinaisonMinutes = r.latitudeMoinsDeclinaisonSignee;
-  d.LatitudeMoinsDeclinaison = r.latitudeMoinsDeclinaison;
+  // L ± D: |L| + |D| for contrary names, else |L| - |D|, from the two printed values.
+  const bool nomsContraires = Signe(static_cast<double>(latitude)) *
+                                  Signe(static_cast<double>(declinaison)) < 0;
+  const int64_t l = latitude < 0 ? -latitude : latitude;
+  const int64_t dd = declinaison < 0 ? -declinaison : declinaison;
+  const int64_t latitudeMoinsDeclinaison = nomsContraires ? l + dd : l - dd;
+  const int64_t ecartLD = latitudeMoinsDeclinaison < 0 ? -latitudeMoinsDeclinaison
+                                                       : latitudeMoinsDeclinaison;
+  d.LatitudeMoinsDeclinaison = DegresViseeSimple(ecartLD);
   cellule(107) =
       TexteHauteurVisee(d.LatitudeMoinsDeclinaison, membre.blancsLatitudeMoinsDeclinaison);
   d.LatitudeMoinsDeclinaisonMinutes =
       static_cast<float>(DecoupeVisee(d.LatitudeMoinsDeclinaison).dixiemes);
-  d.AngleAuPole = r.angleAuPole;
+  // P from the printed AHag.
+  const int64_t angleAuPole = AngleAuPoleDixiemes(angleHoraire);
+  d.AngleAuPole = DegresVisee(angleAuPole);
   cellule(108) = TexteAngleHoraireVisee(d.AngleAuPole);
 
   // The special case of Table 1: the sheet shows the absolute value and marks its sign; S1
@@ -185,19 +205,19 @@ void ReductionDieumegardBataille(Définitions& d, const AfficheMessageDroite& af
   cellule(206) = TexteQuatreDecimales(r.s2Valeur);
 
   if (r.sousHorizon) d.AstreAuDessusHorizon = FAUX;
-  const float ecart = d.HauteurInstrumentaleExercice - r.hauteurCalculee;
-  d.Intercept = 60.0f * ecart;
   cellule(207) = TexteHauteurCalculee(r.hauteurCalculee, membre.blancsHauteurCalculee);
+  // The intercept hv - he, from the printed hv (tenths) and he (whole minutes).
+  const int64_t intercept = hauteurVraie - 10 * r.hauteurCalculeeMinutes;
+  d.Intercept = static_cast<float>(static_cast<double>(intercept) / 10.0);
 
-  // Plausibility on the tenths the sheet would show: 99,96' reads 100,0' and is refused.
-  const float dixiemes = 10.0f * std::fabs(d.Intercept);
-  const float dixiemesArrondis = rt::Arrondi(dixiemes);
-  if (!(dixiemesArrondis < 1000.0f)) {
+  // Plausibility on the tenths the sheet shows: 100,0' is refused.
+  const int64_t dixiemes = intercept < 0 ? -intercept : intercept;
+  if (!(dixiemes < 1000)) {
     d.PointVraisemblable = FAUX;
     return;
   }
-  cellule(208) = TexteIntercept(rt::EnEntier(dixiemesArrondis), membre.blancsIntercept);
-  d.SigneIntercept = static_cast<int16_t>(Signe(d.Intercept));
+  cellule(208) = TexteIntercept(dixiemes, membre.blancsIntercept);
+  d.SigneIntercept = static_cast<int16_t>(Signe(static_cast<double>(intercept)));
 
   cellule(300) = TexteCentiemes(r.m, r.mPositif);
   cellule(301) = TexteCentiemes(r.n, r.nPositif);

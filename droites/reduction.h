@@ -34,13 +34,14 @@ struct ReductionTables {
   int64_t table1Valeur = 0;    // 10^4 T1 rounded, with its sign (from the single value)
   int64_t table2Latitude = 0;  // 10^4 (-log10 cos L), from the single value
   int64_t table2Declinaison = 0;
-  int64_t s1 = 0;        // sum of the three, each worked again in double, T1 signed
+  int64_t s1 = 0;        // the sum of the three values above, T1 signed
   int64_t table3 = 0;    // 10^4 x 10^(-S1)
   int64_t tableA = 0;    // 10^4 (1 - cos(L ± D))
-  float s2 = 0;          // the two values above read to four decimals, added (single)
-  int64_t s2Valeur = 0;  // 10^4 S2 rounded
+  int64_t s2Valeur = 0;  // 10^4 S2: the sum of the two values above
+  float s2 = 0;          // S2 (single)
 
-  float hauteurCalculee = 0;  // he to the whole minute, degrees (single)
+  float hauteurCalculee = 0;           // he to the whole minute, degrees (single)
+  int64_t hauteurCalculeeMinutes = 0;  // the same in whole minutes, signed
   bool sousHorizon = false;   // he below 0 (a 1 - S2 past -1, the nadir, counts as -90°)
 
   int64_t m = 0;         // hundredths, with its sign (negative for P < 90°)
@@ -73,6 +74,8 @@ double AngleAuPoleDe(double angleHoraire);
 int64_t ZEnDixiemes(double z);
 // he to the whole minute: floor + rounded(60 x rest) / 60 (single).
 float HauteurALaMinute(float hauteur);
+// The same counted in whole minutes: 60 x floor + rounded(60 x rest).
+int64_t MinutesEntieres(float hauteur);
 
 // --- The sight: cells and flags of the block -----------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "astronomie/position_etoile.h"
 #include "astronomie/soleil.h"
 #include "astronomie/temps_sideral.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/cellules_visee.h"
 #include "droites/reduction.h"
 #include "droites/textes_visee.h"
@@ -100,27 +101,28 @@ AnglesHorairesEtoile CalculeAnglesHorairesEtoile(double ahsoHeure, int minute, i
                                                  double ascensionDroite, float longitude) {
   AnglesHorairesEtoile a;
   // The sidereal time just below a whole turn is never shown as a negative angle.
-  a.ahsoHeure = ahsoHeure < 0 ? ahsoHeure + 360 : ahsoHeure;
-  a.increment = static_cast<float>(DegresSiderauxParHeure * (minute / 60.0 + seconde / 3600.0));
+  a.ahsoHeure = DixiemesVisee(ahsoHeure < 0 ? ahsoHeure + 360 : ahsoHeure);
+  a.increment = DixiemesVisee(
+      static_cast<float>(DegresSiderauxParHeure * (minute / 60.0 + seconde / 3600.0)));
   a.ahso = a.ahsoHeure + a.increment;
-  a.av = static_cast<float>(360.0 - ascensionDroite);
+  a.av = DixiemesVisee(static_cast<double>(static_cast<float>(360.0 - ascensionDroite)));
   a.ahaoBrut = a.ahso + a.av;
-  a.moins360 = a.ahaoBrut > 360;
-  a.ahao = a.moins360 ? a.ahaoBrut - 360 : a.ahaoBrut;
-  a.ahag = AngleHoraireLocalVisee(a.ahao, longitude);
+  a.moins360 = a.ahaoBrut > DixiemesParTour;
+  a.ahao = a.moins360 ? a.ahaoBrut - DixiemesParTour : a.ahaoBrut;
+  a.ahag = AngleHoraireLocalDixiemes(a.ahao, DixiemesPosition(longitude));
   return a;
 }
 
 void EcritAnglesHorairesEtoile(Définitions& d, const AnglesHorairesEtoile& a) {
   auto& cellules = d.CellulesTexte;
-  cellules[CelluleEtoile(103)] = TexteAngleHoraireVisee(a.ahsoHeure);
-  cellules[CelluleEtoile(104)] = TexteIncrementVisee(a.increment);
-  cellules[CelluleEtoile(105)] = TexteAngleHoraireVisee(a.ahso);
-  cellules[CelluleEtoile(500)] = TexteAngleHoraireVisee(a.av);
-  cellules[CelluleEtoile(501)] = TexteAngleHoraireVisee(a.ahaoBrut);
+  cellules[CelluleEtoile(103)] = TexteAngleHoraireVisee(DegresVisee(a.ahsoHeure));
+  cellules[CelluleEtoile(104)] = TexteIncrementVisee(DegresViseeSimple(a.increment));
+  cellules[CelluleEtoile(105)] = TexteAngleHoraireVisee(DegresVisee(a.ahso));
+  cellules[CelluleEtoile(500)] = TexteAngleHoraireVisee(DegresVisee(a.av));
+  cellules[CelluleEtoile(501)] = TexteAngleHoraireVisee(DegresVisee(a.ahaoBrut));
   cellules[CelluleEtoile(502)] = a.moins360 ? "360°" : "";
-  cellules[CelluleEtoile(503)] = TexteAngleHoraireVisee(a.ahao);
-  cellules[CelluleEtoile(106)] = TexteAngleHoraireVisee(a.ahag);
+  cellules[CelluleEtoile(503)] = TexteAngleHoraireVisee(DegresVisee(a.ahao));
+  cellules[CelluleEtoile(106)] = TexteAngleHoraireVisee(DegresVisee(a.ahag));
 }
 
 void RemplitEnonceEtoile(Définitions& d, const DonneesEtoileExercice& etoile) {
@@ -187,23 +189,26 @@ bool CalculeSolutionEtoile(Définitions& d, const DonneesEtoileExercice& etoile,
   const AnglesHorairesEtoile a = CalculeAnglesHorairesEtoile(ahsoHeure, minute, seconde,
                                                              d.AscensionDroite, d.LongitudeEstimee);
   EcritAnglesHorairesEtoile(d, a);
-  d.AngleHoraireLocalExercice = a.ahag;
+  d.AngleHoraireLocalExercice = DegresVisee(a.ahag);
 
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);
   cellules[CelluleEtoile(17)] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  d.DeclinaisonExercice = DegresVisee(DixiemesVisee(d.DeclinaisonExercice));
   cellules[CelluleEtoile(19)] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
   cellules[CelluleEtoile(20)] =
       TexteLigneCollimation(d.Collimation, EnonceEtoile.blancsCollimation);
 
-  // Observed altitude, then the one correction.
-  const float ho = static_cast<float>(d.HauteurInstrumentaleExercice + d.Collimation / 60.0);
-  d.HauteurInstrumentaleExercice = ho;
-  cellules[CelluleEtoile(21)] = TexteHauteurVisee(ho);
-  d.HauteurSuffisante = ho < 7 ? FAUX : VRAI;
-  const float c = CorrectionRefractionDepression(d, ho);
-  cellules[CelluleEtoile(22)] = TextePremiereCorrection(c);
-  d.HauteurInstrumentaleExercice = ho + c;
+  // Observed altitude, then the one correction, always taken off: the sheet prints its sign
+  // before the line and the value alone.
+  const int64_t ho =
+      DixiemesVisee(d.HauteurInstrumentaleExercice) + DixiemesCollimation(d.Collimation);
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho);
+  cellules[CelluleEtoile(21)] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+  d.HauteurSuffisante = d.HauteurInstrumentaleExercice < 7 ? FAUX : VRAI;
+  const int64_t c = DixiemesVisee(CorrectionRefractionDepression(d, d.HauteurInstrumentaleExercice));
+  cellules[CelluleEtoile(22)] = TexteCorrectionRetranchee(c, 2);
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho + c);
   cellules[CelluleEtoile(24)] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
 
   ReductionDieumegardBataille(d, affiche, ReductionEtoile);

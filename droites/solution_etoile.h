@@ -39,15 +39,16 @@ DonneesEtoileExercice PrendDonneesEtoile(Définitions& d);
 // The hour angles of the worksheet, from AHso at the whole hour (degrees), the minutes and
 // seconds of the sight, the star's apparent right ascension (degrees) and the estimated
 // longitude (degrees, west +).
+// Each line in tenths of a minute as the sheet prints it; a total is the sum of its printed terms.
 struct AnglesHorairesEtoile {
-  double ahsoHeure = 0;   // AHso at the whole hour, in 0 to 360 (slot 4003)
-  float increment = 0;    // 15.041666666666666 x (min/60 + s/3600), single (4004)
-  double ahso = 0;        // AHso at the sight, not reduced: it may pass 360° (4005)
-  float av = 0;           // 360 - right ascension, single (4100)
-  double ahaoBrut = 0;    // AHso + AV (4101)
+  int64_t ahsoHeure = 0;  // AHso at the whole hour, in 0 to 360 (slot 4003)
+  int64_t increment = 0;  // 15.041666666666666 x (min/60 + s/3600), single (4004)
+  int64_t ahso = 0;       // AHso at the sight, the sum of the two, not reduced (4005)
+  int64_t av = 0;         // 360 - right ascension, single (4100)
+  int64_t ahaoBrut = 0;   // AHso + AV (4101)
   bool moins360 = false;  // AHso + AV above 360: "360°" taken off once (4102)
-  double ahao = 0;        // 4103
-  double ahag = 0;        // AHag, 0 to 360 (4006)
+  int64_t ahao = 0;       // 4103
+  int64_t ahag = 0;       // AHag, 0 to 360 (4006)
 };
 AnglesHorairesEtoile CalculeAnglesHorairesEtoile(double ahsoHeure, int minute, int seconde,
                                                  double ascensionDroite, float longitude);

@@ -9,6 +9,7 @@
 #include "astronomie/horizon.h"
 #include "astronomie/lune.h"
 #include "astronomie/soleil.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/cellules_visee.h"
 #include "droites/preliminaires_visee.h"
 #include "droites/reduction.h"
@@ -159,14 +160,13 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   d.LatitudeObservateur = 0;
   d.LongitudeObservateur = 0;
   LuneALHeure(d);
-  d.AngleHoraireLocalExercice = d.AngleHoraireLocal;
-  cellules[103] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
+  const int64_t ghaHeure = DixiemesVisee(d.AngleHoraireLocal);
+  cellules[103] = TexteAngleHoraireVisee(DegresVisee(ghaHeure));
 
   // Increment for the minutes and seconds, 14°19' an hour.
   InstantDeLaVisee(d);
-  const float increment = static_cast<float>(IncrementHoraireLune * f);
-  d.AngleHoraireLocalExercice += increment;
-  cellules[104] = TexteIncrementVisee(increment);
+  const int64_t increment = DixiemesVisee(static_cast<float>(IncrementHoraireLune * f));
+  cellules[104] = TexteIncrementVisee(DegresViseeSimple(increment));
 
   // v, from GHA at h and h + 1 (an hour of 24 is 0 h of the next day). The hour in which the
   // hour angle passes 360° gives a difference below -180: a turn is added.
@@ -186,12 +186,14 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   // Correction for v, from the rounded v, always added.
   InstantDeLaVisee(d);
   const float correctionV = static_cast<float>(static_cast<double>(dixiemesV) / 10.0 * f);
-  d.AngleHoraireLocalExercice += correctionV / 60.0;
-  cellules[502] = TexteMinutesHauteur(Arrondi(10.0f * correctionV), 8);
+  const int64_t correction = Arrondi(10.0f * correctionV);
+  cellules[502] = TexteMinutesHauteur(correction, 8);
 
-  // AHao (not reduced: it may pass 360°), then AHag within 0 to 360.
-  cellules[105] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
-  d.AngleHoraireLocalExercice = AngleHoraireLocalVisee(d.AngleHoraireLocalExercice, d.LongitudeEstimee);
+  // AHao, the sum of the three lines (not reduced: it may pass 360°), then AHag within 0 to 360.
+  const int64_t ahao = ghaHeure + increment + correction;
+  cellules[105] = TexteAngleHoraireVisee(DegresVisee(ahao));
+  const int64_t ahag = AngleHoraireLocalDixiemes(ahao, DixiemesPosition(d.LongitudeEstimee));
+  d.AngleHoraireLocalExercice = DegresVisee(ahag);
   cellules[106] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
   // Declination at the whole hour.
@@ -200,9 +202,9 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   CalculeJourJulien(d);
   CalculeDateCalendrier(d);
   LuneALInstant(d);
-  d.DeclinaisonExercice = d.Declinaison;
+  const int64_t declinaisonHeure = DixiemesVisee(d.Declinaison);
   cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
+  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
 
   // d, from the declinations at h and h + 1.
   InstantDeLaVisee(d);
@@ -214,21 +216,21 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   LuneALHeure(d);
   const double dec1 = d.Declinaison;
 
-  // Correction for d, from the change truncated to the tenth.
+  // Correction for d, from the change truncated to the tenth; |D| grows or falls as taken at
+  // the whole hour.
   InstantDeLaVisee(d);
-  const VariationDeclinaison var =
-      VariationDeclinaisonHoraire(d.DeclinaisonMemorisee, dec1, 600.0, d.Minute, d.Seconde);
+  const VariationDeclinaison var = VariationDeclinaisonHoraire(
+      d.DeclinaisonMemorisee, dec1, 600.0, d.Minute, d.Seconde, declinaisonHeure);
   cellules[16] = TexteVariationHoraire(var.d, var.croissante);
   cellules[18] = TexteVariationHoraire(var.correction, var.croissante);
-  d.DeclinaisonExercice =
-      d.DeclinaisonMemorisee + static_cast<double>(var.correction) / 600.0 * var.sens;
+  d.DeclinaisonExercice = DegresVisee(var.aLaVisee);
   cellules[19] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
 
   // Observed altitude.
   cellules[20] = TexteLigneCollimation(d.Collimation, 6);
-  const float ho = static_cast<float>(hi + d.Collimation / 60.0);
-  d.HauteurInstrumentaleExercice = ho;
-  cellules[21] = TexteHauteurVisee(ho);
+  const int64_t ho = DixiemesVisee(hi) + DixiemesCollimation(d.Collimation);
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho);
+  cellules[21] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
 
   // Horizontal parallax of the instant, for the estimated position.
   d.LatitudeObservateur = static_cast<float>(d.LatitudeEstimee * astro::PI / 180.0);
@@ -237,33 +239,38 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   LuneALInstant(d);
   const double parallaxe = d.Parallaxe;
 
-  // First correction: the dip alone (a negative height counts as 0).
+  // First correction: the dip alone (a negative height counts as 0), taken off.
   const float depression = static_cast<float>(
       0.0295 * std::sqrt(std::max(0.0, static_cast<double>(d.HauteurOeil))));
-  const float ha = ho - depression;
-  d.HauteurInstrumentaleExercice = ha;
-  cellules[22] = TexteMinutesHauteur(Arrondi(600.0f * depression), 2);
+  const int64_t dixiemesDepression = Arrondi(600.0f * depression);
+  const int64_t ha = ho - dixiemesDepression;
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ha);
+  cellules[22] = TexteMinutesHauteur(dixiemesDepression, 2);
 
   // Second correction: minus the refraction, plus the parallax in altitude, plus the
   // semi-diameter, the diameter taken as 30/55 of the horizontal parallax.
-  d.HauteurObservee = ha;
+  d.HauteurObservee = DegresViseeSimple(ha);
   CalculeRefractionObservee(d);
   const double refraction = d.TravailDouble1;
   const float hp = static_cast<float>(60.0 * std::fabs(parallaxe));
   cellules[26] = TexteDixiemesDeMinute(Arrondi(10.0f * hp), 2);
-  d.ParallaxeEnHauteur = static_cast<float>(parallaxe * std::cos(astro::Radians(ha)));
+  d.ParallaxeEnHauteur =
+      static_cast<float>(parallaxe * std::cos(astro::Radians(DegresViseeSimple(ha))));
   d.DiametreLune = static_cast<float>(hp * 30.0 / 55.0 / 60.0);
-  cellules[25] = TexteDixiemesDeMinute(Arrondi(600.0f * d.DiametreLune), 2);
+  const int64_t diametre = Arrondi(600.0f * d.DiametreLune);
+  cellules[25] = TexteDixiemesDeMinute(diametre, 2);
   d.SecondeCorrectionLune =
       static_cast<float>(60.0 * (-refraction + d.ParallaxeEnHauteur + d.DiametreLune / 2.0));
-  cellules[23] = TexteDixiemesDeMinute(Arrondi(10.0f * d.SecondeCorrectionLune), 1);
+  const int64_t secondeCorrection = Arrondi(10.0f * d.SecondeCorrectionLune);
+  cellules[23] = TexteDixiemesDeMinute(secondeCorrection, 1);
 
-  // True altitude; the upper limb loses the diameter. The 7° test is made on hv.
-  float hv = static_cast<float>(ha + d.SecondeCorrectionLune / 60.0);
-  if (BordSuperieurLune(d.BordObserve)) hv = hv - d.DiametreLune;
-  d.HauteurInstrumentaleExercice = hv;
-  cellules[24] = TexteHauteurVisee(hv);
-  d.HauteurSuffisante = hv < 7 ? FAUX : VRAI;
+  // True altitude, the sum of the lines above; the upper limb loses the diameter. The 7° test
+  // is made on hv.
+  int64_t hv = ha + secondeCorrection;
+  if (BordSuperieurLune(d.BordObserve)) hv -= diametre;
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(hv);
+  cellules[24] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+  d.HauteurSuffisante = d.HauteurInstrumentaleExercice < 7 ? FAUX : VRAI;
 
   InstantDeLaVisee(d);
   ReductionDieumegardBataille(d, affiche, ReductionLune);

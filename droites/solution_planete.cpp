@@ -5,6 +5,7 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/planetes.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/reduction.h"
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
@@ -115,25 +116,24 @@ AnglesHorairesPlanete CalculeAnglesHorairesPlanete(double angleHoraireHeure, dou
                                                    double angleHoraire24h, int minute, int seconde,
                                                    float longitude) {
   AnglesHorairesPlanete a;
-  a.angleHoraireHeure = angleHoraireHeure;
+  a.angleHoraireHeure = DixiemesVisee(angleHoraireHeure);
   const double heures = minute / 60.0 + seconde / 3600.0;
-  a.increment = static_cast<float>(15.0 * heures);
+  a.increment = DixiemesVisee(static_cast<float>(15.0 * heures));
   a.v = ExcesHoraire(angleHoraire0h, angleHoraire24h);
   a.correctionV = rt::EnEntier(10.0 * std::fabs(static_cast<double>(a.v)) * heures);
-  const double incrementCorrige = a.increment + a.v * heures / 60.0;
-  a.ahao = angleHoraireHeure + incrementCorrige;
-  a.ahag = AngleHoraireLocalVisee(a.ahao, longitude);
+  a.ahao = a.angleHoraireHeure + a.increment + (a.v < 0 ? -a.correctionV : a.correctionV);
+  a.ahag = AngleHoraireLocalDixiemes(a.ahao, DixiemesPosition(longitude));
   return a;
 }
 
 void EcritAnglesHorairesPlanete(Définitions& d, const AnglesHorairesPlanete& a) {
   auto& cellules = d.CellulesTexte;
-  cellules[104] = TexteIncrementVisee(a.increment);
+  cellules[104] = TexteIncrementVisee(DegresViseeSimple(a.increment));
   cellules[500] = TexteExcesHoraire(a.v);
   cellules[501] = a.v < 0 ? "-" : "+";
   cellules[502] = TexteCorrectionExcesHoraire(a.correctionV);
-  cellules[105] = TexteAngleHoraireVisee(a.ahao);
-  cellules[106] = TexteAngleHoraireVisee(a.ahag);
+  cellules[105] = TexteAngleHoraireVisee(DegresVisee(a.ahao));
+  cellules[106] = TexteAngleHoraireVisee(DegresVisee(a.ahag));
 }
 
 float DeuxiemeCorrectionPlanete(float hauteur, double parallaxe) {
@@ -202,7 +202,7 @@ void CalculeSolutionPlanete(Définitions& d, const DonneesPlaneteExercice& plane
   d.LatitudeObservateur = 0;
   d.LongitudeObservateur = 0;
   PlaneteAHeureRonde(d);
-  cellules[103] = TexteAngleHoraireVisee(d.AngleHoraireLocal);
+  cellules[103] = TexteAngleHoraireVisee(DegresVisee(DixiemesVisee(d.AngleHoraireLocal)));
 
   // The minutes and seconds of the sight.
   d.JourJulien = d.DateHeureExercice;
@@ -223,7 +223,7 @@ void CalculeSolutionPlanete(Définitions& d, const DonneesPlaneteExercice& plane
   const AnglesHorairesPlanete a = CalculeAnglesHorairesPlanete(
       d.AngleHoraireLocal, angleHoraire0h, angleHoraire24h, minute, seconde, d.LongitudeEstimee);
   EcritAnglesHorairesPlanete(d, a);
-  d.AngleHoraireLocalExercice = a.ahag;
+  d.AngleHoraireLocalExercice = DegresVisee(a.ahag);
 
   // Declination at the whole hour.
   d.Minute = 0;
@@ -231,9 +231,9 @@ void CalculeSolutionPlanete(Définitions& d, const DonneesPlaneteExercice& plane
   CalculeJourJulien(d);
   CalculeDateCalendrier(d);
   CalculePlanete(d);
-  d.DeclinaisonExercice = d.Declinaison;
+  const int64_t declinaisonHeure = DixiemesVisee(d.Declinaison);
   cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
+  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
 
   // d, from 0 h and 24 h UT of the day, and its correction: the Sun's rule.
   d.JourJulien = d.DateHeureExercice;
@@ -246,26 +246,30 @@ void CalculeSolutionPlanete(Définitions& d, const DonneesPlaneteExercice& plane
   const double parallaxe = d.Parallaxe;  // of the last call, 24 h
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);
-  const VariationDeclinaison v = VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde);
+  const VariationDeclinaison v =
+      VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde, declinaisonHeure);
   cellules[16] = TexteVariationHoraire(v.d, v.croissante);
   cellules[18] = TexteVariationHoraire(v.correction, v.croissante);
-  d.DeclinaisonExercice =
-      d.DeclinaisonExercice + static_cast<double>(v.correction) / 600.0 * v.sens;
+  d.DeclinaisonExercice = DegresVisee(v.aLaVisee);
   cellules[19] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
 
-  // Observed altitude, then the two corrections.
+  // Observed altitude, then the two corrections: the first always taken off (its "-" printed
+  // before the line, the value alone), the second added.
   cellules[20] = TexteLigneCollimation(d.Collimation, EnoncePlanete.blancsCollimation);
-  const float ho = static_cast<float>(d.HauteurInstrumentaleExercice + d.Collimation / 60.0);
-  d.HauteurInstrumentaleExercice = ho;
-  cellules[21] = TexteHauteurVisee(ho, EnoncePlanete.blancsHauteur);
-  d.HauteurSuffisante = ho < 7 ? FAUX : VRAI;
+  const int64_t ho =
+      DixiemesVisee(d.HauteurInstrumentaleExercice) + DixiemesCollimation(d.Collimation);
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho);
+  cellules[21] = TexteHauteurVisee(d.HauteurInstrumentaleExercice, EnoncePlanete.blancsHauteur);
+  d.HauteurSuffisante = d.HauteurInstrumentaleExercice < 7 ? FAUX : VRAI;
 
-  const float c1 = CorrectionRefractionDepression(d, ho);
-  d.HauteurInstrumentaleExercice = ho + c1;
-  cellules[22] = TextePremiereCorrection(c1, "+  ", "-   ");
+  const int64_t c1 =
+      DixiemesVisee(CorrectionRefractionDepression(d, d.HauteurInstrumentaleExercice));
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho + c1);
+  cellules[22] = TexteCorrectionRetranchee(c1, 4);
   const float c2 = DeuxiemeCorrectionPlanete(d.HauteurInstrumentaleExercice, parallaxe);
   cellules[23] = TexteDeuxiemeCorrectionPlanete(c2);
-  d.HauteurInstrumentaleExercice = static_cast<float>(d.HauteurInstrumentaleExercice + c2 / 60.0);
+  const int64_t hv = ho + c1 + rt::EnEntier(rt::Arrondi(10.0f * c2));
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(hv);
   cellules[24] = TexteHauteurVisee(d.HauteurInstrumentaleExercice, EnoncePlanete.blancsHauteur);
 
   ReductionDieumegardBataille(d, affiche, ReductionPlanete);

@@ -41,13 +41,14 @@ float ExcesHoraire(double angleHoraire0h, double angleHoraire24h);
 // The hour angles of the worksheet, from the Greenwich hour angle at the whole hour and at 0 h
 // and 24 h of the day (degrees), the minutes and seconds of the sight and the estimated
 // longitude (degrees, west +).
+// The lines in tenths of a minute as the sheet prints them; AHao is the sum of its printed terms.
 struct AnglesHorairesPlanete {
-  double angleHoraireHeure = 0;  // at the whole hour
-  float increment = 0;           // 15 x (min/60 + s/3600), single (104)
-  float v = 0;                   // ExcesHoraire (500, its sign 501)
-  int64_t correctionV = 0;       // |v| x the hours past the whole hour, tenths (502)
-  double ahao = 0;               // whole hour + increment + v x hours / 60, not reduced (105)
-  double ahag = 0;               // AHag, 0 to 360 (106)
+  int64_t angleHoraireHeure = 0;  // at the whole hour (103)
+  int64_t increment = 0;          // 15 x (min/60 + s/3600), single (104)
+  float v = 0;                    // ExcesHoraire (500, its sign 501)
+  int64_t correctionV = 0;        // |v| x the hours past the whole hour, tenths (502)
+  int64_t ahao = 0;               // whole hour + increment ± correction for v, not reduced (105)
+  int64_t ahag = 0;               // AHag, 0 to 360 (106)
 };
 AnglesHorairesPlanete CalculeAnglesHorairesPlanete(double angleHoraireHeure, double angleHoraire0h,
                                                    double angleHoraire24h, int minute, int seconde,

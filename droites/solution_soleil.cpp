@@ -8,6 +8,7 @@
 #include "astronomie/calendrier.h"
 #include "astronomie/horizon.h"
 #include "astronomie/soleil.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/cellules_visee.h"
 #include "droites/preliminaires_visee.h"
 #include "droites/reduction.h"
@@ -55,21 +56,25 @@ LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord) {
   return {CorrectionMensuelleSoleil[i].superieur, TableSecondeCorrectionSoleil[i].superieur};
 }
 
-VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde) {
+VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde,
+                                                int64_t aLHeure) {
   // 25 = 600 tenths of a minute a degree over 24 hours.
-  return VariationDeclinaisonHoraire(d0, d24, 25.0, minute, seconde);
+  return VariationDeclinaisonHoraire(d0, d24, 25.0, minute, seconde, aLHeure);
 }
 
 VariationDeclinaison VariationDeclinaisonHoraire(double debut, double fin, double dixiemesParDegre,
-                                                 int minute, int seconde) {
+                                                 int minute, int seconde, int64_t aLHeure) {
   VariationDeclinaison v;
   // The sheet shows d rounded; the correction works with it truncated.
   const double parHeure = dixiemesParDegre * (fin - debut);
   v.d = std::llabs(rt::EnEntier(parHeure));
-  v.croissante = std::fabs(fin) - std::fabs(debut) >= 0;
   const double heures = (minute + seconde / 60.0) / 60.0;
   v.correction = rt::EnEntier(std::fabs(heures * rt::Fix(parHeure)));
   v.sens = fin > debut ? 1 : (fin < debut ? -1 : 0);
+  // |D| grows when D moves away from 0: a declination of 0 (or no change) grows.
+  v.croissante = v.sens == 0 || aLHeure == 0 || (aLHeure > 0) == (v.sens > 0);
+  v.aLHeure = aLHeure;
+  v.aLaVisee = aLHeure + v.sens * v.correction;
   return v;
 }
 
@@ -140,22 +145,21 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   d.LongitudeObservateur = 0;
   CalculeJourJulien(d);
   CalculeSoleil(d);
-  cellules[103] = TexteAngleHoraireVisee(d.AngleHoraireLocal);
+  const int64_t ahvoHeure = DixiemesVisee(d.AngleHoraireLocal);
+  cellules[103] = TexteAngleHoraireVisee(DegresVisee(ahvoHeure));
 
-  // Increment for the minutes and seconds, 15° an hour.
+  // Increment for the minutes and seconds, 15° an hour; AHvo at the sight is the sum of the
+  // two lines, as the sheet adds them (it may pass 360°).
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);
-  const float increment = static_cast<float>(15.0 * (d.Minute / 60.0 + d.Seconde / 3600.0));
-  cellules[104] = TexteIncrementVisee(increment);
-
-  // AHvo at the second of the sight, from the ephemeris (not the sum of the two lines above).
-  CalculeJourJulien(d);
-  CalculeSoleil(d);
-  const double ahvo = d.AngleHoraireLocal;
-  cellules[105] = TexteAngleHoraireVisee(ahvo);
-  const double ahvg = AngleHoraireLocalVisee(ahvo, d.LongitudeEstimee);
-  cellules[106] = TexteAngleHoraireVisee(ahvg);
-  d.AngleHoraireLocalExercice = ahvg;
+  const int64_t increment =
+      DixiemesVisee(static_cast<float>(15.0 * (d.Minute / 60.0 + d.Seconde / 3600.0)));
+  cellules[104] = TexteIncrementVisee(DegresViseeSimple(increment));
+  const int64_t ahvo = ahvoHeure + increment;
+  cellules[105] = TexteAngleHoraireVisee(DegresVisee(ahvo));
+  const int64_t ahvg = AngleHoraireLocalDixiemes(ahvo, DixiemesPosition(d.LongitudeEstimee));
+  d.AngleHoraireLocalExercice = DegresVisee(ahvg);
+  cellules[106] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
   // Declination at the whole hour.
   d.Minute = 0;
@@ -163,9 +167,9 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   CalculeJourJulien(d);
   CalculeDateCalendrier(d);
   CalculeSoleil(d);
-  d.DeclinaisonExercice = d.Declinaison;
+  const int64_t declinaisonHeure = DixiemesVisee(d.Declinaison);
   cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
+  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
 
   // d, from 0 h and 24 h UT of the day of the sight.
   d.JourJulien = d.DateHeureExercice;
@@ -185,28 +189,28 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   // Correction of the declination for the minutes and seconds.
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);
-  const VariationDeclinaison v = VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde);
+  const VariationDeclinaison v =
+      VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde, declinaisonHeure);
   cellules[16] = TexteVariationHoraire(v.d, v.croissante);
   cellules[18] = TexteVariationHoraire(v.correction, v.croissante);
-  d.DeclinaisonExercice =
-      d.DeclinaisonExercice + static_cast<double>(v.correction) / 600.0 * v.sens;
+  d.DeclinaisonExercice = DegresVisee(v.aLaVisee);
   cellules[19] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
 
   // Observed altitude.
   cellules[20] = TexteLigneCollimation(d.Collimation);
-  const float ho = static_cast<float>(d.HauteurInstrumentaleExercice + d.Collimation / 60.0);
-  d.HauteurInstrumentaleExercice = ho;
-  cellules[21] = TexteHauteurVisee(ho);
-  d.HauteurSuffisante = ho < 7 ? FAUX : VRAI;
+  const int64_t ho =
+      DixiemesVisee(d.HauteurInstrumentaleExercice) + DixiemesCollimation(d.Collimation);
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho);
+  cellules[21] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+  d.HauteurSuffisante = d.HauteurInstrumentaleExercice < 7 ? FAUX : VRAI;
 
-  // First and second corrections: the true altitude.
-  const double c1 = PremiereCorrectionSoleil(d, ho);
-  d.HauteurInstrumentaleExercice = static_cast<float>(ho + c1);
-  cellules[22] = TextePremiereCorrection(c1);
+  // First and second corrections: the true altitude, the sum of the three lines.
+  const int64_t c1 = DixiemesVisee(PremiereCorrectionSoleil(d, d.HauteurInstrumentaleExercice));
+  cellules[22] = TextePremiereCorrection(DegresVisee(c1));
   const LigneSecondeCorrection c2 = SecondeCorrectionSoleil(d.Mois, d.BordObserve);
   cellules[23] = c2.texte;
-  d.HauteurInstrumentaleExercice =
-      static_cast<float>(d.HauteurInstrumentaleExercice + c2.minutes / 60.0);
+  const int64_t hv = ho + c1 + rt::EnEntier(rt::Arrondi(10.0f * c2.minutes));
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(hv);
   cellules[24] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
 
   ReductionDieumegardBataille(d, affiche, ReductionSoleil);

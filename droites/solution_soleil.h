@@ -33,18 +33,25 @@ struct LigneSecondeCorrection {
 LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord);
 
 // Hourly change of the declination from the declinations at 0 h and 24 h UT of the day, and its
-// correction for the minutes and seconds past the whole hour.
+// correction for the minutes and seconds past the whole hour, from the declination printed at
+// that whole hour.
 struct VariationDeclinaison {
   int64_t d = 0;           // |rounded(25 (D24 - D0))|, tenths of a minute an hour (cell 16)
-  bool croissante = true;  // |D24| >= |D0|: the sign text of cells 16 and 18
+  bool croissante = true;  // |D| grows from the whole hour on: the sign text of cells 16 and 18
   int64_t correction = 0;  // rounded(|(min + s/60)/60 x truncated(25 (D24 - D0))|), tenths
   int sens = 0;            // Sgn(D24 - D0): how the correction moves the signed declination
+  int64_t aLHeure = 0;     // D at the whole hour as printed (cell 15), signed tenths
+  int64_t aLaVisee = 0;    // D at the sight (cell 19): aLHeure + sens x correction
 };
-VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde);
+// `aLHeure`: the declination at the whole hour in signed tenths (DixiemesVisee). Whether |D|
+// grows is taken at that hour: on the day the declination changes name, |D| falls until the
+// change and grows after it, whatever |D24| - |D0| says.
+VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde,
+                                                int64_t aLHeure);
 // The same rule for any interval: the declinations at its start and end, and the tenths of a
 // minute an hour per degree of change (25 for the Sun's day, 600 for the Moon's hour).
 VariationDeclinaison VariationDeclinaisonHoraire(double debut, double fin, double dixiemesParDegre,
-                                                 int minute, int seconde);
+                                                 int minute, int seconde, int64_t aLHeure);
 
 // First correction of an observed altitude ho of the Sun's limb, in degrees, to the tenth of a
 // minute: mean semi-diameter 16' (0.26666668°), less the refraction of ho, less the dip

@@ -163,6 +163,10 @@ std::string TextePremiereCorrection(double degres, const char* plus, const char*
   return SigneImprime(degres, dixiemes, plus, moins, plus) + TexteMinutesHauteur(dixiemes);
 }
 
+std::string TexteCorrectionRetranchee(int64_t dixiemes, int blancs) {
+  return Blancs(blancs) + TexteMinutesHauteur(-dixiemes);
+}
+
 std::string TexteHauteurCalculee(float degres, int blancs) {
   if (degres < 0) {
     const float minutes = 60.0f * -degres;

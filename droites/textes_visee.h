@@ -111,6 +111,12 @@ std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs 
 std::string TextePremiereCorrection(double degres, const char* plus = "+",
                                     const char* moins = "- ");
 
+// A correction that the sheet always takes off, its "-" printed before the line (the star's and
+// the planet's first correction): the tenths of the value taken off, behind `blancs` blanks,
+// without a sign: -53 "  5,3'" behind the blanks. A value that is not negative (never: refraction
+// and dip lower an altitude) keeps its "-" so that the line still adds up.
+std::string TexteCorrectionRetranchee(int64_t dixiemes, int blancs);
+
 // --- Reduction by the tables ------------------------------------------------------------------
 
 // A table value in units of 10^-4 (cells 200 to 206): TexteQuatreDecimales of the number texts.

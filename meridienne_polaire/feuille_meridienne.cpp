@@ -196,6 +196,7 @@ PageDessin FaitPage() {
              .Si(Ou({PourMembres({Vierge}),
                      Et({EnSolution(), SiVariableInferieure(VarLongitudeEstimee, 0)})})));
   ajoute(Valeur(13, "XV", 33));
+  ajoute(Valeur(28, "XL", 34));
 
   // The declination: the hour and the minutes and seconds stand inside their labels.
   ajoute(Reinitialise());

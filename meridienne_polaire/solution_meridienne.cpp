@@ -8,6 +8,7 @@
 #include "astronomie/calendrier.h"
 #include "astronomie/soleil.h"
 #include "commun/textes_nombres.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
@@ -34,7 +35,7 @@ constexpr const char* DateVierge = "(le                           )";
 }  // namespace
 
 // clang-format off
-const std::array<LigneCellulesVisee, 27> CellulesMeridienne = {{
+const std::array<LigneCellulesVisee, 28> CellulesMeridienne = {{
     // cell  blank sheet  statement  solution
     {1,   Heure,      Heure,      true},   // passage at Greenwich (the search writes it)
     {2,   Vide,       nullptr,    true},   // date of the exercise
@@ -63,6 +64,7 @@ const std::array<LigneCellulesVisee, 27> CellulesMeridienne = {{
     {25,  B4D8,       B4D8,       true},   // zenith distance
     {26,  nullptr,    nullptr,    true},   // the latitude (the statement leaves it)
     {27,  DateVierge, DateVierge, true},   // date of the passage at Greenwich used
+    {28,  DateVierge, DateVierge, true},   // date of the passage at the estimated longitude
 }};
 
 namespace {
@@ -109,6 +111,15 @@ DegresMinutes DecoupeDonnee(float x) {
   return {m.unites, m.parties};
 }
 
+// A time of day in whole seconds (0 to 86399): "11h. 56m. 00s.".
+std::string TexteSecondes(int64_t secondes) {
+  return TexteHeureVisee(static_cast<int>(secondes / 3600), static_cast<int>(secondes / 60 % 60),
+                         static_cast<int>(secondes % 60));
+}
+
+// The seconds of time of the printed longitude, 4 s a minute of arc.
+int64_t SecondesDeLongitude(const DegresMinutes& g) { return 240 * g.degres + 4 * g.minutes; }
+
 // Format D: six blanks, the sign of d ("+" or " -"), the tenths on two digits.
 std::string TexteVariationMeridienne(int64_t dixiemes, bool positive) {
   return TexteVariationHoraire(dixiemes, positive, 6);
@@ -130,15 +141,6 @@ void EcritDonneesMeridienne(Définitions& d) {
   cellules[9] = "  " + TexteEntierAligne(g.minutes, 2) + "'";
 }
 
-// The time of the passage at the estimated longitude, UT as an angle within 0° to 360°, from
-// the passage at Greenwich.
-double HeureDuPassage(const Définitions& d) {
-  double heure = d.TempsPassageGreenwich + d.LongitudeEstimee;
-  if (heure > 360) heure -= 360;
-  if (heure < 0) heure += 360;
-  return heure;
-}
-
 // The sight's passage: the Sun's passage at the estimated longitude on the exercise date as the
 // entry window's search finds it (the first of the date; the nearest when the date holds none),
 // the random altitude of the exercise being the altitude at that instant; Delta T as it stands.
@@ -156,9 +158,9 @@ double PassageDeLaVisee(Définitions& d) {
   return instant;
 }
 
-// 0 h UT of the exercise date.
-double ZeroHeureDeLaDate(Définitions& d) {
-  d.JourJulien = d.DateHeureExercice;
+// 0 h UT of the date of a Julian day.
+double ZeroHeure(Définitions& d, double jourJulien) {
+  d.JourJulien = jourJulien;
   CalculeDateCalendrier(d);
   d.Heure = 0;
   d.Minute = 0;
@@ -203,45 +205,12 @@ bool CalculePassageMeridienGreenwich(Définitions& d) {
 }
 
 bool CalculeJourPassageMeridienne(Définitions& d) {
+  // The Greenwich passage of the sight's own day: the one that the longitude in time brings onto
+  // the sight's passage, searched on the date of that passage less the longitude in time (a
+  // Greenwich passage keeps within a quarter of an hour of noon, so that date holds it).
   const double visee = PassageDeLaVisee(d);
-  const double zeroHeure = ZeroHeureDeLaDate(d);
-  d.JourJulienAffiche = d.DateHeureExercice;
-  if (!CalculePassageMeridienGreenwich(d)) return false;
-  const double passage = d.JourJulienAffiche;
-  const double s = d.TempsPassageGreenwich + d.LongitudeEstimee;
-
-  // The day before (s below 0, far east) or after (s above 360, far west) stands in for the
-  // passage of the date, the time of its passage hardly different. Near 180° that
-  // neighbour's passage plus the longitude can fall back on the other side of 0 h (the time of
-  // the passage drifts from day to day), or the date can hold two passages (a solar day shorter
-  // than 24 h): the day kept is the first, in this order, whose time puts the passage within an
-  // hour of the sight's; none does only when the date holds no passage at all.
-  const int premier = s < 0 ? -1 : (s > 360 ? 1 : 0);
-  const int ordre[3][3] = {{-1, 1, 0}, {0, -1, 1}, {1, -1, 0}};
-  struct Resultat {
-    double ecart, temps, jour;
-    std::string cellule;
-  };
-  const Resultat date{0, d.TempsPassageGreenwich, passage, d.CellulesTexte[1]};
-  Resultat meilleur{1e9, 0, 0, {}};
-  for (const int j : ordre[premier + 1]) {
-    if (j == 0) {
-      d.TempsPassageGreenwich = date.temps;
-      d.JourJulienAffiche = date.jour;
-    } else {
-      d.JourJulienAffiche = passage + j;
-      if (!CalculePassageMeridienGreenwich(d)) return false;
-    }
-    const double ecart = std::fabs(zeroHeure + HeureDuPassage(d) / 360.0 - visee);
-    if (ecart < meilleur.ecart)
-      meilleur = {ecart, d.TempsPassageGreenwich, d.JourJulienAffiche,
-                  j == 0 ? date.cellule : d.CellulesTexte[1]};
-    if (ecart < 1.0 / 24.0) break;
-  }
-  d.TempsPassageGreenwich = meilleur.temps;
-  d.JourJulienAffiche = meilleur.jour;
-  d.CellulesTexte[1] = meilleur.cellule;
-  return true;
+  d.JourJulienAffiche = visee - static_cast<double>(d.LongitudeEstimee) / 360.0;
+  return CalculePassageMeridienGreenwich(d);
 }
 
 void CalculeSolutionMeridienne(Définitions& d) {
@@ -250,29 +219,33 @@ void CalculeSolutionMeridienne(Définitions& d) {
   d.HauteurInstrumentaleExercice = hi;
   EcritDonneesMeridienne(d);
 
-  // Longitude in time: its whole degrees, its minutes (as a fraction of a degree), the whole.
-  const double g = std::fabs(d.LongitudeEstimee);
-  cellules[10] = TexteTempsDeLAngle(std::floor(g));
-  cellules[11] = TexteTempsDeLAngle(g - std::floor(g));
-  cellules[12] = TexteTempsDeLAngle(g);
+  // Longitude in time: its whole degrees, its minutes, and their sum, as cells 8 and 9 print
+  // them.
+  const DegresMinutes g = DecoupeDonnee(d.LongitudeEstimee);
+  const int64_t longitudeTemps = SecondesDeLongitude(g);
+  cellules[10] = TexteSecondes(240 * g.degres);
+  cellules[11] = TexteSecondes(4 * g.minutes);
+  cellules[12] = TexteSecondes(longitudeTemps);
 
-  // Time of the passage at the estimated longitude, and the day of the Greenwich passage used.
-  d.HeureMeridienne = HeureDuPassage(d);
-  cellules[13] = TexteTempsDeLAngle(d.HeureMeridienne);
+  // Time of the passage at the estimated longitude: the Greenwich passage of cell 1 plus the
+  // longitude in time (west) or minus it (east). Past 24 h (or below 0 h) it is the time of the
+  // next (or previous) day: each time is labelled with its date, that of the Greenwich passage
+  // used (cell 27) and that of the passage at the estimated longitude (cell 28), the instant
+  // the declination, the month and the culmination are worked for.
+  const int64_t passageGreenwich = rt::EnEntier(d.TempsPassageGreenwich * 240.0);
+  const int64_t somme =
+      passageGreenwich + (d.LongitudeEstimee >= 0 ? longitudeTemps : -longitudeTemps);
+  const int64_t secondes = (somme % 86400 + 86400) % 86400;
+  d.HeureMeridienne = static_cast<double>(secondes) / 240.0;
+  cellules[13] = TexteSecondes(secondes);
   d.JourJulien = d.JourJulienAffiche;
   FormateDateHeure(d);
   cellules[27] = "(le " + d.DateTexte + ")";
-
-  // The one instant of the passage at the estimated longitude, 0 h UT of the exercise date +
-  // HeureMeridienne / 360: the declination, the minutes and seconds, the month of the second
-  // correction and the culmination are all taken for it. Where the sheet's time of day stands
-  // a whole day from the sight's (a passage within seconds of 0 h UT that the Greenwich
-  // passages put on the other side), the day of the sight is taken.
-  double jour = ZeroHeureDeLaDate(d);
-  const double visee = PassageDeLaVisee(d);
-  if (jour + d.HeureMeridienne / 360.0 - visee > 0.5) jour -= 1;
-  if (visee - (jour + d.HeureMeridienne / 360.0) > 0.5) jour += 1;
-  const double instant = jour + d.HeureMeridienne / 360.0;
+  const double jour = ZeroHeure(d, d.JourJulienAffiche) + static_cast<double>((somme - secondes) / 86400);
+  const double instant = jour + static_cast<double>(secondes) / 86400.0;
+  d.JourJulien = jour;
+  FormateDateHeure(d);
+  cellules[28] = "(le " + d.DateTexte + ")";
 
   // d, from 0 h and 24 h UT of that day, truncated to the tenth.
   d.JourJulien = jour;
@@ -284,23 +257,24 @@ void CalculeSolutionMeridienne(Définitions& d) {
   const bool positive = variation >= 0;
   cellules[16] = TexteVariationMeridienne(rt::EnEntier(std::fabs(variation)), positive);
 
-  // The time of the passage to the second, as cell 13 shows it: the sheet's whole hour (cell
-  // 14) and the minutes and seconds past it (cell 17) are cell 13's, so that they never read
-  // "33m.60s." beside "34m. 00s." nor "11h." beside "12h. 00m. 00s.".
-  const int64_t secondes = rt::EnEntier(d.HeureMeridienne * 3600.0 / 15.0);
+  // The sheet's whole hour (cell 14) and the minutes and seconds past it (cell 17) are cell
+  // 13's.
   const int64_t heureRonde = secondes / 3600;
   const int64_t apres = secondes - 3600 * heureRonde;
 
   // Declination at the whole hour of the passage.
   d.DeclinaisonMemorisee = DeclinaisonA(d, static_cast<float>(heureRonde));
   cellules[14] = TexteHeureRonde(static_cast<int>(heureRonde));
-  cellules[15] = TexteDeclinaisonVisee(d.DeclinaisonMemorisee);
 
-  // Interpolated for the minutes and seconds past that hour.
+  // Interpolated for the minutes and seconds past that hour: the declination at the passage is
+  // the declination at the whole hour plus (or minus, by the sign of d) the correction printed.
   const float q = static_cast<float>(static_cast<double>(apres) / 3600.0 * variation);
-  d.Declinaison = d.DeclinaisonMemorisee + q / 600.0;
+  const int64_t correction = rt::EnEntier(rt::Arrondi(std::fabs(q)));
+  const int64_t declinaisonHeure = DixiemesVisee(d.DeclinaisonMemorisee);
+  d.Declinaison = DegresVisee(declinaisonHeure + (positive ? correction : -correction));
   const double declinaison = d.Declinaison;
-  cellules[18] = TexteVariationMeridienne(rt::EnEntier(rt::Arrondi(std::fabs(q))), positive);
+  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
+  cellules[18] = TexteVariationMeridienne(correction, positive);
 
   // The minutes and seconds of the passage, and its month.
   cellules[17] = TexteMinutesSecondes(static_cast<int>(apres / 60), static_cast<int>(apres % 60),
@@ -312,27 +286,29 @@ void CalculeSolutionMeridienne(Définitions& d) {
   cellules[19] = TexteDeclinaisonVisee(declinaison);
   cellules[20] = TexteLigneCollimation(d.Collimation, 7);
 
-  // Observed altitude, then the two corrections.
-  const float ho = static_cast<float>(hi + d.Collimation / 60.0);
-  d.HauteurInstrumentaleExercice = ho;
-  cellules[21] = TexteHauteurVisee(ho);
-  const double c1 = PremiereCorrectionSoleil(d, ho);
-  d.HauteurInstrumentaleExercice = static_cast<float>(ho + c1);
-  cellules[22] = TextePremiereCorrection(c1);
+  // Observed altitude, then the two corrections: the true altitude, the sum of the lines.
+  const int64_t ho = DixiemesVisee(hi) + DixiemesCollimation(d.Collimation);
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho);
+  cellules[21] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+  const int64_t c1 = DixiemesVisee(PremiereCorrectionSoleil(d, d.HauteurInstrumentaleExercice));
+  cellules[22] = TextePremiereCorrection(DegresVisee(c1));
   const SecondeCorrectionMeridienne c2 = SecondeCorrectionDuMois(mois, d.BordObserve);
-  const float hv = static_cast<float>(d.HauteurInstrumentaleExercice + c2.minutes / 60.0);
+  const int64_t hvDixiemes = ho + c1 + rt::EnEntier(rt::Arrondi(10.0f * c2.minutes));
+  const float hv = DegresViseeSimple(hvDixiemes);
   d.HauteurInstrumentaleExercice = hv;
   cellules[23] = c2.texte;
   cellules[24] = TexteHauteurVisee(hv);
 
-  // Zenith distance and the latitude by its case.
-  const float z = 90.0f - std::fabs(hv);
+  // Zenith distance, 89° 60,0' - hv, and the latitude by its case, from the printed values.
+  const int64_t zDixiemes = 90 * DixiemesParDegre - (hvDixiemes < 0 ? -hvDixiemes : hvDixiemes);
+  const float z = DegresViseeSimple(zDixiemes);
   d.HauteurInstrumentaleExercice = z;
   cellules[25] = TexteHauteurVisee(z);
   const float absLe = std::fabs(d.LatitudeEstimee);
-  const float absD = static_cast<float>(std::fabs(declinaison));
+  const int64_t absD = std::llabs(DixiemesVisee(declinaison));
   d.CasLatitude = CasLatitudeMeridienne(d.LatitudeEstimee, declinaison);
-  const float latitude = d.CasLatitude == 2 ? std::fabs(z + absD) : std::fabs(z - absD);
+  const int64_t latitudeDixiemes = d.CasLatitude == 2 ? zDixiemes + absD : std::llabs(zDixiemes - absD);
+  const float latitude = DegresViseeSimple(latitudeDixiemes);
   d.TravailSimple7 = latitude;
   cellules[26] = TexteHauteurVisee(latitude) + (d.LatitudeEstimee >= 0 ? " N" : " S");
 

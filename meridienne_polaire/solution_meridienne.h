@@ -1,7 +1,7 @@
 // Latitude by the Sun's altitude at its upper meridian passage: the passage at Greenwich, the
 // longitude in time, the time of the passage at the estimated longitude, the declination
 // interpolated for that time, the true altitude by two corrections, the zenith distance and the
-// latitude by one of three cases. Every value is written as text into cells 1 to 27 for the
+// latitude by one of three cases. Every value is written as text into cells 1 to 28 for the
 // meridian-latitude worksheet (CellulesMeridienne).
 // Pure C++: no Qt.
 #pragma once
@@ -12,9 +12,9 @@
 #include "droites/messages_droite.h"
 #include "droites/preliminaires_visee.h"
 
-// The meridian worksheet's cells: 1 to 27. The blank filler empties 1 to 4000 first; the
+// The meridian worksheet's cells: 1 to 28. The blank filler empties 1 to 4000 first; the
 // statement empties nothing (the window empties 1 to 100 when it loads) and leaves cell 26.
-extern const std::array<LigneCellulesVisee, 27> CellulesMeridienne;
+extern const std::array<LigneCellulesVisee, 28> CellulesMeridienne;
 inline constexpr int DerniereCelluleMeridienneVidee = 4000;
 
 // The second correction of the Sun's observed altitude by month and limb, the values of
@@ -43,14 +43,11 @@ int16_t CasLatitudeMeridienne(float latitudeEstimee, double declinaison);
 // Greenwich (never met: the equation of time keeps it near noon).
 bool CalculePassageMeridienGreenwich(Définitions& d);
 
-// The day of the passage: the passage at Greenwich on the exercise date, searched again on the
-// day before (or after) when the passage plus the estimated longitude falls below 0° (above
-// 360°), the time of that neighbour's passage standing in for the date's. The day kept puts
-// the passage at the estimated longitude within an hour of the sight's (the passage that the
-// entry window's search finds in the exercise date, at which the random altitude is taken):
-// near 180° the neighbour's passage can fall back on the other side of 0 h UT (the passage
-// drifts by up to half a minute a day), or the date can hold two passages (the first is the
-// sight's); the other days are then tried, the day before first.
+// The day of the passage: the Greenwich passage that the longitude in time brings onto the
+// sight's passage (the passage at the estimated longitude that the entry window's search finds
+// in the exercise date, at which the random altitude is taken). It is searched on the date of
+// that passage less the longitude in time: near 180° W the day before the exercise date (its
+// passage plus 11 h 58 min falls on the exercise date), near 180° E the day after.
 // Reads:  DateHeureExercice (its calendar date), LongitudeEstimee, DeltaT.
 // Writes: JourJulienAffiche, TempsPassageGreenwich and cell 1 of the passage kept; on the way
 //         the observer (0, 0), JourJulien, the calendar fields, SinusAngleHorairePrecedent and
@@ -58,19 +55,17 @@ bool CalculePassageMeridienGreenwich(Définitions& d);
 // Returns false when a search found no passage (MessagePassageIntrouvable).
 bool CalculeJourPassageMeridienne(Définitions& d);
 
-// The solution, after CalculeJourPassageMeridienne. The declination (its d, its whole hour and
-// its interpolation), the minutes and seconds of cell 17, the month of the second correction
-// and the culmination test are all taken at one instant: 0 h UT of the exercise date +
-// HeureMeridienne / 360, the time of the passage at the estimated longitude on the exercise
-// date (also when the Greenwich passage used came from the day before or after); a day is taken
-// off or added when that still leaves it a whole day from the sight's passage. The whole hour
-// (cell 14) and the minutes and seconds (cell 17) are those of cell 13, the time rounded to the
-// second, and the declination is interpolated for that time. The culmination is computed for
-// the exercise's own height of eye.
+// The solution, after CalculeJourPassageMeridienne. Every total is the sum of the values the
+// sheet prints above it. The time of the passage at the estimated longitude is the Greenwich
+// passage (cell 1) plus or minus the longitude in time (cell 12), shown within the day (cell
+// 13) with its own date (cell 28) beside the Greenwich passage's (cell 27): past 24 h it is the
+// next day's. The declination (its d, its whole hour and its interpolation), the minutes and
+// seconds of cell 17, the month of the second correction and the culmination are all taken at
+// that one instant. The culmination is computed for the exercise's own height of eye.
 // Reads:  TempsPassageGreenwich, JourJulienAffiche (the passage used), DateHeureExercice,
 //         LatitudeEstimee, LongitudeEstimee, Collimation, HauteurOeil, BordObserve,
 //         HauteurInstrumentaleInitiale, DeltaT.
-// Writes: cells 2 to 27 (cell 1 is the passage's); CasLatitude (1, 2 or 3), HeureMeridienne,
+// Writes: cells 2 to 28 (cell 1 is the passage's); CasLatitude (1, 2 or 3), HeureMeridienne,
 //         DeclinaisonMemorisee (at the whole hour), Declinaison (at the passage, then the last
 //         Sun), TravailSimple7 (the latitude found, without sign), AstreAuDessusHorizon
 //         (culmination above 0°), HauteurSuffisante (culmination at 7° or more),
@@ -85,7 +80,7 @@ void CalculeSolutionMeridienne(Définitions& d);
 // The statement.
 // Reads:  DateHeureExercice, HauteurInstrumentaleInitiale, LatitudeEstimee, LongitudeEstimee,
 //         HauteurOeil, Collimation.
-// Writes: cells 2 to 9 (the data), the placeholders of cells 1, 10 to 25 and 27 (cell 26 is
+// Writes: cells 2 to 9 (the data), the placeholders of cells 1, 10 to 25, 27 and 28 (cell 26 is
 //         left as it is); CasLatitude := 0; HauteurInstrumentaleExercice :=
 //         HauteurInstrumentaleInitiale; JourJulien := DateHeureExercice and its date texts.
 void RemplitEnonceMeridienne(Définitions& d);

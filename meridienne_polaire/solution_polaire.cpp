@@ -9,6 +9,7 @@
 #include "astronomie/soleil.h"
 #include "astronomie/temps_sideral.h"
 #include "commun/textes_nombres.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/textes_visee.h"
 #include "etoiles/tables_polaire.h"
 #include "plateforme/runtime.h"
@@ -128,35 +129,43 @@ bool CalculeSolutionPolaire(Définitions& d) {
   CalculeJourJulien(d);
   CalculeSiecleJulien(d);
   CalculeTempsSideral(d);
-  const double ahsoHeure = d.TempsSideralGreenwich;
-  cellules[4003] = TexteAngleHoraireVisee(ahsoHeure);
+  const int64_t ahsoHeure = DixiemesVisee(d.TempsSideralGreenwich);
+  cellules[4003] = TexteAngleHoraireVisee(DegresVisee(ahsoHeure));
 
   // Increment for the minutes and seconds, 361/24 degrees an hour.
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);
-  const float increment = static_cast<float>(IncrementHorairePointVernal *
-                                             (d.Minute / 60.0 + d.Seconde / 3600.0));
-  cellules[4004] = TexteIncrementVisee(increment);
+  const int64_t increment = DixiemesVisee(static_cast<float>(
+      IncrementHorairePointVernal * (d.Minute / 60.0 + d.Seconde / 3600.0)));
+  cellules[4004] = TexteIncrementVisee(DegresViseeSimple(increment));
 
-  // AHso at the sight, one turn taken off when it passes 360° (360° itself stays), then AHsg.
-  d.AngleHoraireLocalExercice = ahsoHeure + increment;
-  cellules[4005] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
-  cellules[4102] = RetireUnTourAHso(d.AngleHoraireLocalExercice) ? "360°" : "";
-  cellules[4103] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
-  d.AngleHoraireLocalExercice = AngleHoraireLocalVisee(d.AngleHoraireLocalExercice, d.LongitudeEstimee);
+  // AHso at the sight, the sum of the two lines, one turn taken off when it passes 360° (360°
+  // itself stays), then AHsg.
+  double ahso = DegresVisee(ahsoHeure + increment);
+  cellules[4005] = TexteAngleHoraireVisee(ahso);
+  const bool unTour = RetireUnTourAHso(ahso);
+  cellules[4102] = unTour ? "360°" : "";
+  const int64_t ahsoTour = ahsoHeure + increment - (unTour ? DixiemesParTour : 0);
+  cellules[4103] = TexteAngleHoraireVisee(DegresVisee(ahsoTour));
+  const int64_t ahsgDixiemes =
+      AngleHoraireLocalDixiemes(ahsoTour, DixiemesPosition(d.LongitudeEstimee));
+  d.AngleHoraireLocalExercice = DegresVisee(ahsgDixiemes);
   const float ahsg = static_cast<float>(d.AngleHoraireLocalExercice);
   cellules[4006] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
-  // Observed altitude, then the first correction (refraction and dip): the true altitude.
+  // Observed altitude, then the first correction (refraction and dip), taken off: the true
+  // altitude.
   cellules[3920] = TexteLigneCollimation(d.Collimation, 7);
-  const float ho = static_cast<float>(hi + d.Collimation / 60.0);
-  d.HauteurInstrumentaleExercice = ho;
-  cellules[3921] = TexteHauteurVisee(ho);
-  const float u = CorrectionRefractionDepression(d, ho);
-  const float hv = ho + u;
+  const int64_t ho = DixiemesVisee(hi) + DixiemesCollimation(d.Collimation);
+  d.HauteurInstrumentaleExercice = DegresViseeSimple(ho);
+  cellules[3921] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
+  const float u = CorrectionRefractionDepression(d, d.HauteurInstrumentaleExercice);
+  const int64_t correction = Dixiemes(600.0f * std::fabs(u));
+  const int64_t hvDixiemes = ho - correction;
+  const float hv = DegresViseeSimple(hvDixiemes);
   d.HauteurInstrumentaleExercice = hv;
   d.HauteurSuffisante = hv < 7 ? FAUX : VRAI;
-  cellules[3922] = TexteMinutesHauteur(Dixiemes(600.0f * std::fabs(u)), 2);
+  cellules[3922] = TexteMinutesHauteur(correction, 2);
   cellules[3924] = TexteHauteurVisee(hv);
 
   // Mean polar distance and right ascension of the year: the 1st of each month and 31
@@ -179,12 +188,12 @@ bool CalculeSolutionPolaire(Définitions& d) {
   d.DistancePolaireMoyenne = p;
   d.AscensionDroiteMoyenne = a;
 
-  // Tables A, B and C, all entered with the same H.
+  // Tables A, B and C, all entered with the same H; the latitude is the sum of the four lines.
   const float h = ahsg - a;
   const double hr = EnRadians(h);
   const float tableA = static_cast<float>(-p * std::cos(hr));
-  float latitude = hv + tableA;
-  cellules[300] = TexteTableAExercicePolaire(Dixiemes(600.0f * tableA));
+  const int64_t dixiemesA = Dixiemes(600.0f * tableA);
+  cellules[300] = TexteTableAExercicePolaire(dixiemesA);
 
   d.JourJulien = d.DateHeureExercice;
   CalculePolaire(d);
@@ -192,15 +201,16 @@ bool CalculeSolutionPolaire(Définitions& d) {
   const double pr = EnRadians(p), ar = EnRadians(a);
   const double b = -(PiSur2 - delta - pr) * std::cos(hr) + pr * std::sin(hr) * (ar - alpha);
   const float tableB = static_cast<float>(b * 180.0 / Pi);
-  latitude = latitude + tableB;
-  cellules[301] = TexteTableBExercicePolaire(Dixiemes(10.0f * 60.0f * tableB));
+  const int64_t dixiemesB = Dixiemes(10.0f * 60.0f * tableB);
+  cellules[301] = TexteTableBExercicePolaire(dixiemesB);
 
   const double sinH = std::sin(hr);
   const double c = pr * pr / 2.0 * sinH * sinH * std::tan(EnRadians(hv));
   const float tableC = static_cast<float>(c * 180.0 / Pi);
-  latitude = latitude + tableC;
-  cellules[302] = TexteTableCExercicePolaire(Dixiemes(10.0f * 60.0f * tableC));
+  const int64_t dixiemesC = Dixiemes(10.0f * 60.0f * tableC);
+  cellules[302] = TexteTableCExercicePolaire(dixiemesC);
 
+  const float latitude = DegresViseeSimple(hvDixiemes + dixiemesA + dixiemesB + dixiemesC);
   if (!LatitudePolaireVraisemblable(latitude, d.LatitudeEstimee)) d.PointVraisemblable = FAUX;
   cellules[303] = TexteHauteurVisee(latitude) + "N";
 

@@ -45,7 +45,9 @@ std::string TexteTable1(int degres, int minutes) {
   if (a == static_cast<float>(2.0 * Pi)) return "#####";
   const float u = static_cast<float>(1.0 - std::cos(static_cast<double>(a)));
   float f = Cologarithme(u);
-  if (f < 0) f = static_cast<float>(2.0 + f);
+  // The barred columns, 180 to 269, print every value plus 2: also their last row, 270° exactly,
+  // whose value 0 reads 2,0000 there, so that "less 2" gives it back (page 7 prints 0,0000).
+  if (f < 0 || degres < 270) f = static_cast<float>(2.0 + f);
   return Texte(f);
 }
 

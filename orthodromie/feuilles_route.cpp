@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "orthodromie/route.h"
+
 namespace {
 
 using S = StyleFeuille;
@@ -19,6 +21,15 @@ double VarDifferenceLongitudes(const Définitions& d) {
   return static_cast<float>(d.LongitudeArrivee - d.LongitudeEstimee);
 }
 bool ArriveeAPlusDe180(const ContextePage& c) { return c.d.AngleHoraireLocal > 180; }
+// The turns the solution adds to G2 - G1 on row 24.
+template <int N>
+bool ToursAjoutes(const ContextePage& c) {
+  return ToursAjoutesRoute(c.d) == N;
+}
+template <int N>
+ConditionPage Tours() {
+  return Et({Solution(), SiFonction(ToursAjoutes<N>)});
+}
 
 void Ajoute(std::vector<ElementPage>& e, const RangeeFeuille* debut, const RangeeFeuille* fin) {
   for (const RangeeFeuille* r = debut; r != fin; ++r) e.push_back(TexteFeuille(*r));
@@ -55,8 +66,6 @@ constexpr RangeeFeuille LibellesDifference[] = {
     {17, "XL", "-Négatif si G1 est Ouest", -1, S::Normal},
     {18, "XL", "-Positif si G1 est Est", -1, S::Normal},
     {20, "XL", "G2 - G1 :", -1, S::Gras},
-    {24, "XL", "Si  G2 - G1 < 0° :", -1, S::Gras},
-    {24, "XS", "+", -1, S::Gras},
     {28, "XL", "G2 - G1 :", -1, S::Gras},
 };
 constexpr RangeeFeuille LibellesLatitudes[] = {
@@ -109,11 +118,16 @@ PageDessin FaitPage1() {
   e.push_back(TexteFeuille(Cel(8), "XV", 16));
   e.push_back(TexteFeuille(Cel(9), "XV", 20).Si(DeLExercice()));
   e.push_back(TexteFeuille(Cel(8), "XV", 20).Si(DuCanevas()));
-  // 360° added to a negative G2 - G1: always on offer in the statement, 0 otherwise.
-  e.push_back(TexteFeuille(Lit("359° 60'"), "XV", 24)
-                  .Si(Ou({Enonce(), SiVariableInferieure(VarDifferenceLongitudes, 0)})));
-  e.push_back(TexteFeuille(Lit("    0°   0'"), "XV", 24)
-                  .Si(Et({Solution(), SiVariableAuMoins(VarDifferenceLongitudes, 0)})));
+  // Row 24, the turns that bring G2 - G1 within 0° to 360°, so that rows 20, 24 and 28 add up:
+  // 360° added to a negative difference (always on offer in the statement), 720° below -360°,
+  // 0 otherwise; 360° taken off a difference above 360°, under its own rule.
+  e.push_back(TexteFeuille(Lit("Si  G2 - G1 < 0° :"), "XL", 24, S::Gras).Si(Non(Tours<-1>())));
+  e.push_back(TexteFeuille(Lit("Si  G2 - G1 > 360° :"), "XL", 24, S::Gras).Si(Tours<-1>()));
+  e.push_back(TexteFeuille(Lit("+"), "XS", 24, S::Gras).Si(Non(Tours<-1>())));
+  e.push_back(TexteFeuille(Lit(" -"), "XS", 24, S::Gras).Si(Tours<-1>()));
+  e.push_back(TexteFeuille(Lit("359° 60'"), "XV", 24).Si(Ou({Enonce(), Tours<1>(), Tours<-1>()})));
+  e.push_back(TexteFeuille(Lit("719° 60'"), "XV", 24).Si(Tours<2>()));
+  e.push_back(TexteFeuille(Lit("    0°   0'"), "XV", 24).Si(Tours<0>()));
   e.push_back(TexteFeuille(Cel(10), "XV", 28));
 
   // L2 +/- L1: the blank sheet shows the difference's placeholder on its three rows.

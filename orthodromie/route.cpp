@@ -110,6 +110,14 @@ TextesMilles TextesDistanceEnMilles(double distance) {
           TexteEntierAligne(60 * a.degres + a.minutes, 4) + " miles"};
 }
 
+int ToursAjoutesRoute(const Définitions& d) {
+  const int64_t difference = DifferenceLongitudeMinutes(d);
+  if (difference <= -MinutesParTour) return 2;
+  if (difference < 0) return 1;
+  if (difference >= MinutesParTour) return -1;
+  return 0;
+}
+
 RefusRoute VerifieRouteOrthodromie(Définitions& d) {
   const double g = std::fabs(static_cast<double>(d.LongitudeArrivee) - d.LongitudeEstimee);
   d.AngleHoraireLocal = g * Pi / 180.0;
@@ -179,9 +187,9 @@ bool CalculeSolutionOrthodromie(Définitions& d, const AfficheMessageDroite& aff
   const int64_t difference = DifferenceLongitudeMinutes(d);
   cellules[9] = TexteAngleRoute(static_cast<double>(difference) / 60.0);
 
-  // G2 - G1 within one turn: west of the departure below 180°.
-  // (Longitudes beyond 180°, which the dialogs accept, can take it past a whole turn either way.)
-  const int64_t ahl = (difference % MinutesParTour + MinutesParTour) % MinutesParTour;
+  // G2 - G1 within one turn, the turns the sheet adds or takes off on its own line: west of the
+  // departure below 180°.
+  const int64_t ahl = difference + ToursAjoutesRoute(d) * MinutesParTour;
   d.AngleHoraireLocal = static_cast<double>(ahl) / 60.0;
   cellules[10] = TexteAngleRoute(d.AngleHoraireLocal);
 

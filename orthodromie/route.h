@@ -77,6 +77,13 @@ void PrepareEnonceOrthodromie(Définitions& d);
 // The blank worksheet: cells 1 to 400 emptied, the blank placeholders; QuadrantAzimut := 5.
 void RemplitCanevasViergeOrthodromie(Définitions& d);
 
+// The turns added to G2 - G1 (to the whole minute) to bring it within 0° to 360°, the line
+// "Si G2 - G1 < 0°" of page 1: 1 for a negative difference, 2 below -360° (longitudes beyond 180°,
+// which the dialogs accept: 180° 30' W to 180° 30' E is -361° 0'), -1 for one taken off a
+// difference above 360° (180° 30' E to 180° 30' W is 361° 0'), 0 otherwise.
+// Reads:  LongitudeEstimee (G1), LongitudeArrivee (G2).
+int ToursAjoutesRoute(const Définitions& d);
+
 // The solution (solution mode; the window sets ModeSolution True first). With G2 - G1 (to the
 // whole minute, one turn taken off a difference of 360° or more: 180° 30' E to 180° 30' W is
 // 1° 0' to the west) as the hour angle, L1 as the latitude and L2 as the declination, through

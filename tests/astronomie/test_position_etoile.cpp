@@ -63,26 +63,29 @@ int NumeroDe(Définitions& d, const std::string& nom) {
 
 using PositionEtoile = BlocNeuf;
 
-// At the catalogue epoch proper motion and precession change nothing: the place is the mean
-// place with nutation and aberration alone.
-TEST_F(PositionEtoile, IdentiteALEpoqueDuCatalogue) {
+// At the catalogue epoch the proper motion adds nothing: the place taken back to J2000.0 and
+// carried forward again by ERFA comes out the same whatever the motion.
+TEST_F(PositionEtoile, MouvementPropreNulALEpoqueDuCatalogue) {
   d.JourJulien = EpoqueCatalogueEtoiles;
   d.DeltaT = 63.8 / 60.0;
   CalculeSoleil(d);
   struct Cas { double ad, dec; };
   for (const Cas c : {Cas{101.2872, -16.7161}, Cas{37.9596, 89.2642}, Cas{359.9, -60.0}, Cas{0.1, 5.0}}) {
-    auto attendu = std::make_unique<Définitions>(d);
-    attendu->AscensionDroite = c.ad;
-    attendu->Declinaison = c.dec;
-    CorrigePositionApparente(*attendu, GenreAstre::Etoile);
+    auto immobile = std::make_unique<Définitions>(d);
+    immobile->AscensionDroite = c.ad;
+    immobile->Declinaison = c.dec;
+    immobile->MouvementPropreAD = immobile->MouvementPropreDec = 0;
+    CalculeEtoile(*immobile);
     d.AscensionDroite = c.ad;
     d.Declinaison = c.dec;
-    d.MouvementPropreAD = 5.0;  // no time has passed: the motion adds nothing
+    // The 63.8 s of Delta T and ERFA's light time across the Earth's orbit (up to 500 s) move it
+    // by less than 1e-4".
+    d.MouvementPropreAD = 5.0;
     d.MouvementPropreDec = -3.0;
     const double siecle = d.SiecleJulien;
     CalculeEtoile(d);
-    EXPECT_NEAR(d.AscensionDroite, attendu->AscensionDroite, 1e-9) << c.ad;
-    EXPECT_NEAR(d.Declinaison, attendu->Declinaison, 1e-9) << c.ad;
+    EXPECT_NEAR(d.AscensionDroite, immobile->AscensionDroite, 5e-8) << c.ad;
+    EXPECT_NEAR(d.Declinaison, immobile->Declinaison, 5e-8) << c.ad;
     EXPECT_EQ(d.SiecleJulien, siecle);
   }
 }
@@ -102,8 +105,8 @@ TEST_F(PositionEtoile, AscensionDroitePositive) {
 
 // Sirius, Canopus, Polaris and Vega read from the installed star file, at three dates, against
 // ERFA from their published Hipparcos (2007) J2000 places, proper motions and parallaxes
-// (SIMBAD): the bound covers the 1900 nutation series, Meeus's precession and the parallax and
-// radial velocity, which the star file leaves out.
+// (SIMBAD): the bound covers the parallax (Sirius 0.38") and radial velocity, which the star
+// file leaves out.
 TEST_F(PositionEtoile, QuatreEtoilesContreErfa) {
   const EtoileJ2000 etoiles[] = {
       {"Sirius", 0, 101.28715533, -16.71611586, -0.546010 / std::cos(-16.71611586 * ERFA_DD2R),
@@ -126,7 +129,7 @@ TEST_F(PositionEtoile, QuatreEtoilesContreErfa) {
       PlaceErfa(e, jj + deltaT / ERFA_DAYSEC, ad, dec);
       const double ecart = eraSeps(d.AscensionDroite * ERFA_DD2R, d.Declinaison * ERFA_DD2R, ad, dec) * ERFA_DR2AS;
       std::printf("  %-8s JD %.2f  %.2f\"\n", e.nom, jj, ecart);
-      EXPECT_LT(ecart, 3.0) << e.nom << " " << jj;
+      EXPECT_LT(ecart, 0.4) << e.nom << " " << jj;
     }
   }
 }
@@ -181,7 +184,7 @@ TEST_F(PositionEtoile, PrecisionContreErfa) {
       pireDate = jj;
     }
   }
-  std::printf("Stars over %d instants 1900-2100 against ERFA: largest %.2f\" (star %d, JD %.1f), "
-              "mean %.2f\"\n", instants, pire, pireEtoile, pireDate, moyenne);
-  EXPECT_LT(pire, 3.0);
+  std::printf("Stars over %d instants 1900-2100 against ERFA: largest %.4f\" (star %d, JD %.1f), "
+              "mean %.4f\"\n", instants, pire, pireEtoile, pireDate, moyenne);
+  EXPECT_LT(pire, 0.01);
 }

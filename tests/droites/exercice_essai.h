@@ -236,7 +236,10 @@ class FenetresExerciceEssai : public ExerciceEssai {
   }
 
   // `s` (a sight long before today) entered at the first second of its minute where the
-  // solution worked with today's Delta T differs from the sight's own: `enonce` then `solution`
+  // solution worked with today's Delta T differs from the sight's own (else at the first second
+  // of its minute on the days 1 to 28 of its month and the three hours after its own: a sheet
+  // that adds its printed lines takes Delta T only through the values of the whole hour):
+  // `enonce` then `solution`
   // worked as the window shows them, cells `de` to `a` of that solution returned. The block is
   // left as the entry window hands it over.
   std::vector<std::string> SaisitOuDeltaTSeVoit(Saisie s, AstreExercice astre,
@@ -246,7 +249,15 @@ class FenetresExerciceEssai : public ExerciceEssai {
     const double aujourdhui = DeltaTAujourdhui();
     std::vector<std::string> cellules;
     bool trouvee = false;
-    for (s.seconde = 0; s.seconde < 60 && !trouvee; ++s.seconde) {
+    const int heure = s.heure;
+    for (int k = 0; k < 60 + 28 * 4 && !trouvee; ++k) {
+      if (k < 60) {
+        s.seconde = k;
+      } else {
+        s.seconde = 0;
+        s.jour = 1 + (k - 60) / 4;
+        s.heure = heure + (k - 60) % 4;
+      }
       Saisit(s, astre);
       EXPECT_LT(d.DeltaT, aujourdhui - 0.5);
       d.HauteurInstrumentaleInitiale = d.HauteurInstrumentaleExercice;

@@ -130,9 +130,37 @@ TEST_F(FeuilleLune, ViergeALEcran) {
   const auto signe = TextesA(s, 2800, Y(21));
   ASSERT_EQ(signe, std::vector<QString>{"+"});
   EXPECT_TRUE(TexteA(s, "+", 2800, Y(21))->police.souligne);
-  // The empty date and body draw nothing; every other text of the tables is there.
+  // The empty date and body draw nothing; every other text of the tables is there, counted by
+  // section: the title; the data (lines 0 to 9: 8 labels, 6 values); on the left AHag (12 to
+  // 34: 18 labels and signs, 7 values), the declination (36 to 48: 11 labels, 4 values) and the
+  // rules of the polar angle (51 to 57: 3); on the right the true altitude (12 to 34: 19 labels
+  // and signs, 8 values), L ± D (36 to 48: 9 labels, 3 values) and the polar angle (51 to 57:
+  // 4 labels, "359° 60'", AHag and P).
   EXPECT_EQ(TextesA(s, 3200, Y(0)), std::vector<QString>{});
-  EXPECT_EQ(DeGenre(s, Trace::Genre::Texte).size(), 104u);
+  const auto textes = DeGenre(s, Trace::Genre::Texte);
+  struct Groupe {
+    const char* nom;
+    int de, a;  // lines
+    size_t gauche, droite;
+  };
+  const Groupe groupes[] = {
+      {"title", -10, -1, 1, 0},         {"data", 0, 9, 4 + 2, 4 + 4},
+      {"AHag, hv", 12, 34, 18 + 7, 19 + 8}, {"D, L ± D", 36, 48, 11 + 4, 9 + 3},
+      {"P", 51, 57, 3, 4 + 3},
+  };
+  size_t total = 0;
+  for (const Groupe& g : groupes) {
+    size_t gauche = 0, droite = 0;
+    for (const Trace* t : textes) {
+      const int ligne = LigneDe(t->y1, 0);
+      if (ligne < g.de || ligne > g.a) continue;
+      ++(t->x1 < 7000 ? gauche : droite);
+    }
+    EXPECT_EQ(gauche, g.gauche) << g.nom << ", left";
+    EXPECT_EQ(droite, g.droite) << g.nom << ", right";
+    total += g.gauche + g.droite;
+  }
+  EXPECT_EQ(textes.size(), total);
 }
 
 // The styles of the Moon's own labels and notes.

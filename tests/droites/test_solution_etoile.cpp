@@ -177,15 +177,18 @@ TEST_F(EtoileVisee, AnglesHoraires) {
     RemplitTout("x");
     EcritAnglesHorairesEtoile(d, a);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(Cellule(emplacements[k]), B(c.textes[k])) << c.quoi;
-    EXPECT_GE(a.ahag, 0.0) << c.quoi;
-    EXPECT_LE(a.ahag, 360.0) << c.quoi;
+    EXPECT_GE(a.ahag, 0) << c.quoi;
+    EXPECT_LE(a.ahag, 360 * 600) << c.quoi;
+    // Each total is the sum of its printed lines.
+    EXPECT_EQ(a.ahso, a.ahsoHeure + a.increment) << c.quoi;
+    EXPECT_EQ(a.ahaoBrut, a.ahso + a.av) << c.quoi;
     int ecrites = 0;
     for (int k = 0; k <= 6510; ++k) ecrites += Cellule(k) != "x";
     EXPECT_EQ(ecrites, 8) << c.quoi << ": only the eight slots";
   }
-  // The increment is 15° 2,5' an hour, held in single precision.
-  EXPECT_EQ(CalculeAnglesHorairesEtoile(0, 30, 0, 0, 0).increment,
-            static_cast<float>(15.041666666666666 * 0.5));
+  // The increment is 15° 2,5' an hour, held in single precision: 7° 31,25' for half an hour,
+  // a hair above the half in single, printed 7° 31,3'.
+  EXPECT_EQ(CalculeAnglesHorairesEtoile(0, 30, 0, 0, 0).increment, 7 * 600 + 313);
 }
 
 TEST_F(EtoileVisee, Enonce) {
@@ -526,8 +529,8 @@ TEST_F(EtoileVisee, HauteurNegativeEtOeilNul) {
   ASSERT_TRUE(CalculeSolutionEtoile(d, etoile, affiche));
   d.HauteurObservee = 30.0;
   CalculeRefractionObservee(d);
-  EXPECT_EQ(Cellule(3922), TextePremiereCorrection(static_cast<float>(-d.TravailDouble1)));
-  EXPECT_EQ(Cellule(3922), B("-␣␣␣1,7'")) << "the refraction of 30°";
+  EXPECT_NEAR(d.TravailDouble1 * 60, 1.7, 0.05);
+  EXPECT_EQ(Cellule(3922), B("␣␣␣␣1,7'")) << "the refraction of 30°, its sign before the line";
 }
 
 // Statement mode shows no special-case message; each switch to the solution shows it again.
@@ -543,7 +546,8 @@ TEST_F(EtoileVisee, CasParticulierSelonLeMode) {
   messages.clear();
   d.ModeSolution = FAUX;
   ASSERT_TRUE(CalculeSolutionEtoile(d, etoile, affiche));
-  EXPECT_NEAR(d.AngleHoraireLocalExercice, 100.0, 1e-3);
+  // From the longitude printed to the whole minute.
+  EXPECT_NEAR(d.AngleHoraireLocalExercice, 100.0, 0.6 / 60);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(d.CasParticulierDieumegard, FAUX);
   d.ModeSolution = VRAI;
@@ -611,7 +615,7 @@ class EtoileViseeConnue : public EtoileVisee {
     EXPECT_EQ(d.AstreAuDessusHorizon, VRAI);
     EXPECT_EQ(d.HauteurSuffisante, VRAI);
     EXPECT_EQ(d.PointVraisemblable, VRAI);
-    EXPECT_EQ(d.DeclinaisonExercice, dec) << "the apparent place of the instant";
+    EXPECT_NEAR(d.DeclinaisonExercice, dec, 0.05 / 60) << "the apparent place of the instant, as printed";
     EXPECT_EQ(Cellule(4100), TexteAngleHoraireVisee(static_cast<float>(360.0 - ad)));
 
     // ERFA: apparent place of date and apparent sidereal time.

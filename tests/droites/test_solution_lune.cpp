@@ -289,14 +289,17 @@ TEST_F(LuneVisee, InterpolationDesValeursHoraires) {
     const double ahao = gha0 + IncrementHoraireLune * f + correctionV / 60;
     EXPECT_NEAR(LitAngle(Cellule(105)), ahao, 0.11 / 60);
     double ahag = std::fmod(ahao - c.G + 720.0, 360.0);
-    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahag, 1e-5);
+    // The sum of three printed lines, each to the tenth.
+    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahag, 0.16 / 60);
 
     const int64_t dd = std::llabs(std::llround(600 * (dec1 - dec0)));
     const bool croissante = std::fabs(dec1) >= std::fabs(dec0);
     EXPECT_EQ(Cellule(16), TexteVariationHoraire(dd, croissante));
     const int64_t correctionD = std::llround(std::fabs(f * std::trunc(600 * (dec1 - dec0))));
     EXPECT_EQ(Cellule(18), TexteVariationHoraire(correctionD, croissante));
-    EXPECT_NEAR(d.DeclinaisonExercice, dec0 + (dec1 > dec0 ? 1 : -1) * correctionD / 600.0, 1e-12);
+    // D at the whole hour as printed, plus or minus the correction.
+    EXPECT_NEAR(d.DeclinaisonExercice, dec0 + (dec1 > dec0 ? 1 : -1) * correctionD / 600.0,
+                0.05 / 60 + 1e-12);
     // And the interpolated values are the Moon's at the sight.
     double ghaVisee, decVisee;
     LuneA(d.DateHeureExercice, ghaVisee, decVisee);
@@ -401,7 +404,8 @@ TEST_F(LuneVisee, CorrectionsDeLaHauteur) {
   d.BordObserve = 1;
   Drapeaux();
   CalculeSolutionLune(d, affiche);
-  EXPECT_NEAR(inferieur - d.HauteurInstrumentaleExercice, d.DiametreLune, 2e-6);
+  // The diameter as printed, to the tenth.
+  EXPECT_NEAR(inferieur - d.HauteurInstrumentaleExercice, d.DiametreLune, 0.05 / 60 + 2e-6);
   EXPECT_EQ(Cellule(102), "Lune, bord supérieur");
   // Only 1 is the upper limb: any other value of a damaged record is worked as the lower limb,
   // in the statement as in the solution.

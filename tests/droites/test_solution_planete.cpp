@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/astronomie/reference_planetes.h"
 #include "tests/commun/instant.h"
+#include "tests/commun/lecture_feuille.h"
 #include "tests/droites/visee_essai.h"
 
 using namespace essai_visee;
@@ -225,16 +227,18 @@ TEST_F(PlaneteVisee, AnglesHoraires) {
     for (int k = 0; k <= 6510; ++k) ecrites += Cellule(k) != "x";
     EXPECT_EQ(ecrites, 6) << c.quoi;
   }
-  // The v correction carries the sign of v: 30 minutes at -0.8333' an hour take 0.4167'.
+  // The v correction carries the sign of v: 30 minutes at -0.8333' an hour take 0,4', and AHao
+  // is the sum of the printed lines, 200° + 7° 30,0' - 0,4'.
   const AnglesHorairesPlanete a =
       CalculeAnglesHorairesPlanete(200.0, 10 / 60.0, 359 + 50 / 60.0, 30, 0, 0.0f);
-  EXPECT_NEAR((a.ahao - 207.5) * 60, -0.41667, 1e-4);
+  EXPECT_EQ(a.correctionV, 4);
+  EXPECT_EQ(a.ahao, 207 * 600 + 300 - 4);
 }
 
 // The declination falling in absolute value over the day (5° 10' N to 4° 50' N): d 8 tenths,
 // its sign " -", and the correction taken off the declination; the planet takes the Sun's rule.
 TEST(PlaneteTextes, VariationDeLaDeclinaison) {
-  const VariationDeclinaison v = VariationDeclinaisonSoleil(5 + 10 / 60.0, 4 + 50 / 60.0, 30, 0);
+  const VariationDeclinaison v = VariationDeclinaisonSoleil(5 + 10 / 60.0, 4 + 50 / 60.0, 30, 0, 3000);
   EXPECT_EQ(v.d, 8);
   EXPECT_FALSE(v.croissante);
   EXPECT_EQ(v.sens, -1);
@@ -446,6 +450,44 @@ TEST_F(PlaneteVisee, HauteurSuffisante) {
 
 // A negative instrumental altitude clears the above-horizon flag and the rest still runs; a
 // height of eye of 0 leaves the refraction alone in the first correction.
+// The day a planet's declination changes name, found with the program's own positions (Venus,
+// from 2020 on): at the whole hour before the change |D| falls and d and its correction read
+// " -"; at the whole hour after it |D| grows and they read "+". The rule takes the sign at the
+// hour worked, not from |D24| - |D0|, which gives one sign for the whole day.
+TEST_F(PlaneteVisee, SigneDeDLeJourDuChangementDeNom) {
+  Exercice();
+  d.NomPlanete = "Vénus";
+  d.PlaneteExercice = 0;
+  auto declinaison = [this](double jj) {
+    auto b = std::make_unique<Définitions>(d);
+    b->JourJulien = jj;
+    b->LatitudeObservateur = 0;
+    b->LongitudeObservateur = 0;
+    EXPECT_TRUE(CalculePlanete(*b));
+    return b->Declinaison;
+  };
+  const double debut = JourJulienDeLaDate(d, 2020, 1, 1);
+  double jour = 0;
+  for (int k = 0; k < 2000 && jour == 0; ++k)
+    if (declinaison(debut + k) * declinaison(debut + k + 1) < 0) jour = debut + k;
+  ASSERT_NE(jour, 0) << "Venus crosses the equator within five years";
+  int heure = 0;
+  while (heure < 23 && declinaison(jour + (heure + 1) / 24.0) * declinaison(jour) > 0) ++heure;
+  ASSERT_LT(heure, 23) << "a change within the day, not at its last hour";
+  // The whole hour before the change and the one after it, at half past.
+  for (const int h : {heure, heure + 1}) {
+    SCOPED_TRACE(testing::Message() << "hour " << h);
+    d.DateHeureExercice = jour + (h + 0.5) / 24.0;
+    Drapeaux();
+    d.ModeSolution = VRAI;
+    CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche);
+    // (A declination printed 00° 00,0' at the hour grows whichever way it goes.)
+    const bool baisse = h == heure && lecture_feuille::LitAngle(Cellule(15)).dixiemes != 0;
+    EXPECT_EQ(lecture_feuille::LitAngle(Cellule(16)).moins, baisse) << Cellule(15) << Cellule(16);
+    EXPECT_EQ(lecture_feuille::LitAngle(Cellule(18)).moins, baisse) << Cellule(15) << Cellule(18);
+  }
+}
+
 TEST_F(PlaneteVisee, HauteurNegativeEtOeilNul) {
   Exercice();
   d.HauteurOeil = 0;
@@ -463,7 +505,7 @@ TEST_F(PlaneteVisee, HauteurNegativeEtOeilNul) {
   d.HauteurInstrumentaleInitiale = 30.0f;
   CalculeSolutionPlanete(d, p, affiche);
   EXPECT_EQ(Cellule(5), B("␣␣0,0␣mètres"));
-  EXPECT_EQ(Cellule(22), B("-␣␣␣␣␣1,7'")) << "the refraction of 30° alone";
+  EXPECT_EQ(Cellule(22), B("␣␣␣␣␣␣1,7'")) << "the refraction of 30° alone, its sign before the line";
 }
 
 // Statement mode shows no special-case message; each switch to the solution shows it again.
@@ -480,7 +522,8 @@ TEST_F(PlaneteVisee, CasParticulierEtRetourALEnonce) {
   messages.clear();
   d.ModeSolution = FAUX;
   CalculeSolutionPlanete(d, p, affiche);
-  EXPECT_NEAR(d.AngleHoraireLocalExercice, 100.0, 1e-3);
+  // From the longitude printed to the whole minute.
+  EXPECT_NEAR(d.AngleHoraireLocalExercice, 100.0, 0.6 / 60);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(d.CasParticulierDieumegard, FAUX);
   d.ModeSolution = VRAI;
@@ -531,7 +574,9 @@ class PlaneteViseeConnue : public PlaneteVisee {
     const double ahg = d.AngleHoraireGreenwich, dec = d.Declinaison;
     const double ah = AngleHorairePourHauteur(latitude, dec, hauteur, est);
     if (ah < 0 || std::fabs(ah - 180) > 179.5) return {};
-    const float longitude = static_cast<float>(std::fmod(ahg - ah + 540.0, 360.0) - 180.0);
+    // A longitude to the whole minute, as the dialogs give it and the sheet prints it.
+    const float longitude =
+        static_cast<float>(std::round((std::fmod(ahg - ah + 540.0, 360.0) - 180.0) * 60) / 60);
 
     d.LatitudeEstimee = latitude;
     d.LongitudeEstimee = longitude;
@@ -548,11 +593,12 @@ class PlaneteViseeConnue : public PlaneteVisee {
     EXPECT_EQ(d.AstreAuDessusHorizon, VRAI);
     EXPECT_EQ(d.HauteurSuffisante, VRAI);
     EXPECT_EQ(d.PointVraisemblable, VRAI);
-    // The worksheet's hour angle and declination, interpolated from the whole hour, agree with
-    // the planet's at the second of the sight to a tenth of a minute or so.
-    EXPECT_NEAR(d.DeclinaisonExercice, dec, 0.25 / 60);
+    // The worksheet's hour angle and declination, interpolated from the whole hour and summed
+    // from lines printed to the tenth, agree with the planet's at the second of the sight to a
+    // few tenths of a minute.
+    EXPECT_NEAR(d.DeclinaisonExercice, dec, 0.3 / 60);
     EXPECT_NEAR(std::remainder(d.AngleHoraireLocalExercice - (ahg - longitude), 360.0), 0,
-                0.25 / 60);
+                0.4 / 60);
 
     const double tt = jj + deltaT / 1440.0;
     const reference::PlaceErfa place = reference::PlaneteErfa(numeroErfa[planete], tt);
@@ -602,8 +648,10 @@ TEST_F(PlaneteViseeConnue, QuatrePlanetes) {
     EXPECT_EQ(Cellule(21), TexteHauteurVisee(ho, 2));
     d.HauteurObservee = ho;
     CalculeRefractionObservee(d);
-    EXPECT_EQ(Cellule(22), TextePremiereCorrection(-d.TravailDouble1 - 0.0295 * std::sqrt(c.oeil),
-                                                   "+  ", "-   "));
+    // The correction taken off, its sign before the line.
+    EXPECT_FALSE(lecture_feuille::LitAngle(Cellule(22)).signe) << Cellule(22);
+    EXPECT_NEAR(lecture_feuille::Dixiemes(Cellule(22)) / 10.0,
+                60 * (d.TravailDouble1 + 0.0295 * std::sqrt(c.oeil)), 0.051);
     EXPECT_EQ(Cellule(24), TexteHauteurVisee(d.HauteurInstrumentaleExercice, 2));
     EXPECT_EQ(Cellule(107), TexteHauteurVisee(t.latitudeMoinsDeclinaison, 2));
     EXPECT_EQ(Cellule(207), TexteHauteurCalculee(t.hauteurCalculee, 2));
@@ -664,10 +712,11 @@ TEST_F(PlaneteViseeConnue, QuatrePlanetesDe1900A2100) {
   RecordProperty("pire_ze", std::to_string(pireZe));
 }
 
-// Worked sights against an independent reference (the dates where the planets' old mean
-// elements put the line 2.2' to 3.3' off): the planet's Greenwich hour angle, declination and
-// distance at the second of the sight from PyEphem's full VSOP87 (tests/droites/donnees/
-// visees_planetes_pyephem.py, within 2" of DE405 for these planets). The observer stands where
+// Worked sights against an independent reference, each planet at least once (Mars and Saturn
+// where mean elements put the line 2.2' to 3.3' off, Venus and Jupiter at their closest): the
+// planet's Greenwich hour angle, declination and distance at the second of the sight from
+// PyEphem's full VSOP87 (tests/droites/donnees/visees_planetes_pyephem.py, within 3" of DE405
+// for these planets). The observer stands where
 // the reference puts the planet at a true altitude of `hauteur`; the instrumental altitude is
 // what a perfect sextant reads there (the parallax in altitude taken off, the refraction and dip
 // added, the collimation taken off). The worksheet's hour angle and declination agree with the
@@ -690,6 +739,10 @@ TEST_F(PlaneteVisee, VisesContreLaReference) {
        "Mars at opposition, 27 July 2018"},
       {3, 1980, 1, 1, 5, 40, 0, 6.946690, 3.181096, 9.149824, 45.0f, 40.0, false,
        "Saturn, 1 January 1980"},
+      {0, 2020, 4, 28, 19, 30, 0, 73.105172, 27.698607, 0.444424, 50.0f, 20.0, false,
+       "Venus near its greatest brilliancy, 28 April 2020"},
+      {2, 2022, 9, 26, 23, 45, 30, 358.118821, -0.028475, 3.952686, 10.0f, 60.0, true,
+       "Jupiter at its closest, 26 September 2022"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -699,8 +752,10 @@ TEST_F(PlaneteVisee, VisesContreLaReference) {
     d.LatitudeEstimee = c.latitude;
     const double ah = AngleHorairePourHauteur(c.latitude, c.dec, c.hauteur, c.est);
     ASSERT_GE(ah, 0.0);
-    d.LongitudeEstimee = static_cast<float>(std::fmod(c.ahg - ah + 540.0, 360.0) - 180.0);
-    // The true altitude where the estimated position lies (a float longitude), then the reading.
+    // To the whole minute, as the entry dialogs give it and the sheet prints and works it.
+    d.LongitudeEstimee = static_cast<float>(
+        std::round((std::fmod(c.ahg - ah + 540.0, 360.0) - 180.0) * 60.0) / 60.0);
+    // The true altitude where the estimated position lies, then the reading.
     const double vraie = HauteurExacte(c.latitude, c.dec, c.ahg - d.LongitudeEstimee);
     const double topocentrique = vraie - 8.794 / c.distance / 3600.0 * std::cos(Rad(vraie));
     d.Collimation = 2;

@@ -12,6 +12,7 @@
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
 #include "tests/commun/instant.h"
+#include "tests/commun/lecture_feuille.h"
 #include "astronomie/soleil.h"
 
 namespace {
@@ -191,31 +192,85 @@ TEST_F(SoleilVisee, CanevasVierge) {
 
 TEST(SoleilPreliminaire, VariationDeLaDeclinaison) {
   // 25 (D24 - D0) = 8.7: d shows 0,9' while the correction works with 8 tenths.
-  VariationDeclinaison v = VariationDeclinaisonSoleil(10.0, 10.0 + 8.7 / 25, 45, 0);
+  VariationDeclinaison v = VariationDeclinaisonSoleil(10.0, 10.0 + 8.7 / 25, 45, 0, 6003);
   EXPECT_EQ(v.d, 9);
   EXPECT_EQ(v.correction, 6);  // 0.75 h x 8, not 0.75 x 8.7 = 6.5 nor 0.75 x 9 = 6.75
   EXPECT_TRUE(v.croissante);
   EXPECT_EQ(v.sens, 1);
+  EXPECT_EQ(v.aLaVisee, 6009);  // the declination at the whole hour plus the correction
   EXPECT_EQ(TexteVariationHoraire(v.d, v.croissante), "       +0,9'");
 
   // A southern declination growing southwards: the absolute value grows, the signed one falls.
-  v = VariationDeclinaisonSoleil(-10.0, -10.0 - 12.4 / 25, 30, 0);
+  v = VariationDeclinaisonSoleil(-10.0, -10.0 - 12.4 / 25, 30, 0, -6005);
   EXPECT_EQ(v.d, 12);
   EXPECT_TRUE(v.croissante);
   EXPECT_EQ(v.sens, -1);
   EXPECT_EQ(v.correction, 6);
+  EXPECT_EQ(v.aLaVisee, -6011);
 
-  // The day the declination changes name: the sign text follows the absolute values, the
-  // correction the signed ones.
-  v = VariationDeclinaisonSoleil(-0.2, 0.1, 30, 0);
-  EXPECT_FALSE(v.croissante);
-  EXPECT_EQ(v.sens, 1);
-  // 0.5 h x truncated(7.5) = 3.5 tenths, rounded to the even 4.
-  EXPECT_EQ(TexteVariationHoraire(v.correction, v.croissante), "        -0,4'");
+  // The day the declination changes name (0° 12' S at 0 h, 0° 06' N at 24 h): |D| falls until
+  // the change and grows after it, whatever |D24| - |D0| says. The sign is taken at the whole
+  // hour worked; 0.5 h x truncated(7.5) = 3.5 tenths, rounded to the even 4.
+  struct Cas {
+    int64_t aLHeure;
+    bool croissante;
+    const char* texte;
+    int64_t aLaVisee;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {-12, false, "        -0,4'", -8, "south, before the change: |D| falls"},
+      {-3, false, "        -0,4'", 1, "south, the change within the half hour: 0,3' - 0,4' is 0,1' N"},
+      {0, true, "       +0,4'", 4, "at the change: |D| grows"},
+      {5, true, "       +0,4'", 9, "north, after the change: |D| grows"},
+  };
+  for (const Cas& c : cas) {
+    v = VariationDeclinaisonSoleil(-0.2, 0.1, 30, 0, c.aLHeure);
+    EXPECT_EQ(v.sens, 1) << c.quoi;
+    EXPECT_EQ(v.croissante, c.croissante) << c.quoi;
+    EXPECT_EQ(TexteVariationHoraire(v.correction, v.croissante), c.texte) << c.quoi;
+    EXPECT_EQ(v.aLaVisee, c.aLaVisee) << c.quoi;
+  }
 
   // A whole hour: nothing to correct.
-  v = VariationDeclinaisonSoleil(10.0, 10.3, 0, 0);
+  v = VariationDeclinaisonSoleil(10.0, 10.3, 0, 0, 6000);
   EXPECT_EQ(v.correction, 0);
+  EXPECT_EQ(v.aLaVisee, 6000);
+}
+
+// The Sun sight of 20 March 2012, the day of the equinox (about 05 h 14 min UT): at 04 h and
+// 05 h the declination is south and moving north, so |D| falls and d and its correction read
+// " -" (04 h 50 min: "00° 01,2' S", "d = +1,0'", "Corr. +0,8'" above "00° 00,4' S" before the
+// rule took the sign at the hour worked); at 06 h it is north and |D| grows. Each line adds up:
+// |D| at the hour, less or plus the correction, a result below 0 changing the name.
+TEST_F(SoleilVisee, SigneDeDLeJourDuChangementDeNom) {
+  struct Cas {
+    int h, m;
+    char lettre;  // of D at the whole hour
+    bool moins;
+  };
+  const Cas cas[] = {{4, 50, 'S', true}, {5, 30, 'S', true}, {6, 10, 'N', false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.h << " h " << c.m);
+    Exercice(2012, 3, 20, c.h, c.m, 0);
+    d.LatitudeEstimee = 10.0f;
+    d.LongitudeEstimee = -90.0f;  // the Sun high in the late morning
+    d.HauteurInstrumentaleInitiale = 60.0f;
+    d.ModeSolution = VRAI;
+    CalculeSolutionSoleil(d, affiche);
+    const lecture_feuille::AngleLu heure = lecture_feuille::LitAngle(Cellule(15));
+    const lecture_feuille::AngleLu dd = lecture_feuille::LitAngle(Cellule(16));
+    const lecture_feuille::AngleLu correction = lecture_feuille::LitAngle(Cellule(18));
+    const lecture_feuille::AngleLu visee = lecture_feuille::LitAngle(Cellule(19));
+    ASSERT_EQ(heure.lettre, c.lettre) << Cellule(15);
+    ASSERT_GT(heure.dixiemes, 0) << Cellule(15);
+    EXPECT_EQ(dd.moins, c.moins) << Cellule(16);
+    EXPECT_EQ(correction.moins, c.moins) << Cellule(18);
+    EXPECT_NE(correction.dixiemes, 0) << Cellule(18);
+    const int64_t somme = heure.dixiemes + correction.dixiemes;  // the correction signed
+    EXPECT_EQ(visee.dixiemes, somme < 0 ? -somme : somme) << Cellule(19);
+    EXPECT_EQ(visee.lettre, somme < 0 ? 'N' : c.lettre) << Cellule(19);
+  }
 }
 
 TEST(SoleilPreliminaire, SecondeCorrection) {
@@ -352,10 +407,11 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
     ecartZe = std::min(ecartZe, 360.0 - ecartZe);
     EXPECT_LE(ecartZe, 1.0);
     EXPECT_NEAR(d.DeclinaisonExercice, dec, 0.15 / 60) << "declination at the sight";
+    // The sheet adds 15° an hour to the whole hour's AHvo: the Sun's own rate differs by up to
+    // a third of a minute of arc an hour (the equation of time).
     double ahvg = std::fmod(lha + 720.0, 360.0);
-    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahvg, 1e-9);
-    EXPECT_EQ(Cellule(106), TexteAngleHoraireVisee(ahvg));
-    EXPECT_EQ(Cellule(105), TexteAngleHoraireVisee(gha));
+    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahvg, 0.35 / 60);
+    EXPECT_NEAR(lecture_feuille::Dixiemes(Cellule(105)) / 600.0, gha, 0.35 / 60);
     // 15° an hour is a quarter of a minute of arc a second.
     EXPECT_EQ(Cellule(104),
               TexteIncrementVisee(static_cast<float>((c.m * 60 + c.s) * 0.25 / 60.0)));
@@ -368,8 +424,9 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
     EXPECT_EQ(d.LongitudeObservateur, 0.0f);
     EXPECT_EQ(d.Minute, c.m);
     EXPECT_EQ(d.Seconde, c.s);
-    EXPECT_FLOAT_EQ(static_cast<float>(d.HauteurObservee),
-                    d.HauteurInstrumentaleInitiale + c.collimation / 60.0f);
+    EXPECT_NEAR(static_cast<float>(d.HauteurObservee),
+                d.HauteurInstrumentaleInitiale + c.collimation / 60.0f, 0.05 / 60)
+        << "ho as printed, to the tenth";
 
     // Exactly the solution's cells are written; cell 17 keeps the statement's text.
     for (const CelluleSoleil& cs : CellulesSoleil) {

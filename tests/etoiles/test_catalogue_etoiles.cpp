@@ -1,5 +1,6 @@
 // The yearly star table: the texts of its cells, the full and the reduced fills, the star files
 // it refuses, and the printed degrees and minutes against ERFA's apparent places.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -135,7 +136,7 @@ TEST_F(CatalogueEtoiles, TableComplete) {
 }
 
 // Stars whose place crosses a whole degree during 2026: Polaris's hour angle goes from 313
-// degrees 18' in January to 313 59' in May and 312 46' in November, Elnath's hour angle falls
+// degrees 17,7' in January to 313 58,9' in May and 312 45,7' in November, Elnath's hour angle falls
 // below 278 in November, Enif's declination passes 10 degrees in September: the minutes stay
 // counted from the degree printed for 1 January.
 TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
@@ -146,9 +147,9 @@ TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
   const int janvier = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 1)]);
   const int mai = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 3)]);
   const int novembre = Dixiemes(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 6)]);
-  EXPECT_NEAR(janvier, 183, 5);
-  EXPECT_NEAR(mai, 592, 5);
-  EXPECT_NEAR(novembre, -139, 5);
+  EXPECT_NEAR(janvier, 177, 2);
+  EXPECT_NEAR(mai, 589, 2);
+  EXPECT_NEAR(novembre, -143, 2);
   EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 6)].substr(0, 1), "-");
   EXPECT_EQ(d.CellulesTexte[Cellule(28, champ::DegresAngleHoraire)], "278");
   EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(28, 6)].substr(0, 2), "-0");
@@ -159,8 +160,10 @@ TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(d.CellulesTexte[CelluleMinutesDeclinaison(11, k)].substr(0, 1), "+");
 }
 
-// For 1950, 2026 and 2090, every star and date: the printed degree and minutes within 0.15' on
-// the sky of ERFA's apparent place at 12 h UT.
+// For 1900, 2026, 2037 and 2100, every star and date: the printed sidereal hour angle (as an
+// angle: near the pole a second of arc on the sky is a minute of it) and declination within the
+// printed tenth's rounding of ERFA's apparent place at 12 h UT, from the J2000 table the file was
+// made from. Polaris, 1 July 2037: 308 degrees and 72,3' (309 deg 12,3'), no longer 73,1'.
 TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
   const auto table = reference::TableJ2000();
   ASSERT_FALSE(table.empty());
@@ -171,10 +174,10 @@ TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
     ASSERT_TRUE(LitEtoile(d));
     etoiles[static_cast<std::size_t>(n)] = reference::PlusProche(table, d.AscensionDroite, d.Declinaison);
   }
-  for (const int annee : {1950, 2026, 2090}) {
+  for (const int annee : {1900, 2026, 2037, 2100}) {
     d.Annee = static_cast<int16_t>(annee);
     ASSERT_TRUE(CalculeCatalogueEtoiles(d));
-    double pire = 0;
+    double pireAngleHoraire = 0, pireDeclinaison = 0;
     for (int k = 1; k <= catalogue::NombreDates; ++k) {
       auto instant = std::make_unique<Définitions>();
       const double jj = JourJulienDeLaDate(*instant, annee, catalogue::Dates[k - 1].mois,
@@ -189,13 +192,23 @@ TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
         const double declinaison = minutesDec[0] == '-' ? -absolue : absolue;
         double ad = 0, dec = 0;
         reference::PlaceApparente(etoiles[static_cast<std::size_t>(n)], reperes, ad, dec);
-        const double ecart = eraSeps((360 - angleHoraire) * ERFA_DD2R, declinaison * ERFA_DD2R, ad, dec) / ERFA_DD2R * 60;
-        pire = std::max(pire, ecart);
-        EXPECT_LT(ecart, 0.15) << annee << " star " << n << " date " << k;
+        const double ecartAH = std::fabs(std::remainder(angleHoraire - (360 - ad / ERFA_DD2R), 360.0)) * 60;
+        const double ecartDec = std::fabs(declinaison - dec / ERFA_DD2R) * 60;
+        pireAngleHoraire = std::max(pireAngleHoraire, ecartAH);
+        pireDeclinaison = std::max(pireDeclinaison, ecartDec);
+        EXPECT_LT(ecartAH, 0.06) << annee << " star " << n << " date " << k;
+        EXPECT_LT(ecartDec, 0.06) << annee << " star " << n << " date " << k;
       }
     }
-    std::printf("  %d: printed places within %.3f' of ERFA\n", annee, pire);
+    std::printf("  %d: printed hour angles within %.3f', declinations within %.3f' of ERFA\n", annee,
+                pireAngleHoraire, pireDeclinaison);
   }
+  // The example of the pole star (record 11), 1 July 2037 (the fourth date).
+  EXPECT_EQ(d.Annee, 2100);
+  d.Annee = 2037;
+  ASSERT_TRUE(CalculeCatalogueEtoiles(d));
+  EXPECT_EQ(d.CellulesTexte[Cellule(11, champ::DegresAngleHoraire)], "308");
+  EXPECT_EQ(d.CellulesTexte[CelluleMinutesAngleHoraire(11, 4)], "72,3");
 }
 
 // The reduced fill writes +0, +2 (the code as stored), +4 and +5 of every star and nothing else.

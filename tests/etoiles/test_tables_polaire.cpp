@@ -336,12 +336,14 @@ TEST_F(TablesPolaire, LectureDuNavigateurContreErfa) {
   for (const int annee : {1950, 2026, 2090}) {
     PrepareAnnee(d, annee);
     ASSERT_TRUE(CalculeTablesPolaire(d));
-    double pireLatitude = 0, pireAzimut = 0;
+    double pireLatitude = 0, pireAzimut = 0, alpha0 = 0, p0 = 0;
     for (int m = 1; m <= 13; ++m) {
       auto instant = std::make_unique<Définitions>();
       const double jj = JourJulienDeLaDate(*instant, annee, MoisDate(m), JourDate(m));
       double alpha = 0, delta = 0;
       PlacePolaireErfa(jj + DeltaTSecondes(annee + (m - 0.5) / 12.0) / ERFA_DAYSEC, alpha, delta);
+      alpha0 += alpha / 13;
+      p0 += (ERFA_DPI / 2 - delta) / 13;
 
       for (const int T : {0, 90, 180, 270}) {
         const double t = T * ERFA_DD2R - alpha;
@@ -375,5 +377,9 @@ TEST_F(TablesPolaire, LectureDuNavigateurContreErfa) {
     }
     std::printf("  %d: latitude within %.3f', azimuth within %.3f deg of ERFA\n", annee, pireLatitude,
                 pireAzimut);
+    // The mean place of the year, from which every table is worked: ERFA's mean of the same
+    // thirteen apparent places, to the single precision it is kept in (2026: 49.7070 degrees).
+    EXPECT_NEAR(d.AscensionDroiteMoyenne, alpha0, 2e-6) << annee;
+    EXPECT_NEAR(d.DistancePolaireMoyenne, p0, 2e-7) << annee;
   }
 }

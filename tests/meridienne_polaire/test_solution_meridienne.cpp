@@ -173,10 +173,11 @@ TEST_F(Meridienne, Enonce) {
       {24, angle}, {25, angle},
       {26, "x"},  // the last solution's latitude stays; the page does not draw it
       {27, "(le" + Blancs(27) + ")"},
+      {28, "(le" + Blancs(27) + ")"},
   };
   for (const auto& [c, t] : attendu) EXPECT_EQ(Cellule(c), t) << "cell " << c;
   EXPECT_EQ(Cellule(0), "x");
-  EXPECT_EQ(Cellule(28), "x") << "the statement empties nothing";
+  EXPECT_EQ(Cellule(29), "x") << "the statement empties nothing";
   EXPECT_EQ(d.CasLatitude, 0);
   EXPECT_EQ(d.HauteurInstrumentaleExercice, 40.05f);
 
@@ -211,6 +212,7 @@ TEST_F(Meridienne, CanevasVierge) {
       {22, Blancs(9) + "'"},
       {23, Blancs(8) + "'"},
       {27, "(le" + Blancs(27) + ")"},
+      {28, "(le" + Blancs(27) + ")"},
   };
   std::vector<bool> ecrite(4001, false);
   for (const auto& [c, t] : attendu) {
@@ -287,9 +289,58 @@ TEST_F(Meridienne, JourDuPassagePres180Degres) {
   EXPECT_GT(decales, 4) << "the search moved to the day before or after";
 }
 
+// The Greenwich passage of the sight's own day near 180°: at 179° 30' W the sight's passage on
+// the exercise date is 11 h 58 min after the previous day's Greenwich passage, not the next
+// day's (9 January and 20 March 2041 were worked 36 s late and 27 s early with those), and the
+// sheet dates both times (31 January 2026 at 20° N read "T.pass.à Greenwich 12h. 13m. 32s. (le
+// Dimanche, 1 février 2026)" above "Heure méridienne 00h. 11m. 32s." for a declination of 31
+// January 00 h 11). A student adding cell 1 and the longitude in time lands on the time of
+// cell 13 on the date of cell 28: the passage at the estimated longitude within the drift of the
+// Greenwich passage over half a day.
+TEST_F(Meridienne, PassageDuJourDeLaVisee) {
+  struct Cas {
+    int annee, mois, jour;
+    float latitude;
+    const char* greenwich;
+    const char* meridienne;
+  };
+  const Cas cas[] = {
+      {2041, 1, 9, 40.0f, "(le Mardi, 8 janvier 2041)", "(le Mercredi, 9 janvier 2041)"},
+      {2041, 3, 20, 40.0f, "(le Mardi, 19 mars 2041)", "(le Mercredi, 20 mars 2041)"},
+      {2026, 1, 31, 20.0f, "(le Vendredi, 30 janvier 2026)", "(le Samedi, 31 janvier 2026)"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.annee << "-" << c.mois << "-" << c.jour);
+    Exercice(c.annee, c.mois, c.jour, c.latitude, 179.5f);
+    auto entree = std::make_unique<Définitions>(d);
+    entree->LatitudeObservateur = static_cast<float>(c.latitude * 3.14159265358979 / 180);
+    entree->LongitudeObservateur = static_cast<float>(179.5 * 3.14159265358979 / 180);
+    entree->JourJulien = d.DateHeureExercice;
+    CalculeDateCalendrier(*entree);
+    CalculePassageMeridien(*entree, false);
+    ASSERT_TRUE(Resout());
+    EXPECT_EQ(Cellule(27), c.greenwich);
+    EXPECT_EQ(Cellule(28), c.meridienne);
+    // The Greenwich passage plus 11 h 58 min passes midnight into the date of cell 28.
+    const std::vector<int> h1 = Nombres(Cellule(1)), h12 = Nombres(Cellule(12)),
+                           h13 = Nombres(Cellule(13));
+    ASSERT_EQ(h1.size(), 3u);
+    ASSERT_EQ(h12.size(), 3u);
+    ASSERT_EQ(h13.size(), 3u);
+    const int secondes13 = h13[0] * 3600 + h13[1] * 60 + h13[2];
+    EXPECT_EQ(h1[0] * 3600 + h1[1] * 60 + h1[2] + h12[0] * 3600 + h12[1] * 60 + h12[2],
+              86400 + secondes13);
+    const double instant = JourJulienDeLaDate(*std::make_unique<Définitions>(), c.annee, c.mois,
+                                              c.jour) + secondes13 / 86400.0;
+    EXPECT_NEAR((instant - entree->JourJulienAffiche) * 86400.0, 0.0, 16.0)
+        << Cellule(13) << " " << Cellule(28);
+    EXPECT_NEAR(d.JourJulien, instant, 1e-6) << "the instant worked is the one the sheet shows";
+  }
+}
+
 // Every day of a year, near 180° both ways: the instant worked is the passage at the estimated
 // longitude that the entry window's search finds on the date (the sight's), within the drift of
-// the passage from one day to the next.
+// the Greenwich passage over half a day.
 TEST_F(MeridienneLent, PassageDeLaViseePres180Degres) {
   auto jour = std::make_unique<Définitions>();
   const double debut = JourJulienDeLaDate(*jour, 2026, 1, 1);
@@ -311,7 +362,7 @@ TEST_F(MeridienneLent, PassageDeLaViseePres180Degres) {
       const double ecart = (instant - entree->JourJulienAffiche) * 86400.0;
 
       pire = std::max(pire, std::fabs(ecart));
-      EXPECT_LT(std::fabs(ecart), 60.0) << "day " << k << " G " << longitude << ": " << Cellule(13)
+      EXPECT_LT(std::fabs(ecart), 16.0) << "day " << k << " G " << longitude << ": " << Cellule(13)
                                         << " " << Cellule(27);
     }
   }

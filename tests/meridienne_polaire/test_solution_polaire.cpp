@@ -23,6 +23,7 @@
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/instant.h"
+#include "tests/commun/lecture_feuille.h"
 #include "tests/etoiles/fichiers_etoiles.h"
 
 namespace {
@@ -259,15 +260,17 @@ TEST_F(Polaire, AngleHoraireDuPointVernal) {
     EXPECT_EQ(Cellule(4003), TexteAngleHoraireVisee(ahsoHeure));
     const float increment = static_cast<float>(IncrementHorairePointVernal * (c.m / 60.0 + c.s / 3600.0));
     EXPECT_EQ(Cellule(4004), TexteIncrementVisee(increment));
-    EXPECT_EQ(Cellule(4005), TexteAngleHoraireVisee(ahsoHeure + increment));
+    // The sheet adds its printed lines: each total within the two tenths' rounding of its value.
+    const double dixieme = 0.1 / 60;
+    EXPECT_NEAR(lecture_feuille::Dixiemes(Cellule(4005)) / 600.0, ahsoHeure + increment, dixieme);
     EXPECT_EQ(Cellule(4102), c.tour ? "360°" : "");
     const double ahso = ahsoHeure + increment - (c.tour ? 360 : 0);
-    EXPECT_EQ(Cellule(4103), TexteAngleHoraireVisee(ahso));
+    EXPECT_NEAR(lecture_feuille::Dixiemes(Cellule(4103)) / 600.0, ahso, dixieme);
     double ahsg = ahso - c.longitude;
     if (ahsg < 0) ahsg += 360;
     if (ahsg > 360) ahsg -= 360;
-    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahsg, 1e-9);
-    EXPECT_EQ(Cellule(4006), TexteAngleHoraireVisee(ahsg));
+    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahsg, dixieme);
+    EXPECT_EQ(lecture_feuille::Dixiemes(Cellule(4006)) / 600.0, d.AngleHoraireLocalExercice);
     if (c.m == 0 && c.s == 0) {
       EXPECT_EQ(Cellule(4004), "    0°   0,0'");
       EXPECT_EQ(Cellule(4005), Cellule(4003));
@@ -288,25 +291,22 @@ TEST_F(Polaire, HauteurVraie) {
   EXPECT_EQ(Cellule(3922), "    5,2'");
   EXPECT_EQ(Cellule(3924), "29° 51,8'");
 
-  // hv of exactly 7° is enough, a hair below is not.
-  auto u = [this](float hi) {
-    d.HauteurObservee = hi;
-    CalculeRefractionObservee(d);
-    return static_cast<float>(-d.TravailDouble1 - 0.0295 * std::sqrt(d.HauteurOeil));
-  };
+  // hv printed 7° 00,0' is enough, 6° 59,9' is not: the test is made on the printed hv.
   d.Collimation = 0;
+  auto hv = [this](float hi) {
+    d.HauteurInstrumentaleInitiale = hi;
+    Drapeaux();
+    EXPECT_TRUE(CalculeSolutionPolaire(d));
+    return Cellule(3924);
+  };
   float hi = 7.0f;
-  for (int k = 0; k < 6; ++k) hi = 7.0f - u(hi);
   int essais = 0;
-  while (hi + u(hi) != 7.0f && essais++ < 1000) hi = std::nextafter(hi, hi + u(hi) < 7.0f ? 90.0f : 0.0f);
-  ASSERT_EQ(hi + u(hi), 7.0f);
-  d.HauteurInstrumentaleInitiale = hi;
-  Drapeaux();
-  ASSERT_TRUE(CalculeSolutionPolaire(d));
+  while (hv(hi) != "  7°   0,0'" && essais++ < 1000)
+    hi += static_cast<float>((lecture_feuille::Dixiemes(Cellule(3924)) < 4200 ? 0.1 : -0.1) / 60);
+  ASSERT_EQ(Cellule(3924), "  7°   0,0'");
   EXPECT_EQ(d.HauteurInstrumentaleExercice, 7.0f);
   EXPECT_EQ(d.HauteurSuffisante, VRAI);
-  d.HauteurInstrumentaleInitiale = std::nextafter(hi, 0.0f);
-  ASSERT_TRUE(CalculeSolutionPolaire(d));
+  EXPECT_EQ(hv(hi - static_cast<float>(0.1 / 60)), "  6° 59,9'");
   EXPECT_LT(d.HauteurInstrumentaleExercice, 7.0f);
   EXPECT_EQ(d.HauteurSuffisante, FAUX);
 

@@ -16,10 +16,11 @@ namespace {
 constexpr long double kPi = 3.14159265358979L;
 
 // The four tables in long double, straight from their definitions.
+// Table 1 plus 2 in the barred columns, 180 to 269 (their last row is 270° exactly).
 long double Table1(int D, int M) {
   const long double u = 1 - std::cos((D + M / 60.0L) * kPi / 180);
   const long double f = -std::log10(u);
-  return f < 0 ? 2 + f : f;
+  return f < 0 || D < 270 ? 2 + f : f;
 }
 long double Table2(int D, int M) { return -std::log10(std::cos((D + M / 60.0L) * kPi / 180)); }
 long double Table3(int m, int d) { return 2 - std::log10(m + d / 100.0L); }
@@ -36,7 +37,7 @@ TEST(Dieumegard, Table1) {
       {200, 0, "1,7123", ""},
       {240, 0, "1,8239", ""},
       {269, 59, "1,9999", "last value plus 2"},
-      {269, 60, "0,0000", "page 6's last row: u rounds to 1 in single (2,0000 exactly)"},
+      {269, 60, "2,0000", "page 6's last row, 270°: barred like its column, 0 plus 2"},
       {270, 0, "0,0000", "page 7's first cell"},
       {270, 1, "0,0001", ""},
       {285, 0, "0,1301", ""},
@@ -186,22 +187,22 @@ TEST_F(PagesDieumegard, DocumentContreDoubleLong) {
         if (lu == exact) continue;
         ++ecartsParPage[page];
         ecarts[static_cast<int>(t)].insert({A + i, ligne});
-        // In the last digit only (near 360° by up to 6), but the two cells of 270°.
+        // In the last digit only (near 360° by up to 6), but 270° at the head of page 7.
         if (!(t == TableDieumegard::Table1 && lu == "0,0000")) {
           EXPECT_LE(std::llabs(valeurs_tables::Unites(lu, 4) - valeurs_tables::Unites(exact, 4)), 6)
               << page << ": " << A + i << ", " << ligne << " " << lu << " / " << exact;
         }
       }
   }
-  EXPECT_EQ(ecarts[0].size(), 29u);
+  EXPECT_EQ(ecarts[0].size(), 28u);
   EXPECT_EQ(ecarts[1], (std::set<std::pair<int, int>>{{24, 33}}));
   EXPECT_EQ(ecarts[2], (std::set<std::pair<int, int>>{{0, 32}, {3, 56}}));
   EXPECT_TRUE(ecarts[3].empty());
-  for (auto cellule : {std::pair{269, 60}, {270, 0}, {312, 52}, {359, 30}, {359, 58}, {359, 59}})
+  for (auto cellule : {std::pair{270, 0}, {312, 52}, {359, 30}, {359, 58}, {359, 59}})
     EXPECT_TRUE(ecarts[0].count(cellule)) << cellule.first << "° " << cellule.second << "'";
   int total = 0;
   for (int page = 1; page <= 12; ++page) total += ecartsParPage[page];
-  EXPECT_EQ(total, 29);
+  EXPECT_EQ(total, 28);
   for (int page = 13; page <= NombrePages; ++page)
     EXPECT_EQ(ecartsParPage[page], page == 14 || page == 18 ? (page == 18 ? 2 : 1) : 0) << page;
 }

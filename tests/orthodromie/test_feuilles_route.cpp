@@ -6,6 +6,10 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "orthodromie/route.h"
 #include "commun/fenetres/interface.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/lecture_feuille.h"
 #include "tests/commun/traces_page.h"
 
 using namespace traces_page;
@@ -57,6 +62,23 @@ class FeuillesRoute : public BlocNeuf {
     return r;
   }
 };
+
+// A value of page 1 read back, in whole minutes: its sign at XS (a blank or "+" is plus) when
+// `signe`, its degrees and minutes at XV.
+int64_t LitRang(const std::vector<Trace>& t, double rang, bool signe) {
+  const std::vector<QString> valeur = TextesA(t, 3200, Y1(rang));
+  EXPECT_EQ(valeur.size(), 1u) << rang;
+  if (valeur.empty()) return 0;
+  const std::string texte = valeur[0].toStdString();
+  const std::string::size_type degre = texte.find("°");
+  const int64_t minutes =
+      60 * std::stoll(texte.substr(0, degre)) + std::stoll(texte.substr(degre + 2));
+  if (!signe) return minutes;
+  int64_t s = 1;
+  for (const QString& x : TextesA(t, 2800, Y1(rang)))
+    if (x.trimmed() == "-") s = -1;
+  return s * minutes;
+}
 
 using Signe = std::pair<QString, bool>;
 
@@ -283,4 +305,111 @@ TEST_F(FeuillesRoute, ImpressionSurA4) {
       for (double y : {13940, 14350, 14760, 15170}) EXPECT_EQ(TextesA(t, X(9300), Yp(y)).size(), 1u) << y;
     }
   }
+}
+
+// Rows 12 to 28 of page 1 add up, with the turn the sheet adds or takes off on row 24, for
+// departures and arrivals on either side of 180° (the dialogs accept longitudes to 180° 59'):
+// 180° 30' E to 180° 30' W is "+ 361° 0'", " - 359° 60'", "1° 0'"; the swapped route is
+// " - 361° 0'", "+ 719° 60'", "359° 0'". The solution worked whole, read back from the page.
+TEST_F(FeuillesRoute, DifferenceDeLongitudeQuiSAdditionne) {
+  struct Cas {
+    float g1, g2;  // west +
+    const char* rang20;
+    const char* rang24;
+    const char* rang28;
+  };
+  const float ouest = 180.5f, est = -180.5f;
+  const Cas cas[] = {
+      {est, ouest, "361°   0'", "359° 60'", "    1°   0'"},
+      {ouest, est, "361°   0'", "719° 60'", "359°   0'"},
+      {-5, 10, "  15°   0'", "    0°   0'", "  15°   0'"},
+      {5, -10, "  15°   0'", "359° 60'", "345°   0'"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.g1) + " to " + std::to_string(c.g2));
+    d.LatitudeEstimee = 10;
+    d.LatitudeArrivee = 10;
+    d.LongitudeEstimee = c.g1;
+    d.LongitudeArrivee = c.g2;
+    d.ModeSolution = VRAI;
+    PrepareEnonceOrthodromie(d);
+    ASSERT_TRUE(CalculeSolutionOrthodromie(d, {}));
+    const std::vector<Trace> t = Page1(RouteExercice);
+    EXPECT_EQ(TextesA(t, 3200, Y1(20)), std::vector<QString>{c.rang20});
+    EXPECT_EQ(TextesA(t, 3200, Y1(24)), std::vector<QString>{c.rang24});
+    EXPECT_EQ(TextesA(t, 3200, Y1(28)), std::vector<QString>{c.rang28});
+    // G2 (row 12) - G1 (row 16) = row 20; row 20 + row 24 = row 28, within 0° to 360°.
+    EXPECT_EQ(LitRang(t, 12, true) + LitRang(t, 16, true), LitRang(t, 20, true));
+    EXPECT_EQ(LitRang(t, 20, true) + LitRang(t, 24, true), LitRang(t, 28, false));
+    EXPECT_GE(LitRang(t, 28, false), 0);
+    EXPECT_LT(LitRang(t, 28, false), 360 * 60);
+  }
+}
+
+// Random routes, read back as a student reads the solved sheet: every total is the sum of the
+// terms printed above it. Positions to the whole minute as the dialogs give them, longitudes to
+// 180° 59' either way; the routes the window refuses (same meridian, over 90°) are skipped.
+TEST_F(FeuillesRoute, LesLignesSAdditionnent) {
+  using namespace lecture_feuille;
+  std::mt19937 hasard(45);
+  auto entre = [&hasard](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
+  auto c = [this](int n) -> const std::string& { return d.CellulesTexte[n]; };
+  constexpr int Routes = 500;
+  int faites = 0, autourDe180 = 0;
+  for (int essai = 0; essai < 20 * Routes && faites < Routes; ++essai) {
+    d.LatitudeEstimee = static_cast<float>(entre(-75 * 60, 75 * 60)) / 60.0f;
+    d.LatitudeArrivee = static_cast<float>(entre(-75 * 60, 75 * 60)) / 60.0f;
+    // One departure in four beyond 180°, the others anywhere.
+    const int g1 = essai % 4 == 3 ? (entre(0, 1) == 0 ? -1 : 1) * entre(180 * 60 + 1, 180 * 60 + 59)
+                                  : entre(-180 * 60, 180 * 60);
+    d.LongitudeEstimee = static_cast<float>(g1) / 60.0f;
+    // Half the arrivals within 60° of the departure, the other half anywhere.
+    const int g2 = essai % 2 == 0 ? entre(-181 * 60 + 1, 181 * 60 - 1)
+                                  : static_cast<int>(std::lround(d.LongitudeEstimee * 60)) +
+                                        entre(-60 * 60, 60 * 60);
+    if (g2 < -181 * 60 + 1 || g2 > 181 * 60 - 1) continue;
+    d.LongitudeArrivee = static_cast<float>(g2) / 60.0f;
+    d.ModeSolution = VRAI;
+    d.CasParticulierDieumegard = FAUX;
+    if (VerifieRouteOrthodromie(d) != RefusRoute::Aucun) continue;
+    PrepareEnonceOrthodromie(d);
+    if (!CalculeSolutionOrthodromie(d, {})) continue;
+    ++faites;
+    SCOPED_TRACE(c(3) + c(4) + " to " + c(5) + c(6));
+    if (std::fabs(d.LongitudeEstimee) > 180 || std::fabs(d.LongitudeArrivee) > 180) ++autourDe180;
+
+    // Page 1: G2 - G1, the turns of row 24, L2 +/- L1, P.
+    const std::vector<Trace> t = Page1(RouteExercice);
+    const int64_t difference = LitRang(t, 20, true), ahl = LitRang(t, 28, false);
+    EXPECT_EQ(LitRang(t, 12, true) + LitRang(t, 16, true), difference) << c(7) << " " << c(8);
+    EXPECT_EQ(difference + LitRang(t, 24, true), ahl) << c(9) << " " << c(10);
+    EXPECT_GT(ahl, 0);
+    EXPECT_LT(ahl, 360 * 60);
+    const int64_t l1 = Dixiemes(c(11)), l2 = Dixiemes(c(12));
+    const bool contraires = (l1 < 0) != (l2 < 0) && l1 != 0 && l2 != 0;
+    const int64_t a1 = std::llabs(l1), a2 = std::llabs(l2);
+    EXPECT_EQ(Dixiemes(c(13)), contraires ? a1 + a2 : std::llabs(a1 - a2))
+        << c(11) << (contraires ? " + " : " - ") << c(12) << " = " << c(13);
+    EXPECT_EQ(Dixiemes(c(108)), 10 * (ahl <= 180 * 60 ? ahl : 360 * 60 - ahl))
+        << c(10) << " gives P " << c(108);
+
+    // Page 2: S1 and S2 (Table 1's absolute value after a "- " in the special case), the
+    // distance 90° - he and its miles, m + n.
+    const int64_t t1 = (d.CasParticulierDieumegard == VRAI ? -1 : 1) * LitDecimales(c(200));
+    EXPECT_EQ(LitDecimales(c(203)), t1 + LitDecimales(c(201)) + LitDecimales(c(202)))
+        << c(200) << " + " << c(201) << " + " << c(202) << " = " << c(203);
+    EXPECT_EQ(LitDecimales(c(206)), LitDecimales(c(204)) + LitDecimales(c(205)))
+        << c(204) << " + " << c(205) << " = " << c(206);
+    const int64_t distance = Dixiemes(c(208));
+    EXPECT_EQ(distance, 90 * 600 - Dixiemes(c(207))) << "90° - " << c(207) << " = " << c(208);
+    EXPECT_EQ(60 * LitEntier(c(209)), LitEntier(c(210))) << c(209) << c(210);
+    EXPECT_EQ(10 * LitEntier(c(210)) + Dixiemes(c(211)), distance) << c(210) << " " << c(211);
+    EXPECT_EQ(LitEntier(c(212)) * 10, Dixiemes(c(211))) << c(211) << c(212);
+    EXPECT_EQ(LitEntier(c(213)), LitEntier(c(210)) + LitEntier(c(212)))
+        << c(210) << " + " << c(212) << " = " << c(213);
+    EXPECT_EQ(LitDecimales(c(302)), LitDecimales(c(300)) + LitDecimales(c(301)))
+        << c(300) << " + " << c(301) << " = " << c(302);
+  }
+  EXPECT_EQ(faites, Routes);
+  EXPECT_GT(autourDe180, Routes / 10) << "routes from or to longitudes beyond 180°";
 }
