@@ -54,10 +54,11 @@ double Mediane(std::vector<double> v) {
 }
 
 // PyEphem's time (seconds) for the same 31 days, as its script reports it (its own computation,
-// without Python's start); negative when it cannot run.
+// without Python's start), run by its own first line (the system's Python, which has the ephem
+// module); negative when it cannot run.
 double TempsPyEphem() {
   const std::string commande =
-      "python3 '" VELTARIS_SOURCES "/tests/bancs/pyephem_page_quotidienne.py' 2026-12-12 31 2>&1";
+      "'" VELTARIS_SOURCES "/tests/bancs/pyephem_page_quotidienne.py' 2026-12-12 31 2>&1";
   FILE* f = popen(commande.c_str(), "r");
   if (!f) return -1;
   char ligne[512];
