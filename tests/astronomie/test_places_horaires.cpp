@@ -54,8 +54,9 @@ TEST(PlacesHoraires, InterpoleesContreLaTheorie) {
     }
     // The hours in use: the theory itself (every eighth for Mars, every one for the Moon).
     for (size_t h = 0; h < heures.size(); ++h) {
-      if (h % 8 == 0)
+      if (h % 8 == 0) {
         EXPECT_EQ(heuresInterpolees[2 * h], PositionHeliocentrique(CorpsTheorie::Mars, heures[h]));
+      }
       EXPECT_EQ(heuresInterpolees[2 * h + 1], PositionLune(heures[h] - TempsLumiereLune));
     }
     for (size_t k = 0; k < instants.size(); ++k) {
