@@ -53,7 +53,9 @@ bool Dans(double x, double bas, double haut) { return x >= bas && x <= haut; }  
 }  // namespace
 
 bool EnregistrementEtoileValide(const EnregistrementEtoile& e) {
-  return Dans(e.AscensionDroite, 0, 360) && Dans(e.Declinaison, -90, 90) &&
+  // A star at a pole has no hour angle to reduce (tan D is infinite there); no navigational
+  // star stands there.
+  return Dans(e.AscensionDroite, 0, 360) && e.Declinaison > -90 && e.Declinaison < 90 &&
          Dans(e.Magnitude, -2, 10) && Dans(e.MouvementPropreAD, -1000, 1000) &&
          Dans(e.MouvementPropreDec, -1000, 1000) && TexteImprimable(e.Code) &&
          TexteImprimable(e.Constellation) && TexteImprimable(e.Nom);

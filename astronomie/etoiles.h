@@ -40,7 +40,7 @@ plateforme::Octets CodeEnregistrementEtoile(const EnregistrementEtoile& e);
 EnregistrementEtoile DecodeEnregistrementEtoile(plateforme::LecteurChamps& lecteur);
 
 // Whether a record holds a star the documents can use: right ascension from 0 to 360 degrees
-// (0 to 24 h), declination within +/-90 degrees, magnitude from -2 to 10, proper motions finite
+// (0 to 24 h), declination strictly between -90 and +90 degrees (never at a pole), magnitude from -2 to 10, proper motions finite
 // and below 1000" a year, and texts of Windows-1252 characters (NUL padding allowed; no other
 // control byte, no byte the code page leaves undefined).
 bool EnregistrementEtoileValide(const EnregistrementEtoile& e);

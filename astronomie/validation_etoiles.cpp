@@ -141,7 +141,8 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
     if (!(std::abs(e.Magnitude) < 9.95f)) erreur(quoi + "magnitude hors de -9,9 à +9,9");
     if (!(e.AscensionDroite >= 0 && e.AscensionDroite < 360))
       erreur(quoi + "ascension droite hors de 0 à 360°");
-    if (!(e.Declinaison >= -90 && e.Declinaison <= 90)) erreur(quoi + "déclinaison hors de ±90°");
+    if (!(e.Declinaison > -90 && e.Declinaison < 90))
+      erreur(quoi + "déclinaison hors de ±90° ou au pôle");
     if (!std::isfinite(e.MouvementPropreAD) || !std::isfinite(e.MouvementPropreDec))
       erreur(quoi + "mouvement propre invalide");
     if (k > 1 && !(e.AscensionDroite >= etoiles[static_cast<std::size_t>(k) - 1].AscensionDroite))

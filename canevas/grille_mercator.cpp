@@ -52,7 +52,9 @@ SupportGrille SupportPapier(double echelle) {
 int PasGraduationLongitude(double echelleLongitude, double taillePolice) {
   const double besoin = 100 * taillePolice + 40;
   int pas = 5;
-  while (pas * echelleLongitude < besoin) pas += 5;
+  // A whole turn is the widest step a grid can use: whatever the scale and the font (a scale of
+  // 0, a size past any screen), the search ends there.
+  while (pas < PasGraduationLongitudeMaximum && pas * echelleLongitude < besoin) pas += 5;
   return pas;
 }
 

@@ -78,7 +78,9 @@ GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& suppo
                                      double taillePolice);
 
 // The step between ruled columns: the smallest multiple of 5 minutes at least 100 F + 40 twips
-// long.
+// long, at most a whole turn (21600 minutes): the step of any scale (0 or not a number included)
+// and of any font size.
+inline constexpr int PasGraduationLongitudeMaximum = 21600;
 int PasGraduationLongitude(double echelleLongitude, double taillePolice);
 // The first ruled row (or column) from the top (left) edge lying at `graduation` degrees: the
 // smallest r >= 0 whose minutes are a multiple of `pas` counted from the degree below.

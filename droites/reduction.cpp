@@ -116,8 +116,11 @@ ReductionTables ReduitParLesTables(float latitude, double declinaison, double an
   r.m = mCentiemes * Signe(r.angleAuPole - 90);
   // n is positive when D lies towards the elevated pole, that of the latitude's hemisphere (the
   // north for a latitude of 0, as for the pole Z is counted from below): text and value agree.
+  // tan D has no bound at a pole: n is held at 9999,99, where Z to the half degree is already
+  // 0 from that pole whatever m and P are (|m| <= 1, sin P <= 1).
   const int64_t nCentiemes =
-      rt::EnEntier(100.0 * std::fabs(std::cos(Radians(L)) * std::tan(Radians(D))));
+      std::min(NMaximumCentiemes,
+               rt::EnEntier(100.0 * std::fabs(std::cos(Radians(L)) * std::tan(Radians(D)))));
   const int hemisphere = L >= 0 ? 1 : -1;
   r.nPositif = hemisphere * Signe(D) >= 0;
   r.n = r.nPositif ? nCentiemes : -nCentiemes;

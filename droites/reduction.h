@@ -22,6 +22,10 @@
 // the body is at its culmination and the tables cannot be used.
 inline constexpr float Table1Maximum = 7.3736f;
 
+// The largest n, in hundredths (9999,99): a declination at or next to a pole gives no larger
+// one, the azimuth being then that of the pole to the half degree.
+inline constexpr int64_t NMaximumCentiemes = 999999;
+
 // Every value of one reduction. Table values are whole numbers in units of 10^-4, m and n in
 // hundredths, Z and Ze in tenths of a degree.
 struct ReductionTables {

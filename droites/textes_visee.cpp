@@ -36,10 +36,12 @@ std::string DegresTroisChiffres(int64_t degres) {
 
 }  // namespace
 
+// The degrees through the checked conversion: a value past the 64-bit range (or not a number)
+// never makes it undefined.
 DegresDixiemesVisee DecoupeVisee(double x) {
   const double degres = std::floor(x);
   const Sexagesimal r =
-      Retenue(static_cast<int64_t>(degres), rt::EnEntier(600.0 * (x - degres)), 600);
+      Retenue(rt::EnEntier(degres), rt::EnEntier(600.0 * (x - degres)), 600);
   return {r.unites, r.parties};
 }
 
@@ -48,16 +50,20 @@ DegresDixiemesVisee DecoupeVisee(float x) {
   const float fraction = x - degres;
   const float dixiemes = 600.0f * fraction;
   const Sexagesimal r =
-      Retenue(static_cast<int64_t>(degres), rt::EnEntier(rt::Arrondi(dixiemes)), 600);
+      Retenue(rt::EnEntier(degres), rt::EnEntier(rt::Arrondi(dixiemes)), 600);
   return {r.unites, r.parties};
 }
 
 namespace {
+// Whether an angle prints as something other than 0° 00,0' (its tenths counted without
+// multiplying: the degrees may be anything a checked conversion gives).
+int64_t ChiffresImprimes(const DegresDixiemesVisee& a) { return a.degres != 0 ? 1 : a.dixiemes; }
+
 // The minus of a negative angle |x| written to the tenth of a minute: none when it prints as 0.
 template <class T>
 std::string MoinsDevant(T x) {
   const DegresDixiemesVisee a = DecoupeVisee(x);
-  return SigneImprime(-1, 600 * a.degres + a.dixiemes, "", "-", "");
+  return SigneImprime(-1, ChiffresImprimes(a), "", "-", "");
 }
 }  // namespace
 
@@ -150,7 +156,7 @@ std::string TexteIncrementVisee(float degres) { return "  " + TexteHauteurVisee(
 std::string TexteDeclinaisonVisee(double degres) {
   const DegresDixiemesVisee a = DecoupeVisee(std::fabs(degres));
   return DeuxChiffres(a.degres) + "° " + TexteMinutesDixiemes(a.dixiemes) + "'" +
-         SigneImprime(degres, 600 * a.degres + a.dixiemes, " N", " S", " N");
+         SigneImprime(degres, ChiffresImprimes(a), " N", " S", " N");
 }
 
 std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs) {

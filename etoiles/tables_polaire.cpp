@@ -62,8 +62,7 @@ bool EtoilePolaireDisponible() {
   auto lecteur = fichier->Enregistrement(static_cast<std::size_t>(NumeroEtoilePolaire));
   if (!lecteur) return false;
   const EnregistrementEtoile e = DecodeEnregistrementEtoile(*lecteur);
-  return EnregistrementEtoileValide(e) && e.Declinaison >= DeclinaisonMinimalePolaire &&
-         e.Declinaison <= 90.0;
+  return EnregistrementEtoileValide(e) && e.Declinaison >= DeclinaisonMinimalePolaire;
 }
 
 bool CalculeTablesPolaire(Définitions& d) {

@@ -1,6 +1,7 @@
 #include "plateforme/enregistrements.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -240,7 +241,8 @@ ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int n
                 "). L'ancien fichier est conservé.";
       break;
   }
-  return ErreurFichier{nature, chemin, message};
+  return ErreurFichier{nature, chemin, message,
+                       nature == ErreurFichier::Nature::Absent ? "" : CauseErreurSysteme(numero)};
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -273,21 +275,30 @@ std::string TexteTaille(std::size_t octets) {
 
 ErreurFichier ErreurLecture(const fs::path& chemin, const std::string& cause) {
   return ErreurFichier{ErreurFichier::Nature::Lecture, chemin,
-                       "Le fichier \"" + chemin.string() + "\" ne peut pas être lu (" + cause + ")."};
+                       "Le fichier \"" + chemin.string() + "\" ne peut pas être lu (" + cause + ").",
+                       cause};
+}
+
+// Opens a file to read it, when it is a regular file (`etat` then describes it). Not blocking: a
+// FIFO in place of the file must not hold the program at its open.
+Resultat<int> OuvrePourLire(const fs::path& chemin, struct stat& etat) {
+  Descripteur f{::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+  if (f.fd < 0)
+    return Erreur(errno == ENOENT ? ErreurFichier::Nature::Absent : ErreurFichier::Nature::Lecture,
+                  chemin, errno);
+  if (::fstat(f.fd, &etat) != 0) return Erreur(ErreurFichier::Nature::Lecture, chemin, errno);
+  if (S_ISDIR(etat.st_mode)) return Erreur(ErreurFichier::Nature::Lecture, chemin, EISDIR);
+  if (!S_ISREG(etat.st_mode)) return ErreurLecture(chemin, "ce n'est pas un fichier ordinaire");
+  return f.Libere();
 }
 
 }  // namespace
 
 Resultat<Octets> LitFichier(const fs::path& chemin, std::size_t tailleMaximale) {
-  // Not blocking: a FIFO in place of the file must not hold the program at its open.
-  Descripteur f{::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
-  if (f.fd < 0)
-    return Erreur(errno == ENOENT ? ErreurFichier::Nature::Absent : ErreurFichier::Nature::Lecture,
-                  chemin, errno);
   struct stat etat {};
-  if (::fstat(f.fd, &etat) != 0) return Erreur(ErreurFichier::Nature::Lecture, chemin, errno);
-  if (S_ISDIR(etat.st_mode)) return Erreur(ErreurFichier::Nature::Lecture, chemin, EISDIR);
-  if (!S_ISREG(etat.st_mode)) return ErreurLecture(chemin, "ce n'est pas un fichier ordinaire");
+  auto ouvert = OuvrePourLire(chemin, etat);
+  if (!ouvert) return ouvert.Erreur();
+  Descripteur f{*ouvert};
   const auto tropGrand = [&] {
     return ErreurLecture(chemin, "fichier trop grand : plus de " + TexteTaille(tailleMaximale));
   };
@@ -307,6 +318,26 @@ Resultat<Octets> LitFichier(const fs::path& chemin, std::size_t tailleMaximale) 
     if (static_cast<std::size_t>(n) > tailleMaximale - octets.size()) return tropGrand();
     octets.insert(octets.end(), tampon.begin(), tampon.begin() + n);
   }
+  return octets;
+}
+
+Resultat<Octets> LitDebutFichier(const fs::path& chemin, std::size_t n) {
+  struct stat etat {};
+  auto ouvert = OuvrePourLire(chemin, etat);
+  if (!ouvert) return ouvert.Erreur();
+  Descripteur f{*ouvert};
+  Octets octets(n);
+  std::size_t lus = 0;
+  while (lus < n) {
+    const ssize_t k = ::read(f.fd, octets.data() + lus, n - lus);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return Erreur(ErreurFichier::Nature::Lecture, chemin, errno);
+    }
+    if (k == 0) break;
+    lus += static_cast<std::size_t>(k);
+  }
+  octets.resize(lus);
   return octets;
 }
 
@@ -340,8 +371,28 @@ void FixeControleAvantRenommage(std::function<bool(const fs::path&)> controle) {
   ControleAvantRenommage() = std::move(controle);
 }
 
-std::optional<ErreurFichier> EcritFichierEntier(const fs::path& chemin,
-                                                std::span<const std::uint8_t> octets) {
+void IgnoreSignalTailleFichier() { ::signal(SIGXFSZ, SIG_IGN); }
+
+namespace {
+
+// Every byte of the buffer, or the system error number that stopped it.
+int EcritTout(int fd, std::span<const std::uint8_t> octets) {
+  std::size_t ecrits = 0;
+  while (ecrits < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    ecrits += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
+// number that stopped it), which is flushed and renamed over the file.
+std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
+                                                const std::function<int(int)>& contenu) {
   const auto echec = [&](int numero) { return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero); };
   const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
   std::string modele = (dossier / ("." + chemin.filename().string() + ".XXXXXX")).string();
@@ -359,15 +410,7 @@ std::optional<ErreurFichier> EcritFichierEntier(const fs::path& chemin,
   const mode_t mode = ::stat(chemin.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : 0644;
   if (::fchmod(f.fd, mode) != 0) return abandonne(errno);
 
-  std::size_t ecrits = 0;
-  while (ecrits < octets.size()) {
-    const ssize_t n = ::write(f.fd, octets.data() + ecrits, octets.size() - ecrits);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return abandonne(errno);
-    }
-    ecrits += static_cast<std::size_t>(n);
-  }
+  if (const int numero = contenu(f.fd)) return abandonne(numero);
   if (::fsync(f.fd) != 0) return abandonne(errno);
   if (::close(f.Libere()) != 0) {
     const int numero = errno;
@@ -387,6 +430,40 @@ std::optional<ErreurFichier> EcritFichierEntier(const fs::path& chemin,
   Descripteur d{::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (d.fd >= 0) ::fsync(d.fd);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ErreurFichier> EcritFichierEntier(const fs::path& chemin,
+                                                std::span<const std::uint8_t> octets) {
+  return EcritParTemporaire(chemin, [&](int fd) { return EcritTout(fd, octets); });
+}
+
+std::optional<ErreurFichier> RemplaceDebutFichier(const fs::path& chemin,
+                                                  std::span<const std::uint8_t> debut) {
+  struct stat etat {};
+  auto ouvert = OuvrePourLire(chemin, etat);
+  if (!ouvert && ouvert.Erreur().nature != ErreurFichier::Nature::Absent) return ouvert.Erreur();
+  Descripteur ancien{ouvert ? *ouvert : -1};
+  return EcritParTemporaire(chemin, [&](int fd) {
+    if (const int numero = EcritTout(fd, debut)) return numero;
+    if (ancien.fd < 0) return 0;
+    // The tail, copied as it comes: its length is the file's own affair.
+    std::array<std::uint8_t, 65536> tampon;
+    auto position = static_cast<off_t>(debut.size());
+    for (;;) {
+      const ssize_t n = ::pread(ancien.fd, tampon.data(), tampon.size(), position);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (n == 0) return 0;
+      if (const int numero =
+              EcritTout(fd, std::span<const std::uint8_t>(tampon.data(), static_cast<std::size_t>(n))))
+        return numero;
+      position += n;
+    }
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

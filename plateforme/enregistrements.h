@@ -86,6 +86,7 @@ struct ErreurFichier {
   Nature nature;
   std::filesystem::path chemin;
   std::string message;  // French, ready for a message box
+  std::string cause;    // why, alone ("accès refusé", "disque plein"); empty for Absent
 };
 
 // A value or the error that prevented it.
@@ -121,6 +122,11 @@ inline constexpr std::size_t kTailleMaximaleParDefaut = 16 * 1024 * 1024;
 Resultat<Octets> LitFichier(const std::filesystem::path& chemin,
                             std::size_t tailleMaximale = kTailleMaximaleParDefaut);
 
+// The first `n` bytes of the file, or all of it when it is shorter, whatever its length: a record
+// at the head of a file that has grown is still read. Missing or not a regular file: as
+// LitFichier.
+Resultat<Octets> LitDebutFichier(const std::filesystem::path& chemin, std::size_t n);
+
 // A file of fixed-length records, read whole at once (the files are small). The number of
 // records is the length divided by the record size, rounded down: a trailing partial record
 // is ignored.
@@ -151,6 +157,20 @@ class FichierEnregistrements {
 // the error is returned; std::nullopt means written.
 [[nodiscard]] std::optional<ErreurFichier> EcritFichierEntier(const std::filesystem::path& chemin,
                                                               std::span<const std::uint8_t> octets);
+
+// Writes `debut` over the head of the file and keeps every byte that follows it, whatever the
+// file's length, through a whole new file renamed over the old one as EcritFichierEntier does. A
+// missing file is created holding `debut`. A file that is there but cannot be read (no
+// permission, a folder, not a regular file) is never replaced: the error (nature Lecture) says
+// why and the file is left as it is.
+[[nodiscard]] std::optional<ErreurFichier> RemplaceDebutFichier(
+    const std::filesystem::path& chemin, std::span<const std::uint8_t> debut);
+
+// A write past the file-size limit of the process (ulimit -f) fails with EFBIG and is reported
+// as any other write error, its temporary file removed, instead of ending the program by SIGXFSZ
+// with the temporary file left behind: the signal is ignored. Called once at start-up by the
+// program and by the tests.
+void IgnoreSignalTailleFichier();
 
 // Tests: a function called with the temporary file once it is written and flushed, just before
 // the rename; returning false makes the write fail there (a crash or a full disk).

@@ -71,7 +71,32 @@ struct Paragraphe {
   QTextBlockFormat format;
   std::vector<Fragment> fragments;
   EtatCaractere etat;  // the character state of the last fragment
+  int sansCoupure = 0;  // characters since the last place a line may break
 };
+
+// A line of the guide may break at a blank, a tab, a hyphen or a line separator. Qt lays out a
+// word that runs on without one in a time that grows with its length for each of its lines, so
+// a paragraph of one endless word takes the square of its length ("\b x\b0 y" repeated: 20 s
+// for 50 000 pairs): a word longer than this gets a zero-width place to break, invisible, every
+// so many characters. No word of a real text is that long.
+constexpr int kMotMaximal = 200;
+constexpr char16_t kCoupureInvisible = 0x200B;  // zero-width space
+
+bool PermetCoupure(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'-' || c == u'\n' || c == u'\r' ||
+         c == QChar(QChar::LineSeparator) || c == QChar(kCoupureInvisible);
+}
+
+// Appends c, and a place to break after it when it ends a word of kMotMaximal characters.
+void AjouteAvecCoupure(QString& texte, QChar c, int& sansCoupure) {
+  texte += c;
+  if (PermetCoupure(c)) {
+    sansCoupure = 0;
+  } else if (++sansCoupure == kMotMaximal) {
+    texte += QChar(kCoupureInvisible);
+    sansCoupure = 0;
+  }
+}
 
 using Cellule = std::vector<Paragraphe>;
 
@@ -117,7 +142,9 @@ class Lecteur {
       ++debut;
     if (!source_.mid(debut, 5).startsWith("{\\rtf")) {
       QString texte;
-      for (char c : source_) texte += CaractereWindows1252(static_cast<unsigned char>(c));
+      int sansCoupure = 0;
+      for (char c : source_)
+        AjouteAvecCoupure(texte, CaractereWindows1252(static_cast<unsigned char>(c)), sansCoupure);
       document_.setPlainText(texte);
       resultat.anomalies << QStringLiteral("Ce texte n'est pas au format RTF.");
       return resultat;
@@ -330,17 +357,17 @@ class Lecteur {
     if (Etat().ignore) return;
     // Text is added a character at a time: a fragment grows while the character state holds.
     const EtatCaractere& e = Etat().car;
-    if (!paragraphe_.fragments.empty() && paragraphe_.etat == e) {
-      paragraphe_.fragments.back().texte += texte;
-    } else {
+    if (paragraphe_.fragments.empty() || paragraphe_.etat != e) {
       QTextCharFormat f;
       f.setFontWeight(e.gras ? QFont::Bold : QFont::Normal);
       f.setFontItalic(e.italique);
       f.setFontUnderline(e.souligne);
       f.setFontPointSize(e.demiPoints / 2.0);
-      paragraphe_.fragments.push_back({texte, f});
+      paragraphe_.fragments.push_back({QString(), f});
       paragraphe_.etat = e;
     }
+    QString& fragment = paragraphe_.fragments.back().texte;
+    for (const QChar c : texte) AjouteAvecCoupure(fragment, c, paragraphe_.sansCoupure);
     paragrapheDansTableau_ = Etat().par.dansTableau;
   }
 

@@ -26,7 +26,10 @@ inline constexpr qsizetype TailleMaximaleFichierRtf = 4 * 1024 * 1024;
 
 // Replaces the content of `document` by the RTF text `rtf`. A text that is not RTF at all is
 // shown as plain text and reported. The time taken grows in proportion to the text, tables
-// included, and the memory beyond the document with the nesting, which is capped.
+// included, and the memory beyond the document with the nesting, which is capped. Laying the
+// document out does too: a word of more than 200 characters without a place to break (a blank,
+// a tab, a hyphen), which Qt would lay out in a time growing with the square of its length, is
+// given an invisible place to break (a zero-width space) every 200 characters.
 ResultatRtf LitRtf(const QByteArray& rtf, QTextDocument& document);
 
 // The same from a file; a file that cannot be read (missing, not a regular file, larger than

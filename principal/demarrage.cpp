@@ -50,7 +50,7 @@ std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {
     message += textes::FichierEtoilesEndommage(chemin.string(), premier, endommages);
   }
   if (message.empty()) return std::nullopt;
-  return plateforme::ErreurFichier{plateforme::ErreurFichier::Nature::Lecture, chemin, message};
+  return plateforme::ErreurFichier{plateforme::ErreurFichier::Nature::Lecture, chemin, message, {}};
 }
 
 bool DerniereObservation::Endommage() const { return lecture && lecture->Endommage(); }

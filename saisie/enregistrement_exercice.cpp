@@ -60,29 +60,33 @@ void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définit
   d.PlaneteExercice = planete >= 0 && planete <= 3 ? planete : int16_t{0};
 }
 
-void LitEnregistrementExercice(Définitions& d) {
+std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions& d) {
   const auto octets =
-      plateforme::LitFichier(CheminEnregistrementExercice(), TailleMaximaleFichierExercice);
-  // A missing or unreadable file is an empty record; the entry windows rewrite it at once.
+      plateforme::LitDebutFichier(CheminEnregistrementExercice(), TailleEnregistrementExercice);
+  if (!octets && octets.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
+    plateforme::ErreurFichier erreur = octets.Erreur();
+    erreur.message = "     Impossible de lire les données de l'exercice : " +
+                     erreur.chemin.string() + " (" + erreur.cause +
+                     ").\r\n\n     Ce fichier est laissé tel quel : les données saisies ne "
+                     "pourront pas y être enregistrées.";
+    return erreur;
+  }
+  // A missing file is an empty record; the entry windows write it at once.
   DecodeEnregistrementExercice(octets ? std::span<const std::uint8_t>(*octets)
                                       : std::span<const std::uint8_t>(),
                                d);
+  return std::nullopt;
 }
 
 std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Définitions& d) {
   const std::filesystem::path chemin = CheminEnregistrementExercice();
-  plateforme::Octets octets = CodeEnregistrementExercice(d);
-  // Only record 1 is ours: whatever follows it in the file stays.
-  if (const auto ancien = plateforme::LitFichier(chemin, TailleMaximaleFichierExercice);
-      ancien && ancien->size() > TailleEnregistrementExercice)
-    octets.insert(octets.end(), ancien->begin() + TailleEnregistrementExercice, ancien->end());
-
   std::error_code e;
   std::filesystem::create_directories(chemin.parent_path(), e);
-  auto erreur = plateforme::EcritFichierEntier(chemin, octets);
+  // Only record 1 is ours: whatever follows it in the file stays.
+  auto erreur = plateforme::RemplaceDebutFichier(chemin, CodeEnregistrementExercice(d));
   if (erreur)
-    erreur->message =
-        "     Impossible d'enregistrer les données de l'exercice : " + chemin.string();
+    erreur->message = "     Impossible d'enregistrer les données de l'exercice : " +
+                      chemin.string() + " (" + erreur->cause + ").";
   return erreur;
 }
 

@@ -30,9 +30,6 @@
 inline constexpr std::string_view CheminFichierExercice =
     "\\Images et fichiers Pack 3\\Pratique.dat";
 inline constexpr std::size_t TailleEnregistrementExercice = 38;
-// The file is read only when it is a regular file of at most this size; otherwise it reads as
-// an empty record.
-inline constexpr std::size_t TailleMaximaleFichierExercice = 64 * 1024;
 
 // The ranges the value dialogs can store. A record read from the file is brought into them, so
 // that no reader meets a latitude of 90° (the Mercator grid never ends there) or a NaN (turned
@@ -57,17 +54,21 @@ plateforme::Octets CodeEnregistrementExercice(const Définitions& d);
 // readers take them by their own rules (BordSuperieur, NumeroEtoileExercice).
 void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définitions& d);
 
-// Reads record 1 of the file into the twelve variables. A missing or short file reads as zeros
-// (as far as it is short); the read never creates the file.
+// Reads record 1 of the file into the twelve variables: the first 38 bytes, whatever the
+// file's length. A missing or short file reads as zeros (as far as it is short); the read never
+// creates the file. A file that is there but cannot be read (no permission, a folder, not a
+// regular file) leaves the twelve variables as they were and gives the error, whose message
+// says so: "     Impossible de lire les données de l'exercice : ", the path and the cause.
 // Writes: LatitudeEstimee, LongitudeEstimee, LatitudeArrivee, LongitudeArrivee, Collimation,
 //         HauteurOeil, BordObserve, EtoileExercice, ModeHauteur, HauteurInstrumentaleSaisie,
 //         ClassementEtoiles, PlaneteExercice.
-void LitEnregistrementExercice(Définitions& d);
+std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions& d);
 
 // Writes record 1 whole from the twelve variables: the file is replaced at once (never half
-// written), its folder created when missing, and any bytes after the 38th kept. On failure the
-// file is left as it was, the variables keep their values, and the error carries the message
-// to show: "     Impossible d'enregistrer les données de l'exercice : " and the path.
+// written), its folder created when missing, and every byte after the 38th kept, whatever the
+// file's length. A file that cannot be read is never written over. On failure the file is left
+// as it was, the variables keep their values, and the error carries the message to show:
+// "     Impossible d'enregistrer les données de l'exercice : ", the path and the cause.
 [[nodiscard]] std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(
     const Définitions& d);
 

@@ -11,6 +11,7 @@
 #include "astronomie/planetes.h"
 #include "astronomie/position_etoile.h"
 #include "astronomie/soleil.h"
+#include "etoiles/tables_polaire.h"
 #include "plateforme/horloge.h"
 #include "saisie/enregistrement_exercice.h"
 #include "saisie/passage_meridien.h"
@@ -37,7 +38,10 @@ bool EtoileNumero(Définitions& d, int16_t numero) {
 
 bool Etoile(Définitions& d) { return EtoileNumero(d, NumeroEtoileExercice(d)); }
 
-bool Polaire(Définitions& d) { return EtoileNumero(d, 11); }  // record 11: the pole star
+// Record 11, when it is the pole star: another star there is no pole-star sight.
+bool Polaire(Définitions& d) {
+  return EtoilePolaireDisponible() && EtoileNumero(d, NumeroEtoilePolaire);
+}
 
 bool Planete(Définitions& d) {
   CalculeDeltaT(d);

@@ -26,8 +26,9 @@ enum class AstreExercice {
 // meridian Sun only), and E = (r - 0.5) x 10 / 60 from the program's random number r in [0, 1),
 // drawn after a fresh seeding.
 // The star is NumeroEtoileExercice (EtoileExercice as its readers take it) and the planet
-// NomPlanete. When the star cannot be read (no star file) or NomPlanete names no planet, the
-// result is -1, shown as "Astre sous l'horizon", never an altitude of an empty record.
+// NomPlanete. When the star cannot be read (no star file), record 11 is not the pole star
+// (EtoilePolaireDisponible) or NomPlanete names no planet, the result is -1, shown as "Astre
+// sous l'horizon", never an altitude of an empty record or of another star.
 // The Moon is computed for a height of 0 (HauteurObservateur := 0): only the exercise's own dip
 // counts; and after the Sun of the same instant.
 // Reads:  LatitudeEstimee, LongitudeEstimee, Collimation, HauteurOeil, BordObserve,

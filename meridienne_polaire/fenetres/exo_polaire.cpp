@@ -1,8 +1,10 @@
 #include "meridienne_polaire/fenetres/exo_polaire.h"
 
 #include "droites/messages_droite.h"
+#include "etoiles/tables_polaire.h"
 #include "meridienne_polaire/feuille_polaire.h"
 #include "meridienne_polaire/solution_polaire.h"
+#include "saisie/fenetres/entree_exercice.h"
 
 MembreExercice MembreExoPolaire() {
   MembreExercice m;
@@ -45,3 +47,12 @@ MembreExercice MembreExoPolaire() {
 
 ExoPolaire::ExoPolaire(Définitions& d, QWidget* proprietaire)
     : FormulaireExercice(d, proprietaire, MembreExoPolaire()) {}
+
+std::unique_ptr<QDialog> CreeEntreePolaire(Définitions& d, QWidget* proprietaire) {
+  // Another star as record 11 would be drawn an altitude, then refused by the solution.
+  if (!EtoilePolaireDisponible()) {
+    MontreMessageDroite(MessageEtoilePolaireIntrouvable(), proprietaire);
+    return nullptr;
+  }
+  return std::make_unique<EntreeExercice>(MembreEntreePolaire(), d, proprietaire);
+}

@@ -6,9 +6,19 @@
 // its box, and the window closes with nothing written. It stays open after any print.
 #pragma once
 
+#include <QDialog>
+
+#include <memory>
+
 #include "droites/fenetres/formulaire_exercice.h"
 
 MembreExercice MembreExoPolaire();
+
+// The pole-star entry window (MembreEntreePolaire), opened only when the star file gives the
+// pole star as record 11: otherwise the solution's box (MessageEtoilePolaireIntrouvable) is
+// shown over `proprietaire` and nothing opens, before any random altitude is drawn or the
+// exercise record written.
+std::unique_ptr<QDialog> CreeEntreePolaire(Définitions& d, QWidget* proprietaire);
 
 class ExoPolaire : public FormulaireExercice {
   Q_OBJECT

@@ -102,7 +102,8 @@ std::map<QString, FabriqueFenetre> TableInitiale() {
       {QStringLiteral("EntreePlanete"), Entree(MembreEntreePlanete)},
       {QStringLiteral("EntreeLune"), Entree(MembreEntreeLune)},
       {QStringLiteral("EntreeMéridienne"), Entree(MembreEntreeMeridienne)},
-      {QStringLiteral("EntreePolaire"), Entree(MembreEntreePolaire)},
+      // Not opened when the star file does not give the pole star as record 11.
+      {QStringLiteral("EntreePolaire"), CreeEntreePolaire},
       {QStringLiteral("EntreeOrtho"), Entree(MembreEntreeOrtho)},
       {QStringLiteral("Orthodromie"), Fabrique<Orthodromie>()},
       {QStringLiteral("CanevasOrthodromie"), Fabrique<CanevasOrthodromie>()},

@@ -7,11 +7,14 @@
 #include "principal/fenetres/controle_imprimante.h"
 #include "astronomie/definitions.h"
 #include "annuelle/fenetres/ephemerides_quotidiennes.h"
+#include "plateforme/enregistrements.h"
 #include "plateforme/polices.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "commun/fenetres/test_imprimante.h"
 
 int main(int argc, char* argv[]) {
+  // A file-size limit makes a write fail with its message, never end the program.
+  plateforme::IgnoreSignalTailleFichier();
   QApplication app(argc, argv);
   plateforme::InstallePolices();
   // The program ends from the main window's shut-down, not when its last window closes (the

@@ -12,6 +12,12 @@ void SignaleEcritureExercice(const plateforme::ErreurFichier& erreur, QWidget* p
                            proprietaire);
 }
 
+void SignaleLectureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire) {
+  plateforme::BoiteMessage(QString::fromStdString(erreur.message), plateforme::Boutons::OK,
+                           plateforme::Icone::Exclamation, QStringLiteral("ERREUR DE LECTURE!"),
+                           {}, 0, false, proprietaire);
+}
+
 std::vector<plateforme::Controle> BoutonsDialogueExercice(const plateforme::RectT& valider,
                                                           const plateforme::RectT& annuler,
                                                           const char* bulleValider,

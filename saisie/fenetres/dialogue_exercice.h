@@ -8,8 +8,9 @@
 //
 // Whatever closed it, the twelve variables then hold the record as the file holds it, but when
 // the file could not be written: then the message "     Impossible d'enregistrer les données de
-// l'exercice : " and the path is shown, the value chosen stays in the variables for this run and
-// the file keeps its old record.
+// l'exercice : ", the path and the cause is shown, the value chosen stays in the variables for
+// this run and the file keeps its old record. A record that cannot be read leaves the variables
+// as they were (the entry window has said so).
 //
 // Members: the position dialogs (DialogueCoordonnee), the height-of-eye, collimation and
 // instrumental-altitude dialogs (DialogueBarres), the limb dialog and the star dialog.
@@ -30,6 +31,8 @@
 
 // The message of a record that could not be written.
 void SignaleEcritureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire);
+// The message of a record that is there but could not be read (the entry windows show it).
+void SignaleLectureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire);
 
 class DialogueExercice : public plateforme::Dialogue {
  public:

@@ -401,7 +401,11 @@ EntreeExercice::EntreeExercice(const MembreEntree& membre, Définitions& d, QWid
   // Loading. The star window fills the star table before anything is shown.
   if (membre_.etoile) AttenteListesEtoiles(d_, proprietaire);
   d_.JourJulien = d_.DateHeureExercice;
-  LitEnregistrementExercice(d_);
+  // A record that cannot be read is said once, and is not written over at loading.
+  if (const auto illisible = LitEnregistrementExercice(d_)) {
+    SignaleLectureExercice(*illisible, proprietaire);
+    sansEcriture_ = true;
+  }
   if (membre_.etoile && d_.EtoileExercice == 0) d_.EtoileExercice = 1;
   // The stored mode's option and its action; any other value selects neither and leaves the
   // altitude button enabled.
@@ -419,6 +423,7 @@ EntreeExercice::EntreeExercice(const MembreEntree& membre, Définitions& d, QWid
   TireHauteur();
   AfficheHauteur();
   Command1->setFocus();
+  sansEcriture_ = false;
 }
 
 void EntreeExercice::OuvreItem(const ItemEntree& item) {
@@ -462,6 +467,7 @@ void EntreeExercice::AfficheHauteur() {
 }
 
 void EntreeExercice::Enregistre() {
+  if (sansEcriture_) return;
   if (const auto erreur = EcritEnregistrementExercice(d_))
     SignaleEcritureExercice(*erreur, isVisible() ? this : parentWidget());
 }

@@ -27,8 +27,10 @@
 // "&Appliquer": HauteurInstrumentaleExercice := the altitude shown (random for ModeHauteur 1,
 // typed otherwise; a member without random altitude sets nothing of it), SaisieValidee := VRAI,
 // closed. "&Retour", Escape on a button, an option or the list, and the close box: closed,
-// SaisieValidee untouched. The window shows no message of its own but the one of a record that
-// could not be written.
+// SaisieValidee untouched. The window shows no message of its own but those of a record that
+// could not be written, or read: a record that is there but cannot be read is said once when
+// the window loads ("ERREUR DE LECTURE!"), the variables keep the values they had, and the
+// rewrites of the loading are not tried (the file could not be written over anyway).
 //
 // Opening: OuvreModal(new EntreeExercice(MembreEntreeSoleil(), d, proprietaire), proprietaire).
 #pragma once
@@ -148,4 +150,6 @@ class EntreeExercice : public plateforme::Dialogue {
   std::vector<QObject*> touchesClic_;
   QLabel* etiquetteCliquable_ = nullptr;
   const ItemEntree* itemCliquable_ = nullptr;
+  // True while a window whose record could not be read loads: its rewrites are not tried.
+  bool sansEcriture_ = false;
 };

@@ -406,16 +406,12 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureReelGardeLeFichier) {
       {"disque plein", "(fichier trop grand pour la limite de taille du système)",
        [&] {
          // Files of this process cannot grow past 40 bytes: the old file (32) fits, the new one
-         // (48) does not.
-         signal(SIGXFSZ, SIG_IGN);
+         // (48) does not. SIGXFSZ is ignored by the tests' start-up, as by the program's.
          rlimit petite = limite;
          petite.rlim_cur = 40;
          return setrlimit(RLIMIT_FSIZE, &petite) == 0;
        },
-       [&] {
-         setrlimit(RLIMIT_FSIZE, &limite);
-         signal(SIGXFSZ, SIG_DFL);
-       }},
+       [&] { setrlimit(RLIMIT_FSIZE, &limite); }},
   };
   int essayees = 0;
   for (const auto& panne : pannes) {

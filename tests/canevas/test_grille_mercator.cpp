@@ -87,6 +87,18 @@ TEST(TextesGrille, PasDesColonnesEtPremiereGraduation) {
   EXPECT_EQ(PasGraduationLongitude(41.61, 8), 25);   // 20 x 41.61 = 832 < 840
   EXPECT_EQ(PasGraduationLongitude(41.61, 10), 25);  // the printed 10-point font: 1040
   EXPECT_EQ(PasGraduationLongitude(41.5, 10), 30);
+  // Whatever the scale and the font, the search ends, at a whole turn at most: a font of 2e7
+  // points once ran the step past the integers' range, a scale of 0 never ended.
+  struct Cas {
+    double echelle, police;
+    int pas;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Cas& c : {Cas{41.61, 2e7, 21600}, Cas{41.61, 1e300, 21600}, Cas{0, 8, 21600},
+                       Cas{-3, 8, 21600}, Cas{1e-300, 8, 21600}, Cas{41.61, inf, 21600},
+                       Cas{nan, 8, 5}, Cas{41.61, nan, 5}, Cas{inf, 8, 5}, Cas{41.61, -1e9, 5}})
+    EXPECT_EQ(PasGraduationLongitude(c.echelle, c.police), c.pas) << c.echelle << " " << c.police;
   // Minutes of the top (left) line counted from the degree below it.
   EXPECT_EQ(PremiereGraduation(static_cast<float>(5 / 60.0), 5), 0);
   EXPECT_EQ(PremiereGraduation(static_cast<float>(7 / 60.0), 5), 2);

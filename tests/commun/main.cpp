@@ -3,9 +3,12 @@
 
 #include <QApplication>
 
+#include "plateforme/enregistrements.h"
 #include "plateforme/polices.h"
 
 int main(int argc, char** argv) {
+  // As the program: a write past the file-size limit fails, it does not end the process.
+  plateforme::IgnoreSignalTailleFichier();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   plateforme::InstallePolices();

@@ -261,6 +261,39 @@ TEST_F(Reduction, ReglesDeLAzimut) {
   }
 }
 
+// A declination at a pole (or a hair from it): n, whose tan D has no bound there, is held at
+// 9999,99 and the azimuth is that of the pole. L 5° 39,8' N, D 90° S, AHag 324,735° once gave
+// cell 301 a number of sixteen digits.
+TEST_F(Reduction, DeclinaisonAuPole) {
+  struct Cas {
+    float L;
+    double D, ah;
+    int64_t ze;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {5.664f, -90, 324.735, 1800, "south pole from the north, east: due south"},
+      {47.5f, 90, 100, 3600, "north pole, west: due north"},
+      {-30.0f, 90, 250, 0, "north pole from the south, east"},
+      {-30.0f, -89.99999999, 30, 1800, "a hair from the south pole, from the south"},
+      {0.0f, 90, 300, 0, "north pole from the equator"},
+  };
+  for (const Cas& c : cas) {
+    const ReductionTables r = ReduitParLesTables(c.L, c.D, c.ah);
+    EXPECT_EQ(std::abs(r.n), NMaximumCentiemes) << c.quoi;
+    EXPECT_EQ(r.z, 0) << c.quoi;
+    EXPECT_EQ(r.azimutVrai, c.ze) << c.quoi;
+    EXPECT_TRUE(std::isfinite(r.mPlusN)) << c.quoi;
+  }
+  // The sheet: the body is 5° 40' below the horizon.
+  Visee(5.664f, -90, 324.735, -5.6f);
+  ReductionDieumegardBataille(d, affiche);
+  EXPECT_EQ(Cellule(301), "- 9999,99");
+  EXPECT_EQ(Cellule(302), "- 10000,07");
+  EXPECT_EQ(Cellule(304), "180,0°");
+  EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
+}
+
 TEST_F(Reduction, ZAuDemiDegre) {
   // Halves to even on the doubled value.
   struct Cas {

@@ -1,6 +1,8 @@
 // Texts of the sight cells, character for character (the sheets cut some of them by position).
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "commun/textes_nombres.h"
@@ -193,4 +195,30 @@ TEST(TextesVisee, DixiemesEnSimpleEtEnDouble) {
   EXPECT_EQ(DecoupeVisee(359.99999).dixiemes, 0);
   EXPECT_EQ(DecoupeVisee(49.99999f).degres, 50);
   EXPECT_EQ(DecoupeVisee(49.99999f).dixiemes, 0);
+}
+
+// Values no sight gives, as a caller that forgot its bounds could pass them: the degrees go
+// through the checked conversion (past the 64-bit range: its end; not a number: 0), never an
+// undefined one.
+TEST(TextesVisee, DecoupeTotale) {
+  constexpr int64_t max = std::numeric_limits<int64_t>::max();
+  constexpr int64_t min = std::numeric_limits<int64_t>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Cas {
+    double x;
+    int64_t degres, dixiemes;
+  };
+  for (const Cas& c : {Cas{1e300, max, 0}, Cas{-1e300, min, 0}, Cas{9.3e18, max, 0},
+                       Cas{inf, max, 0}, Cas{-inf, min, 0}, Cas{nan, 0, 0}}) {
+    EXPECT_EQ(DecoupeVisee(c.x).degres, c.degres) << c.x;
+    EXPECT_EQ(DecoupeVisee(c.x).dixiemes, c.dixiemes) << c.x;
+    const auto f = DecoupeVisee(static_cast<float>(c.x));
+    EXPECT_EQ(f.degres, c.degres) << c.x << " in single precision";
+    EXPECT_EQ(f.dixiemes, c.dixiemes) << c.x << " in single precision";
+    // The texts built on it.
+    EXPECT_FALSE(TexteHauteurVisee(static_cast<float>(c.x)).empty());
+    EXPECT_FALSE(TexteAngleHoraireVisee(c.x).empty());
+    EXPECT_FALSE(TexteDeclinaisonVisee(c.x).empty());
+  }
 }

@@ -378,7 +378,7 @@ TEST_F(TablesPolaire, LectureDuNavigateurContreErfa) {
     std::printf("  %d: latitude within %.3f', azimuth within %.3f deg of ERFA\n", annee, pireLatitude,
                 pireAzimut);
     // The mean place of the year, from which every table is worked: ERFA's mean of the same
-    // thirteen apparent places, to the single precision it is kept in (2026: 49.7070 degrees).
+    // thirteen apparent places, to the single precision it is kept in (2026: 46.6237 degrees).
     EXPECT_NEAR(d.AscensionDroiteMoyenne, alpha0, 2e-6) << annee;
     EXPECT_NEAR(d.DistancePolaireMoyenne, p0, 2e-7) << annee;
   }

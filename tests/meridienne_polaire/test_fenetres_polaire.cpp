@@ -23,7 +23,9 @@
 #include "meridienne_polaire/feuille_polaire.h"
 #include "meridienne_polaire/solution_polaire.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/horloge.h"
 #include "plateforme/twips.h"
+#include "principal/fenetres/documents.h"
 #include "saisie/enregistrement_exercice.h"
 #include "tests/commun/essai_fenetre_document.h"
 #include "tests/etoiles/fichiers_etoiles.h"
@@ -221,6 +223,45 @@ TEST_F(FenetresPolaire, ViseesRefusees) {
               std::vector<QString>{TexteAffiche(c.message.texte)});
     EXPECT_TRUE(imprimante->travaux.empty());
   }
+}
+
+// Another star as record 11 (Alpheratz): the entry window does not open; the solution's box is
+// shown instead, before any random altitude is drawn or the exercise record written. With the
+// pole star back, it opens.
+TEST_F(FenetresPolaire, EntreeRefuseUneAutreEtoileEnOnzieme) {
+  Saisit(Aube, AstreExercice::Polaire);
+  const auto etoiles = plateforme::CheminInstalle(CheminFichierEtoiles);
+  std::vector<EnregistrementEtoile> fichier(10, EtoileFaite("Bet ", "Baleine", 10.0, -18.0));
+  fichier.push_back(EtoileFaite("Alp ", "Andromède", 2.1, 29.1));
+  std::filesystem::remove(etoiles);
+  EcritFichierEtoiles(Programme(), fichier);
+  const std::filesystem::path pratique = plateforme::CheminModifiable(CheminFichierExercice);
+  std::filesystem::remove(pratique);
+
+  int tirages = 0;
+  plateforme::FixeHasard([&] {
+    ++tirages;
+    return 0.5;
+  });
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    const auto entree = FabriqueDe(QStringLiteral("EntreePolaire"))(d, nullptr);
+    EXPECT_EQ(entree, nullptr);
+    const auto boites = Boites(scenario);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].titre, QString::fromStdString(MessageEtoilePolaireIntrouvable().titre));
+    EXPECT_EQ(boites[0].texte, TexteAffiche(MessageEtoilePolaireIntrouvable().texte));
+    EXPECT_EQ(boites[0].contexteAide, MessageEtoilePolaireIntrouvable().contexteAide);
+  }
+  EXPECT_EQ(tirages, 0) << "no random altitude drawn";
+  EXPECT_FALSE(std::filesystem::exists(pratique)) << "no record written";
+
+  essai_meridienne_polaire::CopieInstalle(CheminFichierEtoiles);
+  const auto entree = FabriqueDe(QStringLiteral("EntreePolaire"))(d, nullptr);
+  EXPECT_NE(entree, nullptr);
+  EXPECT_GT(tirages, 0);
+  plateforme::FixeHasard(nullptr);
 }
 
 // A star file missing, short, or with another star as record 11: one box naming "Etoiles.dat",

@@ -98,15 +98,16 @@ TEST_F(FautesNombres, AnglesHorairesDeLaPlanete) {
 }
 
 // The meridian-latitude sheet: "22° 60,0' N" for a latitude found within 0.05' below 23°. The
-// sextant reading is set so that the latitude found comes 0.02' under 23° N whatever the Sun's
-// place (each run moves it by the difference).
+// latitude is worked in tenths of a minute from the printed lines; the sextant reading is set so
+// that it comes to 23° N whatever the Sun's place (each run moves it by the difference), and it
+// must read 23° 00,0'.
 TEST_F(FautesNombres, LatitudeMeridienne) {
   Visee(2026, 3, 14, 15, 20, 0, 23.0f, 3.25f);
   d.HauteurOeil = 2.5f;
   d.Collimation = 0;
   d.BordObserve = 0;
   d.HauteurInstrumentaleInitiale = 60.0f;
-  const double cible = 23.0 - 0.02 / 60;
+  const double cible = 23.0;
   for (int essai = 0; essai < 4; ++essai) {
     d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
     ASSERT_TRUE(CalculeJourPassageMeridienne(d));
@@ -120,7 +121,7 @@ TEST_F(FautesNombres, LatitudeMeridienne) {
   EXPECT_NEAR(d.TravailSimple7, cible, 0.01 / 60);
   const double latitude = AngleValide(d.CellulesTexte[26]);
   ASSERT_FALSE(std::isnan(latitude)) << d.CellulesTexte[26];
-  EXPECT_NEAR(latitude, 23.0, 0.15 / 60) << d.CellulesTexte[26];
+  EXPECT_NEAR(latitude, 23.0, 0.01 / 60) << d.CellulesTexte[26];
 }
 
 // The meridian sheet of 1 August 2026 from 45° N 1° 30' E: the passage about 20 s after noon

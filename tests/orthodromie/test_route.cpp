@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -347,4 +348,21 @@ TEST_F(Route, ContreLaTrigonometrieSpherique) {
   }
   std::printf("  %d routes: distance within %.1f miles, course within %.2f deg\n", n, pireDistance,
               pireRoute);
+}
+
+// The route's texts of values no dialog gives: each is written, through checked conversions
+// (UBSan stops the suite on an undefined one); a value that is not a number reads as 0.
+TEST(RouteTextes, ValeursHorsDeTouteMesure) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double x : {1e300, -1e300, 9.3e18, 3.4e38, inf, -inf, nan}) {
+    const TextesMilles m = TextesDistanceEnMilles(x);
+    EXPECT_FALSE(m.milles.empty()) << x;
+    for (const Coordonnee c : {Coordonnee::Latitude, Coordonnee::Longitude})
+      EXPECT_FALSE(TextePositionRoute(static_cast<float>(x), c).empty()) << x;
+    EXPECT_FALSE(TexteAngleRoute(x).empty()) << x;
+  }
+  EXPECT_EQ(TextesDistanceEnMilles(nan).milles, TextesDistanceEnMilles(0).milles);
+  EXPECT_EQ(TextePositionRoute(std::nanf(""), Coordonnee::Latitude),
+            TextePositionRoute(0.0f, Coordonnee::Latitude));
 }

@@ -1,6 +1,7 @@
 // Our RTF reader, on small hand-written documents, and on random bytes.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +11,7 @@
 #include <random>
 
 #include "tests/commun/temps_processeur.h"
+#include "plateforme/enregistrements.h"
 #include "plateforme/rtf.h"
 #include "tests/commun/fuzz.h"
 
@@ -247,6 +249,82 @@ TEST(Rtf, GrandTableauLuEnTempsProportionnel) {
   EXPECT_GT(tout.indexOf("Après"), tout.lastIndexOf("39998"));
   // Ten times the rows: about ten times the time (a square law would give a hundred).
   EXPECT_LT(t20000, 25 * t2000 + 0.5) << t2000 << " s for 2 000 rows, " << t20000 << " s for 20 000";
+}
+
+namespace {
+
+// One paragraph of `paires` runs of bold and plain text, "\b x\b0 y" repeated: one word
+// without a place to break.
+QByteArray ParagrapheAlterne(int paires) {
+  QByteArray rtf = "{\\rtf1\\ansi\\fs20 ";
+  for (int i = 0; i < paires; ++i) rtf += "\\b x\\b0 y";
+  return rtf + "\\par}";
+}
+
+// Processor seconds to lay `rtf` out at the width of the guide window's text box, once read.
+double SecondesPourMettreEnPage(const QByteArray& rtf, QTextDocument& doc) {
+  LitRtf(rtf, doc);
+  const double debut = SecondesProcesseur();
+  doc.setTextWidth(789);
+  (void)doc.documentLayout()->documentSize();
+  return SecondesProcesseur() - debut;
+}
+
+}  // namespace
+
+TEST(Rtf, MotSansFinMisEnPageEnTempsProportionnel) {
+  // Qt lays out a word without a place to break in the square of its length: a paragraph of
+  // 50 000 pairs of bold and plain runs took 20 s (50 s in the sanitized build) with the main
+  // window frozen meanwhile; a word of 400 000 characters, 5 s.
+  QTextDocument court, long_;
+  const QByteArray x = "{\\rtf1\\ansi\\fs20 ";
+  const double t40000 = SecondesPourMettreEnPage(x + QByteArray(40000, 'x') + "\\par}", court);
+  const double t400000 = SecondesPourMettreEnPage(x + QByteArray(400000, 'x') + "\\par}", long_);
+  // Ten times the text: about ten times the time (a square law gives a hundred).
+  EXPECT_LT(t400000, 20 * t40000 + 0.2) << t40000 << " s for 40 000 characters, " << t400000
+                                          << " s for 400 000";
+  EXPECT_EQ(long_.toPlainText().remove(QChar(0x200B)), QString(400000, u'x'));
+  // Text that is not RTF: the same.
+  QTextDocument brut;
+  const double tBrut = SecondesPourMettreEnPage(QByteArray(400000, 'x'), brut);
+  EXPECT_LT(tBrut, 20 * t40000 + 0.2) << tBrut << " s for 400 000 characters of plain text";
+  EXPECT_EQ(brut.toPlainText().remove(QChar(0x200B)), QString(400000, u'x'));
+
+  // The runs of bold and plain text: every character is there, in its run; only invisible places
+  // to break were added, one every 200 characters.
+  QTextDocument alterne;
+  LitRtf(ParagrapheAlterne(20000), alterne);
+  ASSERT_EQ(alterne.blockCount(), 1);
+  QString texte = alterne.toPlainText();
+  EXPECT_EQ(texte.count(QChar(0x200B)), 40000 / 200);
+  texte.remove(QChar(0x200B));
+  EXPECT_EQ(texte, QString("xy").repeated(20000));
+  int gras = 0;
+  for (auto it = alterne.begin().begin(); !it.atEnd(); ++it)
+    if (it.fragment().charFormat().fontWeight() == QFont::Bold)
+      gras += static_cast<int>(it.fragment().text().count(u'x'));
+    else
+      EXPECT_EQ(it.fragment().text().count(u'x'), 0);
+  EXPECT_EQ(gras, 20000);
+}
+
+// The installed guide has no such word: nothing is added to it, it is laid out as it always was.
+TEST(Rtf, GuideInstalleSansCoupureAjoutee) {
+  QTextDocument guide;
+  const auto r = plateforme::LitFichierRtf(
+      QString::fromStdString(plateforme::CheminInstalle("\\Mode d'emploi.rtf").string()), guide);
+  ASSERT_TRUE(r.lu);
+  EXPECT_GT(guide.characterCount(), 10000);
+  EXPECT_FALSE(guide.toPlainText().contains(QChar(0x200B)));
+  // Words of 199 and 200 characters: the first kept whole, the second given its place to break at
+  // its end; a blank, a tab or a hyphen starts the count again.
+  QTextDocument doc;
+  LitRtf("{\\rtf1 " + QByteArray(199, 'a') + " " + QByteArray(150, 'b') + "-" +
+             QByteArray(150, 'c') + "\\tab " + QByteArray(200, 'd') + "e\\par}",
+         doc);
+  EXPECT_EQ(doc.toPlainText(), QString(199, u'a') + " " + QString(150, u'b') + "-" +
+                                   QString(150, u'c') + "\t" + QString(200, u'd') +
+                                   QChar(0x200B) + "e");
 }
 
 TEST(Rtf, ImbricationProfondeRefusee) {

@@ -151,6 +151,8 @@ TEST_F(BlocNeuf, EtoilesAuPlus282EtEnregistrementsVerifies) {
       {[](EnregistrementEtoile& x) { x.AscensionDroite = 360.5; }, "right ascension past 24 h"},
       {[](EnregistrementEtoile& x) { x.AscensionDroite = -0.1; }, "negative right ascension"},
       {[](EnregistrementEtoile& x) { x.Declinaison = -90.01; }, "declination past the pole"},
+      {[](EnregistrementEtoile& x) { x.Declinaison = 90; }, "a star at the north pole"},
+      {[](EnregistrementEtoile& x) { x.Declinaison = -90; }, "a star at the south pole"},
       {[](EnregistrementEtoile& x) { x.Declinaison = std::nan(""); }, "declination not a number"},
       {[](EnregistrementEtoile& x) { x.Magnitude = 30; }, "magnitude 30"},
       {[](EnregistrementEtoile& x) { x.Magnitude = -3; }, "magnitude -3"},
@@ -159,6 +161,11 @@ TEST_F(BlocNeuf, EtoilesAuPlus282EtEnregistrementsVerifies) {
       {[](EnregistrementEtoile& x) { x.Constellation = "Ori\xC2\x81n"; }, "an undefined byte"},
   };
   EXPECT_TRUE(EnregistrementEtoileValide(e));
+  for (const double pres : {89.99, -89.99}) {
+    EnregistrementEtoile x = e;
+    x.Declinaison = pres;
+    EXPECT_TRUE(EnregistrementEtoileValide(x)) << pres << ": near the pole, not at it";
+  }
   for (const auto& c : cas) {
     EnregistrementEtoile x = e;
     c.abime(x);

@@ -203,13 +203,14 @@ Textes Parametres(Définitions& d) {
 }
 
 Textes Exercice(Définitions& d) {
-  LitEnregistrementExercice(d);
+  const auto erreur = LitEnregistrementExercice(d);
   for (const float v : {d.LatitudeEstimee, d.LongitudeEstimee, d.LatitudeArrivee,
                         d.LongitudeArrivee, d.Collimation, d.HauteurOeil,
                         d.HauteurInstrumentaleSaisie})
     EXPECT_TRUE(std::isfinite(v));
   EXPECT_LE(std::fabs(d.LatitudeEstimee), LatitudeMaximaleExercice);
   EXPECT_TRUE(d.PlaneteExercice >= 0 && d.PlaneteExercice <= 3);
+  if (erreur) return {erreur->message};
   return {};
 }
 
@@ -274,9 +275,11 @@ std::vector<Genre> Genres() {
        TailleMaximaleParametresImpression, 36,
        [](const std::string& s) { return Remplace(s, 20, Simple(-3e38f)); }, Parametres, {},
        true},
-      {"exercice", std::string(CheminFichierExercice), TailleMaximaleFichierExercice, 38,
+      // Of any length (a sparse file of 70 000 bytes is read from its head): only a file that
+      // cannot be read is reported.
+      {"exercice", std::string(CheminFichierExercice), 70000, 38,
        [](const std::string& s) { return Remplace(s, 0, Simple(std::nanf(""))); }, Exercice,
-       {}},
+       {Cas::Dossier, Cas::Fifo}},
       {"mode d'emploi", "\\Mode d'emploi.rtf",
        static_cast<std::size_t>(plateforme::TailleMaximaleFichierRtf), 0,
        [](const std::string& s) {

@@ -2,15 +2,21 @@
 // folder of an installed copy, and the installed default record.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/processus_fils.h"
 #include "plateforme/enregistrements.h"
 #include "saisie/affichage_donnees_exercice.h"
 #include "saisie/enregistrement_exercice.h"
@@ -92,6 +98,94 @@ TEST_F(EnregistrementExercice, OctetsApresLeTrenteHuitiemeGardesAuxRecritures) {
   EXPECT_EQ(contenu.substr(0, 20), Fixture.substr(0, 20));
   EXPECT_EQ(contenu.substr(24, 14), Fixture.substr(24, 14));
   EXPECT_EQ(contenu.substr(38), "\xAB\xCD");
+}
+
+TEST_F(EnregistrementExercice, FichierDeToutesLongueursLuParSaTeteEtSaSuiteGardee) {
+  // The installed record with 70 000 bytes after it, and a file of 2 MiB: the record is read
+  // from the first 38 bytes, and a rewrite keeps every byte after them.
+  for (const std::size_t suite : {std::size_t{70000}, std::size_t{2} * 1024 * 1024}) {
+    std::string queue(suite, '\0');
+    for (std::size_t i = 0; i < queue.size(); ++i) queue[i] = static_cast<char>(i * 7 + i / 251);
+    Pose(Fixture + queue);
+    Remplit();
+    ASSERT_FALSE(LitEnregistrementExercice(d)) << suite;
+    EXPECT_EQ(d.LatitudeEstimee, 47.5f) << suite;
+    EXPECT_EQ(d.EtoileExercice, 57) << suite;
+    EXPECT_EQ(d.PlaneteExercice, 3) << suite;
+    d.Collimation = 4.0f;
+    ASSERT_FALSE(EcritEnregistrementExercice(d)) << suite;
+    const std::string contenu = ContenuFichier(Fichier());
+    ASSERT_EQ(contenu.size(), 38 + suite);
+    EXPECT_EQ(contenu.substr(16, 4), OctetsSimple(4.0f)) << "the new collimation";
+    EXPECT_EQ(contenu.substr(0, 16), Fixture.substr(0, 16));
+    EXPECT_EQ(contenu.substr(20, 18), Fixture.substr(20, 18));
+    EXPECT_TRUE(contenu.substr(38) == queue) << suite << ": the bytes after the record are kept";
+  }
+}
+
+// A record that is there but cannot be read: said in French, the variables keep what they held
+// and the file is never written over. Each case as the system gives it, the super-user included
+// (a folder, a FIFO; a file without read permission as another user).
+TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
+  const auto Verifie = [this](const std::string& quoi, const std::string& cause,
+                              const std::function<bool()>& intact) -> std::string {
+    std::string fautes;
+    const auto faute = [&](const std::string& f) { fautes += quoi + " : " + f + "\n"; };
+    auto bloc = std::make_unique<Définitions>();
+    bloc->Collimation = 7.0f;
+    bloc->PlaneteExercice = 2;
+    const auto lu = LitEnregistrementExercice(*bloc);
+    if (!lu) {
+      faute("lu sans erreur");
+    } else if (lu->message != "     Impossible de lire les données de l'exercice : " +
+                                  Fichier().string() + " (" + cause +
+                                  ").\r\n\n     Ce fichier est laissé tel quel : les données "
+                                  "saisies ne pourront pas y être enregistrées.") {
+      faute("message de lecture : " + lu->message);
+    }
+    if (bloc->Collimation != 7.0f || bloc->PlaneteExercice != 2)
+      faute("les variables ont changé");
+    const auto ecrit = EcritEnregistrementExercice(*bloc);
+    if (!ecrit) {
+      faute("écrit par-dessus");
+    } else if (ecrit->message != "     Impossible d'enregistrer les données de l'exercice : " +
+                                     Fichier().string() + " (" + cause + ").") {
+      faute("message d'écriture : " + ecrit->message);
+    }
+    if (!intact()) faute("le fichier a changé");
+    std::error_code e;
+    for (const auto& f : fs::directory_iterator(Fichier().parent_path(), e))
+      if (f.path() != Fichier()) faute("fichier laissé : " + f.path().string());
+    return fautes;
+  };
+
+  fs::create_directories(Fichier().parent_path());
+  ASSERT_EQ(::mkfifo(Fichier().c_str(), 0644), 0);
+  EXPECT_EQ(Verifie("FIFO", "ce n'est pas un fichier ordinaire",
+                    [&] { return fs::is_fifo(Fichier()); }),
+            "");
+  fs::remove(Fichier());
+
+  fs::create_directory(Fichier());
+  EXPECT_EQ(Verifie("dossier", plateforme::CauseErreurSysteme(EISDIR),
+                    [&] { return fs::is_directory(Fichier()) && fs::is_empty(Fichier()); }),
+            "");
+  fs::remove(Fichier());
+
+  // Without read permission, in a folder where anyone may write: the super-user reads anyway,
+  // so the case is run by another user in a child process.
+  Pose(Fixture);
+  fs::permissions(Fichier(), fs::perms::none);
+  fs::permissions(programme.Chemin(), fs::perms::all);
+  fs::permissions(Fichier().parent_path(), fs::perms::all);
+  const auto sansDroit = [&]() -> std::string {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      return "changement d'utilisateur impossible";
+    return Verifie("sans droit de lecture", "accès refusé", [] { return true; });
+  };
+  EXPECT_EQ(DansUnProcessusFils(sansDroit), "");
+  fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ContenuFichier(Fichier()), Fixture);
 }
 
 TEST_F(EnregistrementExercice, SansFichierToutEstZeroEtLaLectureNeCreeRien) {
@@ -219,8 +313,8 @@ TEST_F(EnregistrementExercice, EcritureImpossibleSignaleeEtFichierIntact) {
   const auto erreur = EcritEnregistrementExercice(d);
   plateforme::FixeControleAvantRenommage(nullptr);
   ASSERT_TRUE(erreur);
-  EXPECT_EQ(erreur->message,
-            "     Impossible d'enregistrer les données de l'exercice : " + Fichier().string());
+  EXPECT_EQ(erreur->message, "     Impossible d'enregistrer les données de l'exercice : " +
+                                Fichier().string() + " (écriture interrompue).");
   EXPECT_EQ(ContenuFichier(Fichier()), Fixture) << "the old record is left whole";
   EXPECT_EQ(d.Collimation, 7.0f) << "the shared variables keep the values";
 }

@@ -651,6 +651,32 @@ TEST_F(EntreesExercice, SansFichierDEtoilesLaFenetreSOuvreQuandMeme) {
   EXPECT_EQ(Lu()->EtoileExercice, 57);
 }
 
+// "Pratique.dat" made a folder: the window says once, at loading, that the record cannot be read
+// and why; a later change says that it cannot be written and why; the folder stays.
+TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
+  fs::create_directories(Fichier());
+  const std::string cause = "(" + plateforme::CauseErreurSysteme(EISDIR) + ")";
+  d.HauteurOeil = 3.0f;
+  scenario.RepondOK();
+  auto f = Ouvre(MembreEntreeSoleil);
+  ASSERT_EQ(Boites(scenario).size(), 1u) << "said once at loading";
+  EXPECT_EQ(Boites(scenario)[0].titre, QStringLiteral("ERREUR DE LECTURE!"));
+  EXPECT_EQ(Boites(scenario)[0].icone, plateforme::Icone::Exclamation);
+  EXPECT_TRUE(Boites(scenario)[0].texte.contains(QString::fromStdString(Fichier().string() + " " + cause)))
+      << Boites(scenario)[0].texte.toStdString();
+  EXPECT_EQ(Texte(*f, "Label6"), QString::fromStdString(AfficheOeil(3.0f)))
+      << "the values of this run are kept";
+
+  scenario.RepondOK();
+  f->Option2->setChecked(true);
+  ASSERT_EQ(Boites(scenario).size(), 2u);
+  EXPECT_EQ(Boites(scenario)[1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT!"));
+  EXPECT_EQ(Boites(scenario)[1].texte.toStdString(),
+            "     Impossible d'enregistrer les données de l'exercice : " + Fichier().string() +
+                " " + cause + ".");
+  EXPECT_TRUE(fs::is_directory(Fichier()) && fs::is_empty(Fichier()));
+}
+
 TEST_F(EntreesExercice, MeridienneAuPassageSansHeure) {
   Stocke([](Définitions& r) {
     r.LatitudeEstimee = 45;
