@@ -136,13 +136,9 @@ class EchantillonsPartages : public EchantillonsFeuille {
       if (h == kPremiereHeure) jdOrigine_ = d.JourJulien;
       CalculeSoleil(d);
       Ajoute(&soleil_, 0, d);
-      // Three longitudes of the Sun (the Moon's place no longer depends on it: the three give
-      // the same nodes).
-      for (int k = 0; k < 3; ++k) {
-        d.LongitudeSoleil = 90.0 * k;
-        CalculeLune(d);
-        Ajoute(lune_, k, d);
-      }
+      // The Moon's place no longer depends on the Sun's longitude: the three nodes are the same.
+      CalculeLune(d);
+      for (int k = 0; k < 3; ++k) Ajoute(lune_, k, d);
     }
     Deroule(soleil_.alpha);
     for (auto& l : lune_) Deroule(l.alpha);

@@ -12,6 +12,7 @@
 #include "annuelle/recherche_evenements.h"
 #include "plateforme/runtime.h"
 #include "astronomie/soleil.h"
+#include "astronomie/theories.h"
 #include "commun/textes_nombres.h"
 
 namespace {
@@ -60,14 +61,15 @@ void LigneHoraire(Définitions& d, int r, LettresHemisphere& lettresSoleil,
   Champ(d, r, 5) = TexteAngle(std::fabs(d.Declinaison), ChampDegres::Declinaison);
   Champ(d, r, 6) = TexteMinutes(std::fabs(d.Declinaison), ChampDegres::Declinaison);
 
+  // The Moon of the next hour (for v and d), then of the hour.
+  Lune(d, heure + 1);
+  d.AngleHoraireReference = static_cast<float>(d.AngleHoraireGreenwich);
+  d.DeclinaisonReference = static_cast<float>(d.Declinaison);
   Lune(d, heure);
   Champ(d, r, 7) = TexteAngle(d.AngleHoraireGreenwich, ChampDegres::AngleHoraire);
   Champ(d, r, 8) = TexteMinutes(d.AngleHoraireGreenwich, ChampDegres::AngleHoraire);
 
   // v: the excess of the hour's change of hour angle over 14° 19'.
-  Lune(d, heure + 1);
-  d.AngleHoraireReference = static_cast<float>(d.AngleHoraireGreenwich);
-  Lune(d, heure);
   float delta = static_cast<float>(d.AngleHoraireReference - d.AngleHoraireGreenwich);
   if (delta < 0) delta = delta + 360;
   const float v = static_cast<float>((delta - 14.3166666667) * 60);
@@ -78,9 +80,6 @@ void LigneHoraire(Définitions& d, int r, LettresHemisphere& lettresSoleil,
   Champ(d, r, 11) = TexteMinutes(std::fabs(d.Declinaison), ChampDegres::Declinaison);
 
   // d: change of declination over the hour, without sign.
-  Lune(d, heure + 1);
-  d.DeclinaisonReference = static_cast<float>(d.Declinaison);
-  Lune(d, heure);
   const int64_t d10 = rt::EnEntier(std::fabs(d.Declinaison - d.DeclinaisonReference) * 600);
   Champ(d, r, 12) = TexteDixiemes(d10);
 
@@ -201,14 +200,31 @@ void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuot
   d.JourJulien = d.JourJulienAffiche;
   CalculeDeltaT(d);
   CalculeDateCalendrier(d);
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDateCalendrier(d);
   auto echantillons = FabriqueEchantillons(d, methode);
   CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
+}
+
+std::vector<double> InstantsHorairesDuJour(Définitions& d) {
+  std::vector<double> instants;
+  for (int h = -48; h <= 72; ++h) {
+    PoseInstant(d, static_cast<float>(h), 0);
+    instants.push_back(d.JourJulien + d.DeltaT / 1440.0);
+  }
+  return instants;
 }
 
 void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                              EchantillonsFeuille& echantillons) {
   d.JourJulien = d.JourJulienAffiche;
   CalculeDeltaT(d);
+  CalculeDateCalendrier(d);
+  // Every place of the page between whole hours (the searches' samples near the event line, the
+  // azimuth refinement) interpolated from the hours' places.
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  d.JourJulien = d.JourJulienAffiche;
   CalculeDateCalendrier(d);
   for (int i = 1; i <= 1000; ++i) d.CellulesTexte[i].clear();
   FormateDateHeure(d);

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "astronomie/definitions.h"
 
@@ -47,6 +48,12 @@ void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuot
 // sets LongitudeObservateur to 0; overwrites DeltaT, the date fields, AngleHoraireReference,
 // DeclinaisonReference, TravailSimple1, TravailSimple2 and every body result.
 void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d);
+
+// Julian days (dynamical time) of the whole hours -48 h to 72 h of the day whose date fields and
+// DeltaT the block holds, as the body procedures take them: the hours of the page's places, from
+// which the places between them are interpolated (PlacesHoraires). Overwrites the time fields and
+// JourJulien.
+std::vector<double> InstantsHorairesDuJour(Définitions& d);
 
 // The wait window's whole job: both halves in turn.
 void CalculeFeuilleQuotidienne(Définitions& d, const SuiviFeuilleQuotidienne& suivi = {},

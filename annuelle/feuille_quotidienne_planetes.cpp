@@ -8,6 +8,7 @@
 #include "astronomie/planetes.h"
 #include "plateforme/runtime.h"
 #include "astronomie/temps_sideral.h"
+#include "astronomie/theories.h"
 #include "commun/textes_nombres.h"
 
 namespace {
@@ -28,6 +29,11 @@ void Planete(Définitions& d, int p, float heure) {
 void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d) {
   d.JourJulien = d.JourJulienAffiche;
   CalculeDeltaT(d);
+  CalculeDateCalendrier(d);
+  // The planets' places where their light left them, between whole hours, interpolated from
+  // the hours' places.
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  d.JourJulien = d.JourJulienAffiche;
   CalculeDateCalendrier(d);
   for (int i = 1000; i <= 2000; ++i) d.CellulesTexte[i].clear();
   d.LongitudeObservateur = 0;

@@ -1,9 +1,12 @@
 #include "annuelle/passages_greenwich.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
+#include "astronomie/theories.h"
+#include "annuelle/feuille_quotidienne.h"
 #include "plateforme/runtime.h"
 #include "commun/textes_nombres.h"
 
@@ -20,12 +23,17 @@ double AngleTeste(Définitions& d, const AngleHoraireCorps& corps) {
 }
 
 // One step of a search: true when the sine changes sign with a positive cosine (the upper
-// passage); otherwise the sine is kept for the next step.
-bool PasQualifie(Définitions& d, const AngleHoraireCorps& corps) {
+// passage); otherwise the sine is kept for the next step, and the number of the following steps
+// of `pas` seconds over which it cannot change sign is put in `sauts`: the tested angle grows by
+// at most 15.2 degrees an hour (the first point of Aries, the fastest, 15.04).
+bool PasQualifie(Définitions& d, const AngleHoraireCorps& corps, int pas, int& sauts) {
   const double x = AngleTeste(d, corps);
   const double s = std::sin(x);
   if (Signe(s) != Signe(d.SinusAngleHorairePrecedent) && std::cos(x) > 0) return true;
   d.SinusAngleHorairePrecedent = s;
+  constexpr double kVitesse = 15.2 / 3600 * Pi / 180, kMarge = 1e-4;  // radians a second; radians
+  const double loin = std::fabs(std::remainder(x, Pi)) - kMarge;
+  sauts = s != 0 && loin > 0 ? static_cast<int>(std::min(loin / (kVitesse * pas), 1e6)) : 0;
   return false;
 }
 
@@ -34,6 +42,19 @@ void ChercheEtInscrit(Définitions& d, const AngleHoraireCorps& corps, int m, in
       CherchePassage(d, corps, 24)
           ? TextePassage(static_cast<int>(d.Heure), d.Minute, d.Seconde)
           : PassageAbsent;
+}
+
+// The day's whole hours as the searches take them (InstantsHorairesDuJour), the time fields
+// and JourJulien left as they were.
+std::vector<double> InstantsHoraires(Définitions& d) {
+  const float heure = d.Heure;
+  const int32_t minute = d.Minute, seconde = d.Seconde;
+  std::vector<double> instants = InstantsHorairesDuJour(d);
+  d.Heure = heure;
+  d.Minute = minute;
+  d.Seconde = seconde;
+  CalculeJourJulien(d);
+  return instants;
 }
 
 }  // namespace
@@ -75,28 +96,33 @@ bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLi
   d.Seconde = 0;
   d.SinusAngleHorairePrecedent = std::sin(AngleTeste(d, corps));
 
+  // The steps whose sine keeps its sign (PasQualifie) are passed over: the same steps qualify.
+  int sauts = 0;
   int h = 1;
-  for (; h <= heureLimite; ++h) {
+  for (; h <= heureLimite; h += 1 + sauts) {
     d.Heure = static_cast<float>(h);
-    if (PasQualifie(d, corps)) break;
+    if (PasQualifie(d, corps, 3600, sauts)) break;
   }
+  if (h > heureLimite) h = heureLimite + 1;
   d.Heure = static_cast<float>(h - 1);
   const bool heureTrouvee = h <= heureLimite;
 
   int m = 0;
   if (heureTrouvee) {
-    for (; m <= 60; ++m) {
+    for (; m <= 60; m += 1 + sauts) {
       d.Minute = m;
-      if (PasQualifie(d, corps)) break;
+      if (PasQualifie(d, corps, 60, sauts)) break;
     }
+    if (m > 60) m = 61;
   }
   d.Minute = m - 1;
   int s = 0;
   if (heureTrouvee && m <= 60) {
-    for (; s <= 60; ++s) {
+    for (; s <= 60; s += 1 + sauts) {
       d.Seconde = s;
-      if (PasQualifie(d, corps)) break;
+      if (PasQualifie(d, corps, 1, sauts)) break;
     }
+    if (s > 60) s = 61;
   }
   d.Seconde = s - 1;
 
@@ -130,6 +156,8 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
       d.Jour = static_cast<int16_t>(j);
       CalculeJourJulien(d);
       CalculeDeltaT(d);  // one Delta T serves every search of the day
+      // The bodies' places between whole hours interpolated from the hours' places.
+      const PlacesHoraires heures(InstantsHoraires(d));
       FormateDateHeure(d);
       d.CellulesTexte[CellulePassage(m, j, 0)] = d.JourTexte;
 

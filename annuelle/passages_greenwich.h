@@ -45,7 +45,9 @@ std::string TitreMoisPassages(int mois, int annee);
 // Search of the first upper passage after 0 h UT of the day Annee, Mois, Jour: steps of an
 // hour up to heureLimite, then of a minute, then of a second, until the sine of
 // (hour angle - LongitudeObservateur) changes sign while its cosine is positive. Leaves in
-// Heure, Minute, Seconde the last whole second before the passage.
+// Heure, Minute, Seconde the last whole second before the passage. The steps over which the
+// sine cannot change sign (the tested angle grows by at most 15.2 degrees an hour) are not
+// computed: the same step qualifies.
 // Returns false when no passage lies before heureLimite h; the time fields are then set
 // back to 0 h, so that nothing downstream reads a time outside the day.
 // Reads:  Annee, Mois, Jour, LongitudeObservateur (radians, west +), DeltaT.
@@ -53,7 +55,8 @@ std::string TitreMoisPassages(int mois, int annee);
 //         function writes.
 bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLimite);
 
-// The year Annee into the cells (0 to 4000 emptied first). Delta T is computed once a day.
+// The year Annee into the cells (0 to 4000 emptied first). Delta T is computed once a day; the
+// bodies' places between a day's whole hours are interpolated from the hours' (PlacesHoraires).
 // progression(m) is called after each month m. The days without a passage of a body read
 // PassageAbsent (and VariationAbsente for the Moon's variation).
 // Reads:  Annee, HauteurObservateur.

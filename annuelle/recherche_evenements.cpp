@@ -1,5 +1,8 @@
 #include "annuelle/recherche_evenements.h"
 
+#include <algorithm>
+#include <cmath>
+
 int16_t SigneDe(float e) { return static_cast<int16_t>(e > 0 ? 1 : (e < 0 ? -1 : 0)); }
 
 bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens) {
@@ -10,8 +13,11 @@ bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens) {
 ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
                              SensEvenement sens, int16_t& signePrecedent) {
   ResultatEtape r;
+  // The last instant of the grid is always sampled: when nothing is found, its sample is the
+  // one returned, and the samplers keep what their last sample left.
+  const int32_t dernier = fin >= debut ? debut + (fin - debut) / pas * pas : debut;
   int32_t t = debut;
-  for (; t <= fin; t += pas) {
+  while (t <= fin) {
     r.echantillon = E(t);
     const int16_t s = SigneDe(r.echantillon.hauteur);
     if (MontreEvenement(signePrecedent, s, sens)) {
@@ -20,6 +26,14 @@ ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fi
       return r;
     }
     signePrecedent = s;
+    // Every grid instant closer than (|E| - margin) / rate has the sign of this sample: skip it.
+    const double loin = std::fabs(static_cast<double>(r.echantillon.hauteur)) - kMargeSaut;
+    int64_t sauts = 0;
+    if (s != 0 && loin > 0)
+      sauts = static_cast<int64_t>(std::min(loin / kVitesseMaximale / pas, 1e9));
+    int64_t suivant = t + (sauts + 1) * static_cast<int64_t>(pas);
+    if (t < dernier && suivant > dernier) suivant = dernier;
+    t = suivant > fin ? dernier + pas : static_cast<int32_t>(suivant);
   }
   r.t = t;
   return r;

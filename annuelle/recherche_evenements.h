@@ -27,11 +27,17 @@ bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens);
 // One stage: samples debut, debut + pas, ... while t <= fin. Stops at the first sample that shows
 // the event (`signePrecedent` keeps the sign from before it); otherwise `signePrecedent` follows
 // every sample and `t` is the value after the last one.
+// An event altitude changes by at most kVitesseMaximale degrees a second (the hour angle's
+// 15.04°/h, the Moon's declination and parallax add under 0.6°/h): the grid instants closer to a
+// sample than (|E| - kMargeSaut) / kVitesseMaximale have its sign and are not sampled. The
+// result is the same as sampling each one; the last instant of the grid is always sampled.
 struct ResultatEtape {
   bool trouve = false;
   int32_t t = 0;
   Echantillon echantillon;  // of the sample that shows the event, or of the last sample
 };
+inline constexpr double kVitesseMaximale = 16.0 / 3600;
+inline constexpr double kMargeSaut = 0.05;
 ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
                              SensEvenement sens, int16_t& signePrecedent);
 

@@ -8,7 +8,12 @@
 #include <libnova/saturn.h>
 #include <libnova/venus.h>
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "astronomie/angles.h"
 
@@ -25,9 +30,29 @@ constexpr double kPrecisionLune = 2e-7;
 // Obliquity of the ecliptic of J2000.0 (IAU 2006), the plane of ELP's coordinates, radians.
 const double kObliquiteJ2000 = 84381.406 / 3600.0 * astro::PI / 180.0;
 
-}  // namespace
+// The same instants come back again and again (the Sun inside each planet, a page's hours that
+// the searches' nodes already hold): the places last computed are kept, per thread and per body,
+// by instant. A place found here is the one the theory gives, to the last bit.
+struct MemoirePlaces {
+  static constexpr std::size_t kCases = 128;
+  struct Case {
+    double jde = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
+    Vecteur p{};
+  };
+  Case cases[kCases];
+  Case& Pour(double jde) {
+    std::uint64_t b = std::bit_cast<std::uint64_t>(jde);
+    b ^= b >> 29;
+    b *= 0xbf58476d1ce4e5b9ULL;
+    b ^= b >> 32;
+    return cases[b % kCases];
+  }
+};
 
-Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
+thread_local MemoirePlaces memoireCorps[5];
+thread_local MemoirePlaces memoireLune;
+
+Vecteur PositionHeliocentriqueCalculee(CorpsTheorie corps, double jde) {
   ln_rect_posn p{};
   switch (corps) {
     case CorpsTheorie::Terre: ln_get_earth_rect_helio(jde, &p); break;
@@ -39,16 +64,98 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
   return {p.X, p.Y, p.Z};
 }
 
+Vecteur PositionHeliocentriqueMemorisee(CorpsTheorie corps, double jde) {
+  auto& c = memoireCorps[static_cast<int>(corps)].Pour(jde);
+  if (c.jde != jde) {
+    c.p = PositionHeliocentriqueCalculee(corps, jde);
+    c.jde = jde;
+  }
+  return c.p;
+}
+
+Vecteur PositionLuneMemorisee(double jde) {
+  auto& c = memoireLune.Pour(jde);
+  if (c.jde != jde) {
+    ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
+    ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
+    const double co = std::cos(kObliquiteJ2000), si = std::sin(kObliquiteJ2000);
+    c.p = {m.X, co * m.Y - si * m.Z, si * m.Y + co * m.Z};
+    c.jde = jde;
+  }
+  return c.p;
+}
+
+thread_local const PlacesHoraires* placesHoraires = nullptr;
+
+// The place at jde interpolated from every `pas`-th hour (from the first), shifted by
+// `decalage`, when jde lies strictly between two of them with one more on each side; otherwise
+// false.
+template <class Place>
+bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteur& resultat) {
+  if (!placesHoraires) return false;
+  const std::vector<double>& h = placesHoraires->Instants();
+  const std::size_t n = (h.size() + pas - 1) / pas;  // hours in use
+  if (n < 4) return false;
+  auto instant = [&](std::size_t m) { return h[m * pas] + decalage; };
+  const double x = (jde - instant(0)) * 24.0 / static_cast<double>(pas);
+  if (!(x >= 0.0 && x < static_cast<double>(n))) return false;
+  std::size_t k = static_cast<std::size_t>(x);
+  // The hours are not exactly evenly spaced in binary: place jde between k and k + 1.
+  while (k > 0 && jde < instant(k)) --k;
+  while (k + 1 < n && jde >= instant(k + 1)) ++k;
+  if (jde == instant(k)) return false;  // one of the hours: the theory itself
+  if (k < 1 || k + 2 >= n) return false;
+  double a[4];
+  for (int j = 0; j < 4; ++j) a[j] = instant(k - 1 + static_cast<std::size_t>(j));
+  resultat = {0.0, 0.0, 0.0};
+  for (int j = 0; j < 4; ++j) {
+    // Differences of nearby Julian days are exact: the weights keep their full precision.
+    double poids = 1.0;
+    for (int m = 0; m < 4; ++m)
+      if (m != j) poids *= (jde - a[m]) / (a[j] - a[m]);
+    const Vecteur p = place(a[j]);
+    for (int i = 0; i < 3; ++i) resultat[i] += poids * p[i];
+  }
+  return true;
+}
+
+// Hours between the places interpolation starts from: the Moon every hour, the Earth and the
+// planets, slower and smoother, further apart (each keeps its error seen from the Earth under
+// 1e-5").
+constexpr std::size_t kPasLune = 1;
+constexpr std::size_t kPasCorps[5] = {4, 4, 8, 24, 24};  // Earth, Venus, Mars, Jupiter, Saturn
+
+}  // namespace
+
+PlacesHoraires::PlacesHoraires(std::vector<double> instants)
+    : instants_(std::move(instants)), precedentes_(placesHoraires) {
+  placesHoraires = this;
+}
+
+PlacesHoraires::~PlacesHoraires() { placesHoraires = precedentes_; }
+
+Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
+  Vecteur p;
+  if (Interpole(jde, 0.0, kPasCorps[static_cast<int>(corps)],
+                [corps](double j) { return PositionHeliocentriqueMemorisee(corps, j); }, p))
+    return p;
+  return PositionHeliocentriqueMemorisee(corps, jde);
+}
+
 Vecteur PositionLune(double jde) {
-  ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
-  ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
-  const double c = std::cos(kObliquiteJ2000), s = std::sin(kObliquiteJ2000);
-  return {m.X, c * m.Y - s * m.Z, s * m.Y + c * m.Z};
+  Vecteur p;
+  if (Interpole(jde, -TempsLumiereLune, kPasLune, PositionLuneMemorisee, p)) return p;
+  return PositionLuneMemorisee(jde);
 }
 
 Vecteur VersEquateurMoyenDeDate(const Vecteur& p, double jde) {
-  double r[3][3];
-  eraPmat06(jde, 0.0, r);
+  // The matrix of the last instant is kept: a planet's place and the Sun's share it.
+  thread_local double instant = std::numeric_limits<double>::quiet_NaN();
+  thread_local double r[3][3];
+  if (instant != jde) {
+    eraPmat06(jde, 0.0, r);
+    instant = jde;
+  }
   Vecteur q{};
   for (int i = 0; i < 3; ++i) q[i] = r[i][0] * p[0] + r[i][1] * p[1] + r[i][2] * p[2];
   return q;

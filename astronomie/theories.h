@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "astronomie/definitions.h"
 
@@ -39,3 +40,24 @@ void PlaceMoyenneDeDate(Définitions& d, const Vecteur& q, double& longitude, do
 
 // Length of a vector.
 double Norme(const Vecteur& p);
+
+// Hourly places (the daily page and its searches): while an object of this class lives, on its
+// thread, the Moon's places at instants between the given whole hours are interpolated (four
+// points, Lagrange) from the theory's places at those hours, and the Earth's and the planets'
+// from hours further apart (every 4th from the first for the Earth and Venus, every 8th for
+// Mars, every 24th for Jupiter and Saturn); at the hours in use, and outside them, they are the
+// theory's. The Moon's hours are taken as PositionLune is asked for them: less its light time.
+// Interpolation error, seen from the Earth (tests): Moon under 1e-4", the others under 1e-5".
+class PlacesHoraires {
+ public:
+  // instants: Julian days (dynamical time) of consecutive whole hours, in order.
+  explicit PlacesHoraires(std::vector<double> instants);
+  ~PlacesHoraires();
+  PlacesHoraires(const PlacesHoraires&) = delete;
+  PlacesHoraires& operator=(const PlacesHoraires&) = delete;
+  const std::vector<double>& Instants() const { return instants_; }
+
+ private:
+  std::vector<double> instants_;
+  const PlacesHoraires* precedentes_;
+};

@@ -80,7 +80,8 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
 
   w.show();
   PremiereActivation(w);
-  EXPECT_GT(evaluations, 365 * 8 * 25);
+  // Computed: a search makes at least four evaluations (0 h, an hour, a minute, a second).
+  EXPECT_GE(evaluations, 365 * 8 * 4);
   // Once only, although the wait window activates this window again as it closes: a search
   // makes at most 147 evaluations (149 for the Moon's second one).
   EXPECT_LE(evaluations, 365 * (7 * 147 + 149));

@@ -114,7 +114,9 @@ TEST(FeuilleQuotidienne, EcartDesEchantillonsPartages) {
     bloc->JourJulienAffiche = JourJulienDe(j.annee, j.mois, j.jour);
     long n = 0;
     const double ecart = EcartMaximalEchantillonsPartages(*bloc, &n);
-    EXPECT_GT(n, 5000) << j.quoi;
+    // The searches leave out samples whose sign cannot change (more than 0.05° from the line
+    // at the start of a stretch), so fewer land within 1° of it than every sample would give.
+    EXPECT_GT(n, 3000) << j.quoi;
     EXPECT_LT(ecart, kMargeEchantillon / 20) << j.quoi;
   }
 }

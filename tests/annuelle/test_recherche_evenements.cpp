@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "annuelle/recherche_evenements.h"
@@ -114,4 +115,56 @@ TEST(RechercheEvenements, VariationDixDegres) {
     EXPECT_EQ(v, c.variation) << c.quoi;
     EXPECT_EQ(TexteDixiemes(static_cast<int64_t>(std::nearbyint(v * 10 / 60.0))), c.texte) << c.quoi;
   }
+}
+
+// A stage that skips the grid instants whose sign cannot change gives what sampling every instant
+// gives (the same instant, sample and sign left), on event altitudes that change no faster than a
+// body's (here up to 15°/h), grazing the line or crossing it, over every step the searches use.
+TEST(RechercheEvenements, EtapeSansEchantillonsInutiles) {
+  constexpr double kPi = 3.14159265358979;
+  struct Pas { int32_t debut, fin, pas; };
+  const Pas etapes[] = {{0, 86400, 20}, {0, 86400, 208}, {3000, 3418, 1}, {21580, 21620, 5}};
+  long appelsTotal = 0, appelsReference = 0;
+  for (const double amplitude : {57.0, 20.0, 3.0, 0.3})
+    for (const double decalage : {0.0, 0.04, -0.02, 0.5, 2.9})
+      for (const double phase : {0.0, 7000.5, 43210.0, 80001.0})
+        for (const auto sens : {SensEvenement::Montant, SensEvenement::Descendant})
+          for (const auto& e : etapes) {
+            // 57° of amplitude over a day: at most 57 * 2 pi / 24 = 14.9°/h.
+            long appels = 0;
+            const Echantillonneur E = [&](int32_t t) {
+              ++appels;
+              const double h = amplitude * std::sin(2 * kPi * (t - phase) / 86400) - decalage;
+              return Echantillon{static_cast<float>(h), static_cast<double>(t)};
+            };
+            int16_t signe = SigneDe(E(e.debut - e.pas).hauteur);
+            int16_t signeReference = signe;
+            // Reference: every grid instant.
+            ResultatEtape reference;
+            int32_t t = e.debut;
+            for (; t <= e.fin; t += e.pas) {
+              reference.echantillon = E(t);
+              const int16_t s = SigneDe(reference.echantillon.hauteur);
+              if (MontreEvenement(signeReference, s, sens)) {
+                reference.trouve = true;
+                break;
+              }
+              signeReference = s;
+            }
+            reference.t = t;
+            appelsReference += appels;
+            appels = 0;
+            const ResultatEtape r = EtapeRecherche(E, e.debut, e.fin, e.pas, sens, signe);
+            appelsTotal += appels;
+            const std::string quoi = "amplitude " + std::to_string(amplitude) + " décalage " +
+                                     std::to_string(decalage) + " phase " + std::to_string(phase) +
+                                     " pas " + std::to_string(e.pas);
+            ASSERT_EQ(r.trouve, reference.trouve) << quoi;
+            ASSERT_EQ(r.t, reference.t) << quoi;
+            ASSERT_EQ(r.echantillon.hauteur, reference.echantillon.hauteur) << quoi;
+            ASSERT_EQ(r.echantillon.azimut, reference.echantillon.azimut) << quoi;
+            ASSERT_EQ(signe, signeReference) << quoi;
+          }
+  // Most instants are far from the line: far fewer samples.
+  EXPECT_LT(appelsTotal * 4, appelsReference);
 }

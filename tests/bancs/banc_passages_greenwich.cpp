@@ -1,5 +1,5 @@
 // Time of a whole year of meridian passages at Greenwich (eight searches a day, every step a
-// full position computation), and of a year of Moon phases.
+// full position computation), of a year of Moon phases, and of a year of visible planets.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include "astronomie/definitions.h"
 #include "annuelle/passages_greenwich.h"
 #include "annuelle/phases_lune.h"
+#include "annuelle/planetes_visibles.h"
 
 namespace {
 
@@ -30,5 +31,15 @@ void BM_PhasesLuneAnnee(benchmark::State& etat) {
   }
 }
 BENCHMARK(BM_PhasesLuneAnnee)->Unit(benchmark::kMillisecond);
+
+void BM_PlanetesVisiblesAnnee(benchmark::State& etat) {
+  auto d = std::make_unique<Définitions>();
+  for (auto _ : etat) {
+    d->Annee = 2010;
+    CalculePlanètesVisibles(*d, nullptr);
+    benchmark::DoNotOptimize(d->CellulesTexte[CellulePlaneteVisible(12, 3, 4)]);
+  }
+}
+BENCHMARK(BM_PlanetesVisiblesAnnee)->Unit(benchmark::kMillisecond);
 
 }  // namespace

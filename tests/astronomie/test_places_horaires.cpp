@@ -1,0 +1,98 @@
+// Places interpolated between whole hours (the daily page) against the theories computed at the
+// same instants: the error must stay far below what the page prints (0.1', 6"), and the hours
+// themselves must be the theory's places, to the last bit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "astronomie/theories.h"
+
+namespace {
+
+constexpr double kSecondesParRadian = 206264.806;
+
+double Ecart(const Vecteur& a, const Vecteur& b) {
+  return Norme({a[0] - b[0], a[1] - b[1], a[2] - b[2]});
+}
+
+constexpr CorpsTheorie kCorps[] = {CorpsTheorie::Terre, CorpsTheorie::Venus, CorpsTheorie::Mars,
+                                   CorpsTheorie::Jupiter, CorpsTheorie::Saturne};
+constexpr const char* kNoms[] = {"Terre", "Vénus", "Mars", "Jupiter", "Saturne", "Lune"};
+
+}  // namespace
+
+TEST(PlacesHoraires, InterpoleesContreLaTheorie) {
+  std::mt19937 alea(44);
+  std::uniform_real_distribution<double> jour(2415020.5, 2488069.5);  // 1900-2100
+  std::uniform_real_distribution<double> instant(-2.0 / 24, 28.0 / 24);
+  // Largest error of each body, seconds of arc as seen from the Earth.
+  double pire[6] = {};
+  for (int j = 0; j < 40; ++j) {
+    // The day's hours as the page takes them: 0 h UT plus Delta T (here 70 s), -48 h to 72 h.
+    const double origine = std::floor(jour(alea)) + 0.5 + 70.0 / 86400;
+    std::vector<double> heures;
+    for (int h = -48; h <= 72; ++h) heures.push_back(origine + h / 24.0);
+    std::vector<double> instants;
+    for (int k = 0; k < 25; ++k) instants.push_back(origine + instant(alea));
+    std::vector<std::vector<Vecteur>> interpolees(6);
+    std::vector<Vecteur> heuresInterpolees;
+    {
+      const PlacesHoraires portee(heures);
+      for (double t : instants) {
+        for (int c = 0; c < 5; ++c) interpolees[c].push_back(PositionHeliocentrique(kCorps[c], t));
+        interpolees[5].push_back(PositionLune(t));
+      }
+      for (double t : heures) {
+        heuresInterpolees.push_back(PositionHeliocentrique(CorpsTheorie::Mars, t));
+        heuresInterpolees.push_back(PositionLune(t - TempsLumiereLune));
+      }
+    }
+    // The hours in use: the theory itself (every eighth for Mars, every one for the Moon).
+    for (size_t h = 0; h < heures.size(); ++h) {
+      if (h % 8 == 0) {
+        EXPECT_EQ(heuresInterpolees[2 * h], PositionHeliocentrique(CorpsTheorie::Mars, heures[h]));
+      }
+      EXPECT_EQ(heuresInterpolees[2 * h + 1], PositionLune(heures[h] - TempsLumiereLune));
+    }
+    for (size_t k = 0; k < instants.size(); ++k) {
+      const double t = instants[k];
+      const Vecteur terre = PositionHeliocentrique(CorpsTheorie::Terre, t);
+      for (int c = 0; c < 5; ++c) {
+        const Vecteur p = PositionHeliocentrique(kCorps[c], t);
+        // From the Earth: a planet's error over its distance; the Sun's, the Earth's.
+        const Vecteur geo = c == 0 ? p : Vecteur{p[0] - terre[0], p[1] - terre[1], p[2] - terre[2]};
+        pire[c] = std::max(pire[c], Ecart(interpolees[c][k], p) / Norme(geo) * kSecondesParRadian);
+      }
+      const Vecteur lune = PositionLune(t);
+      pire[5] = std::max(pire[5], Ecart(interpolees[5][k], lune) / Norme(lune) * kSecondesParRadian);
+    }
+  }
+  for (int c = 0; c < 6; ++c) {
+    std::printf("%-8s %.2e\"\n", kNoms[c], pire[c]);
+    // Measured: Moon 8e-5", Venus 6e-6", the Earth (the Sun) and the other planets below 1e-6".
+    EXPECT_LT(pire[c], c == 5 ? 1e-3 : 1e-4) << kNoms[c];
+  }
+}
+
+TEST(PlacesHoraires, HorsDePorteeLaTheorie) {
+  const double origine = 2461000.5;
+  const double t = origine + 0.3;
+  const Vecteur direct = PositionLune(t);
+  const Vecteur avant = PositionLune(origine - 3.0);
+  {
+    std::vector<double> heures;
+    for (int h = -48; h <= 72; ++h) heures.push_back(origine + h / 24.0);
+    const PlacesHoraires portee(heures);
+    // Before the first hours and after the last: the theory.
+    EXPECT_EQ(PositionLune(origine - 3.0), avant);
+    const Vecteur interpolee = PositionLune(t);
+    EXPECT_NE(interpolee, direct) << "between the hours: interpolated";
+    EXPECT_LT(Ecart(interpolee, direct), 1e-3);  // kilometres
+  }
+  EXPECT_EQ(PositionLune(t), direct) << "once the hours are gone: the theory again";
+}
