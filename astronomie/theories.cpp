@@ -40,7 +40,8 @@ struct MemoirePlaces {
     double jde = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
     Vecteur p{};
   };
-  Case cases[kCases];
+  // On the heap: a large thread-local block would be taken from every thread's stack.
+  std::vector<Case> cases = std::vector<Case>(kCases);
   Case& Pour(double jde) {
     std::uint64_t b = std::bit_cast<std::uint64_t>(jde);
     b ^= b >> 29;
