@@ -37,11 +37,13 @@ bool PasQualifie(Définitions& d, const AngleHoraireCorps& corps, int pas, int& 
   return false;
 }
 
-void ChercheEtInscrit(Définitions& d, const AngleHoraireCorps& corps, int m, int j, int k) {
+// The search of field k, its hour expected from the day before's passage (`prevue`, updated).
+void ChercheEtInscrit(Définitions& d, const AngleHoraireCorps& corps, int m, int j, int k,
+                      int& prevue) {
+  const bool trouve = CherchePassage(d, corps, 24, prevue);
   d.CellulesTexte[CellulePassage(m, j, k)] =
-      CherchePassage(d, corps, 24)
-          ? TextePassage(static_cast<int>(d.Heure), d.Minute, d.Seconde)
-          : PassageAbsent;
+      trouve ? TextePassage(static_cast<int>(d.Heure), d.Minute, d.Seconde) : PassageAbsent;
+  prevue = trouve ? static_cast<int>(d.Heure) : 0;
 }
 
 // The day's whole hours as the searches take them (InstantsHorairesDuJour), the time fields
@@ -90,23 +92,60 @@ std::string TitreMoisPassages(int mois, int annee) {
   return nom + " " + rt::TexteEntier(annee) + ". - PASSAGES AU MERIDIEN DE GREENWICH";
 }
 
-bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLimite) {
+namespace {
+
+// The hour steps of a search from 0 h; false when no step qualifies up to heureLimite.
+bool PasHoraires(Définitions& d, const AngleHoraireCorps& corps, int heureLimite, int& h) {
   d.Heure = 0;
   d.Minute = 0;
   d.Seconde = 0;
   d.SinusAngleHorairePrecedent = std::sin(AngleTeste(d, corps));
-
-  // The steps whose sine keeps its sign (PasQualifie) are passed over: the same steps qualify.
   int sauts = 0;
-  int h = 1;
-  for (; h <= heureLimite; h += 1 + sauts) {
+  for (h = 1; h <= heureLimite; h += 1 + sauts) {
     d.Heure = static_cast<float>(h);
-    if (PasQualifie(d, corps, 3600, sauts)) break;
+    if (PasQualifie(d, corps, 3600, sauts)) return true;
   }
-  if (h > heureLimite) h = heureLimite + 1;
-  d.Heure = static_cast<float>(h - 1);
-  const bool heureTrouvee = h <= heureLimite;
+  return false;
+}
 
+// The same from the hour `debut` (1 or more) when no step before it can qualify: a step
+// qualifies only once the tested angle, which only grows, has passed a multiple of 2 pi, and
+// from `debut` back to 0 h it falls by at most 15.2 degrees an hour. Then the steps from
+// `debut` on are those of the search from 0 h (the sine carried has the same sign). False when
+// that cannot be shown, or when no step qualifies (the caller then searches from 0 h).
+bool PasHorairesDepuis(Définitions& d, const AngleHoraireCorps& corps, int heureLimite,
+                       int debut, int& h) {
+  if (debut < 1 || debut >= heureLimite) return false;
+  d.Heure = static_cast<float>(debut);
+  d.Minute = 0;
+  d.Seconde = 0;
+  const double x = AngleTeste(d, corps);
+  constexpr double kVitesse = 15.2 * Pi / 180, kMarge = 1e-4;  // radians an hour; radians
+  const double depuisTour = x - 2 * Pi * std::floor(x / (2 * Pi));
+  if (!(depuisTour - kVitesse * debut > kMarge)) return false;
+  const double s = std::sin(x);
+  d.SinusAngleHorairePrecedent = s;
+  const double loin = std::fabs(std::remainder(x, Pi)) - kMarge;
+  int sauts = s != 0 && loin > 0 ? static_cast<int>(std::min(loin / kVitesse, 1e6)) : 0;
+  for (h = debut + 1 + sauts; h <= heureLimite; h += 1 + sauts) {
+    d.Heure = static_cast<float>(h);
+    if (PasQualifie(d, corps, 3600, sauts)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLimite,
+                    int heurePrevue) {
+  // The steps whose sine keeps its sign (PasQualifie) are passed over: the same steps qualify.
+  int h = 0;
+  const bool heureTrouvee = PasHorairesDepuis(d, corps, heureLimite, heurePrevue - 1, h) ||
+                            PasHoraires(d, corps, heureLimite, h);
+  if (!heureTrouvee) h = heureLimite + 1;
+  d.Heure = static_cast<float>(h - 1);
+
+  int sauts = 0;
   int m = 0;
   if (heureTrouvee) {
     for (; m <= 60; m += 1 + sauts) {
@@ -146,6 +185,8 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
   d.Heure = 0;
   d.Minute = 0;
   d.Seconde = 0;
+  // Each body's passage hour of the day before, where its search may start.
+  int prevues[9] = {};
 
   for (int m = 1; m <= 12; ++m) {
     d.MoisAffiche = static_cast<int16_t>(m);
@@ -161,16 +202,17 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
       FormateDateHeure(d);
       d.CellulesTexte[CellulePassage(m, j, 0)] = d.JourTexte;
 
-      ChercheEtInscrit(d, corps.pointVernal, m, j, 1);
-      ChercheEtInscrit(d, corps.soleil, m, j, 2);
+      ChercheEtInscrit(d, corps.pointVernal, m, j, 1, prevues[1]);
+      ChercheEtInscrit(d, corps.soleil, m, j, 2, prevues[2]);
 
       // The Moon, then again 10 degrees West for its variation of passage time.
-      if (CherchePassage(d, corps.lune, 24)) {
+      if (CherchePassage(d, corps.lune, 24, prevues[3])) {
+        prevues[3] = static_cast<int>(d.Heure);
         d.CellulesTexte[CellulePassage(m, j, 3)] =
             TextePassage(static_cast<int>(d.Heure), d.Minute, d.Seconde);
         const int tG = 3600 * static_cast<int>(d.Heure) + 60 * d.Minute + d.Seconde;
         d.LongitudeObservateur = static_cast<float>(10 * 3.14159265358979 / 180);
-        if (CherchePassage(d, corps.lune, 26)) {
+        if (CherchePassage(d, corps.lune, 26, prevues[3])) {
           const int t10 = d.Seconde + 60 * (d.Minute + 60 * static_cast<int>(d.Heure));
           const int v = static_cast<int>(rt::Arrondi((t10 - tG - 2400) / 6.0));
           d.CellulesTexte[CellulePassage(m, j, 4)] = TexteVariationLune(v);
@@ -178,6 +220,7 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
           d.CellulesTexte[CellulePassage(m, j, 4)] = VariationAbsente;
         }
       } else {
+        prevues[3] = 0;
         d.CellulesTexte[CellulePassage(m, j, 3)] = PassageAbsent;
         d.CellulesTexte[CellulePassage(m, j, 4)] = VariationAbsente;
       }
@@ -185,7 +228,7 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
       d.LongitudeObservateur = 0;
       for (int p = 0; p < 4; ++p) {
         d.NomPlanete = planetes[p];
-        ChercheEtInscrit(d, corps.planete, m, j, 5 + p);
+        ChercheEtInscrit(d, corps.planete, m, j, 5 + p, prevues[5 + p]);
       }
     }
     if (progression) progression(d.Mois);

@@ -47,13 +47,16 @@ std::string TitreMoisPassages(int mois, int annee);
 // (hour angle - LongitudeObservateur) changes sign while its cosine is positive. Leaves in
 // Heure, Minute, Seconde the last whole second before the passage. The steps over which the
 // sine cannot change sign (the tested angle grows by at most 15.2 degrees an hour) are not
-// computed: the same step qualifies.
+// computed: the same step qualifies. heurePrevue, the hour a passage is expected in (the day
+// before's, for instance), only saves work: the hour steps start an hour before it when no
+// earlier step can qualify (the result is the same as from 0 h).
 // Returns false when no passage lies before heureLimite h; the time fields are then set
 // back to 0 h, so that nothing downstream reads a time outside the day.
 // Reads:  Annee, Mois, Jour, LongitudeObservateur (radians, west +), DeltaT.
 // Writes: Heure, Minute, Seconde, JourJulien, SinusAngleHorairePrecedent and what the body
 //         function writes.
-bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLimite);
+bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLimite,
+                    int heurePrevue = 0);
 
 // The year Annee into the cells (0 to 4000 emptied first). Delta T is computed once a day; the
 // bodies' places between a day's whole hours are interpolated from the hours' (PlacesHoraires).

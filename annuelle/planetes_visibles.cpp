@@ -5,7 +5,6 @@
 #include "plateforme/enregistrements.h"
 #include "astronomie/noms_etoiles.h"
 #include "astronomie/planetes.h"
-#include "astronomie/position_etoile.h"
 #include "annuelle/reperes_constellation.h"
 #include "plateforme/runtime.h"
 #include "astronomie/soleil.h"
@@ -36,10 +35,15 @@ std::string BilanPlanetesVisibles::Message() const {
   return "";
 }
 
-std::string TextePlanete(Définitions& d, bool& sansRepere) {
+namespace {
+
+// TextePlanete, the nearest landmark found among the landmarks' places of the instant.
+std::string TextePlaneteParmi(Définitions& d, ReperesPrepares::Instant* reperes,
+                              bool& sansRepere) {
   sansRepere = false;
   if (d.HauteurObservee < 0) return "non visible";
-  const int32_t i = RepereLePlusProche(d, d.AscensionDroite, d.Declinaison);
+  const int32_t i = reperes ? reperes->LePlusProche(d.AscensionDroite, d.Declinaison)
+                            : RepereLePlusProche(d, d.AscensionDroite, d.Declinaison);
   if (i == 0) {
     sansRepere = true;
     return "visible";
@@ -47,6 +51,12 @@ std::string TextePlanete(Définitions& d, bool& sansRepere) {
   d.ConstellationEtoile = d.AbreviationRepere[i];
   AbreviationEnConstellation(d);
   return d.ConstellationEtoile;
+}
+
+}  // namespace
+
+std::string TextePlanete(Définitions& d, bool& sansRepere) {
+  return TextePlaneteParmi(d, nullptr, sansRepere);
 }
 
 BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
@@ -68,6 +78,8 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
   int pas = 0;
 
   bilan.erreurReperes = LitReperesConstellation(d, fichierReperes);
+  // The landmarks' mean places made ready once for the twelve months.
+  const ReperesPrepares reperes(d);
 
   for (d.Mois = 1; d.Mois <= 12; ++d.Mois) {
     d.CellulesTexte[CelluleMoisPlanetes(d.Mois)] = std::string("15 ") + NomsMois[d.Mois - 1];
@@ -79,13 +91,10 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
     CalculeDeltaT(d);
     CalculeSiecleJulien(d);
     CalculeSoleil(d);
-    for (int32_t i = 1; i <= d.NombreReperes; ++i) {
-      d.AscensionDroite = d.AscensionDroiteRepere[i];
-      d.Declinaison = d.DeclinaisonRepere[i];
-      CalculeEtoile(d);
-      d.AscensionDroiteRepereDate[i] = d.AscensionDroite;
-      d.DeclinaisonRepereDate[i] = d.Declinaison;
-    }
+    // Only the landmarks that can be the nearest to a planet get their apparent place; the
+    // table's arrays are left with those of the last month, every landmark's.
+    ReperesPrepares::Instant reperesDuMois(reperes, d.JourJulien, d.DeltaT);
+    if (d.Mois == 12) reperes.PlacesApparentes(d, d.JourJulien, d.DeltaT);
     for (int j = 0; j < 4; ++j) {
       const float instant = Instants[j];
       if (j > 0) {
@@ -102,7 +111,8 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
         ++pas;
         if (progression) progression(pas);
         bool sansRepere = false;
-        d.CellulesTexte[CellulePlaneteVisible(d.Mois, j, r)] = TextePlanete(d, sansRepere);
+        d.CellulesTexte[CellulePlaneteVisible(d.Mois, j, r)] =
+            TextePlaneteParmi(d, &reperesDuMois, sansRepere);
         // With no landmark file at all, the first message says it for every planet.
         if (sansRepere && !bilan.erreurReperes) ++bilan.planetesSansRepere;
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "astronomie/noms_etoiles.h"
 #include "plateforme/enregistrements.h"
@@ -79,6 +80,70 @@ int32_t RepereLePlusProche(const Définitions& d, double ad, double dec) {
     if (s < meilleure) {
       meilleure = s;
       choisi = i;
+    }
+  }
+  return choisi;
+}
+
+ReperesPrepares::ReperesPrepares(const Définitions& d) {
+  const int32_t n = std::max(0, d.NombreReperes);
+  etoiles_.reserve(static_cast<std::size_t>(n));
+  for (int32_t i = 1; i <= n; ++i)
+    etoiles_.push_back(EtoileVersJ2000(d.AscensionDroiteRepere[i], d.DeclinaisonRepere[i], 0, 0));
+  for (auto* v : {&x_, &y_, &z_}) v->resize(etoiles_.size());
+  for (std::size_t k = 0; k < etoiles_.size(); ++k) {
+    const double ca = std::cos(etoiles_[k].alpha), sa = std::sin(etoiles_[k].alpha);
+    const double cd = std::cos(etoiles_[k].delta), sd = std::sin(etoiles_[k].delta);
+    x_[k] = cd * ca;
+    y_[k] = cd * sa;
+    z_[k] = sd;
+  }
+}
+
+void ReperesPrepares::PlacesApparentes(Définitions& d, double jourJulien,
+                                            double deltaT) const {
+  for (std::size_t k = 0; k < etoiles_.size(); ++k) {
+    const auto i = static_cast<int32_t>(k + 1);
+    PlaceApparenteEtoile(etoiles_[k], jourJulien, deltaT, d.AscensionDroiteRepereDate[i],
+                         d.DeclinaisonRepereDate[i]);
+  }
+}
+
+ReperesPrepares::Instant::Instant(const ReperesPrepares& reperes, double jourJulien,
+                                       double deltaT)
+    : reperes_(reperes),
+      jourJulien_(jourJulien),
+      deltaT_(deltaT),
+      ecart_(EcartMaximalPlaceApparente(jourJulien, deltaT)),
+      ad_(reperes.etoiles_.size(), std::numeric_limits<double>::quiet_NaN()),
+      dec_(reperes.etoiles_.size(), std::numeric_limits<double>::quiet_NaN()) {}
+
+int32_t ReperesPrepares::Instant::LePlusProche(double ad, double dec) {
+  // A direction that is none is 90 degrees or more from every landmark (NaN separations).
+  if (!std::isfinite(ad) || !std::isfinite(dec)) return 0;
+  const double r = Pi / 180;
+  const double x = std::cos(dec * r) * std::cos(ad * r), y = std::cos(dec * r) * std::sin(ad * r),
+               z = std::sin(dec * r);
+  const std::vector<double>&X = reperes_.x_, &Y = reperes_.y_, &Z = reperes_.z_;
+  const std::size_t n = X.size();
+  double plusGrand = -1;
+  for (std::size_t k = 0; k < n; ++k) plusGrand = std::max(plusGrand, x * X[k] + y * Y[k] + z * Z[k]);
+  // Each apparent place lies within ecart_ of its mean direction: a landmark whose direction is
+  // more than twice that further away than the nearest direction cannot be nearer than that
+  // landmark once both are apparent (1e-9 covers the rounding of the products and angles).
+  const double limite = std::acos(std::min(1.0, plusGrand)) + 2 * ecart_ + 1e-9;
+  const double seuil = limite >= Pi ? -2.0 : std::cos(limite);
+  // Among those, RepereLePlusProche's own comparison, in the order of the file.
+  double meilleure = 90;
+  int32_t choisi = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (x * X[k] + y * Y[k] + z * Z[k] < seuil) continue;
+    if (std::isnan(ad_[k]))
+      PlaceApparenteEtoile(reperes_.etoiles_[k], jourJulien_, deltaT_, ad_[k], dec_[k]);
+    const double s = SeparationAngulaire(ad, dec, ad_[k], dec_[k]);
+    if (s < meilleure) {
+      meilleure = s;
+      choisi = static_cast<int32_t>(k + 1);
     }
   }
   return choisi;

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "astronomie/definitions.h"
+#include "astronomie/position_etoile.h"
 
 // Length of one landmark record: abbreviation (3 ASCII characters), right ascension and
 // declination (little-endian doubles, degrees, mean place of the star catalogue's epoch).
@@ -46,3 +48,34 @@ double SeparationAngulaire(double ad1, double dec1, double ad2, double dec2);
 // earlier record on a tie, and only a landmark less than 90 degrees away.
 // Returns its index, or 0 when there is none.
 int32_t RepereLePlusProche(const Définitions& d, double ad, double dec);
+
+// The landmarks of the table made ready once for all its instants: their mean places brought to
+// J2000.0 (without proper motion) and the directions of those.
+class ReperesPrepares {
+ public:
+  // From AscensionDroiteRepere and DeclinaisonRepere of landmarks 1 to NombreReperes.
+  explicit ReperesPrepares(const Définitions& d);
+
+  // The landmarks' apparent places of the instant (UT, Delta T in minutes) into
+  // AscensionDroiteRepereDate and DeclinaisonRepereDate: those CalculeEtoile gives, to the bit.
+  void PlacesApparentes(Définitions& d, double jourJulien, double deltaT) const;
+
+  // The nearest landmark to the direction (ad, dec), degrees, at one instant: the index
+  // RepereLePlusProche would return from every landmark's apparent place of that instant, but
+  // only the landmarks that could be the nearest get their apparent place computed (kept for
+  // the next direction of the same instant).
+  class Instant {
+   public:
+    Instant(const ReperesPrepares& reperes, double jourJulien, double deltaT);
+    int32_t LePlusProche(double ad, double dec);
+
+   private:
+    const ReperesPrepares& reperes_;
+    double jourJulien_, deltaT_, ecart_;
+    std::vector<double> ad_, dec_;  // apparent places computed, NaN when not yet
+  };
+
+ private:
+  std::vector<PlaceMoyenneJ2000> etoiles_;  // landmark k + 1 at k
+  std::vector<double> x_, y_, z_;     // directions alpha, delta of those
+};

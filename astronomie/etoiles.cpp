@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 using plateforme::EcrivainChamps;
 using plateforme::LecteurChamps;
@@ -61,11 +62,21 @@ bool EnregistrementEtoileValide(const EnregistrementEtoile& e) {
          TexteImprimable(e.Constellation) && TexteImprimable(e.Nom);
 }
 
-bool LitEtoile(Définitions& d) {
-  // Opened, read and closed on each call: the file is small and never changes.
-  const auto fichier = plateforme::FichierEnregistrements::Ouvre(
+std::optional<plateforme::FichierEnregistrements> OuvreFichierEtoiles() {
+  auto fichier = plateforme::FichierEnregistrements::Ouvre(
       plateforme::CheminInstalle(CheminFichierEtoiles), TailleEnregistrementEtoile,
       TailleMaximaleFichierEtoiles);
+  if (!fichier) return std::nullopt;
+  return std::move(fichier.Valeur());
+}
+
+bool LitEtoile(Définitions& d) {
+  // Opened, read and closed on each call: the file is small and never changes.
+  const auto fichier = OuvreFichierEtoiles();
+  return LitEtoile(d, fichier ? &*fichier : nullptr);
+}
+
+bool LitEtoile(Définitions& d, const plateforme::FichierEnregistrements* fichier) {
   std::optional<LecteurChamps> lecteur;
   if (fichier && d.NumeroEtoile >= 1)
     lecteur = fichier->Enregistrement(static_cast<std::size_t>(d.NumeroEtoile));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,3 +55,8 @@ bool EnregistrementEtoileValide(const EnregistrementEtoile& e);
 // (EnregistrementEtoileValide): the star variables are then emptied (blank texts, zero place),
 // so that nothing of the previous star, nor of a damaged record, is taken for it.
 bool LitEtoile(Définitions& d);
+// The same from the star file already opened (nullptr: a file that could not be opened), for a
+// document that reads every star at once.
+bool LitEtoile(Définitions& d, const plateforme::FichierEnregistrements* fichier);
+// The installed star file opened and read whole, or nullptr when it cannot be.
+std::optional<plateforme::FichierEnregistrements> OuvreFichierEtoiles();

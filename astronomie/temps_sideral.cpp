@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "astronomie/angles.h"
 #include "astronomie/calendrier.h"
@@ -69,8 +70,33 @@ void CalculeObliquite(Définitions& d) {
   d.Obliquite = 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T;
 }
 
+namespace {
+
+// The nutation of the last few instants, kept per thread: the sidereal time's 0 h and every
+// body of an instant ask for the same ones again and again.
+struct NutationMemorisee {
+  double T = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
+  double longitude = 0, obliquite = 0;
+  double elements[5] = {};
+};
+thread_local NutationMemorisee nutationsMemorisees[4];
+thread_local unsigned prochaineNutation = 0;
+
+}  // namespace
+
 void CalculeNutation(Définitions& d) {
   const double T = d.SiecleJulien;
+  for (const NutationMemorisee& m : nutationsMemorisees)
+    if (m.T == T) {
+      d.LongitudeMoyenneSoleil = m.elements[0];
+      d.LongitudeMoyenneLune = m.elements[1];
+      d.AnomalieMoyenneSoleil = m.elements[2];
+      d.AnomalieMoyenneLune = m.elements[3];
+      d.NoeudLune = m.elements[4];
+      d.NutationLongitude = m.longitude;
+      d.NutationObliquite = m.obliquite;
+      return;
+    }
   // Mean elements of the epoch 1900 theory, degrees, then radians (never reduced: only their
   // sines and cosines are used).
   d.LongitudeMoyenneSoleil = Radians(279.6967 + 36000.7689 * T + 0.000303 * T * T);
@@ -83,6 +109,11 @@ void CalculeNutation(Définitions& d) {
   const auto cosinus = [](double x) { return std::cos(x); };
   d.NutationLongitude = SommeNutation(kNutationLongitude, d, T, sinus) / 3600.0;
   d.NutationObliquite = SommeNutation(kNutationObliquite, d, T, cosinus) / 3600.0;
+
+  NutationMemorisee& m = nutationsMemorisees[prochaineNutation++ % 4];
+  m = {T, d.NutationLongitude, d.NutationObliquite,
+       {d.LongitudeMoyenneSoleil, d.LongitudeMoyenneLune, d.AnomalieMoyenneSoleil,
+        d.AnomalieMoyenneLune, d.NoeudLune}};
 }
 
 void CalculeTempsSideral(Définitions& d) {

@@ -32,14 +32,16 @@ const double kObliquiteJ2000 = 84381.406 / 3600.0 * astro::PI / 180.0;
 
 // The same instants come back again and again (the Sun inside each planet, a page's hours that
 // the searches' nodes already hold): the places last computed are kept, per thread and per body,
-// by instant. A place found here is the one the theory gives, to the last bit.
+// by instant. A place found here is the one the theory gives, to the last bit. A year of meridian
+// passages asks each day for hours the day before already needed: 2048 places keep them.
 struct MemoirePlaces {
-  static constexpr std::size_t kCases = 128;
+  static constexpr std::size_t kCases = 2048;
   struct Case {
     double jde = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
     Vecteur p{};
   };
-  Case cases[kCases];
+  // On the heap: a large thread-local block would be taken from every thread's stack.
+  std::vector<Case> cases = std::vector<Case>(kCases);
   Case& Pour(double jde) {
     std::uint64_t b = std::bit_cast<std::uint64_t>(jde);
     b ^= b >> 29;

@@ -120,10 +120,11 @@ bool CalculeCatalogueEtoiles(Définitions& d, const std::function<void(int)>& pr
   d.CellulesTexte.Efface();
   d.CellulesTexte[catalogue::CelluleTitre] = TitreCatalogueEtoiles(d.Annee);
 
-  // Identification.
+  // Identification. The star file is read once for all the stars of a pass.
+  const auto fichier = OuvreFichierEtoiles();
   for (int n = 1; n <= N; ++n) {
     d.NumeroEtoile = static_cast<int16_t>(n);
-    if (!LitEtoile(d)) {
+    if (!LitEtoile(d, fichier ? &*fichier : nullptr)) {
       complet = false;
       continue;
     }
@@ -154,10 +155,12 @@ bool CalculeCatalogueEtoiles(Définitions& d, const std::function<void(int)>& pr
     CalculeDeltaT(d);
     CalculeSiecleJulien(d);
     CalculeSoleil(d);
+    const auto fichierDate = OuvreFichierEtoiles();
     for (int n = 1; n <= N; ++n) {
       if (!lue[static_cast<std::size_t>(n)]) continue;
       d.NumeroEtoile = static_cast<int16_t>(n);
-      if (!LitEtoile(d)) {  // the file changed under us: leave the star's later dates empty
+      // The file changed under us: leave the star's later dates empty.
+      if (!LitEtoile(d, fichierDate ? &*fichierDate : nullptr)) {
         complet = false;
         lue[static_cast<std::size_t>(n)] = false;
         continue;

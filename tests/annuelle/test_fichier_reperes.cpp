@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "tests/commun/bloc.h"
 #include "plateforme/enregistrements.h"
 #include "astronomie/noms_etoiles.h"
+#include "astronomie/position_etoile.h"
 #include "annuelle/reperes_constellation.h"
 
 namespace {
@@ -117,4 +121,64 @@ TEST_F(FichierReperes, LeRepereLePlusProcheNommeLaConstellationDesFrontieresIAU)
                                (Sources / "outils" / "reperes_constellation.py").string() +
                                "' --verifie 20000 '" + Installe().string() + "'";
   EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+}
+
+// The table computes a landmark's apparent place only when it can be the nearest to a planet:
+// the landmark it names must be the one a search among every landmark's apparent place names,
+// and the places it computes those of the star procedure, to the bit. Real landmarks, three
+// months a century apart, directions all over the sky: at random, on landmarks (a tie with
+// itself), half-way between two landmarks, on a landmark given twice.
+TEST_F(FichierReperes, LeRepereDUnePlaneteEstCeluiDeTousLesReperes) {
+  ASSERT_EQ(LitReperesConstellation(d, Installe()), std::nullopt);
+  // One landmark given twice: on a tie the earlier record is named.
+  const int32_t double1 = 5000, double2 = 5001;
+  d.AscensionDroiteRepere[double2] = d.AscensionDroiteRepere[double1];
+  d.DeclinaisonRepere[double2] = d.DeclinaisonRepere[double1];
+  const ReperesPrepares reperes(d);
+  std::srand(44);
+  const auto hasard = [](double bas, double haut) {
+    return bas + (haut - bas) * std::rand() / static_cast<double>(RAND_MAX);
+  };
+  struct Moment { double jourJulien, deltaT; };
+  auto etoile = std::make_unique<Définitions>();
+  for (const Moment t : {Moment{2415034.25, -0.05}, Moment{2461206.75, 1.15},
+                         Moment{2488427.25, 3.5}}) {
+    reperes.PlacesApparentes(d, t.jourJulien, t.deltaT);
+    // The places of every landmark, as the star procedure gives them.
+    for (int32_t i = 1; i <= d.NombreReperes; i += 7) {
+      etoile->JourJulien = t.jourJulien;
+      etoile->DeltaT = t.deltaT;
+      etoile->AscensionDroite = d.AscensionDroiteRepere[i];
+      etoile->Declinaison = d.DeclinaisonRepere[i];
+      CalculeEtoile(*etoile);
+      ASSERT_EQ(d.AscensionDroiteRepereDate[i], etoile->AscensionDroite) << i;
+      ASSERT_EQ(d.DeclinaisonRepereDate[i], etoile->Declinaison) << i;
+    }
+    std::vector<std::pair<double, double>> directions;
+    for (int k = 0; k < 60; ++k)  // over the whole sky
+      directions.emplace_back(hasard(0, 360), std::asin(hasard(-1, 1)) * 180 / 3.14159265358979);
+    for (int k = 0; k < 40; ++k) {  // the planets' band
+      double ad, dec;
+      Equatoriales(hasard(0, 360), hasard(-8, 8), ad, dec);
+      directions.emplace_back(ad, dec);
+    }
+    for (int k = 0; k < 30; ++k) {
+      const int32_t i = 1 + std::rand() % (d.NombreReperes - 1);
+      directions.emplace_back(d.AscensionDroiteRepereDate[i], d.DeclinaisonRepereDate[i]);
+      directions.emplace_back(
+          (d.AscensionDroiteRepereDate[i] + d.AscensionDroiteRepereDate[i + 1]) / 2,
+          (d.DeclinaisonRepereDate[i] + d.DeclinaisonRepereDate[i + 1]) / 2);
+    }
+    directions.emplace_back(d.AscensionDroiteRepereDate[double2], d.DeclinaisonRepereDate[double2]);
+    directions.emplace_back(0, 90);
+    directions.emplace_back(359.9999999, -89.9);
+    ReperesPrepares::Instant instant(reperes, t.jourJulien, t.deltaT);
+    for (const auto& [ad, dec] : directions)
+      ASSERT_EQ(instant.LePlusProche(ad, dec), RepereLePlusProche(d, ad, dec))
+          << t.jourJulien << " " << ad << " " << dec;
+    EXPECT_EQ(instant.LePlusProche(d.AscensionDroiteRepereDate[double2],
+                                   d.DeclinaisonRepereDate[double2]),
+              double1);
+    EXPECT_EQ(instant.LePlusProche(NAN, 10), 0);
+  }
 }

@@ -135,6 +135,37 @@ TEST_F(RecherchePassage, DixDegresOuestJusquaVingtSixHeures) {
   EXPECT_EQ(d.Heure, 24);
 }
 
+// The hour a passage is expected in only saves work: whatever it is (right, an hour or many off,
+// past the passage, past the day), the search finds what it finds from 0 h, down to the sine
+// it leaves. Passages near 0 h, near a whole hour, near 24 h, after 24 h (none in the day),
+// speeds of the Moon to the first point of Aries, Greenwich and 10 degrees West.
+TEST_F(RecherchePassage, HeurePrevueNeChangeRien) {
+  for (const double passage : {0.01, 0.99, 1.002, 2.5, 6.999, 11.3, 15.0001, 22.97, 23.9995,
+                               24.3, 25.7}) {
+    for (const double vitesse : {14.2, 14.5, 15.0, 15.041}) {
+      const CorpsRegulier corps{passage, vitesse};
+      for (const float longitude : {0.0f, static_cast<float>(10 * 3.14159265358979 / 180)}) {
+        const int limite = longitude == 0 ? 24 : 26;
+        d.LongitudeObservateur = longitude;
+        const bool attendu = CherchePassage(d, corps, limite);
+        const float heure = d.Heure;
+        const int32_t minute = d.Minute, seconde = d.Seconde;
+        const double sinus = d.SinusAngleHorairePrecedent;
+        for (int prevue = -1; prevue <= 27; ++prevue) {
+          d.SinusAngleHorairePrecedent = 7;
+          ASSERT_EQ(CherchePassage(d, corps, limite, prevue), attendu)
+              << passage << " " << vitesse << " " << prevue;
+          ASSERT_EQ(d.Heure, heure) << passage << " " << vitesse << " " << prevue;
+          ASSERT_EQ(d.Minute, minute) << passage << " " << vitesse << " " << prevue;
+          ASSERT_EQ(d.Seconde, seconde) << passage << " " << vitesse << " " << prevue;
+          ASSERT_EQ(d.SinusAngleHorairePrecedent, sinus)
+              << passage << " " << vitesse << " " << prevue;
+        }
+      }
+    }
+  }
+}
+
 // The whole year with bodies of known passages: the cell map, the day counts, the days
 // without a passage.
 class AnneeReguliere : public BlocNeuf {

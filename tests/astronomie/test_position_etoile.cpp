@@ -188,3 +188,54 @@ TEST_F(PositionEtoile, PrecisionContreErfa) {
               "mean %.4f\"\n", instants, pire, pireEtoile, pireDate, moyenne);
   EXPECT_LT(pire, 0.01);
 }
+
+// A place made ready once and carried to many instants is the star procedure's own, to the bit
+// (the landmarks of the visible planets are computed that way): every star of the file, with its
+// proper motion, and places near the pole and either side of 0 h, at three instants. And the
+// bound of how far an apparent place lies from the J2000 direction holds, while staying a few
+// degrees at most over 1900-2100 (the landmark search keeps only what lies within it).
+TEST_F(PositionEtoile, PlacePrepareeEtEcartMaximal) {
+  struct Place { double ad, dec, mpAD, mpDec; };
+  std::vector<Place> places = {{0.0001, 12, 0, 0}, {359.9999, -20, 0, 0}, {37.9, 89.9, 0, 0},
+                               {250, -89.8, 0, 0}, {180, 0, 0, 0}};
+  const int N = static_cast<int>(fs::file_size(plateforme::CheminInstalle(CheminFichierEtoiles)) / 84);
+  for (int n = 1; n <= N; ++n) {
+    d.NumeroEtoile = static_cast<int16_t>(n);
+    ASSERT_TRUE(LitEtoile(d));
+    places.push_back({d.AscensionDroite, d.Declinaison, d.MouvementPropreAD, d.MouvementPropreDec});
+  }
+  for (const double jj : {2415020.75, 2461041.5, 2488069.25}) {
+    const double deltaT = DeltaTSecondes(1900.0 + (jj - 2415020.5) / 365.25) / 60.0;
+    const double borne = EcartMaximalPlaceApparente(jj, deltaT);
+    EXPECT_LT(borne, 3.0 * ERFA_DD2R) << jj;
+    double pire = 0;
+    for (const Place& p : places) {
+      const PlaceMoyenneJ2000 e = EtoileVersJ2000(p.ad, p.dec, p.mpAD, p.mpDec);
+      double ad = 0, dec = 0;
+      PlaceApparenteEtoile(e, jj, deltaT, ad, dec);
+      d.JourJulien = jj;
+      d.DeltaT = deltaT;
+      d.AscensionDroite = p.ad;
+      d.Declinaison = p.dec;
+      d.MouvementPropreAD = p.mpAD;
+      d.MouvementPropreDec = p.mpDec;
+      CalculeEtoile(d);
+      ASSERT_EQ(ad, d.AscensionDroite) << p.ad << " " << p.dec << " " << jj;
+      ASSERT_EQ(dec, d.Declinaison) << p.ad << " " << p.dec << " " << jj;
+      if (p.mpAD == 0 && p.mpDec == 0)
+        pire = std::max(pire, eraSeps(e.alpha, e.delta, ad * ERFA_DD2R, dec * ERFA_DD2R));
+    }
+    // A star every 7 degrees over the sky, and the five places above.
+    for (double a = 0; a < 360; a += 7)
+      for (double b = -87; b <= 87; b += 7) {
+        const PlaceMoyenneJ2000 e = EtoileVersJ2000(a, b, 0, 0);
+        double ad = 0, dec = 0;
+        PlaceApparenteEtoile(e, jj, deltaT, ad, dec);
+        pire = std::max(pire, eraSeps(e.alpha, e.delta, ad * ERFA_DD2R, dec * ERFA_DD2R));
+      }
+    EXPECT_LT(pire, borne) << jj;
+    // Not a bound so loose that it would keep every landmark: within a quarter degree of the
+    // largest displacement seen.
+    EXPECT_LT(borne, pire + 0.25 * ERFA_DD2R) << jj;
+  }
+}

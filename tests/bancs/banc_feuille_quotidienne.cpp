@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "astronomie/calendrier.h"
@@ -81,12 +82,16 @@ void BM_TrenteEtUnePagesContrePyEphem(benchmark::State& etat) {
   for (auto _ : etat) {
     double tPyEphem = -1;
     if (pyephemDAbord) tPyEphem = TempsPyEphem();
+    // On a new thread, as PyEphem in a new process: nothing kept from the iteration before.
     const auto debut = std::chrono::steady_clock::now();
-    for (int jour = 0; jour < 31; ++jour) {
-      bloc->JourJulienAffiche = premier + jour;
-      CalculeFeuilleQuotidienne(*bloc);
-      benchmark::DoNotOptimize(bloc->CellulesTexte[821]);
-    }
+    std::thread fil([&] {
+      for (int jour = 0; jour < 31; ++jour) {
+        bloc->JourJulienAffiche = premier + jour;
+        CalculeFeuilleQuotidienne(*bloc);
+        benchmark::DoNotOptimize(bloc->CellulesTexte[821]);
+      }
+    });
+    fil.join();
     const double tNous =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     if (!pyephemDAbord) tPyEphem = TempsPyEphem();
