@@ -266,6 +266,11 @@ ElementPage ElementPage::Releve() && {
   releve = true;
   return std::move(*this);
 }
+ElementPage ElementPage::Boite(NombrePage largeur, NombrePage hauteur, NombrePage gauche,
+                               NombrePage haut) && {
+  boite = BoiteTexte{gauche, haut, largeur, hauteur};
+  return std::move(*this);
+}
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <stdexcept>
@@ -401,6 +402,14 @@ struct ElementPage {
   // nominal size on screen, the size the printer prints (the scaled size, rounded) on paper; the
   // y then rounded to a whole twip (the π of the Moon's worksheet and its "=").
   bool releve = false;
+  // The box a text is given: from its x + gauche and its y + haut (the top-left of its cell),
+  // `largeur` across and `hauteur` down (0: no bound that way). Measured with the font in use,
+  // a text whose ink does not fit is drawn smaller, and then moved by the least that brings its
+  // ink inside (a font wider or taller than the one the page was laid out for).
+  struct BoiteTexte {
+    NombrePage gauche, haut, largeur, hauteur;
+  };
+  std::optional<BoiteTexte> boite;
   ConditionPage condition;
   RepetitionPage repetition;
   std::vector<ElementPage> enfants;
@@ -422,6 +431,8 @@ struct ElementPage {
   ElementPage ApresTextePrecedent() &&;
   ElementPage PointeSiIllisible() &&;
   ElementPage Releve() &&;
+  ElementPage Boite(NombrePage largeur, NombrePage hauteur = Abs(0), NombrePage gauche = Abs(0),
+                    NombrePage haut = Abs(0)) &&;
 };
 
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);

@@ -83,7 +83,10 @@ PageDessin FaitPage() {
   ajoute(Libelle("Pour", "XR", 28, S::Gras));
   ajoute(TexteFeuille(Lit("p"), "XR", 28, S::Gras, 450).Police("Symbol", 10).Releve());
   ajoute(TexteFeuille(Lit("="), "XR", 28, S::Gras, 650).Releve());
-  ajoute(Libelle("(Réfraction, parallaxe, demi-diamètre)", "XR", 29, S::Normal));
+  // Between the value boxes of its neighbours: its descenders ran onto the top of the box
+  // under it.
+  ajoute(Libelle("(Réfraction, parallaxe, demi-diamètre)", "XR", 29, S::Normal)
+             .Boite(Abs(0), Somme(HauteurLigne, 1, MargeCadre, -2, -15), Abs(0), Col(MargeCadre)));
   ajoute(Libelle("Troisième correction :", "XR", 30, S::Gras));
   ajoute(Libelle("-", "XRS", 30, S::Gras));
   ajoute(Libelle("(Si observation du bord supérieur)", "XR", 31, S::Normal));

@@ -1,6 +1,7 @@
 #include "meridienne_polaire/feuille_meridienne.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -9,8 +10,12 @@ constexpr int Vierge = MeridienneVierge;
 constexpr int Exercice = MeridienneExercice;
 using S = StyleFeuille;
 
+// A value; in the value columns, within its box 1060 wide (the screen's wider font ran the "s."
+// of a blank hour onto the box's edge).
 ElementPage Valeur(int cellule, const char* colonne, double ligne) {
-  return TexteFeuille(Cel(cellule), colonne, ligne);
+  const std::string_view c = colonne;
+  ElementPage v = TexteFeuille(Cel(cellule), colonne, ligne);
+  return c == "XV" || c == "XRV" ? std::move(v).Boite(Abs(1060)) : v;
 }
 
 double VarCasLatitude(const Définitions& d) { return d.CasLatitude; }

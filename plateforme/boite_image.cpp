@@ -68,6 +68,10 @@ QSizeF BoiteImage::Mesure(const QString& texte, const Police& police) {
   return MesureSur(&image_, texte, police) * TwipsParPixel;
 }
 
+std::vector<QRectF> BoiteImage::Encre(const QString& texte, const Police& police) {
+  return Echelonne(EncreSur(&image_, texte, police), TwipsParPixel);
+}
+
 void BoiteImage::Efface() {
   FinPeinture();
   // The picture of the same size is cleared where it stands: a page drawn again (a day of the

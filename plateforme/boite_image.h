@@ -26,10 +26,12 @@ class BoiteImage : public QWidget, public Surface {
 
   // What the box shows (a copy kept by the caller stays as it is when the box draws on).
   const QImage& Image() const;
+  QRectF Cadre() const override { return QRectF(0, 0, ScaleWidth(), ScaleHeight()); }
 
  protected:
   void Emet(const Trace& t) override;
   QSizeF Mesure(const QString& texte, const Police& police) override;
+  std::vector<QRectF> Encre(const QString& texte, const Police& police) override;
   void Efface() override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

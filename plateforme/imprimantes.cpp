@@ -634,6 +634,18 @@ QSizeF SurfaceImprimante::Mesure(const QString& texte, const Police& police) {
   return echelle_ > 0 ? papier / echelle_ : papier;
 }
 
+std::vector<QRectF> SurfaceImprimante::Encre(const QString& texte, const Police& police) {
+  Police imprimee = police;
+  imprimee.taille = TailleImprimee(police.taille);
+  const double k = 1440.0 / imprimante_.Resolution() / (echelle_ > 0 ? echelle_ : 1);
+  return Echelonne(EncreSur(&mesureur_, texte, imprimee), k);
+}
+
+QRectF SurfaceImprimante::Cadre() const {
+  const double k = echelle_ > 0 ? echelle_ : 1;
+  return QRectF(-origineX_ / k, -origineY_ / k, zone_.width() / k, zone_.height() / k);
+}
+
 void SurfaceImprimante::Emet(const Trace& dessin) {
   if (!ouvert_) throw ErreurImprimante("Le travail d'impression est déjà terminé.");
   Trace t = dessin;
@@ -650,6 +662,13 @@ void SurfaceImprimante::Emet(const Trace& dessin) {
       break;
     case Trace::Genre::Texte:
       t.police.taille = TailleImprimee(t.police.taille);
+      for (QRectF* r : {&t.encre, &t.boite})
+        if (!r->isNull())
+          *r = QRectF(x0 + echelle_ * r->x(), y0 + echelle_ * r->y(), echelle_ * r->width(),
+                      echelle_ * r->height());
+      for (QRectF& r : t.encres)
+        r = QRectF(x0 + echelle_ * r.x(), y0 + echelle_ * r.y(), echelle_ * r.width(),
+                   echelle_ * r.height());
       [[fallthrough]];
     default:
       t.x2 *= echelle_;

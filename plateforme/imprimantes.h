@@ -243,12 +243,15 @@ class SurfaceImprimante : public Surface {
   bool Ouvert() const { return ouvert_; }
 
   bool EstImprimante() const override { return true; }
+  // The printable area, in design twips.
+  QRectF Cadre() const override;
   // The font size a nominal size prints at: rounded, halves to even, at least 1 point.
   double TailleImprimee(double nominale) const;
 
  protected:
   void Emet(const Trace& t) override;
   QSizeF Mesure(const QString& texte, const Police& police) override;
+  std::vector<QRectF> Encre(const QString& texte, const Police& police) override;
   void Efface() override;
 
  private:

@@ -80,6 +80,8 @@ struct PoliceResolue {
   // The widths of the texts measured (a page measures the same labels and figures again and
   // again), as drawn: Symbol letters already Greek.
   QHash<QString, qreal> largeurs;
+  // Their ink, for the tests that look at whole pages.
+  QHash<QString, std::vector<QRectF>> encres;
 };
 
 PoliceResolue& Resolue(const Police& police, const QPaintDevice* device) {
@@ -91,7 +93,7 @@ PoliceResolue& Resolue(const Police& police, const QPaintDevice* device) {
   if (resolues.size() >= 64) resolues.clear();
   const QFont qt = PoliceQt(police);
   QFontMetricsF mesures = device ? QFontMetricsF(qt, device) : QFontMetricsF(qt);
-  resolues.push_back({police, dpiX, dpiY, qt, std::move(mesures), {}});
+  resolues.push_back({police, dpiX, dpiY, qt, std::move(mesures), {}, {}});
   return resolues.back();
 }
 
@@ -181,6 +183,72 @@ Trace Surface::TraceDeBase(Trace::Genre genre) const {
   return t;
 }
 
+namespace {
+TemoinDessin* temoin = nullptr;
+}  // namespace
+
+void InstalleTemoinDessin(TemoinDessin* t) { temoin = t; }
+
+Surface::~Surface() {
+  if (temoin && commencee_) temoin->SurfaceFinie(*this);
+}
+
+void Surface::Envoie(Trace& t) {
+  if (temoin) {
+    if (!commencee_) temoin->PageCommencee(*this);
+    commencee_ = true;
+    t.boite = t.genre == Trace::Genre::Texte ? BoiteTexte : QRectF();
+    if (t.genre == Trace::Genre::Texte) {
+      t.encres = Encre(t.texte, t.police);
+      for (QRectF& e : t.encres) {
+        e.translate(t.x1, t.y1);
+        t.encre = t.encre.isNull() ? e : t.encre.united(e);
+      }
+    }
+    temoin->Dessin(*this, t);
+  }
+  Emet(t);
+}
+
+std::vector<QRectF> Surface::EncreSur(QPaintDevice* device, const QString& texte,
+                                      const Police& police) {
+  PoliceResolue& r = Resolue(police, device);
+  if (const auto connue = r.encres.constFind(texte); connue != r.encres.cend()) return *connue;
+  if (r.encres.size() >= 8192) r.encres.clear();
+  Trace t;
+  t.texte = texte;
+  t.police = police;
+  const QString dessine = TexteDessine(t);
+  const QFontMetricsF& m = r.mesures;
+  std::vector<QRectF> encre;
+  for (qsizetype i = 0; i < dessine.size();) {
+    if (dessine[i].isSpace()) {
+      ++i;
+      continue;
+    }
+    // Letter by letter: the ink of a whole string that Qt gives runs from the top of the font
+    // down to the baseline at least (an apostrophe as tall as a capital).
+    QRectF mot;
+    for (; i < dessine.size() && !dessine[i].isSpace(); ++i) {
+      const QRectF lettre = m.boundingRect(dessine[i]);
+      if (lettre.width() <= 0 || lettre.height() <= 0) continue;
+      const QRectF place = lettre.translated(m.horizontalAdvance(dessine.left(i)), m.ascent());
+      mot = mot.isNull() ? place : mot.united(place);
+    }
+    if (!mot.isNull()) encre.push_back(mot);
+  }
+  const double largeur = m.horizontalAdvance(dessine);
+  if (police.souligne && largeur > 0)
+    encre.emplace_back(0, m.ascent() + m.underlinePos(), largeur, std::max(1.0, m.lineWidth()));
+  r.encres.insert(texte, encre);
+  return encre;
+}
+
+std::vector<QRectF> Surface::Echelonne(std::vector<QRectF> r, double k) {
+  for (QRectF& e : r) e = QRectF(e.topLeft() * k, e.size() * k);
+  return r;
+}
+
 QSizeF Surface::MesureSur(QPaintDevice* device, const QString& texte, const Police& police) {
   PoliceResolue& r = Resolue(police, device);
   auto largeur = r.largeurs.constFind(texte);
@@ -208,11 +276,17 @@ void Surface::PrintSuite(const QString& texte) {
   t.y1 = CurrentY;
   t.x2 = taille.width();
   t.y2 = taille.height();
-  Emet(t);
+  Envoie(t);
   CurrentX += taille.width();
 }
 
 double Surface::TextWidth(const QString& texte) { return Mesure(texte, PoliceCourante()).width(); }
+
+QRectF Surface::EncreTexte(const QString& texte) {
+  QRectF r;
+  for (const QRectF& e : Encre(texte, PoliceCourante())) r = r.isNull() ? e : r.united(e);
+  return r;
+}
 
 double Surface::TextHeight(const QString& texte) {
   return Mesure(texte, PoliceCourante()).height();
@@ -223,7 +297,7 @@ void Surface::DeuxPoints(Trace::Genre genre, double x1, double y1, double x2, do
   Trace t = TraceDeBase(genre);
   t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
   t.couleur = couleur;
-  Emet(t);
+  Envoie(t);
   CurrentX = x2;
   CurrentY = y2;
 }
@@ -244,7 +318,7 @@ void Surface::Circle(double x, double y, double rayon, int32_t couleur) {
   Trace t = TraceDeBase(Trace::Genre::Cercle);
   t.x1 = x, t.y1 = y, t.x2 = rayon;
   t.couleur = couleur;
-  Emet(t);
+  Envoie(t);
   CurrentX = x;
   CurrentY = y;
 }
@@ -321,7 +395,7 @@ void Surface::PaintPicture(const QImage& image, double x, double y, double large
   Trace t = TraceDeBase(Trace::Genre::Image);
   t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;
   t.image = image;
-  Emet(t);
+  Envoie(t);
 }
 
 void Surface::PaintPicture(const std::filesystem::path& fichier, double x, double y,
@@ -335,11 +409,15 @@ void Surface::PaintPicture(const std::filesystem::path& fichier, double x, doubl
   t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;
   t.image = image;
   t.texte = nom;
-  Emet(t);
+  Envoie(t);
 }
 
 void Surface::Cls() {
   Efface();
+  if (temoin) {
+    temoin->PageCommencee(*this);
+    commencee_ = true;
+  }
   CurrentX = 0;
   CurrentY = 0;
 }
@@ -353,6 +431,10 @@ SurfaceEnregistreuse::SurfaceEnregistreuse() : mesureur_(1, 1, QImage::Format_RG
 
 QSizeF SurfaceEnregistreuse::Mesure(const QString& texte, const Police& police) {
   return MesureSur(&mesureur_, texte, police);
+}
+
+std::vector<QRectF> SurfaceEnregistreuse::Encre(const QString& texte, const Police& police) {
+  return EncreSur(&mesureur_, texte, police);
 }
 
 std::vector<const Trace*> SurfaceEnregistreuse::Textes() const {

@@ -90,6 +90,12 @@ struct Trace {
   bool texteTransparent = true;
   int32_t couleurFond = Blanc;  // behind an opaque text
   QImage image;
+  // Texte: the ink of its glyphs and underline, measured with the font in use on the surface's
+  // device (filled only while a watcher is installed): the whole, and each word and the
+  // underline apart (a run of blanks in a label may hold a value's box); and the box the page
+  // gave it, if any.
+  QRectF encre, boite;
+  std::vector<QRectF> encres;
 
   // Extent on the surface, in the surface's twips.
   QRectF Etendue() const;
@@ -116,9 +122,24 @@ QString TexteDessine(const Trace& t);
 // write; a file changed or gone is read again, or found missing.
 QImage ChargeImage(const std::filesystem::path& fichier);
 
+class Surface;
+
+// Watches the drawing of every surface, for the tests that look at whole pages: each page begun
+// (a surface cleared, or the first call on a new one), each call in design twips, and the end of
+// each surface. While one is installed, every text is measured for its ink (Trace::encre).
+class TemoinDessin {
+ public:
+  virtual ~TemoinDessin() = default;
+  virtual void PageCommencee(const Surface& s) = 0;
+  virtual void Dessin(const Surface& s, const Trace& t) = 0;
+  virtual void SurfaceFinie(const Surface& s) = 0;
+};
+// Installs the watcher (nullptr: none).
+void InstalleTemoinDessin(TemoinDessin* temoin);
+
 class Surface {
  public:
-  virtual ~Surface() = default;
+  virtual ~Surface();
 
   // Drawing state: pen position, font, colours and line.
   double CurrentX = 0, CurrentY = 0;
@@ -132,6 +153,8 @@ class Surface {
   int32_t FillColor = Noir;
   int32_t ForeColor = Noir;
   int32_t BackColor = Blanc;
+  // The box the next texts are given (design twips; a null rectangle: none), kept with them.
+  QRectF BoiteTexte;
 
   // Prints the text with the top-left of its cell at CurrentX, CurrentY; then CurrentX goes back
   // to 0 and CurrentY down one text height (as a Print without a semicolon).
@@ -140,6 +163,9 @@ class Surface {
   void PrintSuite(const QString& texte);
   double TextWidth(const QString& texte);
   double TextHeight(const QString& texte = QStringLiteral("A"));
+  // The ink of the text drawn with the current font, from the top-left of its cell (a null
+  // rectangle for blanks): what a text fitted to a box is measured by.
+  QRectF EncreTexte(const QString& texte);
 
   // Line (x1, y1)-(x2, y2), couleur: the position moves to the end.
   void Line(double x1, double y1, double x2, double y2, int32_t couleur);
@@ -163,12 +189,17 @@ class Surface {
 
   // True on a printer page (the pages that differ on paper ask it).
   virtual bool EstImprimante() const { return false; }
+  // What the surface shows or prints, in design twips (a null rectangle: no bound).
+  virtual QRectF Cadre() const { return {}; }
 
  protected:
   // Receives every drawing call in design twips, with the state filled in.
   virtual void Emet(const Trace& t) = 0;
   // Width and height of a text cell in design twips with the current font.
   virtual QSizeF Mesure(const QString& texte, const Police& police) = 0;
+  // The ink of a text, word by word and its underline, from the top-left of its cell, in design
+  // twips (none for blanks).
+  virtual std::vector<QRectF> Encre(const QString& texte, const Police& police) = 0;
   virtual void Efface() {}
 
   Police PoliceCourante() const;
@@ -177,6 +208,17 @@ class Surface {
   void DeuxPoints(Trace::Genre genre, double x1, double y1, double x2, double y2, int32_t couleur);
   // Measures a text cell on `device` (whose resolution gives the pixels), in its pixels.
   static QSizeF MesureSur(QPaintDevice* device, const QString& texte, const Police& police);
+  // The ink of a text on `device`, word by word and its underline, from the top-left of its
+  // cell, in its pixels.
+  static std::vector<QRectF> EncreSur(QPaintDevice* device, const QString& texte,
+                                      const Police& police);
+  // The same scaled by `k` (pixels to twips).
+  static std::vector<QRectF> Echelonne(std::vector<QRectF> r, double k);
+
+ private:
+  // Hands the call to the watcher, then to the surface.
+  void Envoie(Trace& t);
+  bool commencee_ = false;  // the watcher has been told of this surface's page
 };
 
 // Keeps every call in a list, for the tests. Texts are measured at 1440 dots an inch (one dot a
@@ -196,6 +238,7 @@ class SurfaceEnregistreuse : public Surface {
  protected:
   void Emet(const Trace& t) override { traces.push_back(t); }
   QSizeF Mesure(const QString& texte, const Police& police) override;
+  std::vector<QRectF> Encre(const QString& texte, const Police& police) override;
   void Efface() override { traces.clear(); }
 
  private:

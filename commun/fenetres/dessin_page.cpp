@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -179,15 +180,80 @@ class Dessin {
                  g_.regleTitre == RegleTitre::ParCaracteres ? 0 : s_.TextWidth(q));
     else
       x = X(e.x, c, dx);
-    if (e.apresTextePrecedent && x < finTexte_) x = finTexte_;
+    if (e.apresTextePrecedent) x = std::max(x, FinPrecedent());
     double y = Y(e.y, c, dy);
     if (e.releve) y = rt::Arrondi(y + ReleveDeDeuxFoisLaTaille(TailleDessinee()));
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
+    if (e.boite) Ajuste(*e.boite, q, c, x, y);
+    // A title stays whole on the picture or the page (the accents of its capitals).
+    if (e.genre == GenreElement::Titre) DansLeCadre(q, x, y);
     s_.CurrentX = x;
     s_.CurrentY = y;
     s_.PrintSuite(q);
-    finTexte_ = s_.CurrentX;
+    s_.BoiteTexte = QRectF();
+    precedent_ = {q, s_.FontName, s_.FontSize, s_.FontBold, s_.FontItalic, x, s_.CurrentX};
+  }
+
+  // Where the text drawn just before ends: its cell, or its ink when that runs further (the
+  // round bracket before a π).
+  double FinPrecedent() {
+    if (precedent_.texte.isEmpty()) return precedent_.fin;
+    const QString nom = s_.FontName;
+    const double taille = s_.FontSize;
+    const bool gras = s_.FontBold, italique = s_.FontItalic;
+    s_.FontName = precedent_.police;
+    s_.FontSize = precedent_.taille;
+    s_.FontBold = precedent_.gras;
+    s_.FontItalic = precedent_.italique;
+    const QRectF encre = s_.EncreTexte(precedent_.texte);
+    s_.FontName = nom;
+    s_.FontSize = taille;
+    s_.FontBold = gras;
+    s_.FontItalic = italique;
+    return encre.isNull() ? precedent_.fin : std::max(precedent_.fin, precedent_.x + encre.right());
+  }
+
+  // The least move of [debut, fin] into [min, max]; one too long starts at min.
+  static double Moindre(double debut, double fin, double min, double max) {
+    if (fin - debut > max - min || debut < min) return min - debut;
+    return fin > max ? max - fin : 0.0;
+  }
+
+  // Moves the text by the least that keeps its ink on what the surface shows.
+  void DansLeCadre(const QString& q, double& x, double& y) {
+    const QRectF cadre = s_.Cadre();
+    QRectF encre = s_.EncreTexte(q);
+    if (cadre.isNull() || encre.isNull()) return;
+    encre.translate(x, y);
+    x += Moindre(encre.left(), encre.right(), cadre.left(), cadre.right());
+    y += Moindre(encre.top(), encre.bottom(), cadre.top(), cadre.bottom());
+  }
+
+  // Fits the text to its box, measured with the font in use: smaller (by quarters of a point,
+  // down to two thirds of its size, its cell keeping its left edge and its middle) until its ink
+  // fits, then moved by the least that brings the ink inside the box.
+  void Ajuste(const ElementPage::BoiteTexte& b, const QString& q, const ContextePage& c,
+              double& x, double& y) {
+    constexpr double Illimite = 1e9;
+    const double largeur = N(b.largeur, c), hauteur = N(b.hauteur, c);
+    const QRectF boite(largeur > 0 ? x + N(b.gauche, c) : -Illimite / 2,
+                       hauteur > 0 ? y + N(b.haut, c) : -Illimite / 2,
+                       largeur > 0 ? largeur : Illimite, hauteur > 0 ? hauteur : Illimite);
+    s_.BoiteTexte = boite;
+    QRectF encre = s_.EncreTexte(q);
+    if (encre.isNull()) return;
+    const double nominale = s_.FontSize;
+    const double milieu = y + s_.TextHeight(q) / 2;
+    while ((encre.width() > boite.width() || encre.height() > boite.height()) &&
+           s_.FontSize - 0.25 >= nominale * 2 / 3) {
+      s_.FontSize -= 0.25;
+      encre = s_.EncreTexte(q);
+    }
+    if (s_.FontSize != nominale) y = milieu - s_.TextHeight(q) / 2;
+    encre.translate(x, y);
+    x += Moindre(encre.left(), encre.right(), boite.left(), boite.right());
+    y += Moindre(encre.top(), encre.bottom(), boite.top(), boite.bottom());
   }
 
   void CadreValeur(const ElementPage& e, const ContextePage& c, double dx, double dy,
@@ -350,7 +416,14 @@ class Dessin {
   const bool papier_;
   const float echelle_;
   int32_t courante_ = plateforme::Noir;
-  double finTexte_ = 0;  // where the last text drawn ends across
+  // The last text drawn: its text, font, x and where its cell ends across.
+  struct Precedent {
+    QString texte;
+    QString police;
+    double taille = 8;
+    bool gras = false, italique = false;
+    double x = 0, fin = 0;
+  } precedent_;
 };
 
 }  // namespace

@@ -113,7 +113,10 @@ std::vector<ElementPage> Rangee(VueCatalogue vue) {
           .Police("Arial", 7));
   r.push_back(Reinitialise());
   r.push_back(Texte(Cel(champ::Constellation), X(2470), y));
-  r.push_back(Texte(Cel(champ::Nom), Somme("X0", 1, "xNom", 1), y).Gras());
+  // The name within its column, 40 twips short of the column's rule at 5500.
+  r.push_back(Texte(Cel(champ::Nom), Somme("X0", 1, "xNom", 1), y)
+                  .Gras()
+                  .Boite(Somme("X0", -1, "xNom", -1, 5500 - 40)));
   r.push_back(Texte(Cel(champ::Magnitude), Somme("X0", 1, "xMagnitude", 1), y));
 
   RepetitionPage dates;

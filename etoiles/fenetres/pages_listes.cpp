@@ -180,7 +180,8 @@ std::vector<ElementPage> RangeeConstellation(bool premierePasse) {
   r.push_back(
       opaque(Texte(CelIndexee(ChiffreC), XL(1830), Calculee(YTitre, "p", 50)).Police("Arial", 7)));
   r.push_back(Reinitialise());
-  r.push_back(opaque(Texte(CelIndexee(NomC), XL(1915), y)));
+  // The name within the room before its number's cell (a long name in a wide font ran into it).
+  r.push_back(opaque(Texte(CelIndexee(NomC), XL(1915), y).Boite(Abs(3265 - 1915 - 30))));
   r.push_back(opaque(Texte(CelIndexee(NumeroC), XL(3265), y)));
   return r;
 }

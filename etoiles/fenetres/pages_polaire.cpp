@@ -211,7 +211,9 @@ void Azimut(std::vector<ElementPage>& e) {
   for (double x : {200, 11230}) {
     e.push_back(Texte(Lit("A"), XAzimut(x), Col("Z.yAHsg", -30)).Gras().Italique().Taille(10));
     e.push_back(Texte(Lit("H"), XAzimut(x + 150), Col("Z.yAHsg")));
-    e.push_back(Texte(Lit("sg"), XAzimut(x + 255), Col("Z.yAHsg")));
+    // On screen the wider H leaves "sg" 20 twips further right.
+    e.push_back(Texte(Lit("sg"), XAzimut(x + 255), Col("Z.yAHsg")).Si(SurPapier()));
+    e.push_back(Texte(Lit("sg"), XAzimut(x + 275), Col("Z.yAHsg")).Si(SurEcran()));
   }
   e.push_back(Bloc(Colonnes(0, DernierIndiceLatitude, 1130),
                    {Texte(Fonction(EnteteAzimut), XAzimut(1210), Col("Z.yEntetes")).Gras()}));

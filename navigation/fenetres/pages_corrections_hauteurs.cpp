@@ -102,13 +102,17 @@ PageDessin FaitPremiereCorrection() {
   std::vector<ElementPage> ligne = {Reinitialise()};
   GrasSurEcran(ligne,
                Texte(Cel(CelluleHauteurObservee(0)), X(238), Y("yLignes")).Police("Arial", 8));
+  // Each value within its row's band (the screen's rows are closer than the font is tall: the
+  // comma of a row would run onto the figures of the next).
   ligne.push_back(Bloc(Colonnes(0, 11, 880),
                        {Texte(CelIndexee(CelluleValeur), X(1118), Y("yLignes"))
                             .Police("Arial", 8)
+                            .Boite(Abs(0), Col("P"), Abs(0), Col("hautRangee"))
                             .Si(Non(SiFonction(NegatifEnGras))),
                         Texte(CelIndexee(CelluleValeur), X(1098), Y("yLignes"))
                             .Police("Arial", 8)
                             .Gras()
+                            .Boite(Abs(0), Col("P"), Abs(0), Col("hautRangee"))
                             .Si(SiFonction(NegatifEnGras))}));
   e.push_back(Bloc(lignes, std::move(ligne)));
   // Boxes: the label column, the header row, the twelve columns, the outer frame.
@@ -124,6 +128,7 @@ constexpr ValeurParSupport ValeursPremiereCorrection[] = {
     {"ySousTitre", 195, 360}, {"yTroisieme", 390, 720},  {"yElevation", 715, 1710},
     {"yHauteur", 780, 1800},  {"yEnTetes", 1040, 2160},  {"yMarques", 1310, 2530},
     {"yLignes", 1430, 2700},  {"P", 130, 180},           {"yHaut", 668, 1638},
+    {"hautRangee", 25, 25},  // a row's band: P high, from 25 twips under the top of its cells
     {"yEnTeteBas", 957, 2052}, {"yCorps", 993, 2088},    {"yBas", 7782, 11502},
     {"yCadre", 632, 1602},    {"yCadreBas", 7818, 11538},
 };

@@ -101,8 +101,13 @@ PageDessin Fait() {
   const double xEntetes[4] = {d - 170, d + e + 50, d + e + g - 255, d + 2 * e + g - 85};
   std::vector<ElementPage> paire;
   for (int k = 0; k < 4; ++k)
-    for (int ligne = 0; ligne < 3; ++ligne)
-      paire.push_back(Texte(Lit(entetes[k][ligne]), XH(xEntetes[k]), Y("B2b", 3 + ligne)));
+    for (int ligne = 0; ligne < 3; ++ligne) {
+      ElementPage entete = Texte(Lit(entetes[k][ligne]), XH(xEntetes[k]), Y("B2b", 3 + ligne));
+      // Above another heading, in its band of H (on screen the "g" of "Degrés" ran onto
+      // "minutes" under it).
+      if (ligne < 2) entete = std::move(entete).Boite(Abs(0), Col("H"), Abs(0), Abs(20));
+      paire.push_back(std::move(entete));
+    }
   paire.push_back(Lettre("m", XH(d + 165), Y("B2b", 7, 17)));
   paire.push_back(Signe("°", XH(d + 975), Y("B2b", 7, 17)));
   paire.push_back(Signe("'", XH(d + 1285), Y("B2b", 7, 17)));

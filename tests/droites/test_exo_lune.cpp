@@ -37,6 +37,7 @@
 #include "tests/droites/exercice_essai.h"
 #include "tests/droites/fenetre_visee_essai.h"
 #include "tests/droites/visee_essai.h"
+#include "tests/droites/chevauchements_exercice.h"
 #include "tests/principal/outils_fenetres.h"
 
 using essai_exercice::Ouvre;
@@ -330,3 +331,12 @@ TEST_F(FenetreLune, EchelleNulle) {
 }
 
 }  // namespace
+
+// Every view, statement and solution, on screen and on paper: no text on another, none out of
+// its page or its box, none under a rule.
+TEST_F(FenetreLune, PagesSansTexteChevauche) {
+  d.ImprimanteConfiguree = VRAI;
+  OuvreSoir();
+  ASSERT_FALSE(w.isNull());
+  essai_exercice::VerifieSansChevauchement(d, *w);
+}

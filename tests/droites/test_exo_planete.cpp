@@ -33,6 +33,7 @@
 #include "tests/droites/fenetre_visee_essai.h"
 #include "tests/droites/planete_essai.h"
 #include "tests/droites/traces_feuille.h"
+#include "tests/droites/chevauchements_exercice.h"
 #include "tests/principal/outils_fenetres.h"
 
 using essai_exercice::Ouvre;
@@ -327,3 +328,12 @@ TEST_F(FenetrePlanete, CanevasVierge) {
 }
 
 }  // namespace
+
+// Every view, statement and solution, on screen and on paper: no text on another, none out of
+// its page or its box, none under a rule.
+TEST_F(FenetrePlanete, PagesSansTexteChevauche) {
+  d.ImprimanteConfiguree = VRAI;
+  OuvreExercice(Place(Jupiter(), 35, false));
+  ASSERT_FALSE(w.isNull());
+  essai_exercice::VerifieSansChevauchement(d, *w);
+}

@@ -33,6 +33,7 @@
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"
 #include "tests/droites/fenetre_visee_essai.h"
+#include "tests/droites/chevauchements_exercice.h"
 #include "tests/principal/outils_fenetres.h"
 
 using essai_exercice::Ouvre;
@@ -391,3 +392,12 @@ TEST_F(FenetreSoleil, EnregistrementAbime) {
 }
 
 }  // namespace
+
+// Every view, statement and solution, on screen and on paper: no text on another, none out of
+// its page or its box, none under a rule.
+TEST_F(FenetreSoleil, PagesSansTexteChevauche) {
+  d.ImprimanteConfiguree = VRAI;
+  OuvreApresMidi();
+  ASSERT_FALSE(w.isNull());
+  essai_exercice::VerifieSansChevauchement(d, *w);
+}

@@ -198,7 +198,6 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
       {"(Dépression)", 7500, Y(25), false, false},
       {"+", 9600, Y(27), true, false},
       {"Pour", 7500, Y(28), true, false},
-      {"(Réfraction, parallaxe, demi-diamètre)", 7500, Y(29), false, false},
       {"Troisième correction :", 7500, Y(30), true, false},
       {"-", 9600, Y(30), true, false},
       {"(Si observation du bord supérieur)", 7500, Y(31), false, false},
@@ -226,6 +225,14 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
     EXPECT_EQ(t->police.taille, 8) << c.texte;
     EXPECT_EQ(t->police.nom, "MS Sans Serif") << c.texte;
   }
+  // Raised by the least that keeps its descenders off the top of the value box under it.
+  const Trace* refraction = traces_page::Texte(s, "(Réfraction, parallaxe, demi-diamètre)");
+  ASSERT_NE(refraction, nullptr);
+  EXPECT_EQ(refraction->x1, 7500);
+  EXPECT_LT(refraction->y1, Y(29));
+  EXPECT_GT(refraction->y1, Y(29) - 10);
+  EXPECT_EQ(refraction->police.taille, 8);
+  EXPECT_FALSE(refraction->police.gras);
 }
 
 // At T = 0 the picture shows the title and lines 0 to 32, at -4100 lines 14 to 52, at -8200

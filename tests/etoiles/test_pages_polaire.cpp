@@ -296,11 +296,12 @@ TEST_F(PagesPolaire, TablesBEtCEtAzimutALEcran) {
         {"Azimut de l'Etoile Polaire", 5145, 525, 8, false, true},
         {"Argument : Latitude Nord", 5110, 1260},
         {"A", 200, 1440, 10, true, false, true},
+        // "sg" 20 twips right of its printed place: clear of the screen's wider "H".
         {"H", 350, 1470},
-        {"sg", 455, 1470},
+        {"sg", 475, 1470},
         {"A", 11230, 1440, 10, true, false, true},
         {"H", 11380, 1470},
-        {"sg", 11485, 1470},
+        {"sg", 11505, 1470},
     };
     for (int j = 0; j <= 8; ++j) {
       t.push_back({Entete(10 * j), 1210 + 1130.0 * j, 1785, 8, true});

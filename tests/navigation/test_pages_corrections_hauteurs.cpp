@@ -208,8 +208,9 @@ TEST_F(PagesCorrections, NegatifsEnGrasSurLaPage4Seulement) {
       const SurfaceEnregistreuse s = Dessine(d, papier, page);
       int gras = 0, negatifs = 0;
       for (const Trace* t : s.Textes()) {
-        // A value: right of the labels, below the headers.
-        if (t->x1 < (papier ? 1000 : 1200) || t->y1 < (papier ? 2700 : 1430)) continue;
+        // A value: right of the labels, below the minute marks (within its row's band, a
+        // value may stand a few twips above the row's place).
+        if (t->x1 < (papier ? 1000 : 1200) || t->y1 <= (papier ? 2530 : 1310)) continue;
         EXPECT_EQ(t->police.nom, "Arial");
         lus[papier].insert(t->texte.toStdString());
         const bool negatif = t->texte.startsWith('-');

@@ -1,5 +1,6 @@
 // The drawing surfaces: the recording surface keeps every call in design twips, the screen
-// surface really draws (15 twips a pixel, clipped to its box).
+// surface really draws (15 twips a pixel, clipped to its box); a watcher sees every page and the
+// ink of every text.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -7,6 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "plateforme/boite_image.h"
 #include "plateforme/surface.h"
@@ -250,4 +253,103 @@ TEST(BoiteImage, TexteOpaqueEfaceLeFond) {
   boite.Print("i");
   // The cell is painted in the background colour.
   EXPECT_EQ(QColor(boite.Image().pixel(11, 11)), QColor(255, 0, 0));
+}
+
+namespace {
+// Keeps what the watcher is told, one line per event, and the texts drawn.
+class TemoinEssai : public TemoinDessin {
+ public:
+  TemoinEssai() { InstalleTemoinDessin(this); }
+  ~TemoinEssai() override { InstalleTemoinDessin(nullptr); }
+  void PageCommencee(const Surface& s) override { evenements.push_back({'P', &s}); }
+  void Dessin(const Surface& s, const Trace& t) override {
+    evenements.push_back({'D', &s});
+    if (t.genre == Genre::Texte) textes.push_back(t);
+  }
+  void SurfaceFinie(const Surface& s) override { evenements.push_back({'F', &s}); }
+  std::vector<std::pair<char, const Surface*>> evenements;
+  std::vector<Trace> textes;
+};
+}  // namespace
+
+// The ink of a text is that of its glyphs, word by word, measured with the font the surface
+// draws with: an apostrophe is short, a comma runs below the baseline of the figures, the
+// blanks between two words hold no ink, an underline spans the whole text; on the screen the
+// ink lies within the pixels the text darkens.
+TEST(TemoinDessin, EncreMotParMotAvecLaPoliceDeLaSurface) {
+  TemoinEssai temoin;
+  SurfaceEnregistreuse s;
+  s.FontName = "Arial";
+  s.FontSize = 8;
+  s.CurrentX = 1000;
+  s.CurrentY = 500;
+  s.PrintSuite("H");
+  s.PrintSuite("'");
+  s.PrintSuite("12,3");
+  s.CurrentX = 1000;
+  s.PrintSuite("ab     cd");
+  s.PrintSuite("     ");
+  s.FontUnderline = true;
+  s.CurrentX = 1000;
+  s.PrintSuite("Deuxième correction :");
+  ASSERT_EQ(temoin.textes.size(), 6u);
+  const Trace &h = temoin.textes[0], &prime = temoin.textes[1], &virgule = temoin.textes[2],
+              &mots = temoin.textes[3], &blancs = temoin.textes[4], &souligne = temoin.textes[5];
+  // Arial's capital: 0.716 em of 160 twips, from 145 under the top of the cell.
+  EXPECT_NEAR(h.encre.height(), 0.716 * 160, 4);
+  EXPECT_NEAR(h.encre.bottom(), 500 + 0.905 * 160, 2);
+  EXPECT_LT(prime.encre.height(), h.encre.height() / 2);
+  EXPECT_GT(virgule.encre.bottom(), h.encre.bottom() + 10);
+  EXPECT_TRUE(blancs.encre.isNull());
+  EXPECT_TRUE(blancs.encres.empty());
+  ASSERT_EQ(mots.encres.size(), 2u);
+  EXPECT_GT(mots.encres[1].left() - mots.encres[0].right(), 4 * 40);
+  EXPECT_EQ(mots.encre, mots.encres[0].united(mots.encres[1]));
+  ASSERT_EQ(souligne.encres.size(), 4u);  // three words, then the underline
+  EXPECT_NEAR(souligne.encres[3].left(), 1000, 1e-9);
+  EXPECT_NEAR(souligne.encres[3].width(), souligne.x2, 1e-9);
+  EXPECT_GT(souligne.encres[3].top(), h.encre.bottom());
+
+  // On the screen: every dark pixel of a text lies in its measured ink.
+  BoiteImage b;
+  b.resize(200, 40);
+  b.Cls();
+  b.FontName = "MS Sans Serif";
+  b.FontSize = 12;
+  b.CurrentX = 150;
+  b.CurrentY = 75;
+  b.PrintSuite("°' Hj,");
+  const Trace& ecran = temoin.textes.back();
+  const QImage image = b.Image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        EXPECT_TRUE(ecran.encre.adjusted(-15, -15, 15, 15)
+                        .contains(QPointF((x + 0.5) * TwipsParPixel, (y + 0.5) * TwipsParPixel)))
+            << x << ", " << y;
+      }
+  EXPECT_EQ(b.Cadre(), QRectF(0, 0, 200 * TwipsParPixel, 40 * TwipsParPixel));
+}
+
+// The watcher is told of each page: a surface cleared begins one, the first call on a surface
+// that was never cleared begins one, and a surface's end ends its page.
+TEST(TemoinDessin, PagesDesSurfaces) {
+  TemoinEssai temoin;
+  const Surface* premiere = nullptr;
+  {
+    SurfaceEnregistreuse s;
+    premiere = &s;
+    s.Line(0, 0, 10, 10);
+    s.Cls();
+    s.Print("A");
+  }
+  using E = std::pair<char, const Surface*>;
+  EXPECT_EQ(temoin.evenements,
+            (std::vector<E>{{'P', premiere}, {'D', premiere}, {'P', premiere}, {'D', premiere},
+                            {'F', premiere}}));
+  InstalleTemoinDessin(nullptr);
+  SurfaceEnregistreuse sansTemoin;
+  sansTemoin.Print("A");
+  EXPECT_TRUE(sansTemoin.traces[0].encre.isNull());
+  InstalleTemoinDessin(&temoin);
 }

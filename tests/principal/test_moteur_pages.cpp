@@ -11,6 +11,7 @@
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/papier_a4.h"
+#include "tests/commun/releve_pages.h"
 #include "tests/commun/traces_page.h"
 #include "commun/cadre_impression.h"
 #include "commun/fenetres/dessin_page.h"
@@ -743,6 +744,68 @@ TEST_F(MoteurPages, TexteReleveDeDeuxFoisSaTailleDessinee) {
     EXPECT_EQ(egal->y1, y0 + e * c.egal) << c.marge;
     EXPECT_EQ(traces_page::Texte(imprimee.traces, "Pour")->y1, y0 + e * 6970) << c.marge;
   }
+}
+
+// A text given a box, measured with the font in use: one that fits is drawn as it is; one too
+// wide is drawn smaller until it fits, its cell keeping its left edge and its middle; one too
+// wide even at two thirds of its size stays at that size with its ink from the box's left edge;
+// one too tall for a band is drawn smaller and put inside it; one whose ink runs above a band
+// is moved down by the least. Each keeps its box for the tests of whole pages; the next text
+// without a box has none.
+TEST_F(MoteurPages, TexteAjusteASaBoite) {
+  const QString court = "Véga", long_ = "Ras Elased Australis",
+                trop = "Ras Elased Australis et la suite";
+  SurfaceEnregistreuse mesure;
+  plateforme::ReinitialisePolice(mesure, false);
+  const double largeurLongue = mesure.EncreTexte(long_).width();
+  const double hauteur8 = mesure.TextHeight(long_);
+  const double boite = std::floor(largeurLongue * 0.9);
+  const QRectF virgule = mesure.EncreTexte("12,3");
+  ASSERT_GT(virgule.height(), 100);
+  PageDessin p;
+  p.elements = {Texte(Lit(court.toStdString()), Abs(1000), Abs(100)).Boite(Abs(boite)),
+                Texte(Lit(long_.toStdString()), Abs(1000), Abs(400)).Boite(Abs(boite)),
+                Texte(Lit(trop.toStdString()), Abs(1000), Abs(700)).Boite(Abs(boite)),
+                Texte(Lit("12,3"), Abs(1000), Abs(1000)).Boite(Abs(0), Abs(100)),
+                Texte(Lit("12,3"), Abs(1000), Abs(1300))
+                    .Boite(Abs(0), Abs(virgule.height() + 20), Abs(0), Abs(virgule.top() + 10)),
+                Texte(Lit("sans boîte"), Abs(1000), Abs(1600))};
+  GeometriePage g;
+  SurfaceEnregistreuse s;
+  RelevePages releve;
+  DessinePage(s, d, p, g);
+  const std::vector<PageRelevee> pages = releve.Prend();
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<const Trace*> t;
+  for (const Trace& trace : pages[0].traces)
+    if (trace.genre == Trace::Genre::Texte) t.push_back(&trace);
+  ASSERT_EQ(t.size(), 6u);
+
+  EXPECT_EQ(t[0]->police.taille, 8);
+  EXPECT_EQ(t[0]->x1, 1000);
+  EXPECT_EQ(t[0]->y1, 100);
+  EXPECT_EQ(t[0]->boite, QRectF(1000, -5e8, boite, 1e9));
+
+  EXPECT_LT(t[1]->police.taille, 8);
+  EXPECT_GE(t[1]->police.taille, 7);  // a tenth narrower: about a tenth smaller
+  EXPECT_LE(t[1]->encre.width(), boite);
+  EXPECT_EQ(t[1]->x1, 1000);
+  EXPECT_NEAR(t[1]->y1 + t[1]->y2 / 2, 400 + hauteur8 / 2, 1e-9);
+
+  EXPECT_EQ(t[2]->police.taille, 5.5);  // 8 less quarters, not below two thirds of 8
+  EXPECT_GT(t[2]->encre.width(), boite);
+  EXPECT_NEAR(t[2]->encre.left(), 1000, 1e-9);
+
+  EXPECT_LT(t[3]->police.taille, 8);
+  EXPECT_LE(t[3]->encre.height(), 100);
+  EXPECT_TRUE(releve::Contient(t[3]->boite, t[3]->encre));
+  EXPECT_EQ(t[3]->boite, QRectF(-5e8, 1000, 1e9, 100));
+
+  EXPECT_EQ(t[4]->police.taille, 8);
+  EXPECT_NEAR(t[4]->encre.top(), 1300 + virgule.top() + 10, 1e-9);
+  EXPECT_EQ(t[4]->x1, 1000);
+
+  EXPECT_TRUE(t[5]->boite.isNull());
 }
 
 }  // namespace
