@@ -178,7 +178,10 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     : QDialog(parent), message_(message) {
   setObjectName(QStringLiteral("BoiteMessage"));
   setWindowTitle(message.titre.isEmpty() ? QStringLiteral("Veltaris") : message.titre);
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  // A fixed border with a title and a close box only: a box that could be sized would get the
+  // window manager's sizing strip under its buttons, and minimise and maximise boxes.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
 
   auto* haut = new QHBoxLayout;
@@ -256,6 +259,8 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
   auto* tout = new QVBoxLayout(this);
   tout->addLayout(haut);
   tout->addLayout(bas);
+  // Sized to its text and buttons, and not sizable.
+  tout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QPushButton* FenetreMessage::Bouton(const QString& texte) const {

@@ -11,6 +11,14 @@ inline constexpr const char* kNomProduit = "Veltaris";
 // otherwise to the screen's width (its bottom is cut).
 double FacteurCouverture(double Iw, double Ih, double Sw, double Sh);
 
+// Where the picture is painted on the screen, twips: scaled by FacteurCouverture and centred, so
+// that what spills past the screen is cut equally from both sides (the boat and the sun in the
+// middle of the picture stay in view on a screen narrower or wider than the picture).
+struct PlaceImage {
+  double x = 0, y = 0, largeur = 0, hauteur = 0;
+};
+PlaceImage PlaceCouverture(double Iw, double Ih, double Sw, double Sh);
+
 struct Frappe {
   double x = 0, y = 0;  // top-left of the text, twips
   int taillePolice = 0; // points

@@ -1,7 +1,5 @@
 #include "principal/fenetres/mentions.h"
 
-#include <QKeyEvent>
-
 #include "commun/fenetres/interface.h"
 #include "principal/textes.h"
 
@@ -30,12 +28,4 @@ Mentions::Mentions(Définitions& d, QWidget* proprietaire)
   Command1->setGeometry(RectTwips(2040, 4080, 2535, 375));
   AppliqueCouleurs(Command1, fond, texte);
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void Mentions::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    e->accept();
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }

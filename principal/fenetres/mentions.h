@@ -12,8 +12,5 @@ class Mentions : public QDialog {
   Mentions(Définitions& d, QWidget* proprietaire);
 
   QLabel* Label1 = nullptr;
-  QPushButton* Command1 = nullptr;  // "&OK"
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;  // no key of its own: Escape does nothing
+  QPushButton* Command1 = nullptr;  // "&OK"; Escape closes the notice too
 };

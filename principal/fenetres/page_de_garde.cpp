@@ -71,12 +71,14 @@ PageDeGarde::PageDeGarde(Définitions& d, QWidget* proprietaire)
   Image1 = plateforme::ChargeImage(chemin);
   const double Iw = 13785, Ih = 6735;
   const double Sw = zone.width() * kTwips, Sh = zone.height() * kTwips;
-  const double facteur = FacteurCouverture(Iw, Ih, Sw, Sh);
-  // 4. Painted at 0,0; what lies beyond the screen is cut off.
+  // 4. Painted centred; what lies beyond the screen is cut off, as much on each side.
+  const PlaceImage place = PlaceCouverture(Iw, Ih, Sw, Sh);
   if (!Image1.isNull()) {
     QPainter p(&Picture1->Image());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, Iw * facteur / kTwips, Ih * facteur / kTwips), Image1);
+    p.drawImage(QRectF(place.x / kTwips, place.y / kTwips, place.largeur / kTwips,
+                       place.hauteur / kTwips),
+                Image1);
   }
 
   Timer1 = new QTimer(this);

@@ -2,6 +2,7 @@
 // fails at once instead of waiting for a click.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,51 @@ TEST(Dialogues, BoutonAideOuvreLAideSansFermerLaBoite) {
   question.show();
   question.reject();
   EXPECT_EQ(question.Resultat(), Reponse::Annuler);
+}
+
+// Every box has a fixed size that holds its text and buttons, a title and a close box, and no
+// minimise, maximise or context-help box: nothing for the window manager to add a sizing strip to.
+TEST(BoitesMessage, TailleFixeSansBoutonsDeFenetre) {
+  const QString long_ =
+      "     Un texte assez long pour passer à la ligne plusieurs fois dans la boîte, afin que "
+      "sa hauteur dépende de sa largeur.\r\n\r\n     Deuxième paragraphe.";
+  const QString onze(11, ' ');
+  const QString liste = "     L'erreur est ainsi :\n\n" + onze + "- d'un côté\n" + onze +
+                        "- de l'autre, bien plus longuement encore, jusqu'à passer à la ligne\n";
+  const struct {
+    QString texte;
+    Boutons boutons;
+    bool aide;
+  } cas[] = {
+      {"Court.", Boutons::OK, false},
+      {long_, Boutons::OKAnnuler, true},
+      {liste, Boutons::OuiNon, true},  // rich text
+  };
+  for (const auto& c : cas) {
+    Message m = Simple(c.texte, c.boutons);
+    m.icone = Icone::Exclamation;
+    m.boutonAide = c.aide;
+    FenetreMessage boite(m);
+    boite.show();
+    QApplication::processEvents();
+    const std::string quoi = c.texte.left(12).toStdString();
+    EXPECT_EQ(boite.minimumSize(), boite.size()) << quoi;
+    EXPECT_EQ(boite.maximumSize(), boite.size()) << quoi;
+    const Qt::WindowFlags f = boite.windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint)) << quoi;
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint)) << quoi;
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint)) << quoi;
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint)) << quoi;
+    EXPECT_FALSE(f.testFlag(Qt::WindowContextHelpButtonHint)) << quoi;
+    // The whole text and every button inside, the buttons under the text.
+    const auto* texte = boite.findChild<QLabel*>("Texte");
+    EXPECT_GE(texte->height(), texte->heightForWidth(texte->width())) << quoi;
+    for (const char* nom : {"OK", "Annuler", "Oui", "Non", "Aide"})
+      if (const QPushButton* b = boite.Bouton(nom)) {
+        EXPECT_TRUE(boite.rect().contains(b->geometry())) << quoi << " " << nom;
+        EXPECT_GE(b->y(), texte->geometry().bottom()) << quoi << " " << nom;
+      }
+  }
 }
 
 TEST(Dialogues, Sablier) {

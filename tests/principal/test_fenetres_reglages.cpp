@@ -128,6 +128,17 @@ class Reglages : public BlocNeuf {
     InitialiseCouleurs(d);
   }
   std::string Fichier() const { return ContenuFichier(CheminParametresImpression()); }
+  // The first run's question answered, then its first n windows (printer, paper, quality…)
+  // accepted as they come.
+  static void AccepteLesPremieres(ScenarioVerifie& s, int n) {
+    s.RepondOK();
+    for (int i = 0; i < n; ++i) s.Remplit([](QWidget& w) { Clique(w, "Command1"); });
+  }
+  // The double-sided window closed by Escape, then the test panel left.
+  static void FermeLesDernieres(ScenarioVerifie& s) {
+    s.Remplit([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    s.Remplit([](QWidget& w) { Clique(w, "Command2"); });
+  }
   // The record read back into a fresh block (nullptr when the file holds none).
   std::unique_ptr<Définitions> Relu() const {
     auto b = std::make_unique<Définitions>();
@@ -226,10 +237,7 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
 TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
   // -5 typed in the first run: the box reads it as 0, so no negative margin reaches the record.
   ScenarioVerifie s;
-  s.RepondOK();
-  s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
-  s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
-  s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
+  AccepteLesPremieres(s, 3);
   s.Remplit([&](QWidget& w) {
     Saisit(w, "Text1", "-5");
     EXPECT_EQ(Texte(w, "Text1"), "00 mm");
@@ -239,8 +247,7 @@ TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
     Clique(w, "Command1");
   });
   s.RepondOK();  // a margin is 0: keep it
-  s.Remplit([&](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
-  s.Remplit([&](QWidget& w) { Clique(w, "Command2"); });
+  FermeLesDernieres(s);
   ContrôleImprimante(d, &proprietaire);
   EXPECT_EQ(s.Manque(), "");
   EXPECT_EQ(s.Demandes()[5].message.titre, "Une des marges est nulle.");
@@ -274,17 +281,13 @@ TEST_F(Reglages, PremiereConfigurationProposeDesMargesQuiTiennent) {
     imprimantes[1]->bordHaut = imprimantes[1]->bordBas = c.bord / 2;
     Vide();
     ScenarioVerifie s;
-    s.RepondOK();
-    s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
-    s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
-    s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
+    AccepteLesPremieres(s, 3);
     s.Remplit([&](QWidget& w) {
       for (const char* marge : {"Text1", "Text2", "Text3", "Text4"})
         EXPECT_EQ(Texte(w, marge), c.proposee) << marge;
       Clique(w, "Command1");  // accepted as proposed
     });
-    s.Remplit([&](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
-    s.Remplit([&](QWidget& w) { Clique(w, "Command2"); });
+    FermeLesDernieres(s);
     ContrôleImprimante(d, &proprietaire);
     EXPECT_EQ(s.Manque(), "");
     const auto r = Relu();
@@ -369,8 +372,7 @@ TEST_F(Reglages, RenoncerArreteLaConfiguration) {
     EXPECT_FALSE(EnregistreParametresImpression(d));  // something to empty
     Vide();
     ScenarioVerifie s;
-    s.RepondOK();
-    for (int i = 0; i < c.etape; ++i) s.Remplit([](QWidget& w) { Clique(w, "Command1"); });
+    AccepteLesPremieres(s, c.etape);
     s.Remplit(c.renonce);
     ContrôleImprimante(d, &proprietaire);
     EXPECT_EQ(s.Manque(), "") << c.quoi;

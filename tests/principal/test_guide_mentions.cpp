@@ -175,9 +175,12 @@ TEST_F(BlocNeuf, MentionsLegales) {
   m.show();
   // The whole notice fits its label.
   EXPECT_LE(m.Label1->heightForWidth(m.Label1->width()), m.Label1->height());
-  QTest::keyClick(m.Command1, Qt::Key_Escape);  // the notice handles no key of its own
-  EXPECT_TRUE(m.isVisible());
+  // OK closes it, and Escape too, as every other window.
   m.Command1->click();
+  EXPECT_FALSE(m.isVisible());
+  m.show();
+  ASSERT_TRUE(m.isVisible());
+  QTest::keyClick(m.Command1, Qt::Key_Escape);
   EXPECT_FALSE(m.isVisible());
 }
 
