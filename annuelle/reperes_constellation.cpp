@@ -101,7 +101,7 @@ ReperesPrepares::ReperesPrepares(const Définitions& d) {
 }
 
 void ReperesPrepares::PlacesApparentes(Définitions& d, double jourJulien,
-                                            double deltaT) const {
+                                       double deltaT) const {
   for (std::size_t k = 0; k < etoiles_.size(); ++k) {
     const auto i = static_cast<int32_t>(k + 1);
     PlaceApparenteEtoile(etoiles_[k], jourJulien, deltaT, d.AscensionDroiteRepereDate[i],
@@ -110,7 +110,7 @@ void ReperesPrepares::PlacesApparentes(Définitions& d, double jourJulien,
 }
 
 ReperesPrepares::Instant::Instant(const ReperesPrepares& reperes, double jourJulien,
-                                       double deltaT)
+                                  double deltaT)
     : reperes_(reperes),
       jourJulien_(jourJulien),
       deltaT_(deltaT),
@@ -124,10 +124,13 @@ int32_t ReperesPrepares::Instant::LePlusProche(double ad, double dec) {
   const double r = Pi / 180;
   const double x = std::cos(dec * r) * std::cos(ad * r), y = std::cos(dec * r) * std::sin(ad * r),
                z = std::sin(dec * r);
-  const std::vector<double>&X = reperes_.x_, &Y = reperes_.y_, &Z = reperes_.z_;
+  const std::vector<double>& X = reperes_.x_;
+  const std::vector<double>& Y = reperes_.y_;
+  const std::vector<double>& Z = reperes_.z_;
   const std::size_t n = X.size();
   double plusGrand = -1;
-  for (std::size_t k = 0; k < n; ++k) plusGrand = std::max(plusGrand, x * X[k] + y * Y[k] + z * Z[k]);
+  for (std::size_t k = 0; k < n; ++k)
+    plusGrand = std::max(plusGrand, x * X[k] + y * Y[k] + z * Z[k]);
   // Each apparent place lies within ecart_ of its mean direction: a landmark whose direction is
   // more than twice that further away than the nearest direction cannot be nearer than that
   // landmark once both are apparent (1e-9 covers the rounding of the products and angles).

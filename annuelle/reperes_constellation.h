@@ -77,5 +77,5 @@ class ReperesPrepares {
 
  private:
   std::vector<PlaceMoyenneJ2000> etoiles_;  // landmark k + 1 at k
-  std::vector<double> x_, y_, z_;     // directions alpha, delta of those
+  std::vector<double> x_, y_, z_;           // directions alpha, delta of those
 };
