@@ -46,19 +46,6 @@ void ChercheEtInscrit(Définitions& d, const AngleHoraireCorps& corps, int m, in
   prevue = trouve ? static_cast<int>(d.Heure) : 0;
 }
 
-// The day's whole hours as the searches take them (InstantsHorairesDuJour), the time fields
-// and JourJulien left as they were.
-std::vector<double> InstantsHoraires(Définitions& d) {
-  const float heure = d.Heure;
-  const int32_t minute = d.Minute, seconde = d.Seconde;
-  std::vector<double> instants = InstantsHorairesDuJour(d);
-  d.Heure = heure;
-  d.Minute = minute;
-  d.Seconde = seconde;
-  CalculeJourJulien(d);
-  return instants;
-}
-
 }  // namespace
 
 std::string TextePassage(int heures, int minutes, int secondes) {
@@ -187,6 +174,8 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
   d.Seconde = 0;
   // Each body's passage hour of the day before, where its search may start.
   int prevues[9] = {};
+  // The bodies' places interpolated from places days apart: the year asks for each of them.
+  const PlacesEspacees places;
 
   for (int m = 1; m <= 12; ++m) {
     d.MoisAffiche = static_cast<int16_t>(m);
@@ -197,8 +186,6 @@ void CalculePassagesGreenwich(Définitions& d, const CorpsPassages& corps,
       d.Jour = static_cast<int16_t>(j);
       CalculeJourJulien(d);
       CalculeDeltaT(d);  // one Delta T serves every search of the day
-      // The bodies' places between whole hours interpolated from the hours' places.
-      const PlacesHoraires heures(InstantsHoraires(d));
       FormateDateHeure(d);
       d.CellulesTexte[CellulePassage(m, j, 0)] = d.JourTexte;
 

@@ -59,7 +59,7 @@ bool CherchePassage(Définitions& d, const AngleHoraireCorps& corps, int heureLi
                     int heurePrevue = 0);
 
 // The year Annee into the cells (0 to 4000 emptied first). Delta T is computed once a day; the
-// bodies' places between a day's whole hours are interpolated from the hours' (PlacesHoraires).
+// bodies' places are interpolated from places days apart (PlacesEspacees).
 // progression(m) is called after each month m. The days without a passage of a body read
 // PassageAbsent (and VariationAbsente for the Moon's variation).
 // Reads:  Annee, HauteurObservateur.

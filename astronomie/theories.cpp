@@ -8,6 +8,7 @@
 #include <libnova/saturn.h>
 #include <libnova/venus.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -127,7 +128,93 @@ bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteu
 constexpr std::size_t kPasLune = 1;
 constexpr std::size_t kPasCorps[5] = {4, 4, 8, 24, 24};  // Earth, Venus, Mars, Jupiter, Saturn
 
+thread_local const PlacesEspacees* placesEspacees = nullptr;
+
+// Barycentric weights (-1)^j C(15, j) of sixteen evenly spaced points (their common factor
+// cancels).
+constexpr std::array<double, PlacesEspacees::kPoints> PoidsBarycentriques() {
+  std::array<double, PlacesEspacees::kPoints> w{};
+  double c = 1.0;
+  for (int j = 0; j < PlacesEspacees::kPoints; ++j) {
+    w[static_cast<std::size_t>(j)] = j % 2 ? -c : c;
+    c = c * (PlacesEspacees::kPoints - 1 - j) / (j + 1);
+  }
+  return w;
+}
+constexpr std::array<double, PlacesEspacees::kPoints> kPoidsEspaces = PoidsBarycentriques();
+
+// Steps of the spaced places, days (powers of two: the instants k x step are exact). Chosen from
+// the error measured seen from the Earth over 1900-2100, as wide as keeps it near 1e-3": Saturn
+// 1.5e-3", the Earth (the Sun) and Mars 1.4e-3", Jupiter 1e-3", the Moon 4e-4", Venus 8e-5".
+constexpr double kPasEspaceLune = 1.0;
+// Earth, Venus, Mars, Jupiter, Saturn.
+constexpr double kPasEspaceCorps[5] = {8.0, 8.0, 16.0, 16.0, 16.0};
+
+// The Moon's share of the Earth-Moon barycentre (mass ratio 81.30056), astronomical units per
+// kilometre of its geocentric place.
+constexpr double kPartLune = 1.0 / (1.0 + 81.30056) / 149597870.7;
+
 }  // namespace
+
+PlacesEspacees::PlacesEspacees() : precedentes_(placesEspacees) { placesEspacees = this; }
+
+PlacesEspacees::~PlacesEspacees() { placesEspacees = precedentes_; }
+
+const Vecteur& PlacesEspacees::Place(int corps, double instant) const {
+  auto [it, nouvelle] = places_[corps].try_emplace(instant);
+  if (nouvelle && corps == 5) it->second = PositionLuneMemorisee(instant);
+  if (nouvelle && corps != 5)
+    it->second = PositionHeliocentriqueMemorisee(static_cast<CorpsTheorie>(corps), instant);
+  return it->second;
+}
+
+bool PlacesEspacees::Interpole(int corps, double jde, Vecteur& resultat) const {
+  if (!std::isfinite(jde)) return false;
+  // Interpolates window `fenetre` at jde from the instants k x pas, the values at an instant
+  // given by `valeur`; false when jde is one of the instants.
+  auto interpole = [&](int fenetre, double pas, auto valeur, Vecteur& r) {
+    const double premier = (std::floor(jde / pas) - (kPoints / 2 - 1)) * pas;
+    Fenetre& f = fenetres_[fenetre];
+    if (f.premier != premier) {
+      for (int j = 0; j < kPoints; ++j)
+        f.places[static_cast<std::size_t>(j)] = valeur(premier + j * pas);
+      f.premier = premier;
+    }
+    Vecteur somme{0.0, 0.0, 0.0};
+    double total = 0.0;
+    for (int j = 0; j < kPoints; ++j) {
+      const double ecart = jde - (premier + j * pas);  // exact: nearby Julian days
+      if (ecart == 0.0) return false;
+      const double poids = kPoidsEspaces[static_cast<std::size_t>(j)] / ecart;
+      const Vecteur& p = f.places[static_cast<std::size_t>(j)];
+      for (int i = 0; i < 3; ++i) somme[i] += poids * p[i];
+      total += poids;
+    }
+    for (int i = 0; i < 3; ++i) r[i] = somme[i] / total;
+    return true;
+  };
+  auto theorie = [this](int c) { return [this, c](double instant) { return Place(c, instant); }; };
+  if (corps != 0) {
+    const double pas = corps == 5 ? kPasEspaceLune : kPasEspaceCorps[corps];
+    if (!interpole(corps, pas, theorie(corps), resultat)) resultat = Place(corps, jde);
+    return true;
+  }
+  // The Earth: its barycentre with the Moon, smooth, less the Moon's share, interpolated on the
+  // Moon's own steps (the theory's Earth swings 4 700 km a month about the barycentre).
+  Vecteur barycentre, lune;
+  const auto barycentreAuxInstants = [this](double instant) {
+    const Vecteur& t = Place(0, instant);
+    const Vecteur& l = Place(5, instant);
+    return Vecteur{t[0] + kPartLune * l[0], t[1] + kPartLune * l[1], t[2] + kPartLune * l[2]};
+  };
+  if (!interpole(0, kPasEspaceCorps[0], barycentreAuxInstants, barycentre)) {
+    resultat = Place(0, jde);
+    return true;
+  }
+  if (!interpole(6, kPasEspaceLune, theorie(5), lune)) lune = Place(5, jde);
+  for (int i = 0; i < 3; ++i) resultat[i] = barycentre[i] - kPartLune * lune[i];
+  return true;
+}
 
 PlacesHoraires::PlacesHoraires(std::vector<double> instants)
     : instants_(std::move(instants)), precedentes_(placesHoraires) {
@@ -141,12 +228,14 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
   if (Interpole(jde, 0.0, kPasCorps[static_cast<int>(corps)],
                 [corps](double j) { return PositionHeliocentriqueMemorisee(corps, j); }, p))
     return p;
+  if (placesEspacees && placesEspacees->Interpole(static_cast<int>(corps), jde, p)) return p;
   return PositionHeliocentriqueMemorisee(corps, jde);
 }
 
 Vecteur PositionLune(double jde) {
   Vecteur p;
   if (Interpole(jde, -TempsLumiereLune, kPasLune, PositionLuneMemorisee, p)) return p;
+  if (placesEspacees && placesEspacees->Interpole(5, jde, p)) return p;
   return PositionLuneMemorisee(jde);
 }
 

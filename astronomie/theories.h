@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "astronomie/definitions.h"
@@ -60,4 +62,38 @@ class PlacesHoraires {
  private:
   std::vector<double> instants_;
   const PlacesHoraires* precedentes_;
+};
+
+// Spaced places (the year of meridian passages, which prints no hourly place): while an object
+// of this class lives, on its thread, and no PlacesHoraires interpolates, the places are
+// interpolated (sixteen points, Lagrange) from the theory's places at fixed instants, multiples
+// of a step in Julian days: the Moon every day, the Earth (through its barycentre with the
+// Moon) and Venus every 8th, Mars, Jupiter and Saturn every 16th. At those instants they are the
+// theory's. Interpolation error, seen from the Earth (tests): under 2e-3" (the Moon 4e-4"), a
+// ten-thousandth of a second of passage time.
+class PlacesEspacees {
+ public:
+  PlacesEspacees();
+  ~PlacesEspacees();
+  PlacesEspacees(const PlacesEspacees&) = delete;
+  PlacesEspacees& operator=(const PlacesEspacees&) = delete;
+  // The place of a body (0 to 4: CorpsTheorie, 5: the Moon) at jde, interpolated from the
+  // sixteen fixed instants around it; at one of them, the theory's place. False if jde is not a
+  // number.
+  bool Interpole(int corps, double jde, Vecteur& resultat) const;
+
+  static constexpr int kPoints = 16;
+
+ private:
+  // The theory's place at a fixed instant, computed once while the object lives.
+  const Vecteur& Place(int corps, double instant) const;
+
+  const PlacesEspacees* precedentes_;
+  mutable std::unordered_map<double, Vecteur> places_[6];
+  // Each body's last sixteen instants (from the first, `premier`) and places.
+  struct Fenetre {
+    double premier = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
+    std::array<Vecteur, kPoints> places{};
+  };
+  mutable Fenetre fenetres_[7];  // 6: the Moon for the Earth
 };

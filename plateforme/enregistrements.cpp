@@ -482,9 +482,15 @@ std::optional<bool>& InscriptibleFixe() {
 
 fs::path DossierProgramme() {
   if (DossierProgrammeFixe()) return *DossierProgrammeFixe();
-  std::error_code erreur;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", erreur);
-  return erreur ? fs::current_path() : exe.parent_path();
+  // The running program's file is looked up once (every file path asks for it: a year of
+  // passages, once a day for the leap seconds file).
+  static const std::optional<fs::path> dossier = []() -> std::optional<fs::path> {
+    std::error_code erreur;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", erreur);
+    if (erreur) return std::nullopt;
+    return exe.parent_path();
+  }();
+  return dossier ? *dossier : fs::current_path();
 }
 
 void FixeDossierProgramme(std::optional<fs::path> dossier) { DossierProgrammeFixe() = std::move(dossier); }

@@ -96,3 +96,60 @@ TEST(PlacesHoraires, HorsDePorteeLaTheorie) {
   }
   EXPECT_EQ(PositionLune(t), direct) << "once the hours are gone: the theory again";
 }
+
+// Spaced places (the year of meridian passages): interpolated from places days apart, against
+// the theories at the same instants, seen from the Earth. A second of passage time is 15" of
+// hour angle: the error must stay thousands of times below it. At the fixed instants themselves
+// (multiples of the steps) the places are the theory's, to the last bit.
+TEST(PlacesEspacees, InterpoleesContreLaTheorie) {
+  std::mt19937 alea(4444);
+  std::uniform_real_distribution<double> jour(2415020.5, 2488069.5);  // 1900-2100
+  std::uniform_real_distribution<double> decalage(0.0, 40.0);
+  double pire[6] = {};
+  for (int j = 0; j < 30; ++j) {
+    // Instants spread over some forty days, as a year's searches ask for them.
+    const double origine = jour(alea);
+    std::vector<double> instants;
+    for (int k = 0; k < 12; ++k) instants.push_back(origine + decalage(alea));
+    // A multiple of every step (16 days): the theory's places there.
+    instants.push_back(16.0 * std::floor(origine / 16.0));
+    std::vector<std::vector<Vecteur>> interpolees(6);
+    {
+      const PlacesEspacees portee;
+      for (double t : instants) {
+        for (int c = 0; c < 5; ++c) interpolees[c].push_back(PositionHeliocentrique(kCorps[c], t));
+        interpolees[5].push_back(PositionLune(t));
+      }
+    }
+    for (size_t k = 0; k < instants.size(); ++k) {
+      const double t = instants[k];
+      const Vecteur terre = PositionHeliocentrique(CorpsTheorie::Terre, t);
+      const bool fixe = k + 1 == instants.size();
+      for (int c = 0; c < 6; ++c) {
+        const Vecteur p = c == 5 ? PositionLune(t) : PositionHeliocentrique(kCorps[c], t);
+        if (fixe) {
+          EXPECT_EQ(interpolees[c][k], p) << kNoms[c] << " at a fixed instant";
+          continue;
+        }
+        const Vecteur geo =
+            c == 0 || c == 5 ? p : Vecteur{p[0] - terre[0], p[1] - terre[1], p[2] - terre[2]};
+        pire[c] = std::max(pire[c], Ecart(interpolees[c][k], p) / Norme(geo) * kSecondesParRadian);
+      }
+    }
+  }
+  for (int c = 0; c < 6; ++c) {
+    std::printf("%-8s %.2e\"\n", kNoms[c], pire[c]);
+    // Measured: the Earth (the Sun), Mars, Jupiter, Saturn 1e-3" to 1.5e-3", the Moon 4e-4",
+    // Venus 8e-5".
+    EXPECT_LT(pire[c], 5e-3) << kNoms[c];
+    EXPECT_GT(pire[c], 0.0) << kNoms[c] << ": interpolated, not the theory";
+  }
+  // Once the object is gone: the theory again.
+  const double t = 2461000.3;
+  const Vecteur lune = PositionLune(t);
+  {
+    const PlacesEspacees portee;
+    EXPECT_NE(PositionLune(t), lune);
+  }
+  EXPECT_EQ(PositionLune(t), lune);
+}
