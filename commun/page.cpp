@@ -246,6 +246,10 @@ ElementPage ElementPage::Court() && {
   basCourt = true;
   return std::move(*this);
 }
+ElementPage ElementPage::DansSaLigne() && {
+  dansSaLigne = true;
+  return std::move(*this);
+}
 ElementPage ElementPage::CadreSiIllisible() && {
   cadreSiIllisible = true;
   return std::move(*this);

@@ -382,6 +382,9 @@ struct ElementPage {
   int styleTrait = 0;  // plateforme::StyleTrait (0 solid, 1 dashes...)
   bool plein = false;  // a filled circle
   bool basCourt = false;  // the value box ends 10 twips higher (the hour boxes)
+  // The value box kept inside its own line (from y + 7 to y + HauteurLigne - 12): a box between
+  // two lines of text would otherwise run along the one above like an underline.
+  bool dansSaLigne = false;
   double angle = 0;       // arrow: degrees, 0 pointing right, 90 up
   std::string fichier;  // picture: a path under the program folder ("\Images...\Lune00.bmp")
   FonctionChemin chemin = nullptr;  // or a path made from the block
@@ -426,6 +429,7 @@ struct ElementPage {
   ElementPage Plume(PlumePage p) &&;
   ElementPage StyleTrait(int style) &&;
   ElementPage Court() &&;
+  ElementPage DansSaLigne() &&;
   ElementPage CadreSiIllisible() &&;
   ElementPage CentreSurPapier() &&;
   ElementPage ApresTextePrecedent() &&;

@@ -117,7 +117,7 @@ PageDessin FaitPage() {
   // v box narrow, round the v alone), the left values, the right values.
   ajoute(Reinitialise());
   Ajoute(e, CadresDonneesVisee());
-  ajoute(CadreValeur(Col("XR", 850), Ligne(28), 550).Plume(PlumePage::Cadre));
+  ajoute(CadreValeur(Col("XR", 850), Ligne(28), 550).Plume(PlumePage::Cadre).DansSaLigne());
   ajoute(BoiteHeure(15));
   ajoute(BoiteHeure(18));
   ajoute(BoiteHeure(21).Si(Non(Et({SurPapier(), Vierge()}))));

@@ -260,8 +260,9 @@ class Dessin {
                    bool croix) {
     const double x = X(e.x, c, dx), y = Y(e.y, c, dy), w = N(e.x2, c);
     const double marge = g_.Valeur(MargeCadre), ligne = g_.Valeur(HauteurLigne);
-    const double x1 = x - marge - 25, y1 = y - marge - 15;
-    const double x2 = x + w + marge, y2 = y + ligne + marge - (e.basCourt ? 10 : 0);
+    const double x1 = x - marge - 25, x2 = x + w + marge;
+    const double y1 = e.dansSaLigne ? y + 7 : y - marge - 15;
+    const double y2 = e.dansSaLigne ? y + ligne - 12 : y + ligne + marge - (e.basCourt ? 10 : 0);
     Plume(e);
     const int32_t couleur = CouleurDuTrait(e);
     if (croix) {

@@ -85,7 +85,11 @@ TEST_F(FeuilleLune, ViergeALEcran) {
                                  boites.back()->y2}),
             std::vector<double>({9957, 12882, 11078, 13138}));
   EXPECT_NE(traces_page::Boite(s, 9957, 1197, 11318, 1453), nullptr) << "time";
-  EXPECT_NE(traces_page::Boite(s, 8307, 6937, 8918, 7193), nullptr) << "horizontal parallax";
+  // The horizontal parallax's box stays inside its line, between "Deuxième correction :" above
+  // and the refraction label under it: a box of the usual height ran along the first like an
+  // underline.
+  EXPECT_NE(traces_page::Boite(s, 8307, Y(28) + 7, 8918, Y(28) + 193), nullptr)
+      << "horizontal parallax";
   // The five hour boxes (15, 18, 21, 39, 45) at 1657 to 2718, 10 twips short.
   int heures = 0;
   for (const Trace* b : boites) {
@@ -391,7 +395,7 @@ TEST_F(FeuilleLune, ImpriméeSurA4) {
       EXPECT_EQ(boites.back()->y1, 12882);
       EXPECT_EQ(boites.back()->y2, 13138);
       EXPECT_NE(traces_page::Boite(page, 9057, 1197, 10418, 1453), nullptr);
-      EXPECT_NE(traces_page::Boite(page, 7407, 6937, 8018, 7193), nullptr);
+      EXPECT_NE(traces_page::Boite(page, 7407, Y(28) + 7, 8018, Y(28) + 193), nullptr);
       EXPECT_EQ(traces_page::Boite(page, 1177, 5502, 1718, 5748) != nullptr, !remplie);
       EXPECT_EQ(traces_page::Boite(page, 957, 5502, 2018, 5748) != nullptr, remplie);
 
