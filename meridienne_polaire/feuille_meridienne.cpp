@@ -203,11 +203,17 @@ PageDessin FaitPage() {
   ajoute(Valeur(13, "XV", 33));
   ajoute(Valeur(28, "XL", 34));
 
-  // The declination: the hour and the minutes and seconds stand inside their labels.
+  // The declination: the hour and the minutes and seconds stand inside their labels. On the
+  // screen's solution their figures, wider than the blanks they replace, start a blank later,
+  // inside their boxes.
   ajoute(Reinitialise());
   groupe(Declinaison);
-  ajoute(TexteFeuille(Cel(14, "D pour ", " :"), "XL", 39, S::Gras));
-  ajoute(TexteFeuille(Cel(17, "Correction pour ", " :"), "XL", 45, S::Gras));
+  const ConditionPage chiffresALEcran = Et({Remplie(), EnSolution(), SurEcran()});
+  ajoute(TexteFeuille(Cel(14, "D pour ", " :"), "XL", 39, S::Gras).Si(Non(chiffresALEcran)));
+  ajoute(TexteFeuille(Cel(14, "D pour  ", " :"), "XL", 39, S::Gras).Si(chiffresALEcran));
+  ajoute(TexteFeuille(Cel(17, "Correction pour ", " :"), "XL", 45, S::Gras)
+             .Si(Non(chiffresALEcran)));
+  ajoute(TexteFeuille(Cel(17, "Correction pour  ", " :"), "XL", 45, S::Gras).Si(chiffresALEcran));
   ajoute(Reinitialise());
   ajoute(Valeur(15, "XV", 39));
   ajoute(Valeur(16, "XV", 42));

@@ -25,6 +25,7 @@
 #include "plateforme/dialogues.h"
 #include "plateforme/twips.h"
 #include "saisie/enregistrement_exercice.h"
+#include "tests/droites/chevauchements_exercice.h"
 #include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/traces_page.h"
 #include "tests/meridienne_polaire/fenetres_essai.h"
@@ -400,3 +401,9 @@ TEST_F(FenetresMeridienne, SansImageDeFleche) {
 }
 
 }  // namespace
+
+TEST_F(FenetresMeridienne, PagesSansTexteChevauche) {
+  d.ImprimanteConfiguree = VRAI;
+  OuvreSolstice();
+  essai_exercice::VerifieSansChevauchement(d, *w);
+}

@@ -27,6 +27,7 @@
 #include "plateforme/twips.h"
 #include "principal/fenetres/documents.h"
 #include "saisie/enregistrement_exercice.h"
+#include "tests/droites/chevauchements_exercice.h"
 #include "tests/commun/essai_fenetre_document.h"
 #include "tests/etoiles/fichiers_etoiles.h"
 #include "tests/meridienne_polaire/fenetres_essai.h"
@@ -370,3 +371,9 @@ TEST_F(FenetresPolaire, CanevasVierge) {
 }
 
 }  // namespace
+
+TEST_F(FenetresPolaire, PagesSansTexteChevauche) {
+  d.ImprimanteConfiguree = VRAI;
+  OuvreAube();
+  essai_exercice::VerifieSansChevauchement(d, *w);
+}

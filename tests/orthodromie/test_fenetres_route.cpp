@@ -27,6 +27,7 @@
 #include "plateforme/twips.h"
 #include "principal/fenetres/controle_imprimante.h"
 #include "saisie/enregistrement_exercice.h"
+#include "tests/droites/chevauchements_exercice.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
@@ -617,4 +618,10 @@ TEST_F(FenetresRoute, CanevasImpression) {
   EXPECT_EQ(c->PageCourante(), 0);
   EXPECT_EQ(c->DecalagePage(), 0);
   EXPECT_EQ(c->BoutonVue->text(), Intercept);
+}
+
+TEST_F(FenetresRoute, PagesSansTexteChevauche) {
+  d.ImprimanteConfiguree = VRAI;
+  OuvreExemple();
+  essai_exercice::VerifieSansChevauchement(d, *w);
 }
