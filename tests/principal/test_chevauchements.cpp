@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "astronomie/calendrier.h"
 #include "astronomie/etoiles.h"
 #include "commun/fenetres/fenetre_document.h"
 #include "commun/fenetres/interface.h"
@@ -27,8 +26,8 @@
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
 #include "tests/commun/bloc.h"
+#include "tests/principal/documents_2026.h"
 #include "tests/commun/instant.h"
-#include "tests/commun/papier_a4.h"
 #include "tests/commun/releve_pages.h"
 #include "tests/commun/scenario_verifie.h"
 
@@ -82,15 +81,8 @@ QString Signature(const PageRelevee& p) {
 class Chevauchements : public BlocNeuf {
  protected:
   void SetUp() override {
-    InitialiseCouleurs(d);
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.Annee = 2026;
+    PrepareDocuments2026(d);
     d.RectoVerso = FAUX;
-    d.NombreEtoiles = static_cast<int16_t>(
-        std::filesystem::file_size(CheminInstalle(CheminFichierEtoiles)) / 84);
-    d.JourDebutCalcul = d.JourJulienAffiche = JourJulienDeLaDate(d, 2026, 6, 20);
-    d.JourFinCalcul = d.JourDebutCalcul + 2;
     d.ImprimanteConfiguree = VRAI;
     // VELTARIS_CAPTURES names a folder to look at the pages in: every screen page as a picture,
     // the print runs on the PDF printer.

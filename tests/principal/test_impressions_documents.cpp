@@ -25,6 +25,7 @@
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/documents.h"
 #include "tests/commun/bloc.h"
+#include "tests/principal/documents_2026.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/pages_pdf.h"
@@ -56,15 +57,7 @@ const DocumentRectoVerso DocumentsRectoVerso[] = {
 class ImpressionsDocuments : public BlocNeuf {
  protected:
   void SetUp() override {
-    InitialiseCouleurs(d);
-    PapierA4MargesDixMillimetres(d);
-    d.OrientationPapier = 1;
-    d.Annee = 2026;
-    d.NombreEtoiles = static_cast<int16_t>(
-        std::filesystem::file_size(CheminInstalle(CheminFichierEtoiles)) / 84);
-    // The calendar's hand-over to the daily pages: three days.
-    d.JourDebutCalcul = d.JourJulienAffiche = JourJulienDeLaDate(d, 2026, 6, 20);
-    d.JourFinCalcul = d.JourDebutCalcul + 2;
+    PrepareDocuments2026(d);
     InstalleMiseEnPage([this](Définitions&, QWidget*) { ++miseEnPage; });
     InstalleTestImprimante([this](Définitions&, QWidget*) { ++testImprimante; });
   }
