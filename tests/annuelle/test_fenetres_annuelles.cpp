@@ -12,6 +12,7 @@
 #include "tests/commun/bloc.h"
 #include "plateforme/dialogues.h"
 #include "annuelle/fenetres/greenwich.h"
+#include "annuelle/passages_greenwich.h"
 #include "plateforme/imprimantes.h"
 #include "tests/commun/papier_a4.h"
 #include "annuelle/fenetres/phase_de_la_lune.h"
@@ -80,11 +81,18 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
 
   w.show();
   PremiereActivation(w);
-  // Computed: a search makes at least four evaluations (0 h, an hour, a minute, a second).
-  EXPECT_GE(evaluations, 365 * 8 * 4);
-  // Once only, although the wait window activates this window again as it closes: a search
-  // makes at most 147 evaluations (149 for the Moon's second one).
-  EXPECT_LE(evaluations, 365 * (7 * 147 + 149));
+  // Computed once only, although the wait window activates this window again as it closes:
+  // exactly the evaluations of one direct computation of the same year (a second computation
+  // doubles them).
+  int uneFois = 0;
+  {
+    auto direct = std::make_unique<Définitions>();
+    direct->Annee = d.Annee;
+    direct->HauteurObservateur = 0;
+    CalculePassagesGreenwich(*direct, CorpsReguliers(&uneFois));
+  }
+  ASSERT_GT(uneFois, 0);
+  EXPECT_EQ(evaluations, uneFois);
   EXPECT_EQ(d.PremiereActivation, FAUX);
   EXPECT_EQ(d.MoisEcranPassages, 1);
   EXPECT_FALSE(w.Command2->isEnabled());  // no printer configured
