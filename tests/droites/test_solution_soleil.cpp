@@ -358,6 +358,10 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
       {2009, 1, 5, 9, 5, 7, -33.0f, -110.0f, 0, 0, 0},       // southern summer, far east
       {2027, 4, 30, 23, 30, 0, 10.0f, -150.0f, 0, 2, 6},     // last hour of the UT day
       {2025, 9, 23, 12, 0, 0, 0.0f, 60.0f, 0, -1, 3},        // whole hour, equator, equinox
+      // The last second of an hour in late December, when the Sun's hour angle falls furthest
+      // behind 15° an hour: the sheet's AHvo is as far from the Sun's as a valid sight makes it.
+      // Here 0.409': the drift's 0.311' and both roundings near their 0.05'.
+      {2024, 12, 23, 18, 59, 59, 20.0f, 120.0f, 0, 1, 4},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.an << "-" << c.mois << "-" << c.jour << " " << c.h << ":"
@@ -407,11 +411,15 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
     ecartZe = std::min(ecartZe, 360.0 - ecartZe);
     EXPECT_LE(ecartZe, 1.0);
     EXPECT_NEAR(d.DeclinaisonExercice, dec, 0.15 / 60) << "declination at the sight";
-    // The sheet adds 15° an hour to the whole hour's AHvo: the Sun's own rate differs by up to
-    // a third of a minute of arc an hour (the equation of time).
+    // The sheet adds 15° an hour to the whole hour's AHvo. Within the hour the Sun's hour angle
+    // strays from that by its rate's difference from 15° an hour, at most 0.314' an hour (late
+    // December, when the equation of time falls by 30 s a day; the largest hourly step from 1900
+    // to 2100 by PyEphem is 0.3134'), and the two lines added are each rounded to the tenth
+    // (0.05' each). The estimated longitudes are whole tenths: AHag adds no rounding.
+    constexpr double kBorneAHvo = (0.314 + 0.05 + 0.05) / 60;
     double ahvg = std::fmod(lha + 720.0, 360.0);
-    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahvg, 0.35 / 60);
-    EXPECT_NEAR(lecture_feuille::Dixiemes(Cellule(105)) / 600.0, gha, 0.35 / 60);
+    EXPECT_NEAR(d.AngleHoraireLocalExercice, ahvg, kBorneAHvo);
+    EXPECT_NEAR(lecture_feuille::Dixiemes(Cellule(105)) / 600.0, gha, kBorneAHvo);
     // 15° an hour is a quarter of a minute of arc a second.
     EXPECT_EQ(Cellule(104),
               TexteIncrementVisee(static_cast<float>((c.m * 60 + c.s) * 0.25 / 60.0)));
