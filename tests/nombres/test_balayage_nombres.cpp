@@ -6,6 +6,7 @@
 // place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,7 @@
 #include "permanente/interpolation.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/horloge.h"
+#include "principal/fenetres/documents.h"
 #include "saisie/affichage_donnees_exercice.h"
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
@@ -120,7 +122,8 @@ class Balayage {
   int fautes_ = 0;
 };
 
-// The sweep's own forms, checked on the texts the issue reported.
+// The sweep's own forms, each checked on a text it must find and on texts at its edge that it
+// must let pass.
 TEST(BalayageFormes, ReconnaitLesFautes) {
   struct Cas { const char* texte; bool faute; };
   const Cas cas[] = {
@@ -298,88 +301,120 @@ TEST_P(BalayageAnneeLent, DocumentsDeLAnnee) {
 
 INSTANTIATE_TEST_SUITE_P(TroisAnnees, BalayageAnneeLent, ::testing::Values(1900, 2026, 2100));
 
+namespace {
+
+// One exercise of the sweep: its entry window, as the main window names it; the random sights
+// tried for each one kept; whether its window shows the sight's values; and one random sight,
+// which leaves in `quoi` what it is (for a fault's message) when it was solved, nothing when the
+// body stood too low or too high or the program declined it.
+struct ExerciceBalaye {
+  const char* entree;
+  int essais;
+  bool affichages;
+  std::function<void(std::string& quoi)> visee;
+};
+
+}  // namespace
+
 // A few hundred random sights of each exercise from 1900 to 2100: every cell of the solved
 // sheet and the value displays of the sight.
 TEST_F(BalayageLent, Exercices) {
-  int resolues[7] = {};
-  for (int essai = 0; essai < 10 * Visees && resolues[0] < Visees; ++essai) {
-    VueAuHasard(-65, 65);
-    if (!Hauteur(AstreExercice::Soleil)) continue;
-    CalculeSolutionSoleil(d, affiche);
-    ++resolues[0];
-    b.LitCellules("Sun " + Visee(), d);
-    LitAffichages("Sun " + Visee());
-  }
-  for (int essai = 0; essai < 10 * Visees && resolues[1] < Visees; ++essai) {
-    VueAuHasard(-65, 65);
-    if (!Hauteur(AstreExercice::Lune)) continue;
-    CalculeSolutionLune(d, affiche);
-    ++resolues[1];
-    b.LitCellules("Moon " + Visee(), d);
-    LitAffichages("Moon " + Visee());
-  }
-  const char* planetes[] = {"Vénus", "Mars", "Jupiter", "Saturne"};
-  for (int essai = 0; essai < 20 * Visees && resolues[2] < Visees; ++essai) {
-    VueAuHasard(-65, 65);
-    const int k = Entre(0, 3);
-    d.NomPlanete = planetes[k];
-    d.PlaneteExercice = static_cast<int16_t>(k);
-    if (!Hauteur(AstreExercice::Planete)) continue;
-    CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche);
-    ++resolues[2];
-    b.LitCellules(std::string("planet ") + planetes[k] + " " + Visee(), d);
-    LitAffichages("planet " + Visee());
-  }
   d.NombreEtoiles = static_cast<int16_t>(NombreEtoiles());
   ASSERT_TRUE(CalculeListesEtoiles(d));
-  for (int essai = 0; essai < 10 * Visees && resolues[3] < Visees; ++essai) {
-    VueAuHasard(-65, 65);
-    d.EtoileExercice = static_cast<int16_t>(Entre(1, d.NombreEtoiles));
-    if (!Hauteur(AstreExercice::Etoile)) continue;
-    const DonneesEtoileExercice etoile = PrendDonneesEtoile(d);
-    ASSERT_TRUE(etoile.lisible);
-    ASSERT_TRUE(CalculeSolutionEtoile(d, etoile, affiche));
-    ++resolues[3];
-    b.LitCellules("star " + etoile.designation + " " + Visee(), d);
-    LitAffichages("star " + Visee());
-    b.Lit("star shown", AfficheEtoile(d));
+  const ExerciceBalaye exercices[] = {
+      {"EntreeSoleil", 10, true,
+       [this](std::string& quoi) {
+         VueAuHasard(-65, 65);
+         if (!Hauteur(AstreExercice::Soleil)) return;
+         CalculeSolutionSoleil(d, affiche);
+         quoi = "Sun " + Visee();
+       }},
+      {"EntreeLune", 10, true,
+       [this](std::string& quoi) {
+         VueAuHasard(-65, 65);
+         if (!Hauteur(AstreExercice::Lune)) return;
+         CalculeSolutionLune(d, affiche);
+         quoi = "Moon " + Visee();
+       }},
+      // One planet of four drawn for each sight: twice the tries.
+      {"EntreePlanete", 20, true,
+       [this](std::string& quoi) {
+         static const char* const planetes[] = {"Vénus", "Mars", "Jupiter", "Saturne"};
+         VueAuHasard(-65, 65);
+         const int k = Entre(0, 3);
+         d.NomPlanete = planetes[k];
+         d.PlaneteExercice = static_cast<int16_t>(k);
+         if (!Hauteur(AstreExercice::Planete)) return;
+         CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche);
+         quoi = std::string("planet ") + planetes[k] + " " + Visee();
+       }},
+      {"EntreeEtoile", 10, true,
+       [this](std::string& quoi) {
+         VueAuHasard(-65, 65);
+         d.EtoileExercice = static_cast<int16_t>(Entre(1, d.NombreEtoiles));
+         if (!Hauteur(AstreExercice::Etoile)) return;
+         const DonneesEtoileExercice etoile = PrendDonneesEtoile(d);
+         ASSERT_TRUE(etoile.lisible);
+         ASSERT_TRUE(CalculeSolutionEtoile(d, etoile, affiche));
+         quoi = "star " + etoile.designation + " " + Visee();
+         b.Lit(quoi + ", star shown", AfficheEtoile(d));
+       }},
+      {"EntreeMéridienne", 10, true,
+       [this](std::string& quoi) {
+         VueAuHasard(-60, 60);
+         if (!Hauteur(AstreExercice::Meridienne)) return;
+         ASSERT_TRUE(CalculeJourPassageMeridienne(d));
+         CalculeSolutionMeridienne(d);
+         quoi = "meridian " + Visee();
+       }},
+      {"EntreePolaire", 10, true,
+       [this](std::string& quoi) {
+         VueAuHasard(10, 70);
+         if (!Hauteur(AstreExercice::Polaire)) return;
+         ASSERT_TRUE(CalculeSolutionPolaire(d));
+         quoi = "pole star " + Visee();
+       }},
+      // The great-circle route between two random positions to the whole minute.
+      {"EntreeOrtho", 10, false,
+       [this](std::string& quoi) {
+         Nettoie();
+         d.LatitudeEstimee = static_cast<float>(Entre(-70 * 60, 70 * 60)) / 60.0f;
+         d.LongitudeEstimee = static_cast<float>(Entre(-180 * 60, 180 * 60)) / 60.0f;
+         d.LatitudeArrivee = static_cast<float>(Entre(-70 * 60, 70 * 60)) / 60.0f;
+         d.LongitudeArrivee = static_cast<float>(Entre(-180 * 60, 180 * 60)) / 60.0f;
+         d.ModeSolution = FAUX;
+         d.CasParticulierDieumegard = FAUX;
+         if (VerifieRouteOrthodromie(d) != RefusRoute::Aucun) return;
+         PrepareEnonceOrthodromie(d);
+         d.ModeSolution = VRAI;
+         if (!CalculeSolutionOrthodromie(d, affiche)) return;
+         quoi = "route " + std::to_string(d.LatitudeEstimee) + " " +
+                std::to_string(d.LongitudeEstimee) + " to " + std::to_string(d.LatitudeArrivee) +
+                " " + std::to_string(d.LongitudeArrivee);
+       }},
+  };
+
+  std::vector<std::string> balayees;
+  for (const ExerciceBalaye& e : exercices) {
+    balayees.push_back(e.entree);
+    int resolues = 0;
+    for (int essai = 0; essai < e.essais * Visees && resolues < Visees; ++essai) {
+      std::string quoi;
+      e.visee(quoi);
+      if (HasFatalFailure()) return;
+      if (quoi.empty()) continue;
+      ++resolues;
+      b.LitCellules(quoi, d);
+      if (e.affichages) LitAffichages(quoi);
+    }
+    EXPECT_EQ(resolues, Visees) << e.entree;
   }
-  for (int essai = 0; essai < 10 * Visees && resolues[4] < Visees; ++essai) {
-    VueAuHasard(-60, 60);
-    if (!Hauteur(AstreExercice::Meridienne)) continue;
-    ASSERT_TRUE(CalculeJourPassageMeridienne(d));
-    CalculeSolutionMeridienne(d);
-    ++resolues[4];
-    b.LitCellules("meridian " + Visee(), d);
-    LitAffichages("meridian " + Visee());
-  }
-  for (int essai = 0; essai < 10 * Visees && resolues[5] < Visees; ++essai) {
-    VueAuHasard(10, 70);
-    if (!Hauteur(AstreExercice::Polaire)) continue;
-    ASSERT_TRUE(CalculeSolutionPolaire(d));
-    ++resolues[5];
-    b.LitCellules("pole star " + Visee(), d);
-    LitAffichages("pole star " + Visee());
-  }
-  // The great-circle route between two random positions to the whole minute.
-  for (int essai = 0; essai < 10 * Visees && resolues[6] < Visees; ++essai) {
-    Nettoie();
-    d.LatitudeEstimee = static_cast<float>(Entre(-70 * 60, 70 * 60)) / 60.0f;
-    d.LongitudeEstimee = static_cast<float>(Entre(-180 * 60, 180 * 60)) / 60.0f;
-    d.LatitudeArrivee = static_cast<float>(Entre(-70 * 60, 70 * 60)) / 60.0f;
-    d.LongitudeArrivee = static_cast<float>(Entre(-180 * 60, 180 * 60)) / 60.0f;
-    d.ModeSolution = FAUX;
-    d.CasParticulierDieumegard = FAUX;
-    if (VerifieRouteOrthodromie(d) != RefusRoute::Aucun) continue;
-    PrepareEnonceOrthodromie(d);
-    d.ModeSolution = VRAI;
-    if (!CalculeSolutionOrthodromie(d, affiche)) continue;
-    ++resolues[6];
-    b.LitCellules("route " + std::to_string(d.LatitudeEstimee) + " " +
-                      std::to_string(d.LongitudeEstimee) + " to " +
-                      std::to_string(d.LatitudeArrivee) + " " + std::to_string(d.LongitudeArrivee),
-                  d);
-  }
-  for (int e = 0; e < 7; ++e) EXPECT_EQ(resolues[e], Visees) << "exercise " << e;
-  std::printf("[          ] %ld texts of %d sights read\n", b.lus(), 7 * Visees);
+  // Every exercise the main window offers has its row: one for each entry window.
+  std::vector<std::string> offerts;
+  for (const QString& nom : NomsFenetres())
+    if (nom.startsWith("Entree")) offerts.push_back(nom.toStdString());
+  std::sort(balayees.begin(), balayees.end());
+  std::sort(offerts.begin(), offerts.end());
+  EXPECT_EQ(balayees, offerts);
+  std::printf("[          ] %ld texts of %zu sights read\n", b.lus(), std::size(exercices) * Visees);
 }
