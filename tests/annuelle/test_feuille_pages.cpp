@@ -120,7 +120,9 @@ TEST(FeuilleQuotidiennePages, VariationNegative) {
 // A moonset at 10° W more than 209 s earlier in local time than at Greenwich: the search that
 // starts 40 min after the Greenwich event would see it at its first second and print -3,5 for
 // any such variation; it steps back to find it. PyEphem gives -5.37' (20 March 2025, 64° N)
-// and -7.13' (7 September 2026, 68° N; the old lunar series printed -7,2).
+// and -7.13' (7 September 2026, 68° N). -7.13' lies 0.02' from the rounding between -7,1 and
+// -7,2, closer than a second of the searched events moves it: the test reads the value within
+// its tolerance, not the digit.
 TEST(FeuilleQuotidiennePages, VariationNegativeAuDelaDeLEtapeFine) {
   // Within 0.1' of the reference: the tenth of the text (0.05') and one second of each of the
   // two searched events (0.033').

@@ -160,7 +160,7 @@ TEST(TextesNombres, PiedsDePageQuotidiens) {
   for (const V& c : vs) EXPECT_EQ(TexteVPlanete(c.planete, c.v), c.texte) << c.quoi;
 
   struct Magnitude { float m; const char* texte; };
-  // A magnitude that rounds to 0 has no sign either way (Mars on 1 January 2027 read "-0,0").
+  // A magnitude that rounds to 0 has no sign either way (Mars on 1 January 2027: -0.02).
   const Magnitude magnitudes[] = {{0.0f, "  0,0"},  {-4.36f, " -4,4"}, {1.25f, "+1,2"},
                                   {0.04f, "  0,0"}, {-0.04f, "  0,0"}, {-0.05f, "  0,0"},
                                   {-0.051f, " -0,1"}};

@@ -72,7 +72,8 @@ TEST_F(CorrectionsTTEndommagees, ChaqueEnregistrementVerifie) {
 }
 
 TEST_F(CorrectionsTTEndommagees, LuJusquAuDernierBonEnregistrement) {
-  // The reported fault: a record dated -3.6e72 holding -5e120 s was taken as data.
+  // A record dated -3.6e72 holding -5e120 s: numbers a double holds, but no observation; the
+  // file is read up to the record before it.
   Fichier({{k1erJanvier2005, 32}, {-3.6e72, -5.00159403528569e120}, {k1erJanvier2009, 34}});
   const auto lu = LectureCorrectionsTTCourante();
   ASSERT_TRUE(lu);

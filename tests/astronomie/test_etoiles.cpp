@@ -334,7 +334,7 @@ TEST(EtoilesInstallees, LeValidateurRefuseChaqueDefaut) {
          f.constellation = Index(n);
        },
        "hors de l'ordre alphabétique"},
-      {"Scorpion grown by three stars of Sagittaire: page 4 no longer ends with Vierge",
+      {"Scorpion grown by three stars of Sagittaire: page 4 does not end with Vierge",
        [&](Fichiers& f) {
          auto n = Numeros(f.constellation);
          int change = 0;

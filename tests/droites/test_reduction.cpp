@@ -262,8 +262,8 @@ TEST_F(Reduction, ReglesDeLAzimut) {
 }
 
 // A declination at a pole (or a hair from it): n, whose tan D has no bound there, is held at
-// 9999,99 and the azimuth is that of the pole. L 5° 39,8' N, D 90° S, AHag 324,735° once gave
-// cell 301 a number of sixteen digits.
+// 9999,99 and the azimuth is that of the pole, so that cell 301 keeps its width (unbounded, n
+// of L 5° 39,8' N, D 90° S, AHag 324,735° has sixteen digits).
 TEST_F(Reduction, DeclinaisonAuPole) {
   struct Cas {
     float L;

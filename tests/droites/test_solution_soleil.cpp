@@ -240,9 +240,9 @@ TEST(SoleilPreliminaire, VariationDeLaDeclinaison) {
 
 // The Sun sight of 20 March 2012, the day of the equinox (about 05 h 14 min UT): at 04 h and
 // 05 h the declination is south and moving north, so |D| falls and d and its correction read
-// " -" (04 h 50 min: "00° 01,2' S", "d = +1,0'", "Corr. +0,8'" above "00° 00,4' S" before the
-// rule took the sign at the hour worked); at 06 h it is north and |D| grows. Each line adds up:
-// |D| at the hour, less or plus the correction, a result below 0 changing the name.
+// " -"; at 06 h it is north and |D| grows. The sign is taken at the hour worked: a "+" before
+// the crossing would carry the declination away from the equator the Sun is crossing. Each line
+// adds up: |D| at the hour, less or plus the correction, a result below 0 changing the name.
 TEST_F(SoleilVisee, SigneDeDLeJourDuChangementDeNom) {
   struct Cas {
     int h, m;

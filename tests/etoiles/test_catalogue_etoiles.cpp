@@ -149,8 +149,9 @@ TEST_F(CatalogueEtoiles, TableComplete) {
 // 2026 to 313° 58,9' in May and 312° 45,7' in November, Elnath's hour angle falls below 278° in
 // November, Enif's declination passes 10° in September; in 2100 Polaris's hour angle runs from
 // 270° to 272°. Every date reads as a valid angle: the minutes of the degree printed for
-// 1 January, or the date's own degree and its minutes (Polaris in 2026 read "-13,9"; in 2100
-// "270 53,4 74,3 109,2 113,4"; Elnath "-0,3").
+// 1 January, or the date's own degree and its minutes (minutes counted from 1 January's degree
+// would read "-13,9" for Polaris in 2026, "270 53,4 74,3 109,2 113,4" in 2100, "-0,3" for
+// Elnath).
 TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
   d.Annee = 2026;
   ASSERT_TRUE(CalculeCatalogueEtoiles(d));
@@ -188,7 +189,8 @@ TEST_F(CatalogueEtoiles, EtoileQuiFranchitUnDegre) {
 // For 1900, 2026, 2037 and 2100, every star and date: the printed sidereal hour angle (as an
 // angle: near the pole a second of arc on the sky is a minute of it) and declination within the
 // printed tenth's rounding of ERFA's apparent place at 12 h UT, from the J2000 table the file was
-// made from. Polaris, 1 July 2037: 309° 12,3', no longer 309° 13,1'.
+// made from. The pole star's example, 1 July 2037 (309° 12,3', ERFA's place), lies in another
+// degree than 1 January's (308°): the date prints its own degree.
 TEST_F(CatalogueEtoiles, DegresEtMinutesContreErfa) {
   const auto table = reference::TableJ2000();
   ASSERT_FALSE(table.empty());

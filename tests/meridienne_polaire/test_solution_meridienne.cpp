@@ -290,13 +290,12 @@ TEST_F(Meridienne, JourDuPassagePres180Degres) {
 }
 
 // The Greenwich passage of the sight's own day near 180°: at 179° 30' W the sight's passage on
-// the exercise date is 11 h 58 min after the previous day's Greenwich passage, not the next
-// day's (9 January and 20 March 2041 were worked 36 s late and 27 s early with those), and the
-// sheet dates both times (31 January 2026 at 20° N read "T.pass.à Greenwich 12h. 13m. 32s. (le
-// Dimanche, 1 février 2026)" above "Heure méridienne 00h. 11m. 32s." for a declination of 31
-// January 00 h 11). A student adding cell 1 and the longitude in time lands on the time of
-// cell 13 on the date of cell 28: the passage at the estimated longitude within the drift of the
-// Greenwich passage over half a day.
+// the exercise date is 11 h 58 min after the previous day's Greenwich passage. The next day's
+// would work the sight a day's drift of the passage away (up to half a minute, when the equation
+// of time changes fastest), and the two times fall on different dates, so the sheet dates both
+// (cell 27 the Greenwich passage's, cell 28 the sight's). A student adding cell 1 and the
+// longitude in time lands on the time of cell 13 on the date of cell 28: the passage at the
+// estimated longitude within the drift of the Greenwich passage over half a day.
 TEST_F(Meridienne, PassageDuJourDeLaVisee) {
   struct Cas {
     int annee, mois, jour;
@@ -370,8 +369,9 @@ TEST_F(MeridienneLent, PassageDeLaViseePres180Degres) {
 }
 
 // The whole hour of cell 14 and the minutes and seconds of cell 17 are those of the time of
-// the passage in cell 13, to the second: the dates below gave "33m.60s." beside "34m. 00s."
-// when cell 17 was read from the calendar conversion of the instant.
+// the passage in cell 13, to the second: minutes and seconds converted afresh from the instant
+// of a passage next to a whole minute could read "33m.60s." beside "34m. 00s.". The dates below
+// include passages next to a whole minute and sample the year.
 TEST_F(Meridienne, HeureMinutesEtSecondesDuPassage) {
   auto jour = std::make_unique<Définitions>();
   const double debut = JourJulienDeLaDate(*jour, 2026, 1, 1);

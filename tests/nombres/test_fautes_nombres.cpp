@@ -1,8 +1,9 @@
-// Printed numbers as a navigator writes them: the cases that read "60" minutes, or "-0,0", on a
-// page or a sheet of the program, each with the inputs that showed it. Every value must read as a
-// valid angle (minutes 0,0 to 59,9, carried into the degree or the hour) and a value that prints
-// as zero has no minus sign. The checks hold whatever the last digit of a body's place: they read
-// the form of the text and the value within a tolerance.
+// Printed numbers as a navigator writes them, on pages and sheets whose inputs put a value on a
+// whole degree, a whole hour or zero, where a text made from a value a hair away would read "60"
+// minutes or "-0,0". Every value must read as a valid angle (minutes 0,0 to 59,9, carried into
+// the degree or the hour) and a value that prints as zero has no minus sign. The checks hold
+// whatever the last digit of a body's place: they read the form of the text and the value within
+// a tolerance.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,7 +66,8 @@ class FautesNombres : public BlocNeuf {
 }  // namespace
 
 // The pole star on 21 June 2026 at 23:59:30 UT from 70° N 150° E (eye 3 m, collimation -3',
-// the random altitude without error) read "69° 60,0'N" for its latitude.
+// the random altitude without error): the four lines add up to 70° 00,0', to be read so, not
+// "69° 60,0'N".
 TEST_F(FautesNombres, LatitudeParLaPolaire) {
   Visee(2026, 6, 21, 23, 59, 30, 70.0f, -150.0f);
   d.HauteurOeil = 3.0f;
@@ -77,8 +79,8 @@ TEST_F(FautesNombres, LatitudeParLaPolaire) {
   EXPECT_NEAR(latitude, 70.0, 2.0 / 60) << d.CellulesTexte[303];
 }
 
-// Venus on 3 June 2020 at 12:00 UT from 32° 59' N 49° 54' E: cells 106 (AHag) and 108 (P) read
-// "49° 60,0'".
+// Venus on 3 June 2020 at 12:00 UT from 32° 59' N 49° 54' E: AHag (cell 106) and P (cell 108)
+// come to 50° 00,0', to be read so, not "49° 60,0'".
 TEST_F(FautesNombres, AnglesHorairesDeLaPlanete) {
   Visee(2020, 6, 3, 12, 0, 0, 32 + 59 / 60.0f, -(49 + 54 / 60.0f));
   d.HauteurOeil = 2.5f;
@@ -97,10 +99,10 @@ TEST_F(FautesNombres, AnglesHorairesDeLaPlanete) {
   EXPECT_EQ(d.CellulesTexte[108], d.CellulesTexte[106]);
 }
 
-// The meridian-latitude sheet: "22° 60,0' N" for a latitude found within 0.05' below 23°. The
-// latitude is worked in tenths of a minute from the printed lines; the sextant reading is set so
-// that it comes to 23° N whatever the Sun's place (each run moves it by the difference), and it
-// must read 23° 00,0'.
+// The meridian-latitude sheet, a latitude of a whole degree: worked in tenths of a minute from
+// the printed lines, it must read 23° 00,0' N, not "22° 60,0' N". The sextant reading is set so
+// that the latitude comes to 23° N whatever the Sun's place (each run moves it by the
+// difference).
 TEST_F(FautesNombres, LatitudeMeridienne) {
   Visee(2026, 3, 14, 15, 20, 0, 23.0f, 3.25f);
   d.HauteurOeil = 2.5f;
@@ -125,7 +127,8 @@ TEST_F(FautesNombres, LatitudeMeridienne) {
 }
 
 // The meridian sheet of 1 August 2026 from 45° N 1° 30' E: the passage about 20 s after noon
-// UT, the declination falling by some 6' an hour: its correction rounds to 0 and read "-0,0'".
+// UT, the declination falling by 0,6' an hour: its correction, negative, rounds to 0 and must
+// read "+0,0'", never "-0,0'".
 TEST_F(FautesNombres, CorrectionNulleDeLaMeridienne) {
   Visee(2026, 8, 1, 15, 20, 0, 45.0f, -1.5f);
   d.HauteurOeil = 2.5f;
@@ -141,13 +144,14 @@ TEST_F(FautesNombres, CorrectionNulleDeLaMeridienne) {
   EXPECT_NEAR(AngleValide(d.CellulesTexte[26]), 45.0, 1.0 / 60) << d.CellulesTexte[26];
 }
 
-// The value displays of the exercise windows: «12° 60,0'» about once in 1200 random altitudes.
+// The value displays of the exercise windows: an altitude a hair below 13° reads 13° 00,0', not
+// «12° 60,0'» (about one random altitude in 1200 falls there).
 TEST_F(FautesNombres, AffichageDeLaHauteur) {
   EXPECT_EQ(AfficheAngle(12.99996f), "  13°   0,0'");
 }
 
-// The printed catalogue of 2026: right ascensions "1 60" (Alpha Hydri), "3 60" (Epsilon Persei)
-// and "6 60" (Adhara).
+// The printed catalogue of 2026: three right ascensions within half a minute below a whole hour
+// (Alpha Hydri, Epsilon Persei, Adhara) read the next hour, "2 00", not "1 60".
 TEST_F(FautesNombres, AscensionsDroitesDuCatalogue) {
   d.NombreEtoiles = static_cast<int16_t>(
       std::filesystem::file_size(plateforme::CheminInstalle(CheminFichierEtoiles)) / 84);
@@ -161,7 +165,7 @@ TEST_F(FautesNombres, AscensionsDroitesDuCatalogue) {
     const std::string& nom = d.CellulesTexte[catalogue::Cellule(n, catalogue::Nom)];
     const std::string& constellation = d.CellulesTexte[catalogue::Cellule(n, catalogue::Constellation)];
     const std::string& lettre = d.CellulesTexte[catalogue::Cellule(n, catalogue::Lettre)];
-    // The three stars whose right ascension lay within half a minute below a whole hour.
+    // The three stars whose right ascension lies within half a minute below a whole hour.
     struct Etoile { const char *nom, *constellation, *lettre; int heure; };
     for (const Etoile& e : {Etoile{"", "Hydre Mâle", "a", 2}, Etoile{"", "Persée", "e", 4},
                             Etoile{"Adhara", "Grand Chien", "e", 7}}) {
@@ -175,7 +179,8 @@ TEST_F(FautesNombres, AscensionsDroitesDuCatalogue) {
   EXPECT_EQ(vues, 3);
 }
 
-// The planets of the daily page of 1 January 2027: Mars's magnitude read "mag.= -0,0".
+// The planets of the daily page of 1 January 2027: Mars's magnitude, -0.02, prints as zero and
+// so without its minus sign, never "mag.= -0,0".
 TEST_F(FautesNombres, MagnitudeDeMars) {
   d.JourJulienAffiche = JourJulienDeLaDate(d, 2027, 1, 1);
   CalculeFeuilleQuotidiennePointVernalPlanètes(d);

@@ -116,7 +116,8 @@ TEST_F(BlocNeuf, EtoilesAuPlus282EtEnregistrementsVerifies) {
   const auto o = CodeEnregistrementEtoile(e);
   const std::string etoile(o.begin(), o.end());
 
-  // 300 stars: the documents hold 282 (a 64 MiB file gave 12483 through the 16-bit count).
+  // 300 stars: the documents hold 282, whatever the file's size (the count is 16 bits: 64 MiB
+  // of records would wrap it to 12483).
   std::string trois_cents;
   for (int k = 0; k < 300; ++k) trois_cents += etoile;
   EcritContenu(chemin, trois_cents);

@@ -189,7 +189,8 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesAbsent) {
 }
 
 TEST_F(EcranOuvertureFenetre, FichierSecondesEndommageSignaleUneFois) {
-  // A record dated -3.6e72 holding -5e120 s: the warning showed "Samedi, 0 -2147483647".
+  // A record dated -3.6e72 holding -5e120 s: taken as a date, it would name a day no calendar
+  // holds ("Samedi, 0 -2147483647") in the warning.
   EcritContenu(dossier_ / "CorrectionsTT.dat", Enregistrement(2017.000732421875, 37) +
                                                    Enregistrement(-3.6e72, -5.00159403528569e120) +
                                                    Enregistrement(2026.999267578125, 37));
