@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/annuelle/commun_feuille.h"
+#include "tests/commun/chemins_essai.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "astronomie/noms_etoiles.h"
 #include "astronomie/position_etoile.h"
 #include "annuelle/reperes_constellation.h"
+#include "tests/commun/chemins_essai.h"
 
 namespace {
 

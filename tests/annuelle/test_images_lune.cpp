@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "tests/commun/chemins_essai.h"
+
 namespace {
 
 int Luminance(const QImage& image, double x, double y) {

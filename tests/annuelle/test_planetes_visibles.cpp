@@ -11,6 +11,7 @@
 
 #include "tests/commun/bloc.h"
 #include "astronomie/calendrier.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/annuelle/enregistrement_repere.h"
 #include "plateforme/enregistrements.h"

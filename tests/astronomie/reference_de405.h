@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/commun/chemins_essai.h"
+
 namespace reference {
 
 struct InstantDE405 {

@@ -9,6 +9,7 @@
 #include "astronomie/calendrier.h"
 #include "astronomie/corrections_tt.h"
 #include "astronomie/delta_t.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "plateforme/horloge.h"
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tests/commun/bloc.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "plateforme/enregistrements.h"
 #include "astronomie/etoiles.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/commun/bloc.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/delta_t_reference.h"
 #include "astronomie/etoiles.h"
 #include "astronomie/horizon.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "principal/carte_aide.h"
+#include "tests/commun/chemins_essai.h"
 
 inline std::filesystem::path DossierAideSources() {
   return std::filesystem::path(VELTARIS_SOURCES) / "donnees" / "Aide";

@@ -32,6 +32,7 @@
 #include "principal/fenetres/principal_fenetre.h"
 #include "saisie/fenetres/choix_etoile_exercice.h"
 #include "saisie/fenetres/entree_exercice.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/pages_pdf.h"
 #include "tests/commun/papier_a4.h"

@@ -36,6 +36,7 @@
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
 #include "principal/fenetres/controle_imprimante.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"

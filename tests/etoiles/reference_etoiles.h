@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/commun/chemins_essai.h"
+
 namespace reference {
 
 struct EtoileJ2000 {

@@ -20,6 +20,7 @@
 #include "plateforme/imprimantes.h"
 #include "plateforme/twips.h"
 #include "principal/fenetres/controle_imprimante.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"

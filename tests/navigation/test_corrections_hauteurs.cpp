@@ -10,6 +10,7 @@
 
 #include "tests/commun/bloc.h"
 #include "navigation/corrections_hauteurs.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/navigation/valeurs_tables.h"
 
 using namespace corrections_hauteurs;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 
 namespace fs = std::filesystem;

@@ -21,6 +21,7 @@
 #include "astronomie/etoiles.h"
 #include "etoiles/cartes_ciel.h"
 #include "plateforme/enregistrements.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 
 namespace fs = std::filesystem;

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "tests/commun/chemins_essai.h"
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -41,6 +41,7 @@
 #include "principal/fenetres/page_de_garde.h"
 #include "saisie/enregistrement_exercice.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 
 namespace fs = std::filesystem;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/commun/bloc.h"
+#include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/processus_fils.h"
 #include "plateforme/enregistrements.h"
