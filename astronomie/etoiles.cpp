@@ -57,11 +57,11 @@ bool SansNulInterieur(std::string_view t) {
 }
 
 // The Bayer code is read and cut byte by byte ("Alp1": letter "Alp", number "1"): printable ASCII
-// only, so that a byte is a character.
+// only, so that a byte is a character, and NUL padding at its end.
 bool CodeAscii(std::string_view t) {
   for (const char c : t)
-    if (c < 0x20 || c > 0x7E) return false;
-  return true;
+    if ((c < 0x20 && c != 0) || c > 0x7E) return false;
+  return SansNulInterieur(t);
 }
 
 bool Dans(double x, double bas, double haut) { return x >= bas && x <= haut; }  // NaN: false

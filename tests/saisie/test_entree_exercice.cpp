@@ -663,6 +663,7 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     plateforme::FixeDossierProgrammeInscriptible(inscriptible);
     const std::size_t avant = Boites(scenario).size();
     d.HauteurOeil = 3.0f;
+    d.ModeHauteur = 0;  // the record is not read: the window opens in the mode the block holds
     scenario.RepondOK();
     auto f = Ouvre(MembreEntreeSoleil);
     ASSERT_EQ(Boites(scenario).size(), avant + 1) << "said once at loading";
