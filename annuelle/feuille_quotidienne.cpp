@@ -185,6 +185,12 @@ void PiedsDePage(Définitions& d) {
 
 }  // namespace
 
+void PoseJourAffiche(Définitions& d) {
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDeltaT(d);
+  CalculeDateCalendrier(d);
+}
+
 const char* EtiquetteLatitude(int r) { return (r >= 1 && r <= 33) ? kEtiquettes[r] : ""; }
 
 int LatitudeDeLigne(int r) {
@@ -194,38 +200,40 @@ int LatitudeDeLigne(int r) {
   return r >= 22 ? -latitude : latitude;
 }
 
-void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
-                                         MethodeEchantillons methode) {
-  // The shared samples are made from the day's Delta T.
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  CalculeDateCalendrier(d);
-  const PlacesHoraires heures(InstantsHorairesDuJour(d));
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDateCalendrier(d);
-  auto echantillons = FabriqueEchantillons(d, methode);
-  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
-}
-
 std::vector<double> InstantsHorairesDuJour(Définitions& d) {
+  const float heure = d.Heure;
+  const int32_t minute = d.Minute, seconde = d.Seconde;
+  const double jourJulien = d.JourJulien, travailDouble1 = d.TravailDouble1;
+  const int16_t travailEntier1 = d.TravailEntier1, travailEntier2 = d.TravailEntier2;
+  const float travailSimple1 = d.TravailSimple1;
   std::vector<double> instants;
   for (int h = -48; h <= 72; ++h) {
     PoseInstant(d, static_cast<float>(h), 0);
     instants.push_back(d.JourJulien + d.DeltaT / 1440.0);
   }
+  d.Heure = heure;
+  d.Minute = minute;
+  d.Seconde = seconde;
+  d.JourJulien = jourJulien;
+  d.TravailDouble1 = travailDouble1;
+  d.TravailEntier1 = travailEntier1;
+  d.TravailEntier2 = travailEntier2;
+  d.TravailSimple1 = travailSimple1;
   return instants;
+}
+
+void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
+                                         MethodeEchantillons methode) {
+  PoseJourAffiche(d);
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  // The shared samples are made from the day's Delta T and hours' places.
+  auto echantillons = FabriqueEchantillons(d, methode);
+  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
 }
 
 void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                              EchantillonsFeuille& echantillons) {
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  CalculeDateCalendrier(d);
-  // Every place of the page between whole hours (the searches' samples near the event line, the
-  // azimuth refinement) interpolated from the hours' places.
-  const PlacesHoraires heures(InstantsHorairesDuJour(d));
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDateCalendrier(d);
+  PoseJourAffiche(d);
   for (int i = 1; i <= 1000; ++i) d.CellulesTexte[i].clear();
   FormateDateHeure(d);
   d.CellulesTexte[1] = d.DateTexte;
@@ -244,6 +252,10 @@ void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuille
 
 void CalculeFeuilleQuotidienne(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                MethodeEchantillons methode) {
-  CalculeFeuilleQuotidienneSoleilLune(d, suivi, methode);
-  CalculeFeuilleQuotidiennePointVernalPlanètes(d);
+  // One set of hours' places serves both halves.
+  PoseJourAffiche(d);
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  auto echantillons = FabriqueEchantillons(d, methode);
+  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
+  CalculeFeuilleQuotidiennePointVernalPlanètesAvec(d);
 }

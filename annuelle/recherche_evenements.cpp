@@ -10,6 +10,12 @@ bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens) {
   return sens == SensEvenement::Montant ? precedent < 0 : precedent > 0;
 }
 
+int64_t PasSansChangement(double distance, int32_t pas) {
+  const double loin = distance - kMargeSaut;
+  if (!(loin > 0)) return 0;
+  return static_cast<int64_t>(std::min(loin / kVitesseMaximale / pas, 1e9));
+}
+
 ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
                              SensEvenement sens, int16_t& signePrecedent) {
   ResultatEtape r;
@@ -26,11 +32,8 @@ ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fi
       return r;
     }
     signePrecedent = s;
-    // Every grid instant closer than (|E| - margin) / rate has the sign of this sample: skip it.
-    const double loin = std::fabs(static_cast<double>(r.echantillon.hauteur)) - kMargeSaut;
-    int64_t sauts = 0;
-    if (s != 0 && loin > 0)
-      sauts = static_cast<int64_t>(std::min(loin / kVitesseMaximale / pas, 1e9));
+    const int64_t sauts =
+        PasSansChangement(std::fabs(static_cast<double>(r.echantillon.hauteur)), pas);
     int64_t suivant = t + (sauts + 1) * static_cast<int64_t>(pas);
     if (t < dernier && suivant > dernier) suivant = dernier;
     t = suivant > fin ? dernier + pas : static_cast<int32_t>(suivant);

@@ -27,19 +27,26 @@ bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens);
 // One stage: samples debut, debut + pas, ... while t <= fin. Stops at the first sample that shows
 // the event (`signePrecedent` keeps the sign from before it); otherwise `signePrecedent` follows
 // every sample and `t` is the value after the last one.
-// An event altitude changes by at most kVitesseMaximale degrees a second (the hour angle's
-// 15.04°/h, the Moon's declination and parallax add under 0.6°/h): the grid instants closer to a
-// sample than (|E| - kMargeSaut) / kVitesseMaximale have its sign and are not sampled. The
+// The grid instants over which the sign cannot change (PasSansChangement) are not sampled: the
 // result is the same as sampling each one; the last instant of the grid is always sampled.
 struct ResultatEtape {
   bool trouve = false;
   int32_t t = 0;
   Echantillon echantillon;  // of the sample that shows the event, or of the last sample
 };
-inline constexpr double kVitesseMaximale = 16.0 / 3600;
-inline constexpr double kMargeSaut = 0.05;
 ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
                              SensEvenement sens, int16_t& signePrecedent);
+
+// The skip bound of the searches (the events here, the meridian passages): the value a search
+// watches, an event altitude or a passage's tested hour angle, changes by at most
+// kVitesseMaximale degrees a second (the hour angle's 15.04°/h for the first point of Aries,
+// the fastest; the Moon's declination and parallax add under 0.6°/h to its altitude). After a
+// sample `distance` degrees from the nearest value where the sign changes, the next
+// (distance - kMargeSaut) / kVitesseMaximale seconds keep its sign: returns the whole number of
+// steps of `pas` seconds in them (0 within the margin, or for a distance that is no number).
+inline constexpr double kVitesseMaximale = 16.0 / 3600;  // degrees a second
+inline constexpr double kMargeSaut = 0.05;               // degrees
+int64_t PasSansChangement(double distance, int32_t pas);
 
 // Initial sign at 0 h. A value of exactly zero is taken again 20 s earlier, then 20 s earlier
 // still, at most ten times (a body that stayed exactly on the line would otherwise hold the

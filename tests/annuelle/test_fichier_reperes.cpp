@@ -23,7 +23,7 @@ namespace {
 const std::filesystem::path Sources = VELTARIS_SOURCES;
 
 std::filesystem::path Installe() {
-  return plateforme::JointCheminAncien(Sources / "donnees", FichierReperesConstellation);
+  return plateforme::JointCheminDonnees(Sources / "donnees", FichierReperesConstellation);
 }
 
 std::string Octets(const std::filesystem::path& chemin) {
