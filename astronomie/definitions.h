@@ -204,8 +204,6 @@ struct Définitions {
   TableauDynamique<std::string> AbreviationRepere;
   TableauDynamique<double> AscensionDroiteRepere;
   TableauDynamique<double> DeclinaisonRepere;
-  TableauDynamique<double> AscensionDroiteRepereDate;
-  TableauDynamique<double> DeclinaisonRepereDate;
   Drapeau SensEvenement = FAUX;
   int16_t SignePrecedent = 0;
   float DeclinaisonReference = 0;
