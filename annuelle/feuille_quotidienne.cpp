@@ -222,13 +222,23 @@ std::vector<double> InstantsHorairesDuJour(Définitions& d) {
   return instants;
 }
 
+namespace {
+
+// The Sun-and-Moon half within the day's hours' places: its shared samples are made from them
+// and from the day's Delta T.
+void SoleilLuneDansLesPlaces(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
+                             MethodeEchantillons methode) {
+  auto echantillons = FabriqueEchantillons(d, methode);
+  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
+}
+
+}  // namespace
+
 void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                          MethodeEchantillons methode) {
   PoseJourAffiche(d);
   const PlacesHoraires heures(InstantsHorairesDuJour(d));
-  // The shared samples are made from the day's Delta T and hours' places.
-  auto echantillons = FabriqueEchantillons(d, methode);
-  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
+  SoleilLuneDansLesPlaces(d, suivi, methode);
 }
 
 void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
@@ -255,7 +265,6 @@ void CalculeFeuilleQuotidienne(Définitions& d, const SuiviFeuilleQuotidienne& s
   // One set of hours' places serves both halves.
   PoseJourAffiche(d);
   const PlacesHoraires heures(InstantsHorairesDuJour(d));
-  auto echantillons = FabriqueEchantillons(d, methode);
-  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
+  SoleilLuneDansLesPlaces(d, suivi, methode);
   CalculeFeuilleQuotidiennePointVernalPlanètesAvec(d);
 }
