@@ -112,13 +112,13 @@ void LigneLatitude(Définitions& d, int r, EchantillonsFeuille& echantillons) {
       echantillons.SoleilCrepuscule(), SensEvenement::Descendant, false, d.SignePrecedent);
 
   const char* horizonSoleil = lever.auDessusInitial ? "S.A.H." : "S.S.H.";
-  Champ(d, r, 15) = lever.trouve ? TexteHeure(lever.t) : horizonSoleil;
+  Champ(d, r, 15) = lever.trouve ? TexteHeure(60.0 * lever.minute) : horizonSoleil;
   Champ(d, r, 16) = lever.trouve ? TexteAzimut(rt::EnEntier(lever.azimut)) : "  -  ";
-  Champ(d, r, 14) = aube.trouve ? TexteHeure(aube.t) : "A.T.N.";
-  Champ(d, r, 18) = coucher.trouve ? TexteHeure(coucher.t)
+  Champ(d, r, 14) = aube.trouve ? TexteHeure(60.0 * aube.minute) : "A.T.N.";
+  Champ(d, r, 18) = coucher.trouve ? TexteHeure(60.0 * coucher.minute)
                                    : (coucher.auDessusInitial ? "S.A.H." : "S.S.H.");
   Champ(d, r, 17) = coucher.trouve ? TexteAzimut(rt::EnEntier(coucher.azimut)) : "  -  ";
-  Champ(d, r, 19) = crepuscule.trouve ? TexteHeure(crepuscule.t) : "C.T.N.";
+  Champ(d, r, 19) = crepuscule.trouve ? TexteHeure(60.0 * crepuscule.minute) : "C.T.N.";
 
   // Moon: rising, then setting, each with its variation for 10° W.
   echantillons.FinSoleil(d);
@@ -127,7 +127,7 @@ void LigneLatitude(Définitions& d, int r, EchantillonsFeuille& echantillons) {
     const int kHeure = montant ? 21 : 23;
     const auto ev = RechercheEvenementLune(echantillons.Lune(), sens, d.SignePrecedent);
     if (ev.trouve) {
-      Champ(d, r, kHeure) = TexteHeure(ev.t);
+      Champ(d, r, kHeure) = TexteHeure(60.0 * ev.minute);
       const int32_t secondes =
           VariationEvenementLune(echantillons.LuneDixDegres(), sens, ev.t, d.SignePrecedent);
       Champ(d, r, kHeure + 1) = TexteDixiemes(rt::EnEntier(secondes * 10 / 60.0));

@@ -1,7 +1,8 @@
 // Rising, setting and twilight searches of the daily pages: fixed-step sampling of an event
-// altitude E(t) (zero at the event), t in seconds after 0 h, no root finding. The sample
-// instants are part of the printed result (a Sun time is the minute of the 20-second sample that
-// first shows the event), so the steps below are not to be tuned.
+// altitude E(t) (zero at the event), t in seconds after 0 h. The steps are part of the printed
+// result (an azimuth is that of a 5-second sample, a Moon variation counts whole seconds), so
+// they are not to be tuned. A printed time is the event's instant rounded to the nearest
+// minute, placed inside the step that showed it (MinuteLaPlusProche).
 // Pure C++: no Qt.
 #pragma once
 
@@ -55,12 +56,22 @@ int64_t PasSansChangement(double distance, int32_t pas);
 Echantillon SigneInitial(const Echantillonneur& E, int16_t& signePrecedent);
 inline constexpr int kEssaisSigneInitial = 10;
 
-// Sun or twilight event of the day: coarse stage every 20 s from 0 to 86 400; with an azimuth,
-// a refinement every 5 s over the 40 s before the coarse sample, whose samples come from
-// `affinage` (the same altitude; it also gives the azimuth).
+// The minute (after 0 h) nearest to an event that the sample at t shows, the sample at
+// t - pas being from before it (`signeAvant` its sign): the event lies in (t - pas, t]. Rounding
+// needs only its side of each half minute (60 k + 30 s) in that step, which one more sample of
+// the same event altitude there gives: the minute is that of the altitude's own zero, with no
+// interpolation error. An event exactly on a half minute takes the even minute.
+int32_t MinuteLaPlusProche(const Echantillonneur& E, int32_t t, int32_t pas, SensEvenement sens,
+                           int16_t signeAvant);
+
+// Sun or twilight event of the day: coarse stage every 20 s from 0 to 86 400, the event placed
+// inside the step that showed it; with an azimuth, a refinement every 5 s over the 40 s before
+// the coarse sample, whose samples come from `affinage` (the same altitude; it also gives the
+// azimuth).
 struct EvenementSoleil {
   bool trouve = false;
   int32_t t = 0;             // the coarse sample of the event (86 420 when none)
+  int32_t minute = 0;        // the printed minute, when found
   bool auDessusInitial = false;  // E >= 0 at the initial sample
   bool azimutCalcule = false;
   double azimut = 0;
@@ -75,6 +86,7 @@ EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement
 struct EvenementLune {
   bool trouve = false;
   int32_t t = 0;  // the second where the fine stage stopped (its last value + 1 when none)
+  int32_t minute = 0;  // the printed minute, when found
   bool auDessusInitial = false;
 };
 EvenementLune RechercheEvenementLune(const Echantillonneur& E, SensEvenement sens,
