@@ -542,26 +542,26 @@ void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible) {
   InscriptibleFixe() = inscriptible;
 }
 
-fs::path JointCheminAncien(const fs::path& dossier, std::string_view cheminAncien) {
+fs::path JointCheminDonnees(const fs::path& dossier, std::string_view cheminDonnees) {
   fs::path chemin = dossier;
   std::size_t debut = 0;
-  while (debut <= cheminAncien.size()) {
-    std::size_t fin = cheminAncien.find('\\', debut);
-    if (fin == std::string_view::npos) fin = cheminAncien.size();
-    if (fin > debut) chemin /= fs::path(std::string(cheminAncien.substr(debut, fin - debut)));
+  while (debut <= cheminDonnees.size()) {
+    std::size_t fin = cheminDonnees.find('\\', debut);
+    if (fin == std::string_view::npos) fin = cheminDonnees.size();
+    if (fin > debut) chemin /= fs::path(std::string(cheminDonnees.substr(debut, fin - debut)));
     debut = fin + 1;
   }
   return chemin;
 }
 
 fs::path CheminInstalle(std::string_view cheminAncien) {
-  return JointCheminAncien(DossierProgramme(), cheminAncien);
+  return JointCheminDonnees(DossierProgramme(), cheminAncien);
 }
 
 Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
   const fs::path installe = CheminInstalle(cheminAncien);
   if (DossierProgrammeInscriptible()) return installe;
-  const fs::path utilisateur = JointCheminAncien(DossierDonneesUtilisateur(), cheminAncien);
+  const fs::path utilisateur = JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
   struct stat etat {};
   if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;
   // The user's copy starts as the installed one, copied whole, or not at all: a copy made from
@@ -580,7 +580,7 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
 
 fs::path CheminModifiable(std::string_view cheminAncien) {
   auto chemin = PrepareCheminModifiable(cheminAncien);
-  return chemin ? *chemin : JointCheminAncien(DossierDonneesUtilisateur(), cheminAncien);
+  return chemin ? *chemin : JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
 }
 
 }  // namespace plateforme
