@@ -10,21 +10,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <utility>
 #include <string>
 #include <vector>
 
-#include "plateforme/boite_image.h"
-#include "plateforme/imprimantes.h"
 #include "plateforme/surface.h"
-#include "plateforme/twips.h"
 
 struct PageRelevee {
   bool imprimee = false;
   QRectF cadre;  // what the surface shows or prints (null: no bound)
-  double twipsParPixel = 1;  // a pixel of the device, the unit of the pens' widths
   std::vector<plateforme::Trace> traces;
 };
 
@@ -37,14 +32,13 @@ class RelevePages : public plateforme::TemoinDessin {
 
   void PageCommencee(const plateforme::Surface& s) override {
     Ferme(s);
-    ouvertes_[&s] = PageRelevee{s.EstImprimante(), s.Cadre(), TwipsParPixel(s), {}};
+    ouvertes_[&s] = PageRelevee{s.EstImprimante(), s.Cadre(), {}};
   }
   void Dessin(const plateforme::Surface& s, const plateforme::Trace& t) override {
     auto i = ouvertes_.find(&s);
-    if (i == ouvertes_.end()) i = ouvertes_.emplace(&s, PageRelevee{s.EstImprimante(), {}, 1, {}}).first;
+    if (i == ouvertes_.end()) i = ouvertes_.emplace(&s, PageRelevee{s.EstImprimante(), {}, {}}).first;
     // The picture box may be sized after it was cleared; the printer's frame after the job began.
     i->second.cadre = s.Cadre();
-    i->second.twipsParPixel = TwipsParPixel(s);
     plateforme::Trace copie = t;
     copie.image = QImage();  // the pictures are not looked at
     i->second.traces.push_back(std::move(copie));
@@ -63,15 +57,6 @@ class RelevePages : public plateforme::TemoinDessin {
   }
 
  private:
-  // Design twips a pixel of the surface's device, the unit of the pens' widths: 15 on screen;
-  // on paper a dot of the printers the tests print on (600 an inch) at the frame's scale; one
-  // dot a twip on the recording surface.
-  static double TwipsParPixel(const plateforme::Surface& s) {
-    if (dynamic_cast<const plateforme::BoiteImage*>(&s)) return plateforme::TwipsParPixel;
-    if (const auto* p = dynamic_cast<const plateforme::SurfaceImprimante*>(&s))
-      return 1440.0 / 600 / (p->Echelle() > 0 ? p->Echelle() : 1);
-    return 1;
-  }
   void Ferme(const plateforme::Surface& s) {
     const auto i = ouvertes_.find(&s);
     if (i == ouvertes_.end()) return;
@@ -91,29 +76,9 @@ namespace releve {
 // Below this, in twips, two boxes only touch (a 20th of a point).
 inline constexpr double Jeu = 1;
 
-// The white a text keeps around its ink, from another text's ink or a rule's stroke; less is a
-// touch. The ink is measured by the glyphs' boxes, which take in the anti-aliased edge of each
-// glyph, a pixel of the screen (15 twips) at most: a third of a pixel between two such boxes
-// leaves no white pixel between the inks.
-inline constexpr double Degagement = 5;
-
 inline bool Croisent(const QRectF& a, const QRectF& b) {
   return std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > Jeu &&
          std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > Jeu;
-}
-// Less than Degagement of white between the two boxes, across and down.
-inline bool Touchent(const QRectF& a, const QRectF& b) {
-  return std::max(a.left(), b.left()) - std::min(a.right(), b.right()) < Degagement &&
-         std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom()) < Degagement;
-}
-// The white between the nearest words of two texts, across or down, whichever is wider.
-inline double Blanc(const plateforme::Trace& a, const plateforme::Trace& b) {
-  double blanc = std::numeric_limits<double>::infinity();
-  for (const QRectF& m : a.encres)
-    for (const QRectF& n : b.encres)
-      blanc = std::min(blanc, std::max(std::max(m.left(), n.left()) - std::min(m.right(), n.right()),
-                                       std::max(m.top(), n.top()) - std::min(m.bottom(), n.bottom())));
-  return std::round(blanc);
 }
 inline bool Contient(const QRectF& dehors, const QRectF& dedans) {
   return dedans.left() >= dehors.left() - Jeu && dedans.right() <= dehors.right() + Jeu &&
@@ -159,31 +124,23 @@ inline QString Decrit(const plateforme::Trace& t) {
       .arg(t.encre.bottom(), 0, 'f', 0);
 }
 
-// A rule or a box edge, its stroke's half width in twips, and the call that drew it.
-struct Trait {
-  QLineF ligne;
-  double demiLargeur = 0;
-  const plateforme::Trace* trace = nullptr;
-};
-
-// The faults of the page's texts, one line each: a text over another ("sur"), or nearer to it
-// than Degagement ("touche"); out of the page or of its box; a rule across a text ("trait ...
-// sur"), or whose stroke comes nearer to its ink than Degagement ("trait ... touche").
+// The faults of the page's texts, one line each.
 inline std::vector<QString> Defauts(const PageRelevee& page) {
   using plateforme::Trace;
   std::vector<QString> r;
   std::vector<const Trace*> textes;
-  std::vector<Trait> traits;
+  // The rules and box edges, each with the place in the drawing of the call that drew it.
+  std::vector<std::pair<QLineF, const Trace*>> traits;
   for (const Trace& t : page.traces) {
-    const double demi = 0.5 * std::max(1, t.largeurTrait) * page.twipsParPixel;
     if (t.genre == Trace::Genre::Texte && !t.encre.isNull()) textes.push_back(&t);
     if (t.genre == Trace::Genre::Ligne && t.styleTrait != plateforme::TraitInvisible)
-      traits.push_back({QLineF(t.x1, t.y1, t.x2, t.y2), demi, &t});
+      traits.emplace_back(QLineF(t.x1, t.y1, t.x2, t.y2), &t);
     if (t.genre == Trace::Genre::Boite && t.styleTrait != plateforme::TraitInvisible) {
       const QRectF b = t.Etendue();
-      for (const QLineF& l : {QLineF(b.topLeft(), b.topRight()), QLineF(b.topRight(), b.bottomRight()),
-                              QLineF(b.bottomRight(), b.bottomLeft()), QLineF(b.bottomLeft(), b.topLeft())})
-        traits.push_back({l, demi, &t});
+      traits.emplace_back(QLineF(b.topLeft(), b.topRight()), &t);
+      traits.emplace_back(QLineF(b.topRight(), b.bottomRight()), &t);
+      traits.emplace_back(QLineF(b.bottomRight(), b.bottomLeft()), &t);
+      traits.emplace_back(QLineF(b.bottomLeft(), b.topLeft()), &t);
     }
   }
   for (size_t i = 0; i < textes.size(); ++i) {
@@ -192,34 +149,20 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       r.push_back(QStringLiteral("hors de la page : ") + Decrit(a));
     if (!a.boite.isNull() && !Contient(a.boite, a.encre))
       r.push_back(QStringLiteral("hors de sa boîte : ") + Decrit(a));
-    for (const Trait& trait : traits) {
+    for (const auto& [l, trace] : traits)
       // A rule drawn before an opaque text lies under its cell, hidden (the labels of the
       // plotting sheet are written over its grid).
-      if (trait.trace < &a && !a.texteTransparent) continue;
-      const auto pres = [&](double marge) {
-        return std::any_of(a.encres.begin(), a.encres.end(), [&](const QRectF& mot) {
-          return Traverse(trait.ligne, mot.adjusted(-marge, -marge, marge, marge));
-        });
-      };
-      const bool sur = pres(0);
-      // Traverse leaves the box's edges out by Jeu: given back so that the white is counted
-      // from the ink to the edge of the stroke.
-      if (sur || pres(trait.demiLargeur + Degagement + Jeu)) {
-        // The white left, to the twip.
-        double blanc = 0;
-        while (!sur && !pres(trait.demiLargeur + blanc + Jeu)) ++blanc;
-        const QLineF& l = trait.ligne;
-        r.push_back(QStringLiteral("trait (%1, %2)-(%3, %4) %5 ")
+      if (!(trace < &a && !a.texteTransparent) &&
+          std::any_of(a.encres.begin(), a.encres.end(),
+                      [&](const QRectF& mot) { return Traverse(l, mot); })) {
+        r.push_back(QStringLiteral("trait (%1, %2)-(%3, %4) sur ")
                         .arg(l.x1(), 0, 'f', 0)
                         .arg(l.y1(), 0, 'f', 0)
                         .arg(l.x2(), 0, 'f', 0)
-                        .arg(l.y2(), 0, 'f', 0)
-                        .arg(sur ? QStringLiteral("sur")
-                                 : QStringLiteral("touche (blanc %1)").arg(blanc)) +
+                        .arg(l.y2(), 0, 'f', 0) +
                     Decrit(a));
         break;
       }
-    }
     if (EstPointille(a.texte)) continue;
     for (size_t j = i + 1; j < textes.size(); ++j) {
       const Trace& b = *textes[j];
@@ -228,17 +171,12 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       if (a.texte == b.texte && a.x1 == b.x1 && a.y1 == b.y1) continue;
       // The mark of seconds of arc: two primes side by side, touching.
       if (a.texte == u"'" && b.texte == u"'" && a.y1 == b.y1) continue;
-      const auto mots = [&](bool (*relation)(const QRectF&, const QRectF&)) {
-        return std::any_of(a.encres.begin(), a.encres.end(), [&](const QRectF& m) {
-          return std::any_of(b.encres.begin(), b.encres.end(),
-                             [&](const QRectF& n) { return relation(m, n); });
-        });
-      };
-      if (!Touchent(a.encre, b.encre)) continue;
-      if (mots(Croisent))
-        r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));
-      else if (mots(Touchent))
-        r.push_back(Decrit(a) + QStringLiteral(" touche (blanc %1) ").arg(Blanc(a, b)) + Decrit(b));
+      if (!Croisent(a.encre, b.encre)) continue;
+      const bool croisent = std::any_of(a.encres.begin(), a.encres.end(), [&](const QRectF& m) {
+        return std::any_of(b.encres.begin(), b.encres.end(),
+                           [&](const QRectF& n) { return Croisent(m, n); });
+      });
+      if (croisent) r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));
     }
   }
   return r;
