@@ -90,15 +90,16 @@ Vecteur PositionLuneMemorisee(double jde) {
 
 thread_local const PlacesHoraires* placesHoraires = nullptr;
 
-// The place at jde interpolated from every `pas`-th hour (from the first), shifted by
-// `decalage`, when jde lies strictly between two of them with one more on each side; otherwise
-// false.
-template <class Place>
+// The place at jde interpolated (Lagrange, N points, N even) from every `pas`-th hour (from the
+// first), shifted by `decalage`, when jde lies strictly between two of them with N / 2 on each
+// side; otherwise false.
+template <std::size_t N, class Place>
 bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteur& resultat) {
+  static_assert(N % 2 == 0 && N >= 2);
   if (!placesHoraires) return false;
   const std::vector<double>& h = placesHoraires->Instants();
   const std::size_t n = (h.size() + pas - 1) / pas;  // hours in use
-  if (n < 4) return false;
+  if (n < N) return false;
   auto instant = [&](std::size_t m) { return h[m * pas] + decalage; };
   const double x = (jde - instant(0)) * 24.0 / static_cast<double>(pas);
   if (!(x >= 0.0 && x < static_cast<double>(n))) return false;
@@ -107,14 +108,14 @@ bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteu
   while (k > 0 && jde < instant(k)) --k;
   while (k + 1 < n && jde >= instant(k + 1)) ++k;
   if (jde == instant(k)) return false;  // one of the hours: the theory itself
-  if (k < 1 || k + 2 >= n) return false;
-  double a[4];
-  for (int j = 0; j < 4; ++j) a[j] = instant(k - 1 + static_cast<std::size_t>(j));
+  if (k + 1 < N / 2 || k + N / 2 >= n) return false;
+  double a[N];
+  for (std::size_t j = 0; j < N; ++j) a[j] = instant(k + 1 - N / 2 + j);
   resultat = {0.0, 0.0, 0.0};
-  for (int j = 0; j < 4; ++j) {
+  for (std::size_t j = 0; j < N; ++j) {
     // Differences of nearby Julian days are exact: the weights keep their full precision.
     double poids = 1.0;
-    for (int m = 0; m < 4; ++m)
+    for (std::size_t m = 0; m < N; ++m)
       if (m != j) poids *= (jde - a[m]) / (a[j] - a[m]);
     const Vecteur p = place(a[j]);
     for (int i = 0; i < 3; ++i) resultat[i] += poids * p[i];
@@ -122,10 +123,9 @@ bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteu
   return true;
 }
 
-// Hours between the places interpolation starts from: the Moon every hour, the Earth and the
-// planets, slower and smoother, further apart (each keeps its error seen from the Earth under
-// 1e-5").
-constexpr std::size_t kPasLune = 1;
+// The Earth and the planets, slower and smoother than the Moon, from four points further apart
+// (each keeps its error seen from the Earth under 1e-5").
+constexpr std::size_t kPointsCorps = 4;
 constexpr std::size_t kPasCorps[5] = {4, 4, 8, 24, 24};  // Earth, Venus, Mars, Jupiter, Saturn
 
 thread_local const PlacesEspacees* placesEspacees = nullptr;
@@ -225,7 +225,7 @@ PlacesHoraires::~PlacesHoraires() { placesHoraires = precedentes_; }
 
 Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
   Vecteur p;
-  if (Interpole(jde, 0.0, kPasCorps[static_cast<int>(corps)],
+  if (Interpole<kPointsCorps>(jde, 0.0, kPasCorps[static_cast<int>(corps)],
                 [corps](double j) { return PositionHeliocentriqueMemorisee(corps, j); }, p))
     return p;
   if (placesEspacees && placesEspacees->Interpole(static_cast<int>(corps), jde, p)) return p;
@@ -234,7 +234,9 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
 
 Vecteur PositionLune(double jde) {
   Vecteur p;
-  if (Interpole(jde, -TempsLumiereLune, kPasLune, PositionLuneMemorisee, p)) return p;
+  if (Interpole<PlacesHoraires::kPointsLune>(jde, -TempsLumiereLune, PlacesHoraires::kPasLune,
+                                           PositionLuneMemorisee, p))
+    return p;
   if (placesEspacees && placesEspacees->Interpole(5, jde, p)) return p;
   return PositionLuneMemorisee(jde);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -44,12 +45,14 @@ void PlaceMoyenneDeDate(Définitions& d, const Vecteur& q, double& longitude, do
 double Norme(const Vecteur& p);
 
 // Hourly places (the daily page and its searches): while an object of this class lives, on its
-// thread, the Moon's places at instants between the given whole hours are interpolated (four
-// points, Lagrange) from the theory's places at those hours, and the Earth's and the planets'
-// from hours further apart (every 4th from the first for the Earth and Venus, every 8th for
-// Mars, every 24th for Jupiter and Saturn); at the hours in use, and outside them, they are the
-// theory's. The Moon's hours are taken as PositionLune is asked for them: less its light time.
-// Interpolation error, seen from the Earth (tests): Moon under 1e-4", the others under 1e-5".
+// thread, the places at instants between the given whole hours are interpolated (Lagrange) from
+// the theory's places at some of those hours: the Moon's from every 8th from the first, eight
+// points, the Earth's and the planets' from four points (every 4th hour for the Earth and Venus,
+// every 8th for Mars, every 24th for Jupiter and Saturn); at the hours in use, and outside them,
+// they are the theory's. The Moon's hours are taken as PositionLune is asked for them: less its
+// light time. A page's Moon costs the theory 12 hours, and the next day's page 3 (the others are
+// the day before's, kept, when Delta T has not changed).
+// Interpolation error, seen from the Earth (tests): Moon 1.2e-5", the others under 1e-5".
 class PlacesHoraires {
  public:
   // instants: Julian days (dynamical time) of consecutive whole hours, in order.
@@ -58,6 +61,12 @@ class PlacesHoraires {
   PlacesHoraires(const PlacesHoraires&) = delete;
   PlacesHoraires& operator=(const PlacesHoraires&) = delete;
   const std::vector<double>& Instants() const { return instants_; }
+
+  // The Moon's hours in use: every kPasLune-th, kPointsLune of them around an instant (the
+  // error grows as the spacing to the power of the points: 8 points every 8 hours err by
+  // 1.2e-5", 6 by 1.2e-3", and 4 every hour by 8e-5").
+  static constexpr std::size_t kPasLune = 8;
+  static constexpr std::size_t kPointsLune = 8;
 
  private:
   std::vector<double> instants_;
