@@ -52,7 +52,8 @@ double Norme(const Vecteur& p);
 // they are the theory's. The Moon's hours are taken as PositionLune is asked for them: less its
 // light time. A page's Moon costs the theory 12 hours, and the next day's page 3 (the others are
 // the day before's, kept, when Delta T has not changed).
-// Interpolation error, seen from the Earth (tests): Moon 1.2e-5", the others under 1e-5".
+// Interpolation error, seen from the Earth (tests): the Moon 1.2e-5" at most, the others under
+// 1e-5".
 class PlacesHoraires {
  public:
   // instants: Julian days (dynamical time) of consecutive whole hours, in order.

@@ -24,21 +24,29 @@ constexpr CorpsTheorie kCorps[] = {CorpsTheorie::Terre, CorpsTheorie::Venus, Cor
                                    CorpsTheorie::Jupiter, CorpsTheorie::Saturne};
 constexpr const char* kNoms[] = {"Terre", "Vénus", "Mars", "Jupiter", "Saturne", "Lune"};
 
+// A day drawn in 1900-2100 with its hours as the page takes them (0 h UT plus Delta T, here
+// 70 s, -48 h to 72 h) and 25 instants where the page's searches ask for places (-2 h to 28 h).
+struct JourTire {
+  std::vector<double> heures, instants;
+};
+JourTire TireJour(std::mt19937& alea) {
+  std::uniform_real_distribution<double> jour(2415020.5, 2488069.5);
+  std::uniform_real_distribution<double> instant(-2.0 / 24, 28.0 / 24);
+  const double origine = std::floor(jour(alea)) + 0.5 + 70.0 / 86400;
+  JourTire j;
+  for (int h = -48; h <= 72; ++h) j.heures.push_back(origine + h / 24.0);
+  for (int k = 0; k < 25; ++k) j.instants.push_back(origine + instant(alea));
+  return j;
+}
+
 }  // namespace
 
 TEST(PlacesHoraires, InterpoleesContreLaTheorie) {
   std::mt19937 alea(44);
-  std::uniform_real_distribution<double> jour(2415020.5, 2488069.5);  // 1900-2100
-  std::uniform_real_distribution<double> instant(-2.0 / 24, 28.0 / 24);
   // Largest error of each body, seconds of arc as seen from the Earth.
   double pire[5] = {};
   for (int j = 0; j < 40; ++j) {
-    // The day's hours as the page takes them: 0 h UT plus Delta T (here 70 s), -48 h to 72 h.
-    const double origine = std::floor(jour(alea)) + 0.5 + 70.0 / 86400;
-    std::vector<double> heures;
-    for (int h = -48; h <= 72; ++h) heures.push_back(origine + h / 24.0);
-    std::vector<double> instants;
-    for (int k = 0; k < 25; ++k) instants.push_back(origine + instant(alea));
+    const auto [heures, instants] = TireJour(alea);
     std::vector<std::vector<Vecteur>> interpolees(5);
     std::vector<Vecteur> heuresInterpolees;
     {
@@ -100,15 +108,9 @@ TEST(PlacesHoraires, LuneContreLaTheorie) {
   }
   for (int k = 2; k <= n; ++k) facteur /= k;
   std::mt19937 alea(54);
-  std::uniform_real_distribution<double> jour(2415020.5, 2488069.5);  // 1900-2100
-  std::uniform_real_distribution<double> instant(-2.0 / 24, 28.0 / 24);
   double pire = 0, reste = 0;  // seconds of arc seen from the Earth
   for (int j = 0; j < 60; ++j) {
-    const double origine = std::floor(jour(alea)) + 0.5 + 70.0 / 86400;
-    std::vector<double> heures;
-    for (int h = -48; h <= 72; ++h) heures.push_back(origine + h / 24.0);
-    std::vector<double> instants;
-    for (int k = 0; k < 25; ++k) instants.push_back(origine + instant(alea));
+    const auto [heures, instants] = TireJour(alea);
     std::vector<Vecteur> interpolees;
     {
       const PlacesHoraires portee(heures);
