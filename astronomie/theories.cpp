@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "astronomie/angles.h"
+#include "astronomie/interpolation.h"
 
 using astro::Degres;
 using astro::Radians;
@@ -109,16 +110,13 @@ bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteu
   while (k + 1 < n && jde >= instant(k + 1)) ++k;
   if (jde == instant(k)) return false;  // one of the hours: the theory itself
   if (k + 1 < N / 2 || k + N / 2 >= n) return false;
-  double a[N];
+  double a[N], poids[N];
   for (std::size_t j = 0; j < N; ++j) a[j] = instant(k + 1 - N / 2 + j);
+  PoidsLagrange(jde, a, poids);
   resultat = {0.0, 0.0, 0.0};
   for (std::size_t j = 0; j < N; ++j) {
-    // Differences of nearby Julian days are exact: the weights keep their full precision.
-    double poids = 1.0;
-    for (std::size_t m = 0; m < N; ++m)
-      if (m != j) poids *= (jde - a[m]) / (a[j] - a[m]);
     const Vecteur p = place(a[j]);
-    for (int i = 0; i < 3; ++i) resultat[i] += poids * p[i];
+    for (int i = 0; i < 3; ++i) resultat[i] += poids[j] * p[i];
   }
   return true;
 }
