@@ -1,5 +1,5 @@
 // Moon phases of a year: the texts of the cells, the rounding to the minute and the month it
-// decides, and two whole years against the phases found with ERFA.
+// decides, two whole years against the phases found with ERFA and three against JPL DE405.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,8 +10,10 @@
 #include "tests/commun/instant.h"
 #include "tests/commun/bloc.h"
 #include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
 #include "annuelle/phases_lune.h"
 #include "tests/annuelle/reference_passages.h"
+#include "tests/astronomie/reference_de405.h"
 
 namespace {
 
@@ -221,6 +223,50 @@ TEST_P(PhasesAnnee, ToutesLesPhasesProchesDErfa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeuxAnnees, PhasesAnnee, ::testing::Values(2010, 2014));
+
+// The printed minutes against the DE405 phases rounded to the nearest minute, over 1970, 2000 and
+// 2026 (the file's 2052 is kept out, measured apart as a year no choice was made on). The phase
+// lies within 0.48 s of DE405 (astronomie/test_phase_lune.cpp): a printed minute can differ only
+// for a phase within that of a half-minute, and then by one minute. The lists are asked to print
+// at least 99 % of the minutes as DE405 rounds them (the phase series alone prints 40 %), none
+// off by more than one. A phase the file puts within its 0.05 s of a half-minute rounds either
+// way. Before 1972 the file's UTC is Skyfield's, TAI - 10 s, some 2 s from UT: that year is
+// read in UT from the file's TT with the program's Delta T, so it checks the instants alone.
+TEST_F(BlocNeuf, MinutesImpriméesContreDE405) {
+  const std::vector<reference::PhaseDE405> de405 = reference::PhasesDE405();
+  int egales = 0, total = 0;
+  for (const int annee : {1970, 2000, 2026}) {
+    d.CellulesTexte.Efface();
+    d.AnnéePhases = static_cast<int16_t>(annee);
+    CalculePhasesLune(d);
+    std::array<int, 13> parMois{};
+    const std::vector<PhaseLue> lues = LitPhases(d, annee, parMois);
+    std::vector<reference::PhaseDE405> attendues;
+    for (const reference::PhaseDE405& p : de405)
+      if (p.annee == annee) attendues.push_back(p);
+    ASSERT_EQ(lues.size(), attendues.size()) << annee;
+    for (size_t i = 0; i < lues.size(); ++i) {
+      EXPECT_EQ(lues[i].genre, attendues[i].genre) << annee << " " << i;
+      double ut = attendues[i].jourUTC;
+      if (annee < 1972) {
+        d.JourJulien = attendues[i].jourTT;
+        CalculeDeltaT(d);
+        ut = attendues[i].jourTT - d.DeltaT / 1440.0;
+      }
+      const double minutes = ut * 1440.0;
+      const double lue = std::nearbyint(lues[i].jourUT * 1440.0);
+      const bool moitie = std::fabs(minutes - std::floor(minutes) - 0.5) < 0.05 / 60.0;
+      const double ecart = lue - std::nearbyint(minutes);
+      EXPECT_LE(std::fabs(ecart), 1.0) << annee << " phase " << i;
+      if (ecart == 0.0 || (moitie && (lue == std::floor(minutes) || lue == std::ceil(minutes))))
+        ++egales;
+      ++total;
+    }
+  }
+  std::printf("Minutes equal to DE405's: %d of %d\n", egales, total);
+  EXPECT_EQ(total, 148);
+  EXPECT_GE(egales, 0.99 * total);
+}
 
 TEST_F(BlocNeuf, PhasesDe1900NumerosNegatifs) {
   // The lunation numbers of December 1899 are negative; the kinds still follow each other.
