@@ -65,7 +65,15 @@ bool InscritPhase(Définitions& d, GenrePhase g) {
   // Round to the minute before the month is chosen, so that a phase in the last half-minute
   // of a month is filed under the month it is printed with.
   CalculeDateCalendrier(d);
-  int minutes = static_cast<int>(rt::Arrondi(d.Minute + d.Seconde / 60.0));
+  // The seconds with their fraction, from the instant: the calendar's are whole (from a day in
+  // single precision), and a phase 29.6 s past a minute must not round as a half. A half-minute
+  // given in whole seconds stays a half.
+  const double jour = d.JourJulien + 0.5;
+  double secondes = std::remainder(
+      (jour - std::floor(jour)) * 86400.0 - (static_cast<double>(d.Heure) * 3600.0 + d.Minute * 60.0),
+      86400.0);
+  if (std::fabs(secondes - 30.0) < 0.001) secondes = 30.0;
+  int minutes = static_cast<int>(rt::Arrondi(d.Minute + secondes / 60.0));
   if (minutes == 60) {
     d.Heure = d.Heure + 1;
     d.Minute = 0;

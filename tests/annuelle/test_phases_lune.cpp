@@ -83,6 +83,19 @@ TEST_F(InscriptionPhase, ArrondiALaMinuteMoitieAuPair) {
     EXPECT_EQ(d.CellulesTexte[6 * 3 + 3], "P.L. Lundi    15") << c.quoi;
     EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], c.temps) << c.quoi;
   }
+  // Within a second of a half-minute the fraction of the second decides, not the whole second.
+  const struct {
+    int m, s;
+    double fraction;
+    const char* temps;
+  } fractions[] = {{33, 29, 0.6, "10 h 33 min."}, {32, 30, 0.4, "10 h 33 min."}};
+  for (const auto& c : fractions) {
+    SetUp();
+    Instant(2010, 3, 15, 10, c.m, c.s);
+    d.JourJulien = d.JourJulien + c.fraction / 86400.0;
+    ASSERT_TRUE(InscritPhase(d, GenrePhase::PleineLune));
+    EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], c.temps) << c.m << " min " << c.s + c.fraction;
+  }
 }
 
 TEST_F(InscriptionPhase, DerniereDemiMinuteDuJourEtDuMois) {
@@ -190,9 +203,8 @@ TEST_P(PhasesAnnee, ToutesLesPhasesProchesDErfa) {
   const std::vector<PhaseLue> attendues = PhasesReference(annee);
   ASSERT_EQ(lues.size(), attendues.size());
   // Reference: ERFA (IAU 2006/2000A, MOON98, EPV00), checked against PyEphem within 5 s.
-  // The mean-phase series with its few periodic terms errs by itself up to about 2.3 min
-  // (2014 March 1 new moon), and the listing rounds to the minute: every phase is asked within
-  // 2.5 min. The mean error over the year, where the series' errors cancel, must stay within
+  // The phases are within a second of DE405 and the listing rounds to the minute: every phase is
+  // asked within 0.5 min and 6 s. The mean error over the year, where the series' errors cancel, must stay within
   // 0.4 min: a listing left in dynamical time would be late by Delta T (over 1 min since 2000).
   double ecartMax = 0, somme = 0;
   for (size_t i = 0; i < lues.size(); ++i) {
@@ -200,7 +212,7 @@ TEST_P(PhasesAnnee, ToutesLesPhasesProchesDErfa) {
     const double ecart = (lues[i].jourUT - attendues[i].jourUT) * 1440.0;
     ecartMax = std::max(ecartMax, std::fabs(ecart));
     somme += ecart;
-    EXPECT_LE(std::fabs(ecart), 2.5) << "phase " << i << " of " << annee << ": " << ecart
+    EXPECT_LE(std::fabs(ecart), 0.6) << "phase " << i << " of " << annee << ": " << ecart
                                      << " min";
   }
   EXPECT_LT(std::fabs(somme / static_cast<double>(lues.size())), 0.4) << somme / lues.size();

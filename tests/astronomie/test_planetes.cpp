@@ -100,7 +100,14 @@ TEST_F(Planetes, PhaseEtMagnitudeContreErfa) {
 
 // The magnitudes against Mallama and Hilton's formulas on DE405 places, as Skyfield computes them
 // (magnitudes.csv, 12 h TT), on the file's days but every fourth, kept out and measured apart.
+// Bounds: Skyfield puts the Sun at the solar system's barycentre, up to 0.0099 au from it, which
+// moves r by that (5 log10(1 + 0.0099 / r): Venus 0.030, Mars 0.016, Jupiter 0.004, Saturn 0.002)
+// and the phase angle by 0.0099 / r radian (at the formulas' steepest, Venus 0.79 degree at 0.040
+// a degree, Mars 0.41 at 0.023, Jupiter 0.11 at 0.015, Saturn 0.06 at 0.026); Saturn's ring
+// latitudes besides by that and by the ring pole of the date against the IAU's (0.1 degree,
+// 0.003). The places themselves are within 1.2" of DE405: nothing here.
 TEST_F(Planetes, MagnitudesContreDE405) {
+  const double bornes[4] = {0.030 + 0.032, 0.016 + 0.009, 0.004 + 0.002, 0.002 + 0.002 + 0.005};
   const std::vector<reference::MagnitudesDE405> jours = reference::MagnitudesMallamaHilton();
   ASSERT_EQ(jours.size(), 120u);
   double pire[4] = {0, 0, 0, 0};
@@ -113,9 +120,34 @@ TEST_F(Planetes, MagnitudesContreDE405) {
       ASSERT_TRUE(CalculePlanete(d));
       const double ecart = d.Magnitude - jours[i].magnitude[p];
       pire[p] = std::max(pire[p], std::fabs(ecart));
-      EXPECT_LE(std::fabs(ecart), 0.1) << jours[i].texte << " " << NomsPlanetes[p];
+      EXPECT_LE(std::fabs(ecart), bornes[p]) << jours[i].texte << " " << NomsPlanetes[p];
     }
   }
   std::printf("Magnitudes against DE405 and Mallama-Hilton: Venus %.3f Mars %.3f Jupiter %.3f "
               "Saturn %.3f\n", pire[0], pire[1], pire[2], pire[3]);
+}
+
+// The formulas of each planet on their branches, against Skyfield's planetary_magnitude functions
+// for the same distances, phase angle and ring latitudes (computed with Skyfield 1.45).
+TEST(MagnitudesPlanetes, BranchesDesFormules) {
+  struct Cas {
+    int p;
+    double r, delta, phase, latSoleil, latTerre, attendu;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {0, 0.72, 0.3, 100.0, 0, 0, -6.049331244, "Venus, crescent"},
+      {0, 0.72, 0.27, 170.0, 0, 0, -4.271212697, "Venus beyond 163.7 degrees"},
+      {0, 0.723, 1.7, 2.5, 0, 0, -3.936413151, "Venus near superior conjunction"},
+      {1, 1.5, 0.6, 40.0, 0, 0, -1.131307453, "Mars"},
+      {1, 1.5, 0.5, 60.0, 0, 0, -1.295293683, "Mars beyond 50 degrees"},
+      {2, 5.2, 4.2, 11.0, 0, 0, -2.628270830, "Jupiter"},
+      {3, 9.5, 8.5, 6.0, 20.0, 25.0, 0.083417121, "Saturn, rings open"},
+      {3, 9.5, 8.5, 0.3, 10.0, 12.0, 0.246137415, "Saturn at opposition"},
+      {3, 9.5, 8.5, 5.0, 1.0, -2.0, 0.751712655, "Saturn, Sun and Earth on either side"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_NEAR(MagnitudePlanete(c.p, c.r, c.delta, c.phase, c.latSoleil, c.latTerre), c.attendu,
+                1e-9)
+        << c.quoi;
 }
