@@ -77,13 +77,18 @@ Vecteur PositionHeliocentriqueMemorisee(CorpsTheorie corps, double jde) {
   return c.p;
 }
 
+// ELP's ecliptic coordinates of J2000.0 to the equator of J2000.0.
+Vecteur EquatorialJ2000(const ln_rect_posn& m) {
+  const double co = std::cos(kObliquiteJ2000), si = std::sin(kObliquiteJ2000);
+  return {m.X, co * m.Y - si * m.Z, si * m.Y + co * m.Z};
+}
+
 Vecteur PositionLuneMemorisee(double jde) {
   auto& c = memoireLune.Pour(jde);
   if (c.jde != jde) {
     ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
     ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
-    const double co = std::cos(kObliquiteJ2000), si = std::sin(kObliquiteJ2000);
-    c.p = {m.X, co * m.Y - si * m.Z, si * m.Y + co * m.Z};
+    c.p = EquatorialJ2000(m);
     c.jde = jde;
   }
   return c.p;
@@ -237,6 +242,18 @@ Vecteur PositionLune(double jde) {
     return p;
   if (placesEspacees && placesEspacees->Interpole(5, jde, p)) return p;
   return PositionLuneMemorisee(jde);
+}
+
+Vecteur PositionLuneComplete(double jde) {
+  ln_rect_posn m{};
+  ln_get_lunar_geo_posn(jde, &m, 0.0);
+  const double T = (jde - 2451545.0) / 36525.0;
+  const double derive = Radians((0.13 + 0.41 * T + 0.92 * T * T) / 3600.0);
+  const double co = std::cos(derive), si = std::sin(derive);
+  const double x = m.X, y = m.Y;
+  m.X = co * x + si * y;
+  m.Y = -si * x + co * y;
+  return EquatorialJ2000(m);
 }
 
 Vecteur VersEquateurMoyenDeDate(const Vecteur& p, double jde) {

@@ -26,6 +26,13 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde);
 // truncation moves the Moon by at most 1.2" over 1900-2100).
 Vecteur PositionLune(double jde);
 
+// The same from the whole series, its longitude brought to that of JPL DE405: less
+// 0.13" + 0.41" T + 0.92" T^2 (T Julian centuries from J2000.0), the drift measured against the
+// 300 DE405 places of 1961-2059 (the T^2 term is the difference of the tidal accelerations the
+// two take). What is left: under 0.17" over 1961-2059. Some 2 ms a call: for the few instants
+// that need the Moon to a tenth of a second of arc (the phases).
+Vecteur PositionLuneComplete(double jde);
+
 // Light time of the Moon at its mean distance (384 400 km), days. Its changes with the distance
 // (1.19 s to 1.36 s) move the Moon by under 0.06".
 inline constexpr double TempsLumiereLune = 384400.0 / 299792.458 / 86400.0;
