@@ -68,7 +68,7 @@ QSizeF BoiteImage::Mesure(const QString& texte, const Police& police) {
   return MesureSur(&image_, texte, police) * TwipsParPixel;
 }
 
-std::vector<QRectF> BoiteImage::Encre(const QString& texte, const Police& police) {
+EncreMesuree BoiteImage::Encre(const QString& texte, const Police& police) {
   return Echelonne(EncreSur(&image_, texte, police), TwipsParPixel);
 }
 

@@ -31,7 +31,7 @@ class BoiteImage : public QWidget, public Surface {
  protected:
   void Emet(const Trace& t) override;
   QSizeF Mesure(const QString& texte, const Police& police) override;
-  std::vector<QRectF> Encre(const QString& texte, const Police& police) override;
+  EncreMesuree Encre(const QString& texte, const Police& police) override;
   void Efface() override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

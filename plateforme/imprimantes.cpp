@@ -637,7 +637,7 @@ QSizeF SurfaceImprimante::Mesure(const QString& texte, const Police& police) {
   return echelle_ > 0 ? papier / echelle_ : papier;
 }
 
-std::vector<QRectF> SurfaceImprimante::Encre(const QString& texte, const Police& police) {
+EncreMesuree SurfaceImprimante::Encre(const QString& texte, const Police& police) {
   Police imprimee = police;
   imprimee.taille = TailleImprimee(police.taille);
   const double k = 1440.0 / imprimante_.Resolution() / (echelle_ > 0 ? echelle_ : 1);
@@ -669,9 +669,10 @@ void SurfaceImprimante::Emet(const Trace& dessin) {
         if (!r->isNull())
           *r = QRectF(x0 + echelle_ * r->x(), y0 + echelle_ * r->y(), echelle_ * r->width(),
                       echelle_ * r->height());
-      for (QRectF& r : t.encres)
-        r = QRectF(x0 + echelle_ * r.x(), y0 + echelle_ * r.y(), echelle_ * r.width(),
-                   echelle_ * r.height());
+      for (std::vector<QRectF>* v : {&t.encres, &t.glyphes})
+        for (QRectF& r : *v)
+          r = QRectF(x0 + echelle_ * r.x(), y0 + echelle_ * r.y(), echelle_ * r.width(),
+                     echelle_ * r.height());
       [[fallthrough]];
     default:
       t.x2 *= echelle_;

@@ -251,7 +251,7 @@ class SurfaceImprimante : public Surface {
  protected:
   void Emet(const Trace& t) override;
   QSizeF Mesure(const QString& texte, const Police& police) override;
-  std::vector<QRectF> Encre(const QString& texte, const Police& police) override;
+  EncreMesuree Encre(const QString& texte, const Police& police) override;
   void Efface() override;
 
  private:

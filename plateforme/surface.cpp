@@ -81,7 +81,7 @@ struct PoliceResolue {
   // again), as drawn: Symbol letters already Greek.
   QHash<QString, qreal> largeurs;
   // Their ink, for the tests that look at whole pages.
-  QHash<QString, std::vector<QRectF>> encres;
+  QHash<QString, EncreMesuree> encres;
 };
 
 PoliceResolue& Resolue(const Police& police, const QPaintDevice* device) {
@@ -199,19 +199,22 @@ void Surface::Envoie(Trace& t) {
     commencee_ = true;
     t.boite = t.genre == Trace::Genre::Texte ? BoiteTexte : QRectF();
     if (t.genre == Trace::Genre::Texte) {
-      t.encres = Encre(t.texte, t.police);
+      EncreMesuree encre = Encre(t.texte, t.police);
+      t.encres = std::move(encre.mots);
+      t.glyphes = std::move(encre.glyphes);
       for (QRectF& e : t.encres) {
         e.translate(t.x1, t.y1);
         t.encre = t.encre.isNull() ? e : t.encre.united(e);
       }
+      for (QRectF& e : t.glyphes) e.translate(t.x1, t.y1);
     }
     temoin->Dessin(*this, t);
   }
   Emet(t);
 }
 
-std::vector<QRectF> Surface::EncreSur(QPaintDevice* device, const QString& texte,
-                                      const Police& police) {
+EncreMesuree Surface::EncreSur(QPaintDevice* device, const QString& texte,
+                               const Police& police) {
   PoliceResolue& r = Resolue(police, device);
   if (const auto connue = r.encres.constFind(texte); connue != r.encres.cend()) return *connue;
   if (r.encres.size() >= 8192) r.encres.clear();
@@ -220,7 +223,7 @@ std::vector<QRectF> Surface::EncreSur(QPaintDevice* device, const QString& texte
   t.police = police;
   const QString dessine = TexteDessine(t);
   const QFontMetricsF& m = r.mesures;
-  std::vector<QRectF> encre;
+  EncreMesuree encre;
   for (qsizetype i = 0; i < dessine.size();) {
     if (dessine[i].isSpace()) {
       ++i;
@@ -234,18 +237,23 @@ std::vector<QRectF> Surface::EncreSur(QPaintDevice* device, const QString& texte
       if (lettre.width() <= 0 || lettre.height() <= 0) continue;
       const QRectF place = lettre.translated(m.horizontalAdvance(dessine.left(i)), m.ascent());
       mot = mot.isNull() ? place : mot.united(place);
+      encre.glyphes.push_back(place);
     }
-    if (!mot.isNull()) encre.push_back(mot);
+    if (!mot.isNull()) encre.mots.push_back(mot);
   }
   const double largeur = m.horizontalAdvance(dessine);
-  if (police.souligne && largeur > 0)
-    encre.emplace_back(0, m.ascent() + m.underlinePos(), largeur, std::max(1.0, m.lineWidth()));
+  if (police.souligne && largeur > 0) {
+    const QRectF trait(0, m.ascent() + m.underlinePos(), largeur, std::max(1.0, m.lineWidth()));
+    encre.mots.push_back(trait);
+    encre.glyphes.push_back(trait);
+  }
   r.encres.insert(texte, encre);
   return encre;
 }
 
-std::vector<QRectF> Surface::Echelonne(std::vector<QRectF> r, double k) {
-  for (QRectF& e : r) e = QRectF(e.topLeft() * k, e.size() * k);
+EncreMesuree Surface::Echelonne(EncreMesuree r, double k) {
+  for (std::vector<QRectF>* v : {&r.mots, &r.glyphes})
+    for (QRectF& e : *v) e = QRectF(e.topLeft() * k, e.size() * k);
   return r;
 }
 
@@ -284,7 +292,7 @@ double Surface::TextWidth(const QString& texte) { return Mesure(texte, PoliceCou
 
 QRectF Surface::EncreTexte(const QString& texte) {
   QRectF r;
-  for (const QRectF& e : Encre(texte, PoliceCourante())) r = r.isNull() ? e : r.united(e);
+  for (const QRectF& e : Encre(texte, PoliceCourante()).mots) r = r.isNull() ? e : r.united(e);
   return r;
 }
 
@@ -433,7 +441,7 @@ QSizeF SurfaceEnregistreuse::Mesure(const QString& texte, const Police& police) 
   return MesureSur(&mesureur_, texte, police);
 }
 
-std::vector<QRectF> SurfaceEnregistreuse::Encre(const QString& texte, const Police& police) {
+EncreMesuree SurfaceEnregistreuse::Encre(const QString& texte, const Police& police) {
   return EncreSur(&mesureur_, texte, police);
 }
 

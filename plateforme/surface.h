@@ -91,11 +91,12 @@ struct Trace {
   int32_t couleurFond = Blanc;  // behind an opaque text
   QImage image;
   // Texte: the ink of its glyphs and underline, measured with the font in use on the surface's
-  // device (filled only while a watcher is installed): the whole, and each word and the
-  // underline apart (a run of blanks in a label may hold a value's box); and the box the page
-  // gave it, if any.
+  // device (filled only while a watcher is installed): the whole, each word and the underline
+  // apart (a run of blanks in a label may hold a value's box), and each glyph and the underline
+  // apart (the ink itself, without the white inside a word's box); and the box the page gave it,
+  // if any.
   QRectF encre, boite;
-  std::vector<QRectF> encres;
+  std::vector<QRectF> encres, glyphes;
 
   // Extent on the surface, in the surface's twips.
   QRectF Etendue() const;
@@ -123,6 +124,11 @@ QString TexteDessine(const Trace& t);
 QImage ChargeImage(const std::filesystem::path& fichier);
 
 class Surface;
+
+// The ink of a text: each word and the underline, and each glyph and the underline.
+struct EncreMesuree {
+  std::vector<QRectF> mots, glyphes;
+};
 
 // Watches the drawing of every surface, for the tests that look at whole pages: each page begun
 // (a surface cleared, or the first call on a new one), each call in design twips, and the end of
@@ -197,9 +203,9 @@ class Surface {
   virtual void Emet(const Trace& t) = 0;
   // Width and height of a text cell in design twips with the current font.
   virtual QSizeF Mesure(const QString& texte, const Police& police) = 0;
-  // The ink of a text, word by word and its underline, from the top-left of its cell, in design
+  // The ink of a text, word by word and glyph by glyph, from the top-left of its cell, in design
   // twips (none for blanks).
-  virtual std::vector<QRectF> Encre(const QString& texte, const Police& police) = 0;
+  virtual EncreMesuree Encre(const QString& texte, const Police& police) = 0;
   virtual void Efface() {}
 
   Police PoliceCourante() const;
@@ -208,12 +214,10 @@ class Surface {
   void DeuxPoints(Trace::Genre genre, double x1, double y1, double x2, double y2, int32_t couleur);
   // Measures a text cell on `device` (whose resolution gives the pixels), in its pixels.
   static QSizeF MesureSur(QPaintDevice* device, const QString& texte, const Police& police);
-  // The ink of a text on `device`, word by word and its underline, from the top-left of its
-  // cell, in its pixels.
-  static std::vector<QRectF> EncreSur(QPaintDevice* device, const QString& texte,
-                                      const Police& police);
+  // The ink of a text on `device`, from the top-left of its cell, in its pixels.
+  static EncreMesuree EncreSur(QPaintDevice* device, const QString& texte, const Police& police);
   // The same scaled by `k` (pixels to twips).
-  static std::vector<QRectF> Echelonne(std::vector<QRectF> r, double k);
+  static EncreMesuree Echelonne(EncreMesuree r, double k);
 
  private:
   // Hands the call to the watcher, then to the surface.
@@ -238,7 +242,7 @@ class SurfaceEnregistreuse : public Surface {
  protected:
   void Emet(const Trace& t) override { traces.push_back(t); }
   QSizeF Mesure(const QString& texte, const Police& police) override;
-  std::vector<QRectF> Encre(const QString& texte, const Police& police) override;
+  EncreMesuree Encre(const QString& texte, const Police& police) override;
   void Efface() override { traces.clear(); }
 
  private:

@@ -102,7 +102,9 @@ PageDessin Fait() {
   std::vector<ElementPage> paire;
   for (int k = 0; k < 4; ++k)
     for (int ligne = 0; ligne < 3; ++ligne) {
-      ElementPage entete = Texte(Lit(entetes[k][ligne]), XH(xEntetes[k]), Y("B2b", 3 + ligne));
+      // On paper a quarter row lower, as the upper headings: half a row put the descenders of
+      // the last heading line on the rule under it.
+      ElementPage entete = Texte(Lit(entetes[k][ligne]), XH(xEntetes[k]), Y("B2a", 3 + ligne));
       // Above another heading, in its band of H (on screen the "g" of "Degrés" ran onto
       // "minutes" under it).
       if (ligne < 2) entete = std::move(entete).Boite(Abs(0), Col("H"), Abs(0), Abs(20));
@@ -273,7 +275,7 @@ GeometriePage GeometrieConversion(int page, SupportPage support) {
     const double B2 = papier ? B1 + 10.5 * H + 5 * H : B1 + 10 * H + 2 * H;
     g.Fixe("X", X).Fixe("H", H).Fixe("B1", B1).Fixe("B2", B2);
     // On paper the texts stand lower in their boxes: the headings a quarter row, the units and
-    // rows half a row (the lower headings too).
+    // rows half a row.
     g.Fixe("B1a", B1 + (papier ? 0.25 * H : 0))
         .Fixe("B1b", B1 + (papier ? 0.5 * H : 0))
         .Fixe("B2a", B2 + (papier ? 0.25 * H : 0))

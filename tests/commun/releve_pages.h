@@ -1,7 +1,8 @@
 // Every page drawn while a RelevePages is alive, on any surface (the windows' picture boxes, the
 // printer pages behind the print frame), with each text's ink measured with the font in use on
-// that surface; and the faults of a page's texts: two texts whose ink boxes overlap, a text that
-// leaves the page or the box it was given, a rule or a box edge drawn across a text.
+// that surface; and the faults of a page's texts: two texts whose inks overlap, a text that
+// leaves the page or the box it was given, a rule or a box edge drawn across a text or touching
+// its ink.
 #pragma once
 
 #include <QLineF>
@@ -15,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "plateforme/boite_image.h"
+#include "plateforme/imprimantes.h"
 #include "plateforme/surface.h"
+#include "plateforme/twips.h"
 
 struct PageRelevee {
   bool imprimee = false;
   QRectF cadre;  // what the surface shows or prints (null: no bound)
+  double twipsParPixel = 1;  // a pixel of the device, the unit of the pens' widths
   std::vector<plateforme::Trace> traces;
 };
 
@@ -32,13 +37,14 @@ class RelevePages : public plateforme::TemoinDessin {
 
   void PageCommencee(const plateforme::Surface& s) override {
     Ferme(s);
-    ouvertes_[&s] = PageRelevee{s.EstImprimante(), s.Cadre(), {}};
+    ouvertes_[&s] = PageRelevee{s.EstImprimante(), s.Cadre(), TwipsParPixel(s), {}};
   }
   void Dessin(const plateforme::Surface& s, const plateforme::Trace& t) override {
     auto i = ouvertes_.find(&s);
-    if (i == ouvertes_.end()) i = ouvertes_.emplace(&s, PageRelevee{s.EstImprimante(), {}, {}}).first;
+    if (i == ouvertes_.end()) i = ouvertes_.emplace(&s, PageRelevee{s.EstImprimante(), {}, 1, {}}).first;
     // The picture box may be sized after it was cleared; the printer's frame after the job began.
     i->second.cadre = s.Cadre();
+    i->second.twipsParPixel = TwipsParPixel(s);
     plateforme::Trace copie = t;
     copie.image = QImage();  // the pictures are not looked at
     i->second.traces.push_back(std::move(copie));
@@ -57,6 +63,15 @@ class RelevePages : public plateforme::TemoinDessin {
   }
 
  private:
+  // Design twips a pixel of the surface's device, the unit of the pens' widths: 15 on screen;
+  // on paper a dot of the printers the tests print on (600 an inch) at the frame's scale; one
+  // dot a twip on the recording surface.
+  static double TwipsParPixel(const plateforme::Surface& s) {
+    if (dynamic_cast<const plateforme::BoiteImage*>(&s)) return plateforme::TwipsParPixel;
+    if (const auto* p = dynamic_cast<const plateforme::SurfaceImprimante*>(&s))
+      return 1440.0 / 600 / (p->Echelle() > 0 ? p->Echelle() : 1);
+    return 1;
+  }
   void Ferme(const plateforme::Surface& s) {
     const auto i = ouvertes_.find(&s);
     if (i == ouvertes_.end()) return;
@@ -75,6 +90,12 @@ namespace releve {
 
 // Below this, in twips, two boxes only touch (a 20th of a point).
 inline constexpr double Jeu = 1;
+
+// The white a text keeps around its ink from a rule's stroke; less is a touch. The ink is
+// measured by the glyphs' boxes, which take in the anti-aliased edge of each glyph, a pixel of
+// the screen (15 twips) at most: a third of a pixel between such a box and the stroke leaves no
+// white pixel between them.
+inline constexpr double Degagement = 5;
 
 inline bool Croisent(const QRectF& a, const QRectF& b) {
   return std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > Jeu &&
@@ -124,23 +145,30 @@ inline QString Decrit(const plateforme::Trace& t) {
       .arg(t.encre.bottom(), 0, 'f', 0);
 }
 
-// The faults of the page's texts, one line each.
+// A rule or a box edge, its stroke's half width in twips, and the call that drew it.
+struct Trait {
+  QLineF ligne;
+  double demiLargeur = 0;
+  const plateforme::Trace* trace = nullptr;
+};
+
+// The faults of the page's texts, one line each: a text over another ("sur"); out of the page or of its box; a rule across a text ("trait ...
+// sur"), or whose stroke comes nearer to its ink than Degagement ("trait ... touche").
 inline std::vector<QString> Defauts(const PageRelevee& page) {
   using plateforme::Trace;
   std::vector<QString> r;
   std::vector<const Trace*> textes;
-  // The rules and box edges, each with the place in the drawing of the call that drew it.
-  std::vector<std::pair<QLineF, const Trace*>> traits;
+  std::vector<Trait> traits;
   for (const Trace& t : page.traces) {
+    const double demi = 0.5 * std::max(1, t.largeurTrait) * page.twipsParPixel;
     if (t.genre == Trace::Genre::Texte && !t.encre.isNull()) textes.push_back(&t);
     if (t.genre == Trace::Genre::Ligne && t.styleTrait != plateforme::TraitInvisible)
-      traits.emplace_back(QLineF(t.x1, t.y1, t.x2, t.y2), &t);
+      traits.push_back({QLineF(t.x1, t.y1, t.x2, t.y2), demi, &t});
     if (t.genre == Trace::Genre::Boite && t.styleTrait != plateforme::TraitInvisible) {
       const QRectF b = t.Etendue();
-      traits.emplace_back(QLineF(b.topLeft(), b.topRight()), &t);
-      traits.emplace_back(QLineF(b.topRight(), b.bottomRight()), &t);
-      traits.emplace_back(QLineF(b.bottomRight(), b.bottomLeft()), &t);
-      traits.emplace_back(QLineF(b.bottomLeft(), b.topLeft()), &t);
+      for (const QLineF& l : {QLineF(b.topLeft(), b.topRight()), QLineF(b.topRight(), b.bottomRight()),
+                              QLineF(b.bottomRight(), b.bottomLeft()), QLineF(b.bottomLeft(), b.topLeft())})
+        traits.push_back({l, demi, &t});
     }
   }
   for (size_t i = 0; i < textes.size(); ++i) {
@@ -149,20 +177,38 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       r.push_back(QStringLiteral("hors de la page : ") + Decrit(a));
     if (!a.boite.isNull() && !Contient(a.boite, a.encre))
       r.push_back(QStringLiteral("hors de sa boîte : ") + Decrit(a));
-    for (const auto& [l, trace] : traits)
+    for (const Trait& trait : traits) {
       // A rule drawn before an opaque text lies under its cell, hidden (the labels of the
       // plotting sheet are written over its grid).
-      if (!(trace < &a && !a.texteTransparent) &&
-          std::any_of(a.encres.begin(), a.encres.end(),
-                      [&](const QRectF& mot) { return Traverse(l, mot); })) {
-        r.push_back(QStringLiteral("trait (%1, %2)-(%3, %4) sur ")
+      if (trait.trace < &a && !a.texteTransparent) continue;
+      // Across a word's box is across the word, even between two of its letters; nearness is
+      // measured to the glyphs' own ink.
+      const bool sur = std::any_of(a.encres.begin(), a.encres.end(), [&](const QRectF& mot) {
+        return Traverse(trait.ligne, mot);
+      });
+      const auto pres = [&](double marge) {
+        return std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& g) {
+          return Traverse(trait.ligne, g.adjusted(-marge, -marge, marge, marge));
+        });
+      };
+      // Traverse leaves the box's edges out by Jeu: given back so that the white is counted
+      // from the ink to the edge of the stroke.
+      if (sur || pres(trait.demiLargeur + Degagement + Jeu)) {
+        // The white left, to the twip.
+        double blanc = 0;
+        while (!sur && !pres(trait.demiLargeur + blanc + Jeu)) ++blanc;
+        const QLineF& l = trait.ligne;
+        r.push_back(QStringLiteral("trait (%1, %2)-(%3, %4) %5 ")
                         .arg(l.x1(), 0, 'f', 0)
                         .arg(l.y1(), 0, 'f', 0)
                         .arg(l.x2(), 0, 'f', 0)
-                        .arg(l.y2(), 0, 'f', 0) +
+                        .arg(l.y2(), 0, 'f', 0)
+                        .arg(sur ? QStringLiteral("sur")
+                                 : QStringLiteral("touche (blanc %1)").arg(blanc)) +
                     Decrit(a));
         break;
       }
+    }
     if (EstPointille(a.texte)) continue;
     for (size_t j = i + 1; j < textes.size(); ++j) {
       const Trace& b = *textes[j];
@@ -172,8 +218,10 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       // The mark of seconds of arc: two primes side by side, touching.
       if (a.texte == u"'" && b.texte == u"'" && a.y1 == b.y1) continue;
       if (!Croisent(a.encre, b.encre)) continue;
-      const bool croisent = std::any_of(a.encres.begin(), a.encres.end(), [&](const QRectF& m) {
-        return std::any_of(b.encres.begin(), b.encres.end(),
+      // Glyph by glyph: the white inside a word's box (between a line's figures and the next
+      // line's comma) is no overlap.
+      const bool croisent = std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& m) {
+        return std::any_of(b.glyphes.begin(), b.glyphes.end(),
                            [&](const QRectF& n) { return Croisent(m, n); });
       });
       if (croisent) r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));

@@ -281,7 +281,7 @@ TEST_F(DessinConversion, PagesImprimeesRemplissentLeurDessin) {
            {"  0", 665, 2700},
            {"    0   00", 1145, 2700},
            {"ARGUMENT:MINUTES DE TEMPS", 1805, 4545},
-           {"Minutes", 1285, 4950},
+           {"Minutes", 1285, 4905},
            {"m", 1620, 5687, "Arial", 7},
            {"  0", 1455, 5850},
            {"60", 8305, 11790}},

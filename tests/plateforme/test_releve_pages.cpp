@@ -68,16 +68,40 @@ void TexteApres(Surface& s, double ecart) {
   s.Print("Soleil");
 }
 
+// A rule across the page `ecart` twips below the ink of "Hauteur vraie :" (below 0: through it),
+// pen 1.
+void TraitSous(Surface& s, double ecart) {
+  const QRectF encre = s.EncreTexte("Hauteur vraie :").translated(600, 1000);
+  const double y = encre.bottom() + ecart;
+  s.Line(300, y, 2500, y);
+}
+
 struct Faute {
   const char* quoi;
   std::function<void(Surface&)> plante;
   const char* attendu;  // the start of the one fault reported; nullptr: none
 };
 
-std::vector<Faute> Fautes() {
+std::vector<Faute> Fautes(double pixel) {
+  // The stroke of a pen 1 wide runs half a device pixel each side of its line.
+  const double demiTrait = 0.5 * pixel;
   return {
       {"page propre", [](Surface&) {}, nullptr},
       {"deux textes l'un sur l'autre", [](Surface& s) { TexteApres(s, -60); }, "« Hauteur vraie : »"},
+      // A table's next line set so close that its figures reach into the word's box of the
+      // line above, between the figures of that line and under its comma: no ink over ink.
+      {"deux lignes de chiffres serrées",
+       [](Surface& s) {
+         const QRectF chiffres = s.EncreTexte("+58"), mot = s.EncreTexte("+58,7");
+         ASSERT_GT(mot.bottom() - chiffres.bottom(), 4 * releve::Jeu);
+         s.CurrentX = 600;
+         s.CurrentY = 4000;
+         s.PrintSuite("+58,7");
+         s.CurrentX = 600;
+         s.CurrentY = 4000 + (chiffres.bottom() + mot.bottom()) / 2 - mot.top();
+         s.PrintSuite("+60,0");
+       },
+       nullptr},
       {"un texte hors de sa boîte",
        [](Surface& s) {
          const QRectF encre = s.EncreTexte("Lune").translated(600, 3000);
@@ -97,12 +121,29 @@ std::vector<Faute> Fautes() {
        "hors de la page : « Lune »"},
       {"un trait en travers d'un mot", [](Surface& s) { s.Line(1000, 900, 1000, 1400); },
        "trait (1000, 900)-(1000, 1400) sur « Hauteur vraie : »"},
+      {"un trait qui touche un texte",
+       [=](Surface& s) { TraitSous(s, demiTrait + 0.5 * releve::Degagement); },
+       "trait (300, "},
+      {"un trait assez loin du texte",
+       [=](Surface& s) { TraitSous(s, demiTrait + releve::Degagement + 1); }, nullptr},
+      // The right edge of a box at the last letter of its value (the time box of a sheet).
+      {"un cadre qui touche sa valeur",
+       [](Surface& s) {
+         const QRectF encre = s.EncreTexte("12h. 06m. 09s.").translated(600, 3000);
+         s.CurrentX = 600;
+         s.CurrentY = 3000;
+         s.Print("12h. 06m. 09s.");
+         s.Box(encre.left() - 100, encre.top() - 100, encre.right() + 2, encre.bottom() + 100);
+       },
+       "trait ("},
   };
 }
 
-// Each planted fault on a fresh page of the surface that `page` gives.
-void VerifieFautes(const std::function<void(const std::function<void(Surface&)>&)>& page) {
-  for (const Faute& f : Fautes()) {
+// Each planted fault on a fresh page of the surface that `page` gives, a device pixel being
+// `pixel` design twips.
+void VerifieFautes(double pixel,
+                   const std::function<void(const std::function<void(Surface&)>&)>& page) {
+  for (const Faute& f : Fautes(pixel)) {
     const std::vector<QString> defauts = DefautsDes([&] { page(f.plante); });
     QString tout;
     for (const QString& d : defauts) tout += d + u'\n';
@@ -121,7 +162,7 @@ void VerifieFautes(const std::function<void(const std::function<void(Surface&)>&
 }  // namespace
 
 TEST(RelevePages, ChaqueFautePlanteeTrouveeALEcran) {
-  VerifieFautes([](const std::function<void(Surface&)>& plante) {
+  VerifieFautes(TwipsParPixel, [](const std::function<void(Surface&)>& plante) {
     BoiteImage boite;
     boite.FixeTaille(9000, 6000);
     DessinePage(boite, plante);
@@ -132,10 +173,11 @@ TEST(RelevePages, ChaqueFautePlanteeTrouveeSurPapier) {
   ImprimanteEnregistreuse imprimante;
   // A print frame's scale: design twips larger than the printer's.
   const double echelle = 0.875;
-  VerifieFautes([&](const std::function<void(Surface&)>& plante) {
-    SurfaceImprimante page(imprimante);
-    page.FixeRepere(300, 300, echelle);
-    DessinePage(page, plante);
-    page.Annule();
-  });
+  VerifieFautes(1440.0 / imprimante.Resolution() / echelle,
+                [&](const std::function<void(Surface&)>& plante) {
+                  SurfaceImprimante page(imprimante);
+                  page.FixeRepere(300, 300, echelle);
+                  DessinePage(page, plante);
+                  page.Annule();
+                });
 }

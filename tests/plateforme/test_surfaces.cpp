@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <utility>
@@ -305,12 +306,18 @@ TEST(TemoinDessin, EncreMotParMotAvecLaPoliceDeLaSurface) {
   ASSERT_EQ(mots.encres.size(), 2u);
   EXPECT_GT(mots.encres[1].left() - mots.encres[0].right(), 4 * 40);
   EXPECT_EQ(mots.encre, mots.encres[0].united(mots.encres[1]));
+  ASSERT_EQ(mots.glyphes.size(), 4u);
+  EXPECT_EQ(mots.encres[1], mots.glyphes[2].united(mots.glyphes[3]));
+  // A letter's ink is narrower than its word's.
+  EXPECT_LT(mots.glyphes[0].width(), mots.encres[0].width() - 40);
   ASSERT_EQ(souligne.encres.size(), 4u);  // three words, then the underline
   EXPECT_NEAR(souligne.encres[3].left(), 1000, 1e-9);
   EXPECT_NEAR(souligne.encres[3].width(), souligne.x2, 1e-9);
   EXPECT_GT(souligne.encres[3].top(), h.encre.bottom());
+  EXPECT_EQ(souligne.glyphes.back(), souligne.encres[3]);
 
-  // On the screen: every dark pixel of a text lies in its measured ink.
+  // On the screen: every dark pixel of a text lies in its measured ink, and in one of its
+  // glyphs' (the edge pixel each side, anti-aliased, aside).
   BoiteImage b;
   b.resize(200, 40);
   b.Cls();
@@ -324,9 +331,11 @@ TEST(TemoinDessin, EncreMotParMotAvecLaPoliceDeLaSurface) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       if (qGray(image.pixel(x, y)) < 128) {
-        EXPECT_TRUE(ecran.encre.adjusted(-15, -15, 15, 15)
-                        .contains(QPointF((x + 0.5) * TwipsParPixel, (y + 0.5) * TwipsParPixel)))
-            << x << ", " << y;
+        const QPointF centre((x + 0.5) * TwipsParPixel, (y + 0.5) * TwipsParPixel);
+        EXPECT_TRUE(ecran.encre.adjusted(-15, -15, 15, 15).contains(centre)) << x << ", " << y;
+        EXPECT_TRUE(std::any_of(ecran.glyphes.begin(), ecran.glyphes.end(), [&](const QRectF& g) {
+          return g.adjusted(-15, -15, 15, 15).contains(centre);
+        })) << x << ", " << y;
       }
   EXPECT_EQ(b.Cadre(), QRectF(0, 0, 200 * TwipsParPixel, 40 * TwipsParPixel));
 }
