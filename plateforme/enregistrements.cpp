@@ -511,26 +511,26 @@ void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible) {
   InscriptibleFixe() = inscriptible;
 }
 
-fs::path JointCheminAncien(const fs::path& dossier, std::string_view cheminAncien) {
+fs::path JointCheminDonnees(const fs::path& dossier, std::string_view cheminDonnees) {
   fs::path chemin = dossier;
   std::size_t debut = 0;
-  while (debut <= cheminAncien.size()) {
-    std::size_t fin = cheminAncien.find('\\', debut);
-    if (fin == std::string_view::npos) fin = cheminAncien.size();
-    if (fin > debut) chemin /= fs::path(std::string(cheminAncien.substr(debut, fin - debut)));
+  while (debut <= cheminDonnees.size()) {
+    std::size_t fin = cheminDonnees.find('\\', debut);
+    if (fin == std::string_view::npos) fin = cheminDonnees.size();
+    if (fin > debut) chemin /= fs::path(std::string(cheminDonnees.substr(debut, fin - debut)));
     debut = fin + 1;
   }
   return chemin;
 }
 
 fs::path CheminInstalle(std::string_view cheminAncien) {
-  return JointCheminAncien(DossierProgramme(), cheminAncien);
+  return JointCheminDonnees(DossierProgramme(), cheminAncien);
 }
 
 fs::path CheminModifiable(std::string_view cheminAncien) {
   const fs::path installe = CheminInstalle(cheminAncien);
   if (DossierProgrammeInscriptible()) return installe;
-  const fs::path utilisateur = JointCheminAncien(DossierDonneesUtilisateur(), cheminAncien);
+  const fs::path utilisateur = JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
   std::error_code erreur;
   if (!fs::exists(utilisateur, erreur) && fs::exists(installe, erreur)) {
     // The user's copy starts as the installed one. When this fails, the read that follows

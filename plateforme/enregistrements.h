@@ -195,8 +195,8 @@ void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible);
 
 // Joins a data path as the program writes it ("\Images et fichiers Pack 1\Etoiles.dat":
 // components split on backslashes) to a folder. Names keep their accents and blanks.
-std::filesystem::path JointCheminAncien(const std::filesystem::path& dossier,
-                                        std::string_view cheminAncien);
+std::filesystem::path JointCheminDonnees(const std::filesystem::path& dossier,
+                                         std::string_view cheminDonnees);
 
 // An installed file that the program only reads: in the program folder.
 std::filesystem::path CheminInstalle(std::string_view cheminAncien);

@@ -348,8 +348,8 @@ TEST_F(EnregistrementExercice, CopieInstalleeEnLectureSeule) {
 // The record installed with the program: whole, within the dialogs' values (nothing corrected on
 // reading), and the exercise a new user is offered.
 TEST(EnregistrementExerciceInstalle, ExerciceParDefaut) {
-  const fs::path chemin = plateforme::JointCheminAncien(fs::path(VELTARIS_SOURCES) / "donnees",
-                                                        CheminFichierExercice);
+  const fs::path chemin = plateforme::JointCheminDonnees(fs::path(VELTARIS_SOURCES) / "donnees",
+                                                         CheminFichierExercice);
   const auto octets = plateforme::LitFichier(chemin);
   ASSERT_TRUE(octets) << chemin;
   ASSERT_EQ(octets->size(), TailleEnregistrementExercice);
