@@ -159,9 +159,10 @@ TEST_F(ImpressionsDocumentsLent, RectoVersoSurLImprimantePdfEtALaMain) {
   EXPECT_EQ(miseEnPage + testImprimante, 0);
 }
 
-// A run cancelled at the overflow question after its title page, or stopped by the error path
-// (a label picture that cannot be read), keeps no file, not even the title page; the window
-// closes. The picture's failure names the picture, not a printer setting.
+// A run cancelled at the overflow question after its title page keeps no file, not even the
+// title page, and the window closes. A run stopped by a label picture that cannot be read keeps
+// no file either; its box names the picture in its title and first sentence, not a printer
+// setting, opens no test panel, and the window stays open.
 TEST_F(ImpressionsDocuments, UneImpressionAbandonneeNeLaisseAucunFichier) {
   DossierTemporaire impressions;
   InstalleImprimantes({std::make_shared<ImprimantePDF>(impressions.Chemin())});
@@ -204,15 +205,17 @@ TEST_F(ImpressionsDocuments, UneImpressionAbandonneeNeLaisseAucunFichier) {
       return Reponse::OK;
     });
     w->BoutonImpression()->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{QString::fromUtf8(TitreParametresIncompatibles)});
-    EXPECT_TRUE(texte.contains(QString::fromStdString("« " + image.string() + " »")))
+    EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{QStringLiteral("Image illisible")});
+    EXPECT_TRUE(texte.startsWith(QString::fromStdString("     L'image « " + image.string() +
+                                                        " » ne peut pas être lue")))
         << texte.toStdString();
-    EXPECT_TRUE(texte.contains("ne peut pas être lue")) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("paramètres de votre imprimante")))
+        << texte.toStdString();
     EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-    EXPECT_EQ(testImprimante, 1);
+    EXPECT_EQ(testImprimante, 0);
     QApplication::processEvents();
-    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible()) << "the document window stays open";
     delete w.data();
     EXPECT_TRUE(FichiersPdf(impressions.Chemin()).empty());
   }
