@@ -7,9 +7,11 @@
 #include "astronomie/calendrier.h"
 #include "plateforme/runtime.h"
 #include "astronomie/delta_t.h"
+#include "astronomie/interpolation.h"
 #include "astronomie/lune.h"
 #include "astronomie/soleil.h"
 #include "astronomie/temps_sideral.h"
+#include "astronomie/theories.h"
 
 namespace {
 
@@ -76,10 +78,12 @@ struct Serie {
     int i = static_cast<int>(std::floor(x));
     if (i < 1) i = 1;
     if (i > static_cast<int>(y.size()) - 3) i = static_cast<int>(y.size()) - 3;
-    const double u = x - i;
-    const double a = y[i - 1], b = y[i], c = y[i + 1], e = y[i + 2];
-    return -u * (u - 1) * (u - 2) / 6 * a + (u + 1) * (u - 1) * (u - 2) / 2 * b -
-           (u + 1) * u * (u - 2) / 2 * c + (u + 1) * u * (u - 1) / 6 * e;
+    static constexpr double kNoeuds[4] = {-1, 0, 1, 2};  // hours from node i
+    double poids[4];
+    PoidsLagrange(x - i, kNoeuds, poids);
+    double v = 0;
+    for (int j = 0; j < 4; ++j) v += poids[j] * y[static_cast<std::size_t>(i - 1 + j)];
+    return v;
   }
 };
 
@@ -135,13 +139,12 @@ class EchantillonsPartages : public EchantillonsFeuille {
       PoseInstant(d, static_cast<float>(h), 0);
       if (h == kPremiereHeure) jdOrigine_ = d.JourJulien;
       CalculeSoleil(d);
-      Ajoute(&soleil_, 0, d);
-      // The Moon's place no longer depends on the Sun's longitude: the three nodes are the same.
+      Ajoute(soleil_, d);
       CalculeLune(d);
-      for (int k = 0; k < 3; ++k) Ajoute(lune_, k, d);
+      Ajoute(lune_, d);
     }
     Deroule(soleil_.alpha);
-    for (auto& l : lune_) Deroule(l.alpha);
+    Deroule(lune_.alpha);
     d.LatitudeObservateur = latitude;
     d.LongitudeObservateur = longitude;
     d.LongitudeSoleil = longitudeSoleil;
@@ -170,11 +173,8 @@ class EchantillonsPartages : public EchantillonsFeuille {
       return Echantillon{d_.HauteurLeverCoucher, d_.Azimut};
     };
   }
-  void FinSoleil(Définitions& d) override {
+  void FinSoleil(Définitions&) override {
     SoleilExact(dernierSoleil_);
-    longitudeSoleil_ = d.LongitudeSoleil;
-    cosSoleil_ = std::cos(longitudeSoleil_ * kRad);
-    sinSoleil_ = std::sin(longitudeSoleil_ * kRad);
   }
   Echantillonneur Lune() override {
     return [this](int32_t t) { return EchantillonLune(t, 0.0f, 0.0f); };
@@ -197,11 +197,11 @@ class EchantillonsPartages : public EchantillonsFeuille {
     float lever = 0, crepuscule = 0;
   };
 
-  static void Ajoute(Noeuds* n, int k, const Définitions& d) {
-    n[k].alpha.y.push_back(d.AscensionDroite);
-    n[k].delta.y.push_back(d.Declinaison);
-    n[k].parallaxe.y.push_back(d.Parallaxe);
-    n[k].demiDiametre.y.push_back(d.DemiDiametre);
+  static void Ajoute(Noeuds& n, const Définitions& d) {
+    n.alpha.y.push_back(d.AscensionDroite);
+    n.delta.y.push_back(d.Declinaison);
+    n.parallaxe.y.push_back(d.Parallaxe);
+    n.demiDiametre.y.push_back(d.DemiDiametre);
   }
   static void Deroule(Serie& s) {
     for (size_t i = 1; i < s.y.size(); ++i) {
@@ -256,14 +256,8 @@ class EchantillonsPartages : public EchantillonsFeuille {
   Place PlaceLune(int32_t t, float heure, float longitude) {
     const double jj = JourJulien(t, heure);
     const double x = (jj - jdOrigine_) * 24;
-    auto apparent = [&](Serie Noeuds::*s) {
-      const double v0 = (lune_[0].*s).Valeur(x), v1 = (lune_[1].*s).Valeur(x),
-                   v2 = (lune_[2].*s).Valeur(x);
-      const double moyen = (v0 + v2) / 2, a = (v0 - v2) / 2, b = v1 - moyen;
-      return moyen + a * cosSoleil_ + b * sinSoleil_;
-    };
-    const float parallaxe = static_cast<float>(lune_[0].parallaxe.Valeur(x));
-    return Forme(jj, apparent(&Noeuds::alpha), apparent(&Noeuds::delta), parallaxe,
+    const float parallaxe = static_cast<float>(lune_.parallaxe.Valeur(x));
+    return Forme(jj, lune_.alpha.Valeur(x), lune_.delta.Valeur(x), parallaxe,
                  std::fabs(0.2725 * parallaxe), longitude);
   }
 
@@ -275,7 +269,6 @@ class EchantillonsPartages : public EchantillonsFeuille {
   }
   void LuneExacte(int32_t t, float heure, float longitude) {
     d_.LongitudeObservateur = longitude;
-    d_.LongitudeSoleil = longitudeSoleil_;
     PoseInstant(d_, heure, t);
     CalculeLune(d_);
   }
@@ -337,13 +330,12 @@ class EchantillonsPartages : public EchantillonsFeuille {
   bool verification_;
   double jdOrigine_ = 0;
   Noeuds soleil_;
-  Noeuds lune_[3];
+  Noeuds lune_;
   std::vector<Place> soleilGrossier_;
   std::vector<MemoSoleil> memo_;
   std::map<double, double> tempsSideralBase_;
   Observateur observateur_;
   int32_t dernierSoleil_ = 0;
-  double longitudeSoleil_ = 0, cosSoleil_ = 1, sinSoleil_ = 0;
 };
 
 }  // namespace
@@ -355,9 +347,8 @@ std::unique_ptr<EchantillonsFeuille> FabriqueEchantillons(Définitions& d,
 }
 
 double EcartMaximalEchantillonsPartages(Définitions& d, long* nombre) {
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  CalculeDateCalendrier(d);
+  PoseJourAffiche(d);
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
   EchantillonsPartages echantillons(d, true);
   CalculeFeuilleQuotidienneSoleilLuneAvec(d, {}, echantillons);
   if (nombre) *nombre = echantillons.nombreCompares;

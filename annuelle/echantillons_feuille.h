@@ -34,8 +34,8 @@ std::unique_ptr<EchantillonsFeuille> FabriqueEchantillons(Définitions& d,
 // smooth geocentric places between whole hours (below 1e-7°) and by rounding.
 inline constexpr double kMargeEchantillon = 2e-5;
 
-// The Sun-and-Moon half with the given samples (CalculeFeuilleQuotidienneSoleilLune makes them
-// from the method).
+// The Sun-and-Moon half with the given samples, while the day's hours' places (PlacesHoraires of
+// InstantsHorairesDuJour) live on the thread (CalculeFeuilleQuotidienneSoleilLune makes both).
 void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                              EchantillonsFeuille& echantillons);
 

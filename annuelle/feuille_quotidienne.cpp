@@ -112,13 +112,13 @@ void LigneLatitude(Définitions& d, int r, EchantillonsFeuille& echantillons) {
       echantillons.SoleilCrepuscule(), SensEvenement::Descendant, false, d.SignePrecedent);
 
   const char* horizonSoleil = lever.auDessusInitial ? "S.A.H." : "S.S.H.";
-  Champ(d, r, 15) = lever.trouve ? TexteHeure(lever.t) : horizonSoleil;
+  Champ(d, r, 15) = lever.trouve ? TexteHeure(60.0 * lever.minute) : horizonSoleil;
   Champ(d, r, 16) = lever.trouve ? TexteAzimut(rt::EnEntier(lever.azimut)) : "  -  ";
-  Champ(d, r, 14) = aube.trouve ? TexteHeure(aube.t) : "A.T.N.";
-  Champ(d, r, 18) = coucher.trouve ? TexteHeure(coucher.t)
+  Champ(d, r, 14) = aube.trouve ? TexteHeure(60.0 * aube.minute) : "A.T.N.";
+  Champ(d, r, 18) = coucher.trouve ? TexteHeure(60.0 * coucher.minute)
                                    : (coucher.auDessusInitial ? "S.A.H." : "S.S.H.");
   Champ(d, r, 17) = coucher.trouve ? TexteAzimut(rt::EnEntier(coucher.azimut)) : "  -  ";
-  Champ(d, r, 19) = crepuscule.trouve ? TexteHeure(crepuscule.t) : "C.T.N.";
+  Champ(d, r, 19) = crepuscule.trouve ? TexteHeure(60.0 * crepuscule.minute) : "C.T.N.";
 
   // Moon: rising, then setting, each with its variation for 10° W.
   echantillons.FinSoleil(d);
@@ -127,7 +127,7 @@ void LigneLatitude(Définitions& d, int r, EchantillonsFeuille& echantillons) {
     const int kHeure = montant ? 21 : 23;
     const auto ev = RechercheEvenementLune(echantillons.Lune(), sens, d.SignePrecedent);
     if (ev.trouve) {
-      Champ(d, r, kHeure) = TexteHeure(ev.t);
+      Champ(d, r, kHeure) = TexteHeure(60.0 * ev.minute);
       const int32_t secondes =
           VariationEvenementLune(echantillons.LuneDixDegres(), sens, ev.t, d.SignePrecedent);
       Champ(d, r, kHeure + 1) = TexteDixiemes(rt::EnEntier(secondes * 10 / 60.0));
@@ -185,6 +185,12 @@ void PiedsDePage(Définitions& d) {
 
 }  // namespace
 
+void PoseJourAffiche(Définitions& d) {
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDeltaT(d);
+  CalculeDateCalendrier(d);
+}
+
 const char* EtiquetteLatitude(int r) { return (r >= 1 && r <= 33) ? kEtiquettes[r] : ""; }
 
 int LatitudeDeLigne(int r) {
@@ -194,38 +200,50 @@ int LatitudeDeLigne(int r) {
   return r >= 22 ? -latitude : latitude;
 }
 
-void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
-                                         MethodeEchantillons methode) {
-  // The shared samples are made from the day's Delta T.
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  CalculeDateCalendrier(d);
-  const PlacesHoraires heures(InstantsHorairesDuJour(d));
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDateCalendrier(d);
-  auto echantillons = FabriqueEchantillons(d, methode);
-  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
-}
-
 std::vector<double> InstantsHorairesDuJour(Définitions& d) {
+  const float heure = d.Heure;
+  const int32_t minute = d.Minute, seconde = d.Seconde;
+  const double jourJulien = d.JourJulien, travailDouble1 = d.TravailDouble1;
+  const int16_t travailEntier1 = d.TravailEntier1, travailEntier2 = d.TravailEntier2;
+  const float travailSimple1 = d.TravailSimple1;
   std::vector<double> instants;
   for (int h = -48; h <= 72; ++h) {
     PoseInstant(d, static_cast<float>(h), 0);
     instants.push_back(d.JourJulien + d.DeltaT / 1440.0);
   }
+  d.Heure = heure;
+  d.Minute = minute;
+  d.Seconde = seconde;
+  d.JourJulien = jourJulien;
+  d.TravailDouble1 = travailDouble1;
+  d.TravailEntier1 = travailEntier1;
+  d.TravailEntier2 = travailEntier2;
+  d.TravailSimple1 = travailSimple1;
   return instants;
+}
+
+namespace {
+
+// The Sun-and-Moon half within the day's hours' places: its shared samples are made from them
+// and from the day's Delta T.
+void SoleilLuneDansLesPlaces(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
+                             MethodeEchantillons methode) {
+  auto echantillons = FabriqueEchantillons(d, methode);
+  CalculeFeuilleQuotidienneSoleilLuneAvec(d, suivi, *echantillons);
+}
+
+}  // namespace
+
+void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
+                                         MethodeEchantillons methode) {
+  PoseJourAffiche(d);
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  SoleilLuneDansLesPlaces(d, suivi, methode);
 }
 
 void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                              EchantillonsFeuille& echantillons) {
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  CalculeDateCalendrier(d);
-  // Every place of the page between whole hours (the searches' samples near the event line, the
-  // azimuth refinement) interpolated from the hours' places.
-  const PlacesHoraires heures(InstantsHorairesDuJour(d));
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDateCalendrier(d);
+  PoseJourAffiche(d);
   for (int i = 1; i <= 1000; ++i) d.CellulesTexte[i].clear();
   FormateDateHeure(d);
   d.CellulesTexte[1] = d.DateTexte;
@@ -244,6 +262,9 @@ void CalculeFeuilleQuotidienneSoleilLuneAvec(Définitions& d, const SuiviFeuille
 
 void CalculeFeuilleQuotidienne(Définitions& d, const SuiviFeuilleQuotidienne& suivi,
                                MethodeEchantillons methode) {
-  CalculeFeuilleQuotidienneSoleilLune(d, suivi, methode);
-  CalculeFeuilleQuotidiennePointVernalPlanètes(d);
+  // One set of hours' places serves both halves.
+  PoseJourAffiche(d);
+  const PlacesHoraires heures(InstantsHorairesDuJour(d));
+  SoleilLuneDansLesPlaces(d, suivi, methode);
+  CalculeFeuilleQuotidiennePointVernalPlanètesAvec(d);
 }

@@ -48,11 +48,18 @@ void CalculeFeuilleQuotidienneSoleilLune(Définitions& d, const SuiviFeuilleQuot
 // sets LongitudeObservateur to 0; overwrites DeltaT, the date fields, AngleHoraireReference,
 // DeclinaisonReference, TravailSimple1, TravailSimple2 and every body result.
 void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d);
+// The same while the day's hours' places (PlacesHoraires of InstantsHorairesDuJour) live on the
+// thread: the page makes them once for both halves.
+void CalculeFeuilleQuotidiennePointVernalPlanètesAvec(Définitions& d);
+
+// Puts the block at 0 h UT of the day shown: JourJulien = JourJulienAffiche, its DeltaT and the
+// date fields.
+void PoseJourAffiche(Définitions& d);
 
 // Julian days (dynamical time) of the whole hours -48 h to 72 h of the day whose date fields and
 // DeltaT the block holds, as the body procedures take them: the hours of the page's places, from
-// which the places between them are interpolated (PlacesHoraires). Overwrites the time fields and
-// JourJulien.
+// which the places between them are interpolated (PlacesHoraires). Leaves the block as it found
+// it.
 std::vector<double> InstantsHorairesDuJour(Définitions& d);
 
 // The wait window's whole job: both halves in turn.

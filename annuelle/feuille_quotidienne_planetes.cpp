@@ -3,7 +3,6 @@
 #include <string>
 
 #include "astronomie/calendrier.h"
-#include "astronomie/delta_t.h"
 #include "annuelle/feuille_quotidienne.h"
 #include "astronomie/planetes.h"
 #include "plateforme/runtime.h"
@@ -27,14 +26,13 @@ void Planete(Définitions& d, int p, float heure) {
 }  // namespace
 
 void CalculeFeuilleQuotidiennePointVernalPlanètes(Définitions& d) {
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  CalculeDateCalendrier(d);
-  // The planets' places where their light left them, between whole hours, interpolated from
-  // the hours' places.
+  PoseJourAffiche(d);
   const PlacesHoraires heures(InstantsHorairesDuJour(d));
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDateCalendrier(d);
+  CalculeFeuilleQuotidiennePointVernalPlanètesAvec(d);
+}
+
+void CalculeFeuilleQuotidiennePointVernalPlanètesAvec(Définitions& d) {
+  PoseJourAffiche(d);
   for (int i = 1000; i <= 2000; ++i) d.CellulesTexte[i].clear();
   d.LongitudeObservateur = 0;
 

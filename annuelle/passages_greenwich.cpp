@@ -1,12 +1,11 @@
 #include "annuelle/passages_greenwich.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
 #include "astronomie/theories.h"
-#include "annuelle/feuille_quotidienne.h"
+#include "annuelle/recherche_evenements.h"
 #include "plateforme/runtime.h"
 #include "commun/textes_nombres.h"
 
@@ -22,18 +21,19 @@ double AngleTeste(Définitions& d, const AngleHoraireCorps& corps) {
   return corps(d) * Pi / 180.0 - d.LongitudeObservateur;
 }
 
+// Degrees from the tested angle x (radians) to the nearest multiple of pi, where its sine
+// changes sign.
+double DistanceAuChangement(double x) { return std::fabs(std::remainder(x, Pi)) * 180 / Pi; }
+
 // One step of a search: true when the sine changes sign with a positive cosine (the upper
 // passage); otherwise the sine is kept for the next step, and the number of the following steps
-// of `pas` seconds over which it cannot change sign is put in `sauts`: the tested angle grows by
-// at most 15.2 degrees an hour (the first point of Aries, the fastest, 15.04).
+// of `pas` seconds over which it cannot change sign is put in `sauts`.
 bool PasQualifie(Définitions& d, const AngleHoraireCorps& corps, int pas, int& sauts) {
   const double x = AngleTeste(d, corps);
   const double s = std::sin(x);
   if (Signe(s) != Signe(d.SinusAngleHorairePrecedent) && std::cos(x) > 0) return true;
   d.SinusAngleHorairePrecedent = s;
-  constexpr double kVitesse = 15.2 / 3600 * Pi / 180, kMarge = 1e-4;  // radians a second; radians
-  const double loin = std::fabs(std::remainder(x, Pi)) - kMarge;
-  sauts = s != 0 && loin > 0 ? static_cast<int>(std::min(loin / (kVitesse * pas), 1e6)) : 0;
+  sauts = static_cast<int>(PasSansChangement(DistanceAuChangement(x), pas));
   return false;
 }
 
@@ -97,7 +97,7 @@ bool PasHoraires(Définitions& d, const AngleHoraireCorps& corps, int heureLimit
 
 // The same from the hour `debut` (1 or more) when no step before it can qualify: a step
 // qualifies only once the tested angle, which only grows, has passed a multiple of 2 pi, and
-// from `debut` back to 0 h it falls by at most 15.2 degrees an hour. Then the steps from
+// from `debut` back to 0 h it falls by at most kVitesseMaximale. Then the steps from
 // `debut` on are those of the search from 0 h (the sine carried has the same sign). False when
 // that cannot be shown, or when no step qualifies (the caller then searches from 0 h).
 bool PasHorairesDepuis(Définitions& d, const AngleHoraireCorps& corps, int heureLimite,
@@ -107,13 +107,10 @@ bool PasHorairesDepuis(Définitions& d, const AngleHoraireCorps& corps, int heur
   d.Minute = 0;
   d.Seconde = 0;
   const double x = AngleTeste(d, corps);
-  constexpr double kVitesse = 15.2 * Pi / 180, kMarge = 1e-4;  // radians an hour; radians
-  const double depuisTour = x - 2 * Pi * std::floor(x / (2 * Pi));
-  if (!(depuisTour - kVitesse * debut > kMarge)) return false;
-  const double s = std::sin(x);
-  d.SinusAngleHorairePrecedent = s;
-  const double loin = std::fabs(std::remainder(x, Pi)) - kMarge;
-  int sauts = s != 0 && loin > 0 ? static_cast<int>(std::min(loin / kVitesse, 1e6)) : 0;
+  const double depuisTour = (x - 2 * Pi * std::floor(x / (2 * Pi))) * 180 / Pi;  // degrees
+  if (!(depuisTour - kVitesseMaximale * 3600 * debut > kMargeSaut)) return false;
+  d.SinusAngleHorairePrecedent = std::sin(x);
+  int sauts = static_cast<int>(PasSansChangement(DistanceAuChangement(x), 3600));
   for (h = debut + 1 + sauts; h <= heureLimite; h += 1 + sauts) {
     d.Heure = static_cast<float>(h);
     if (PasQualifie(d, corps, 3600, sauts)) return true;

@@ -35,15 +35,11 @@ std::string BilanPlanetesVisibles::Message() const {
   return "";
 }
 
-namespace {
-
-// TextePlanete, the nearest landmark found among the landmarks' places of the instant.
-std::string TextePlaneteParmi(Définitions& d, ReperesPrepares::Instant* reperes,
+std::string TextePlaneteParmi(Définitions& d, ReperesPrepares::Instant& reperes,
                               bool& sansRepere) {
   sansRepere = false;
   if (d.HauteurObservee < 0) return "non visible";
-  const int32_t i = reperes ? reperes->LePlusProche(d.AscensionDroite, d.Declinaison)
-                            : RepereLePlusProche(d, d.AscensionDroite, d.Declinaison);
+  const int32_t i = reperes.LePlusProche(d.AscensionDroite, d.Declinaison);
   if (i == 0) {
     sansRepere = true;
     return "visible";
@@ -51,12 +47,6 @@ std::string TextePlaneteParmi(Définitions& d, ReperesPrepares::Instant* reperes
   d.ConstellationEtoile = d.AbreviationRepere[i];
   AbreviationEnConstellation(d);
   return d.ConstellationEtoile;
-}
-
-}  // namespace
-
-std::string TextePlanete(Définitions& d, bool& sansRepere) {
-  return TextePlaneteParmi(d, nullptr, sansRepere);
 }
 
 BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
@@ -91,10 +81,8 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
     CalculeDeltaT(d);
     CalculeSiecleJulien(d);
     CalculeSoleil(d);
-    // Only the landmarks that can be the nearest to a planet get their apparent place; the
-    // table's arrays are left with those of the last month, every landmark's.
+    // Only the landmarks that can be the nearest to a planet get their apparent place.
     ReperesPrepares::Instant reperesDuMois(reperes, d.JourJulien, d.DeltaT);
-    if (d.Mois == 12) reperes.PlacesApparentes(d, d.JourJulien, d.DeltaT);
     for (int j = 0; j < 4; ++j) {
       const float instant = Instants[j];
       if (j > 0) {
@@ -112,7 +100,7 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
         if (progression) progression(pas);
         bool sansRepere = false;
         d.CellulesTexte[CellulePlaneteVisible(d.Mois, j, r)] =
-            TextePlaneteParmi(d, &reperesDuMois, sansRepere);
+            TextePlaneteParmi(d, reperesDuMois, sansRepere);
         // With no landmark file at all, the first message says it for every planet.
         if (sansRepere && !bilan.erreurReperes) ++bilan.planetesSansRepere;
       }

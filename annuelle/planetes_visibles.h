@@ -10,6 +10,7 @@
 #include <string>
 
 #include "astronomie/definitions.h"
+#include "annuelle/reperes_constellation.h"
 
 // The cells of the table: the date label of month m (1 to 12), and planet r (1 Venus, 2 Mars,
 // 3 Jupiter, 4 Saturn) at instant j (0 for 18 h, 1 for 22 h, 2 for 2 h, 3 for 6 h). The
@@ -44,7 +45,7 @@ struct BilanPlanetesVisibles {
 // Writes: CellulesTexte; the observer (0, 0, 0 m); MouvementPropreAD, MouvementPropreDec (0);
 //         Mois (13 on return), Jour, Heure, Minute, Seconde, JourJulien, DeltaT, SiecleJulien,
 //         NomPlanete, ConstellationEtoile, the Sun, star and planet results (those of Saturn at
-//         6 h UT on 16 December on return); NombreReperes and the five landmark arrays.
+//         6 h UT on 16 December on return); NombreReperes and the three landmark arrays.
 BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
                                               const std::function<void(int)>& progression,
                                               const std::filesystem::path& fichierReperes);
@@ -54,8 +55,9 @@ BilanPlanetesVisibles CalculePlanètesVisibles(Définitions& d,
 
 // The text of a planet's cell from what CalculePlanete left: "non visible" when HauteurObservee
 // is below 0, otherwise the French name of the constellation of the landmark nearest to
-// AscensionDroite, Declinaison, or "visible" with sansRepere set when no landmark is less than
-// 90 degrees away.
-// Reads:  HauteurObservee, AscensionDroite, Declinaison, the landmarks' apparent places.
+// AscensionDroite, Declinaison among `reperes` (the landmarks at the instant), or "visible"
+// with sansRepere set when no landmark is less than 90 degrees away.
+// Reads:  HauteurObservee, AscensionDroite, Declinaison; AbreviationRepere of the landmark named.
 // Writes: ConstellationEtoile (when a landmark is named).
-std::string TextePlanete(Définitions& d, bool& sansRepere);
+std::string TextePlaneteParmi(Définitions& d, ReperesPrepares::Instant& reperes,
+                              bool& sansRepere);

@@ -10,6 +10,12 @@ bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens) {
   return sens == SensEvenement::Montant ? precedent < 0 : precedent > 0;
 }
 
+int64_t PasSansChangement(double distance, int32_t pas) {
+  const double loin = distance - kMargeSaut;
+  if (!(loin > 0)) return 0;
+  return static_cast<int64_t>(std::min(loin / kVitesseMaximale / pas, 1e9));
+}
+
 ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
                              SensEvenement sens, int16_t& signePrecedent) {
   ResultatEtape r;
@@ -26,11 +32,8 @@ ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fi
       return r;
     }
     signePrecedent = s;
-    // Every grid instant closer than (|E| - margin) / rate has the sign of this sample: skip it.
-    const double loin = std::fabs(static_cast<double>(r.echantillon.hauteur)) - kMargeSaut;
-    int64_t sauts = 0;
-    if (s != 0 && loin > 0)
-      sauts = static_cast<int64_t>(std::min(loin / kVitesseMaximale / pas, 1e9));
+    const int64_t sauts =
+        PasSansChangement(std::fabs(static_cast<double>(r.echantillon.hauteur)), pas);
     int64_t suivant = t + (sauts + 1) * static_cast<int64_t>(pas);
     if (t < dernier && suivant > dernier) suivant = dernier;
     t = suivant > fin ? dernier + pas : static_cast<int32_t>(suivant);
@@ -46,6 +49,24 @@ Echantillon SigneInitial(const Echantillonneur& E, int16_t& signePrecedent) {
   return e;
 }
 
+int32_t MinuteLaPlusProche(const Echantillonneur& E, int32_t t, int32_t pas, SensEvenement sens,
+                           int16_t signeAvant) {
+  // The event lies in (debut, fin); each half minute inside is sampled to see which side it is.
+  double debut = t - pas, fin = t;
+  const int32_t premiere = 60 * static_cast<int32_t>(std::floor((t - pas - 30) / 60.0)) + 90;
+  for (int32_t demi = premiere; demi <= t; demi += 60) {
+    const float h = E(demi).hauteur;
+    if (h == 0) return static_cast<int32_t>(std::nearbyint(demi / 60.0));
+    if (MontreEvenement(signeAvant, SigneDe(h), sens)) {
+      fin = demi;
+      break;
+    }
+    debut = demi;
+  }
+  // No half minute lies strictly inside (debut, fin): every instant there has the same minute.
+  return static_cast<int32_t>(std::floor((debut + fin) / 120 + 0.5));
+}
+
 EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement sens,
                                          bool avecAzimut, int16_t& signePrecedent,
                                          const Echantillonneur* affinage) {
@@ -54,6 +75,7 @@ EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement
   const ResultatEtape grossiere = EtapeRecherche(E, 0, 86400, 20, sens, signePrecedent);
   ev.trouve = grossiere.trouve;
   ev.t = grossiere.t;
+  if (ev.trouve) ev.minute = MinuteLaPlusProche(E, ev.t, 20, sens, signePrecedent);
   if (avecAzimut && ev.trouve) {
     // The azimuth of the 5-second sample that shows the event (of the last one, t, if none).
     ev.secondeDebutAffinage = ev.t - 40;
@@ -76,6 +98,7 @@ EvenementLune RechercheEvenementLune(const Echantillonneur& E, SensEvenement sen
       EtapeRecherche(E, grossiere.t - 209, grossiere.t + 209, 1, sens, signePrecedent);
   ev.trouve = grossiere.trouve || fine.trouve;
   ev.t = fine.t;
+  if (ev.trouve) ev.minute = MinuteLaPlusProche(E, ev.t, 1, sens, signePrecedent);
   return ev;
 }
 

@@ -1,7 +1,8 @@
 // Rising, setting and twilight searches of the daily pages: fixed-step sampling of an event
-// altitude E(t) (zero at the event), t in seconds after 0 h, no root finding. The sample
-// instants are part of the printed result (a Sun time is the minute of the 20-second sample that
-// first shows the event), so the steps below are not to be tuned.
+// altitude E(t) (zero at the event), t in seconds after 0 h. The steps are part of the printed
+// result (an azimuth is that of a 5-second sample, a Moon variation counts whole seconds), so
+// they are not to be tuned. A printed time is the event's instant rounded to the nearest
+// minute, placed inside the step that showed it (MinuteLaPlusProche).
 // Pure C++: no Qt.
 #pragma once
 
@@ -27,19 +28,26 @@ bool MontreEvenement(int16_t precedent, int16_t signe, SensEvenement sens);
 // One stage: samples debut, debut + pas, ... while t <= fin. Stops at the first sample that shows
 // the event (`signePrecedent` keeps the sign from before it); otherwise `signePrecedent` follows
 // every sample and `t` is the value after the last one.
-// An event altitude changes by at most kVitesseMaximale degrees a second (the hour angle's
-// 15.04°/h, the Moon's declination and parallax add under 0.6°/h): the grid instants closer to a
-// sample than (|E| - kMargeSaut) / kVitesseMaximale have its sign and are not sampled. The
+// The grid instants over which the sign cannot change (PasSansChangement) are not sampled: the
 // result is the same as sampling each one; the last instant of the grid is always sampled.
 struct ResultatEtape {
   bool trouve = false;
   int32_t t = 0;
   Echantillon echantillon;  // of the sample that shows the event, or of the last sample
 };
-inline constexpr double kVitesseMaximale = 16.0 / 3600;
-inline constexpr double kMargeSaut = 0.05;
 ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fin, int32_t pas,
                              SensEvenement sens, int16_t& signePrecedent);
+
+// The skip bound of the searches (the events here, the meridian passages): the value a search
+// watches, an event altitude or a passage's tested hour angle, changes by at most
+// kVitesseMaximale degrees a second (the hour angle's 15.04°/h for the first point of Aries,
+// the fastest; the Moon's declination and parallax add under 0.6°/h to its altitude). After a
+// sample `distance` degrees from the nearest value where the sign changes, the next
+// (distance - kMargeSaut) / kVitesseMaximale seconds keep its sign: returns the whole number of
+// steps of `pas` seconds in them (0 within the margin, or for a distance that is no number).
+inline constexpr double kVitesseMaximale = 16.0 / 3600;  // degrees a second
+inline constexpr double kMargeSaut = 0.05;               // degrees
+int64_t PasSansChangement(double distance, int32_t pas);
 
 // Initial sign at 0 h. A value of exactly zero is taken again 20 s earlier, then 20 s earlier
 // still, at most ten times (a body that stayed exactly on the line would otherwise hold the
@@ -48,12 +56,22 @@ ResultatEtape EtapeRecherche(const Echantillonneur& E, int32_t debut, int32_t fi
 Echantillon SigneInitial(const Echantillonneur& E, int16_t& signePrecedent);
 inline constexpr int kEssaisSigneInitial = 10;
 
-// Sun or twilight event of the day: coarse stage every 20 s from 0 to 86 400; with an azimuth,
-// a refinement every 5 s over the 40 s before the coarse sample, whose samples come from
-// `affinage` (the same altitude; it also gives the azimuth).
+// The minute (after 0 h) nearest to an event that the sample at t shows, the sample at
+// t - pas being from before it (`signeAvant` its sign): the event lies in (t - pas, t]. Rounding
+// needs only its side of each half minute (60 k + 30 s) in that step, which one more sample of
+// the same event altitude there gives: the minute is that of the altitude's own zero, with no
+// interpolation error. An event exactly on a half minute takes the even minute.
+int32_t MinuteLaPlusProche(const Echantillonneur& E, int32_t t, int32_t pas, SensEvenement sens,
+                           int16_t signeAvant);
+
+// Sun or twilight event of the day: coarse stage every 20 s from 0 to 86 400, the event placed
+// inside the step that showed it; with an azimuth, a refinement every 5 s over the 40 s before
+// the coarse sample, whose samples come from `affinage` (the same altitude; it also gives the
+// azimuth).
 struct EvenementSoleil {
   bool trouve = false;
   int32_t t = 0;             // the coarse sample of the event (86 420 when none)
+  int32_t minute = 0;        // the printed minute, when found
   bool auDessusInitial = false;  // E >= 0 at the initial sample
   bool azimutCalcule = false;
   double azimut = 0;
@@ -68,6 +86,7 @@ EvenementSoleil RechercheEvenementSoleil(const Echantillonneur& E, SensEvenement
 struct EvenementLune {
   bool trouve = false;
   int32_t t = 0;  // the second where the fine stage stopped (its last value + 1 when none)
+  int32_t minute = 0;  // the printed minute, when found
   bool auDessusInitial = false;
 };
 EvenementLune RechercheEvenementLune(const Echantillonneur& E, SensEvenement sens,

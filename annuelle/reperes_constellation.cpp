@@ -27,9 +27,7 @@ std::optional<std::string> LitReperesConstellation(Définitions& d,
                                                       TailleMaximaleReperes);
   const auto vide = [&d] {
     d.NombreReperes = 0;
-    for (auto* t : {&d.AscensionDroiteRepere, &d.DeclinaisonRepere, &d.AscensionDroiteRepereDate,
-                    &d.DeclinaisonRepereDate})
-      t->Redim(1, 0);
+    for (auto* t : {&d.AscensionDroiteRepere, &d.DeclinaisonRepere}) t->Redim(1, 0);
     d.AbreviationRepere.Redim(1, 0);
   };
   vide();
@@ -45,8 +43,6 @@ std::optional<std::string> LitReperesConstellation(Définitions& d,
   d.AbreviationRepere.Redim(1, nombre);
   d.AscensionDroiteRepere.Redim(1, nombre);
   d.DeclinaisonRepere.Redim(1, nombre);
-  d.AscensionDroiteRepereDate.Redim(1, nombre);
-  d.DeclinaisonRepereDate.Redim(1, nombre);
   for (int32_t i = 1; i <= nombre; ++i) {
     auto champs = *lu->Enregistrement(static_cast<size_t>(i));
     d.AbreviationRepere[i] = champs.Texte(3);
@@ -68,23 +64,6 @@ double SeparationAngulaire(double ad1, double dec1, double ad2, double dec2) {
   return 2 * std::asin(std::min(1.0, std::sqrt(h))) / r;
 }
 
-int32_t RepereLePlusProche(const Définitions& d, double ad, double dec) {
-  // The arrays may have been shrunk since they were read: never look past their end.
-  const int32_t dernier = std::min({d.NombreReperes, d.AscensionDroiteRepereDate.Haut(),
-                                    d.DeclinaisonRepereDate.Haut()});
-  double meilleure = 90;
-  int32_t choisi = 0;
-  for (int32_t i = std::max(1, d.AscensionDroiteRepereDate.Bas()); i <= dernier; ++i) {
-    const double s =
-        SeparationAngulaire(ad, dec, d.AscensionDroiteRepereDate[i], d.DeclinaisonRepereDate[i]);
-    if (s < meilleure) {
-      meilleure = s;
-      choisi = i;
-    }
-  }
-  return choisi;
-}
-
 ReperesPrepares::ReperesPrepares(const Définitions& d) {
   const int32_t n = std::max(0, d.NombreReperes);
   etoiles_.reserve(static_cast<std::size_t>(n));
@@ -97,15 +76,6 @@ ReperesPrepares::ReperesPrepares(const Définitions& d) {
     x_[k] = cd * ca;
     y_[k] = cd * sa;
     z_[k] = sd;
-  }
-}
-
-void ReperesPrepares::PlacesApparentes(Définitions& d, double jourJulien,
-                                       double deltaT) const {
-  for (std::size_t k = 0; k < etoiles_.size(); ++k) {
-    const auto i = static_cast<int32_t>(k + 1);
-    PlaceApparenteEtoile(etoiles_[k], jourJulien, deltaT, d.AscensionDroiteRepereDate[i],
-                         d.DeclinaisonRepereDate[i]);
   }
 }
 
@@ -136,18 +106,15 @@ int32_t ReperesPrepares::Instant::LePlusProche(double ad, double dec) {
   // landmark once both are apparent (1e-9 covers the rounding of the products and angles).
   const double limite = std::acos(std::min(1.0, plusGrand)) + 2 * ecart_ + 1e-9;
   const double seuil = limite >= Pi ? -2.0 : std::cos(limite);
-  // Among those, RepereLePlusProche's own comparison, in the order of the file.
-  double meilleure = 90;
-  int32_t choisi = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (x * X[k] + y * Y[k] + z * Z[k] < seuil) continue;
-    if (std::isnan(ad_[k]))
-      PlaceApparenteEtoile(reperes_.etoiles_[k], jourJulien_, deltaT_, ad_[k], dec_[k]);
-    const double s = SeparationAngulaire(ad, dec, ad_[k], dec_[k]);
-    if (s < meilleure) {
-      meilleure = s;
-      choisi = static_cast<int32_t>(k + 1);
-    }
-  }
-  return choisi;
+  return RepereLePlusProche(static_cast<int32_t>(n), ad, dec,
+                            [&](int32_t i, double& adRepere, double& decRepere) {
+                              const auto k = static_cast<std::size_t>(i - 1);
+                              if (x * X[k] + y * Y[k] + z * Z[k] < seuil) return false;
+                              if (std::isnan(ad_[k]))
+                                PlaceApparenteEtoile(reperes_.etoiles_[k], jourJulien_, deltaT_,
+                                                     ad_[k], dec_[k]);
+                              adRepere = ad_[k];
+                              decRepere = dec_[k];
+                              return true;
+                            });
 }

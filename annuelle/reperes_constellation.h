@@ -29,8 +29,7 @@ inline constexpr std::size_t TailleMaximaleReperes = 4 * 1024 * 1024;
 bool RepereValide(const std::string& abreviation, double ascensionDroite, double declinaison);
 
 // Reads the landmark file into AbreviationRepere, AscensionDroiteRepere and DeclinaisonRepere,
-// indexed 1 to NombreReperes in file order, and sizes AscensionDroiteRepereDate and
-// DeclinaisonRepereDate alike (zeros). NombreReperes is the number of whole records; a
+// indexed 1 to NombreReperes in file order. NombreReperes is the number of whole records; a
 // trailing part-record is left out. A missing file is not created.
 // Returns std::nullopt when at least one landmark was read; otherwise (file missing or
 // unreadable, or without one whole record) NombreReperes is 0 and the French text that says so.
@@ -43,11 +42,26 @@ std::optional<std::string> LitReperesConstellation(Définitions& d,
 // sphere: a right ascension of 359.5 and one of 0.5 on the equator are 1 degree apart.
 double SeparationAngulaire(double ad1, double dec1, double ad2, double dec2);
 
-// The landmark nearest to the direction (ad, dec), degrees, among the apparent places
-// AscensionDroiteRepereDate, DeclinaisonRepereDate of landmarks 1 to NombreReperes: the
-// earlier record on a tie, and only a landmark less than 90 degrees away.
+// The landmark nearest to the direction (ad, dec), degrees, among landmarks 1 to n whose
+// apparent place `place(i, adRepere, decRepere)` gives (degrees): the earlier record on a tie,
+// and only a landmark less than 90 degrees away. `place` returns false for a landmark that
+// cannot be the nearest, which is then passed over.
 // Returns its index, or 0 when there is none.
-int32_t RepereLePlusProche(const Définitions& d, double ad, double dec);
+template <class Place>
+int32_t RepereLePlusProche(int32_t n, double ad, double dec, Place place) {
+  double meilleure = 90;
+  int32_t choisi = 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    double adRepere = 0, decRepere = 0;
+    if (!place(i, adRepere, decRepere)) continue;
+    const double s = SeparationAngulaire(ad, dec, adRepere, decRepere);
+    if (s < meilleure) {
+      meilleure = s;
+      choisi = i;
+    }
+  }
+  return choisi;
+}
 
 // The landmarks of the table made ready once for all its instants: their mean places brought to
 // J2000.0 (without proper motion) and the directions of those.
@@ -56,14 +70,11 @@ class ReperesPrepares {
   // From AscensionDroiteRepere and DeclinaisonRepere of landmarks 1 to NombreReperes.
   explicit ReperesPrepares(const Définitions& d);
 
-  // The landmarks' apparent places of the instant (UT, Delta T in minutes) into
-  // AscensionDroiteRepereDate and DeclinaisonRepereDate: those CalculeEtoile gives, to the bit.
-  void PlacesApparentes(Définitions& d, double jourJulien, double deltaT) const;
-
-  // The nearest landmark to the direction (ad, dec), degrees, at one instant: the index
-  // RepereLePlusProche would return from every landmark's apparent place of that instant, but
-  // only the landmarks that could be the nearest get their apparent place computed (kept for
-  // the next direction of the same instant).
+  // The nearest landmark to the direction (ad, dec), degrees, at one instant (UT, Delta T in
+  // minutes): the index RepereLePlusProche returns from every landmark's apparent place of that
+  // instant (PlaceApparenteEtoile, those CalculeEtoile gives, to the bit), but only the
+  // landmarks that could be the nearest get their apparent place computed (kept for the next
+  // direction of the same instant).
   class Instant {
    public:
     Instant(const ReperesPrepares& reperes, double jourJulien, double deltaT);

@@ -32,6 +32,45 @@ double JourJulienPremierDuMois(Définitions& d, int annee, int mois) {
   return d.JourJulien;
 }
 
+namespace {
+
+// TAI - UTC from the date on: the leap seconds since 1972 (IERS Bulletin C).
+struct Saut {
+  int annee, mois;
+  int secondes;
+};
+constexpr Saut kSauts[] = {
+    {1972, 1, 10}, {1972, 7, 11}, {1973, 1, 12}, {1974, 1, 13}, {1975, 1, 14}, {1976, 1, 15},
+    {1977, 1, 16}, {1978, 1, 17}, {1979, 1, 18}, {1980, 1, 19}, {1981, 7, 20}, {1982, 7, 21},
+    {1983, 7, 22}, {1985, 7, 23}, {1988, 1, 24}, {1990, 1, 25}, {1991, 1, 26}, {1992, 7, 27},
+    {1993, 7, 28}, {1994, 7, 29}, {1996, 1, 30}, {1997, 7, 31}, {1999, 1, 32}, {2006, 1, 33},
+    {2009, 1, 34}, {2012, 7, 35}, {2015, 7, 36}, {2017, 1, 37},
+};
+
+// The date of installation: the last observation is 1 January of that year.
+constexpr int kDerniereAnneeInstallee = 2027;
+
+}  // namespace
+
+const std::vector<EnregistrementCorrectionTT>& CorrectionsTTInstallees() {
+  static const std::vector<EnregistrementCorrectionTT> observations = [] {
+    auto bloc = std::make_unique<Définitions>();  // the block is too large for the stack
+    std::vector<EnregistrementCorrectionTT> r;
+    int secondes = 0;
+    for (int annee = 1972; annee <= kDerniereAnneeInstallee; ++annee) {
+      for (const int mois : {1, 7}) {
+        if (annee == kDerniereAnneeInstallee && mois == 7) break;
+        for (const Saut& s : kSauts)
+          if (s.annee * 12 + s.mois <= annee * 12 + mois) secondes = s.secondes;
+        const double jourJulien = JourJulienPremierDuMois(*bloc, annee, mois);
+        r.push_back({AnneeDecimaleDe(jourJulien), static_cast<double>(secondes)});
+      }
+    }
+    return r;
+  }();
+  return observations;
+}
+
 std::filesystem::path CheminCorrectionsTT() {
   return plateforme::CheminModifiable(kFichierCorrectionsTT);
 }

@@ -42,6 +42,11 @@ double JourJulienObservation(double anneeDecimale);
 // Overwrites the scratch variables of CalculeJourJulien.
 double JourJulienPremierDuMois(Définitions& d, int annee, int mois);
 
+// The observations installed with the program, built into it: TAI - UTC on every 1 January and
+// 1 July from 1972 to 1 January 2027 (IERS Bulletin C), dated as the program dates them. The
+// installed file holds exactly these; Delta T takes them when the file has no usable observation.
+const std::vector<EnregistrementCorrectionTT>& CorrectionsTTInstallees();
+
 // Where the file is (the folders' rule applied).
 std::filesystem::path CheminCorrectionsTT();
 

@@ -108,18 +108,11 @@ struct Définitions {
   double LatitudeEcliptique = 0;
   double LongitudeSoleil = 0;
   double RayonVecteurSoleil = 0;
-  double LongitudeVraieSoleil = 0;
-  double AnomalieVraieSoleil = 0;
-  double ExcentriciteOrbiteTerre = 0;
   double LongitudeMoyenneSoleil = 0;
   double AnomalieMoyenneSoleil = 0;
   double LongitudeMoyenneLune = 0;
   double AnomalieMoyenneLune = 0;
   double NoeudLune = 0;
-  double ArgumentLatitudeLune = 0;
-  double ElongationMoyenneLune = 0;
-  TableauDynamique<double> ElementsPlanete;
-  double TempsLumiere = 0;
 
   // Star record.
   int16_t NumeroEtoile = 0;
@@ -211,8 +204,6 @@ struct Définitions {
   TableauDynamique<std::string> AbreviationRepere;
   TableauDynamique<double> AscensionDroiteRepere;
   TableauDynamique<double> DeclinaisonRepere;
-  TableauDynamique<double> AscensionDroiteRepereDate;
-  TableauDynamique<double> DeclinaisonRepereDate;
   Drapeau SensEvenement = FAUX;
   int16_t SignePrecedent = 0;
   float DeclinaisonReference = 0;

@@ -80,10 +80,11 @@ void CalculeDeltaT(Définitions& d) {
     return;
   }
 
-  // Read once and kept until the file changes; only its good records.
+  // Read once and kept until the file changes; only its good records. Without any, the
+  // observations installed with the program: never the value another date left.
   const auto lu = LectureCorrectionsTTCourante();
-  if (!lu || lu.Valeur()->observations.empty()) return;  // nothing observed: DeltaT as it was
-  const auto& r = lu.Valeur()->observations;
+  const auto& r = lu && !lu.Valeur()->observations.empty() ? lu.Valeur()->observations
+                                                           : CorrectionsTTInstallees();
   // The last observation dated at or before the instant; before the first, the first. The
   // good records are in increasing order of date, so of date in single precision too.
   const float x = d.AnneeDecimale;

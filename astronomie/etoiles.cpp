@@ -49,6 +49,21 @@ bool TexteImprimable(std::string_view t) {
   return true;
 }
 
+// NUL pads a text at its end only: one inside it would cut the text short for some readers and
+// not for others.
+bool SansNulInterieur(std::string_view t) {
+  const auto nul = t.find('\0');
+  return nul == std::string_view::npos || t.find_first_not_of('\0', nul) == std::string_view::npos;
+}
+
+// The Bayer code is read and cut byte by byte ("Alp1": letter "Alp", number "1"): printable ASCII
+// only, so that a byte is a character, and NUL padding at its end.
+bool CodeAscii(std::string_view t) {
+  for (const char c : t)
+    if ((c < 0x20 && c != 0) || c > 0x7E) return false;
+  return SansNulInterieur(t);
+}
+
 bool Dans(double x, double bas, double haut) { return x >= bas && x <= haut; }  // NaN: false
 
 }  // namespace
@@ -58,8 +73,9 @@ bool EnregistrementEtoileValide(const EnregistrementEtoile& e) {
   // star stands there.
   return Dans(e.AscensionDroite, 0, 360) && e.Declinaison > -90 && e.Declinaison < 90 &&
          Dans(e.Magnitude, -2, 10) && Dans(e.MouvementPropreAD, -1000, 1000) &&
-         Dans(e.MouvementPropreDec, -1000, 1000) && TexteImprimable(e.Code) &&
-         TexteImprimable(e.Constellation) && TexteImprimable(e.Nom);
+         Dans(e.MouvementPropreDec, -1000, 1000) && CodeAscii(e.Code) &&
+         TexteImprimable(e.Constellation) && SansNulInterieur(e.Constellation) &&
+         TexteImprimable(e.Nom) && SansNulInterieur(e.Nom);
 }
 
 std::optional<plateforme::FichierEnregistrements> OuvreFichierEtoiles() {

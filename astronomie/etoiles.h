@@ -42,8 +42,9 @@ EnregistrementEtoile DecodeEnregistrementEtoile(plateforme::LecteurChamps& lecte
 
 // Whether a record holds a star the documents can use: right ascension from 0 to 360 degrees
 // (0 to 24 h), declination strictly between -90 and +90 degrees (never at a pole), magnitude from -2 to 10, proper motions finite
-// and below 1000" a year, and texts of Windows-1252 characters (NUL padding allowed; no other
-// control byte, no byte the code page leaves undefined).
+// and below 1000" a year, a code of printable ASCII characters (the documents cut it byte by
+// byte), and a constellation and a name of Windows-1252 characters (NUL padding at the end
+// allowed; no NUL inside, no other control byte, no byte the code page leaves undefined).
 bool EnregistrementEtoileValide(const EnregistrementEtoile& e);
 
 // Loads star NumeroEtoile of the installed star file into the star variables.

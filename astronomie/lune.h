@@ -15,10 +15,8 @@
 //         AscensionDroite, Declinaison (apparent geocentric), AngleHoraireGreenwich,
 //         AngleHoraireLocal, HauteurGeocentrique, HauteurObservee, Azimut, AzimutGeocentrique,
 //         HauteurLeverCoucher (degrees; HauteurCrepuscule is left alone);
-//         ElongationMoyenneLune, ArgumentLatitudeLune (the Moon's mean D and F, degrees,
-//         reduced), LongitudeMoyenneLune, AnomalieMoyenneSoleil, AnomalieMoyenneLune, NoeudLune
-//         (the values CalculeNutation left for 0 h UT, turned into degrees and reduced);
 //         SiecleJulien (T of the instant), TravailDouble1 to TravailDouble4, RhoSinPhi,
-//         RhoCosPhi, Depression and all that CalculeTempsSideral writes: Obliquite and the
-//         nutation are left at their values for 0 h UT of the day.
+//         RhoCosPhi, Depression and all that CalculeTempsSideral writes: Obliquite, the
+//         nutation and its five mean elements (radians) are left at their values for 0 h UT of
+//         the day.
 void CalculeLune(Définitions& d);

@@ -61,15 +61,13 @@ bool CalculePlanete(Définitions& d) {
 
   // Light time: the planet where it was when its light left it, seen from the Earth of the
   // instant; the first pass gives the distance, the second the place.
-  d.TempsLumiere = 0;
-  Vecteur planete0{}, geocentrique{};
-  for (;;) {
-    planete0 = PositionHeliocentrique(kTheories[planete], jde - d.TempsLumiere * 36525.0);
-    for (int i = 0; i < 3; ++i) geocentrique[i] = planete0[i] - terre[i];
-    if (d.TempsLumiere != 0) break;
-    d.TempsLumiere = kJoursParUnite * Norme(geocentrique) / 36525.0;
-  }
-  d.TempsLumiere = 0;
+  Vecteur planete0{};
+  const auto depuisLaTerre = [&](double instant) {
+    planete0 = PositionHeliocentrique(kTheories[planete], instant);
+    return Vecteur{planete0[0] - terre[0], planete0[1] - terre[1], planete0[2] - terre[2]};
+  };
+  const double tempsLumiere = kJoursParUnite * Norme(depuisLaTerre(jde));
+  const Vecteur geocentrique = depuisLaTerre(jde - tempsLumiere);
   const double r = Norme(planete0);
   const double delta = Norme(geocentrique);
 

@@ -17,7 +17,7 @@ extern const char* const NomsPlanetes[4];
 //         at the time the light left the planet), AscensionDroite, Declinaison (apparent
 //         geocentric), the hour angles, HauteurGeocentrique, HauteurObservee, Azimut,
 //         AzimutGeocentrique (degrees), Parallaxe (8.794" / distance, degrees), DemiDiametre (0),
-//         Phase (phase angle, degrees), Magnitude; TempsLumiere (0 on return); everything
+//         Phase (phase angle, degrees), Magnitude; everything
 //         CalculeSoleil writes (LongitudeSoleil and RayonVecteurSoleil for the instant,
 //         HauteurLeverCoucher and HauteurCrepuscule the Sun's); SiecleJulien, TravailDouble1 to 4,
 //         TravailSimple1 to 4 (the magnitude coefficients), Obliquite and the nutation (0 h UT

@@ -8,11 +8,10 @@
 // Reads:  JourJulien (UT), DeltaT (minutes), LatitudeObservateur, LongitudeObservateur
 //         (radians, west +), HauteurObservateur (m).
 // Writes: LongitudeSoleil (geometric longitude on the mean ecliptic of date, degrees),
-//         RayonVecteurSoleil (au), LongitudeVraieSoleil, AnomalieVraieSoleil (degrees),
-//         ExcentriciteOrbiteTerre (from the mean elements of the Earth's orbit),
-//         DemiDiametre, Parallaxe (degrees); AscensionDroite, Declinaison (apparent geocentric),
-//         AngleHoraireGreenwich, AngleHoraireLocal, HauteurGeocentrique, HauteurObservee,
-//         Azimut, AzimutGeocentrique, HauteurLeverCoucher, HauteurCrepuscule (degrees);
+//         RayonVecteurSoleil (au), DemiDiametre, Parallaxe (degrees); AscensionDroite,
+//         Declinaison (apparent geocentric), AngleHoraireGreenwich, AngleHoraireLocal,
+//         HauteurGeocentrique, HauteurObservee, Azimut, AzimutGeocentrique, HauteurLeverCoucher,
+//         HauteurCrepuscule (degrees);
 //         SiecleJulien (T of the instant, dynamical time), TravailDouble1 to TravailDouble4,
 //         RhoSinPhi, RhoCosPhi, Depression and all that CalculeTempsSideral writes: Obliquite,
 //         the nutation and the mean elements are left at their values for 0 h UT of the day.

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "astronomie/angles.h"
+#include "astronomie/interpolation.h"
 
 using astro::Degres;
 using astro::Radians;
@@ -108,16 +109,13 @@ bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteu
   while (k + 1 < n && jde >= instant(k + 1)) ++k;
   if (jde == instant(k)) return false;  // one of the hours: the theory itself
   if (k < 1 || k + 2 >= n) return false;
-  double a[4];
-  for (int j = 0; j < 4; ++j) a[j] = instant(k - 1 + static_cast<std::size_t>(j));
+  double a[4], poids[4];
+  for (std::size_t j = 0; j < 4; ++j) a[j] = instant(k - 1 + j);
+  PoidsLagrange(jde, a, poids);
   resultat = {0.0, 0.0, 0.0};
-  for (int j = 0; j < 4; ++j) {
-    // Differences of nearby Julian days are exact: the weights keep their full precision.
-    double poids = 1.0;
-    for (int m = 0; m < 4; ++m)
-      if (m != j) poids *= (jde - a[m]) / (a[j] - a[m]);
+  for (std::size_t j = 0; j < 4; ++j) {
     const Vecteur p = place(a[j]);
-    for (int i = 0; i < 3; ++i) resultat[i] += poids * p[i];
+    for (int i = 0; i < 3; ++i) resultat[i] += poids[j] * p[i];
   }
   return true;
 }

@@ -3,20 +3,7 @@
 #include <cmath>
 
 #include "commun/textes_nombres.h"
-#include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
-
-int64_t DixiemesVisee(double degres) {
-  if (degres < 0) return -DixiemesVisee(-degres);
-  const DegresDixiemesVisee a = DecoupeVisee(degres);
-  return a.degres * DixiemesParDegre + a.dixiemes;
-}
-
-int64_t DixiemesVisee(float degres) {
-  if (degres < 0) return -DixiemesVisee(-degres);
-  const DegresDixiemesVisee a = DecoupeVisee(degres);
-  return a.degres * DixiemesParDegre + a.dixiemes;
-}
 
 DegresMinutesPosition DecoupePosition(float degres) {
   // As the position texts split it: whole degrees, then the minutes of the rest rounded.

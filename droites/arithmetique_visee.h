@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+
+#include "droites/textes_visee.h"
 
 // Tenths of a minute of arc in a degree and in a whole turn.
 inline constexpr int64_t DixiemesParDegre = 600;
@@ -16,8 +19,13 @@ inline constexpr int64_t DixiemesParTour = 360 * DixiemesParDegre;
 // times 600 plus the tenths of its minutes, worked in double (hour angles, declinations) or in
 // single precision (altitudes, increments); a negative value is the text of its absolute value
 // behind a "-", so it gives the opposite of the tenths of its absolute value.
-int64_t DixiemesVisee(double degres);
-int64_t DixiemesVisee(float degres);
+template <class Reel>
+  requires std::is_floating_point_v<Reel>
+int64_t DixiemesVisee(Reel degres) {
+  if (degres < 0) return -DixiemesVisee(-degres);
+  const DegresDixiemesVisee a = DecoupeVisee(degres);
+  return a.degres * DixiemesParDegre + a.dixiemes;
+}
 
 // Whole degrees and minutes of |x| as a position printed to the whole minute shows them:
 // minutes rounded, carried into the degree.

@@ -66,7 +66,7 @@ QString LettreGrecque(const std::string& code) {
 }
 
 bool LitEtoiles(const fs::path& donnees, std::vector<Etoile>& etoiles) {
-  const fs::path chemin = plateforme::JointCheminAncien(donnees, CheminFichierEtoiles);
+  const fs::path chemin = plateforme::JointCheminDonnees(donnees, CheminFichierEtoiles);
   const auto fichier = plateforme::FichierEnregistrements::Ouvre(chemin, TailleEnregistrementEtoile);
   if (!fichier) {
     std::fprintf(stderr, "%s\n", fichier.Erreur().message.c_str());

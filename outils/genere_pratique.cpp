@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   const std::filesystem::path donnees = argc > 1 ? argv[1] : "donnees";
   const std::filesystem::path sortie =
-      plateforme::JointCheminAncien(donnees, CheminFichierExercice);
+      plateforme::JointCheminDonnees(donnees, CheminFichierExercice);
   auto bloc = std::make_unique<Définitions>();
   Définitions& d = *bloc;
   d.LatitudeEstimee = 47.5f;

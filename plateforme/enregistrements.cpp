@@ -389,13 +389,33 @@ int EcritTout(int fd, std::span<const std::uint8_t> octets) {
   return 0;
 }
 
+// The file a path names once its symbolic links are followed (a dangling link gives the file it
+// would create): a write replaces that file and leaves the links as they are. The error number
+// when a link cannot be read or the links loop.
+std::variant<fs::path, int> CibleDesLiens(const fs::path& chemin) {
+  fs::path cible = chemin;
+  for (int sauts = 0;; ++sauts) {
+    struct stat etat {};
+    if (::lstat(cible.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) return cible;
+    if (sauts == 40) return ELOOP;  // the kernel's own limit
+    std::error_code erreur;
+    const fs::path lien = fs::read_symlink(cible, erreur);
+    if (erreur) return erreur.value();
+    cible = lien.is_absolute() ? lien : cible.parent_path() / lien;
+  }
+}
+
 // The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
-// number that stopped it), which is flushed and renamed over the file.
+// number that stopped it), which is flushed and renamed over the file (over the target of a
+// symbolic link). Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
   const auto echec = [&](int numero) { return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero); };
-  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
-  std::string modele = (dossier / ("." + chemin.filename().string() + ".XXXXXX")).string();
+  const auto resolu = CibleDesLiens(chemin);
+  if (const int* numero = std::get_if<int>(&resolu)) return echec(*numero);
+  const fs::path& cible = std::get<fs::path>(resolu);
+  const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
+  std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
   Descripteur f{::mkostemp(modele.data(), O_CLOEXEC)};
   if (f.fd < 0) return echec(errno);
   const fs::path temporaire = modele;
@@ -407,7 +427,7 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
 
   // The new file takes the permissions of the one it replaces (mkstemp gives 0600).
   struct stat ancien {};
-  const mode_t mode = ::stat(chemin.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : 0644;
+  const mode_t mode = ::stat(cible.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : 0644;
   if (::fchmod(f.fd, mode) != 0) return abandonne(errno);
 
   if (const int numero = contenu(f.fd)) return abandonne(numero);
@@ -421,7 +441,7 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
     ::unlink(temporaire.c_str());
     return echec(ECANCELED);
   }
-  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+  if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
     const int numero = errno;
     ::unlink(temporaire.c_str());
     return echec(numero);
@@ -439,20 +459,20 @@ std::optional<ErreurFichier> EcritFichierEntier(const fs::path& chemin,
   return EcritParTemporaire(chemin, [&](int fd) { return EcritTout(fd, octets); });
 }
 
-std::optional<ErreurFichier> RemplaceDebutFichier(const fs::path& chemin,
-                                                  std::span<const std::uint8_t> debut) {
-  struct stat etat {};
-  auto ouvert = OuvrePourLire(chemin, etat);
-  if (!ouvert && ouvert.Erreur().nature != ErreurFichier::Nature::Absent) return ouvert.Erreur();
-  Descripteur ancien{ouvert ? *ouvert : -1};
+namespace {
+
+// The whole file `chemin` made of `debut` and then of every byte of the open file `source` (-1:
+// none) that follows the length of `debut`, whatever its size.
+std::optional<ErreurFichier> EcritDebutEtSuite(const fs::path& chemin,
+                                               std::span<const std::uint8_t> debut, int source) {
   return EcritParTemporaire(chemin, [&](int fd) {
     if (const int numero = EcritTout(fd, debut)) return numero;
-    if (ancien.fd < 0) return 0;
+    if (source < 0) return 0;
     // The tail, copied as it comes: its length is the file's own affair.
     std::array<std::uint8_t, 65536> tampon;
     auto position = static_cast<off_t>(debut.size());
     for (;;) {
-      const ssize_t n = ::pread(ancien.fd, tampon.data(), tampon.size(), position);
+      const ssize_t n = ::pread(source, tampon.data(), tampon.size(), position);
       if (n < 0) {
         if (errno == EINTR) continue;
         return errno;
@@ -464,6 +484,17 @@ std::optional<ErreurFichier> RemplaceDebutFichier(const fs::path& chemin,
       position += n;
     }
   });
+}
+
+}  // namespace
+
+std::optional<ErreurFichier> RemplaceDebutFichier(const fs::path& chemin,
+                                                  std::span<const std::uint8_t> debut) {
+  struct stat etat {};
+  auto ouvert = OuvrePourLire(chemin, etat);
+  if (!ouvert && ouvert.Erreur().nature != ErreurFichier::Nature::Absent) return ouvert.Erreur();
+  Descripteur ancien{ouvert ? *ouvert : -1};
+  return EcritDebutEtSuite(chemin, debut, ancien.fd);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -511,35 +542,45 @@ void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible) {
   InscriptibleFixe() = inscriptible;
 }
 
-fs::path JointCheminAncien(const fs::path& dossier, std::string_view cheminAncien) {
+fs::path JointCheminDonnees(const fs::path& dossier, std::string_view cheminDonnees) {
   fs::path chemin = dossier;
   std::size_t debut = 0;
-  while (debut <= cheminAncien.size()) {
-    std::size_t fin = cheminAncien.find('\\', debut);
-    if (fin == std::string_view::npos) fin = cheminAncien.size();
-    if (fin > debut) chemin /= fs::path(std::string(cheminAncien.substr(debut, fin - debut)));
+  while (debut <= cheminDonnees.size()) {
+    std::size_t fin = cheminDonnees.find('\\', debut);
+    if (fin == std::string_view::npos) fin = cheminDonnees.size();
+    if (fin > debut) chemin /= fs::path(std::string(cheminDonnees.substr(debut, fin - debut)));
     debut = fin + 1;
   }
   return chemin;
 }
 
 fs::path CheminInstalle(std::string_view cheminAncien) {
-  return JointCheminAncien(DossierProgramme(), cheminAncien);
+  return JointCheminDonnees(DossierProgramme(), cheminAncien);
+}
+
+Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
+  const fs::path installe = CheminInstalle(cheminAncien);
+  if (DossierProgrammeInscriptible()) return installe;
+  const fs::path utilisateur = JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
+  struct stat etat {};
+  if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;
+  // The user's copy starts as the installed one, copied whole, or not at all: a copy made from
+  // a failed read would hide the installed file for good.
+  auto ouvert = OuvrePourLire(installe, etat);
+  if (!ouvert) {
+    if (ouvert.Erreur().nature == ErreurFichier::Nature::Absent) return utilisateur;
+    return ouvert.Erreur();
+  }
+  Descripteur source{*ouvert};
+  std::error_code erreur;
+  fs::create_directories(utilisateur.parent_path(), erreur);
+  if (auto e = EcritDebutEtSuite(utilisateur, {}, source.fd)) return *e;
+  return utilisateur;
 }
 
 fs::path CheminModifiable(std::string_view cheminAncien) {
-  const fs::path installe = CheminInstalle(cheminAncien);
-  if (DossierProgrammeInscriptible()) return installe;
-  const fs::path utilisateur = JointCheminAncien(DossierDonneesUtilisateur(), cheminAncien);
-  std::error_code erreur;
-  if (!fs::exists(utilisateur, erreur) && fs::exists(installe, erreur)) {
-    // The user's copy starts as the installed one. When this fails, the read that follows
-    // reports the file missing and the write reports its own error.
-    fs::create_directories(utilisateur.parent_path(), erreur);
-    if (const auto octets = LitFichier(installe))
-      (void)EcritFichierEntier(utilisateur, *octets);
-  }
-  return utilisateur;
+  auto chemin = PrepareCheminModifiable(cheminAncien);
+  return chemin ? *chemin : JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
 }
 
 }  // namespace plateforme

@@ -195,15 +195,20 @@ void FixeDossierProgrammeInscriptible(std::optional<bool> inscriptible);
 
 // Joins a data path as the program writes it ("\Images et fichiers Pack 1\Etoiles.dat":
 // components split on backslashes) to a folder. Names keep their accents and blanks.
-std::filesystem::path JointCheminAncien(const std::filesystem::path& dossier,
-                                        std::string_view cheminAncien);
+std::filesystem::path JointCheminDonnees(const std::filesystem::path& dossier,
+                                         std::string_view cheminDonnees);
 
 // An installed file that the program only reads: in the program folder.
 std::filesystem::path CheminInstalle(std::string_view cheminAncien);
 
 // A file that the program writes (print settings, exercise record, leap-second observations):
 // in the program folder when it is writable; otherwise in the user's data folder, where the
-// installed copy is first copied when the user has none yet.
+// installed copy is first copied, whole whatever its size, when the user has none yet. When the
+// installed copy is there but cannot be read (nature Lecture: its path and the cause) or the copy
+// cannot be written (nature Ecriture), the error, and nothing is written.
+Resultat<std::filesystem::path> PrepareCheminModifiable(std::string_view cheminAncien);
+// The same, the error left to the read or the write that follows (which then meets no user's
+// copy).
 std::filesystem::path CheminModifiable(std::string_view cheminAncien);
 
 }  // namespace plateforme

@@ -61,8 +61,11 @@ void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définit
 }
 
 std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions& d) {
-  const auto octets =
-      plateforme::LitDebutFichier(CheminEnregistrementExercice(), TailleEnregistrementExercice);
+  // An installed record that cannot be copied for the user is reported as one that cannot be
+  // read in place.
+  const auto chemin = plateforme::PrepareCheminModifiable(CheminFichierExercice);
+  const auto octets = chemin ? plateforme::LitDebutFichier(*chemin, TailleEnregistrementExercice)
+                             : plateforme::Resultat<plateforme::Octets>(chemin.Erreur());
   if (!octets && octets.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
     plateforme::ErreurFichier erreur = octets.Erreur();
     erreur.message = "     Impossible de lire les données de l'exercice : " +
@@ -79,14 +82,19 @@ std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions&
 }
 
 std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Définitions& d) {
-  const std::filesystem::path chemin = CheminEnregistrementExercice();
-  std::error_code e;
-  std::filesystem::create_directories(chemin.parent_path(), e);
-  // Only record 1 is ours: whatever follows it in the file stays.
-  auto erreur = plateforme::RemplaceDebutFichier(chemin, CodeEnregistrementExercice(d));
+  const auto chemin = plateforme::PrepareCheminModifiable(CheminFichierExercice);
+  std::optional<plateforme::ErreurFichier> erreur;
+  if (!chemin) {
+    erreur = chemin.Erreur();
+  } else {
+    std::error_code e;
+    std::filesystem::create_directories(chemin->parent_path(), e);
+    // Only record 1 is ours: whatever follows it in the file stays.
+    erreur = plateforme::RemplaceDebutFichier(*chemin, CodeEnregistrementExercice(d));
+  }
   if (erreur)
     erreur->message = "     Impossible d'enregistrer les données de l'exercice : " +
-                      chemin.string() + " (" + erreur->cause + ").";
+                      erreur->chemin.string() + " (" + erreur->cause + ").";
   return erreur;
 }
 

@@ -59,6 +59,8 @@ void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définit
 // creates the file. A file that is there but cannot be read (no permission, a folder, not a
 // regular file) leaves the twelve variables as they were and gives the error, whose message
 // says so: "     Impossible de lire les données de l'exercice : ", the path and the cause.
+// In an installed copy the user's record is made from the installed one, copied whole; when
+// that one cannot be read the error is the same, with its path, and nothing is written.
 // Writes: LatitudeEstimee, LongitudeEstimee, LatitudeArrivee, LongitudeArrivee, Collimation,
 //         HauteurOeil, BordObserve, EtoileExercice, ModeHauteur, HauteurInstrumentaleSaisie,
 //         ClassementEtoiles, PlaneteExercice.

@@ -90,6 +90,4 @@ PlanètesVisibles::~PlanètesVisibles() {
   d.AbreviationRepere.Redim(1, 2);
   d.AscensionDroiteRepere.Redim(1, 2);
   d.DeclinaisonRepere.Redim(1, 2);
-  d.AscensionDroiteRepereDate.Redim(1, 2);
-  d.DeclinaisonRepereDate.Redim(1, 2);
 }

@@ -26,8 +26,8 @@ void FixeFichierAideApplication(const QString& chemin) {
 QString FichierAideApplication() { return plateforme::FichierAideProgramme(); }
 
 QString FichierAideDuProgramme() {
-  const auto chemin = plateforme::JointCheminAncien(plateforme::DossierProgramme(),
-                                                    "\\Aide\\Veltaris.chm");
+  const auto chemin = plateforme::JointCheminDonnees(plateforme::DossierProgramme(),
+                                                     "\\Aide\\Veltaris.chm");
   return QString::fromStdString(chemin.string());
 }
 

@@ -120,15 +120,15 @@ inline Hauteur HauteurTopocentrique(Corps corps, Instant t, double phi) {
 
 // First crossing of the given direction of f(t) = 0 for t in [0, fin] seconds after jj0 (UT),
 // scanned every 4 minutes (no body of the page crosses twice so fast but at a grazing touch) and
-// refined by bisection to 0.1 s.
+// refined by bisection to `precision` seconds.
 template <typename F>
-std::optional<double> PremierPassage(F f, double fin, bool montant) {
+std::optional<double> PremierPassage(F f, double fin, bool montant, double precision = 0.1) {
   double t0 = 0, f0 = f(0.0);
   for (double t1 = 240; t0 < fin; t1 += 240) {
     const double f1 = f(t1);
     if (montant ? (f0 < 0 && f1 >= 0) : (f0 > 0 && f1 <= 0)) {
       double a = t0, b = t1;
-      while (b - a > 0.1) {
+      while (b - a > precision) {
         const double m = (a + b) / 2;
         const double fm = f(m);
         if (montant ? fm >= 0 : fm <= 0) b = m; else a = m;

@@ -267,7 +267,7 @@ TEST_F(FenetrePlanetesVisibles, CalculeAuPremierAffichageEtTourneLesPages) {
   EXPECT_TRUE(fenetre.isNull()) << "closed and unloaded";
   // Unloaded: the landmark arrays are down to two elements.
   EXPECT_EQ(d.AbreviationRepere.Haut(), 2);
-  EXPECT_EQ(d.AscensionDroiteRepereDate.Haut(), 2);
+  EXPECT_EQ(d.AscensionDroiteRepere.Haut(), 2);
   EXPECT_EQ(d.DeclinaisonRepere.Haut(), 2);
 }
 

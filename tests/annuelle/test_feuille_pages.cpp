@@ -2,7 +2,8 @@
 // tests/annuelle/pages/ were checked number by number against PyEphem, an independent
 // ephemeris, and field by field against the layout of each text, by pages/verifie_pages.py:
 // hour angles and declinations within the series' bounds, v, d, HP, semi-diameters, age within
-// 0.15', rising, setting and twilight within 40 s, azimuths within 0.6°, the variation for 10°
+// 0.15', rising, setting and twilight within the 30 s of a minute rounded to the nearest
+// (and PyEphem's half second), azimuths within 0.6°, the variation for 10°
 // W within 0.1', the labels of events that do not occur where PyEphem finds none, the phase and
 // the declination letters as PyEphem's declinations give them.
 #include <gtest/gtest.h>

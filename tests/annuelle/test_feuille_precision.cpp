@@ -1,15 +1,19 @@
 // The daily page against an independent reference (ERFA): hourly hour angles and declinations of
 // every body, and rising, setting and twilight at every latitude with the page's own horizon
 // definitions (upper limb, 34' of refraction; the Moon with its parallax and semi-diameter;
-// twilight at the Sun's centre 6° below).
+// twilight at the Sun's centre 6° below); and the printed event minutes against the program's
+// own event instants.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "tests/annuelle/commun_feuille.h"
 #include "astronomie/delta_t.h"
+#include "astronomie/lune.h"
+#include "astronomie/soleil.h"
 #include "tests/annuelle/reference_erfa.h"
 
 namespace {
@@ -78,8 +82,12 @@ TEST(FeuilleQuotidiennePrecision, AnglesHorairesEtDeclinaisons) {
 
 namespace {
 
-// Rising, setting and twilight of one test day at every latitude of the page, within a minute.
+// Rising, setting and twilight of one test day at every latitude of the page: the printed
+// minute is the event's rounded to the nearest minute, so within 30 s of the reference, plus
+// the program's own event instants against it (0.4 s at most on these days, a moonset at
+// 60° N; the Sun's within 0.07 s) and the reference's bisection (0.05 s): 31 s.
 void LeversCouchersCrepuscules(const JourDeTest& jour) {
+  constexpr double kBorne = 31;
   struct Evenement { int champ; Corps corps; bool montant; double horizon; bool limbe; double fin; const char* nom; };
   const Evenement evenements[] = {
       {15, Corps::Soleil, true, -34.0 / 60, true, 86400, "lever du Soleil"},
@@ -112,7 +120,7 @@ void LeversCouchersCrepuscules(const JourDeTest& jour) {
         ++compares;
         const double ecart = std::fabs(*temps - *ref);
         pire = std::max(pire, ecart);
-        EXPECT_LE(ecart, 60.0) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page "
+        EXPECT_LE(ecart, kBorne) << jour.quoi << ", " << ev.nom << " at " << phi << "°: page "
                                << cellule << ", reference " << *ref << " s";
         continue;
       }
@@ -128,7 +136,7 @@ void LeversCouchersCrepuscules(const JourDeTest& jour) {
                                 << (ref ? std::to_string(*ref) + " s" : std::string("none"));
     }
   }
-  std::printf("%s: %d events compared, %d on one side only, largest difference %.0f s\n",
+  std::printf("%s: %d events compared, %d on one side only, largest difference %.2f s\n",
               jour.quoi, compares, seuls, pire);
   EXPECT_GT(compares, 100) << jour.quoi;
 }
@@ -145,4 +153,64 @@ TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepusculesDecembre) {
 }
 TEST(FeuilleQuotidiennePrecision, LeversCouchersCrepusculesJanvier) {
   LeversCouchersCrepuscules(kJoursDeTest[2]);
+}
+
+// The printed rising, setting and twilight minutes, of the Sun and of the Moon, are the
+// program's own event instants rounded to the nearest minute: each instant is found here from
+// the body procedures themselves at any fraction of a second (scan, then bisection to a
+// millisecond), on days the golden pages do not hold, north and south.
+TEST(FeuilleQuotidiennePrecision, MinutesLesPlusProchesDesInstantsDuProgramme) {
+  constexpr double kPi = 3.14159265358979;
+  const JourDeTest jours[] = {
+      {1968, 2, 11, "11 février 1968"}, {1987, 9, 23, "23 septembre 1987"},
+      {2003, 5, 30, "30 mai 2003"},     {2019, 11, 2, "2 novembre 2019"},
+      {2034, 7, 14, "14 juillet 2034"}, {2051, 1, 27, "27 janvier 2051"},
+  };
+  // 60° N, 52° N, 40° N, 0°, 20° S, 45° S, 56° S.
+  const int rangees[] = {7, 11, 15, 21, 23, 28, 33};
+  struct Evenement { int champ; bool lune, montant, crepuscule; double fin; };
+  const Evenement evenements[] = {
+      {15, false, true, false, 86400}, {18, false, false, false, 86400},
+      {14, false, true, true, 86400},  {19, false, false, true, 86400},
+      {21, true, true, false, 86737},  {23, true, false, false, 86737},
+  };
+  int compares = 0, presDUneDemiMinute = 0, decales = 0;
+  for (const auto& jour : jours) {
+    auto page = PageDuJour(jour);
+    Définitions& d = *page;
+    d.JourJulien = d.JourJulienAffiche;
+    CalculeDeltaT(d);
+    for (const int r : rangees) {
+      d.LatitudeObservateur = static_cast<float>(LatitudeDeLigne(r) * kPi / 180);
+      d.LongitudeObservateur = 0;
+      for (const auto& ev : evenements) {
+        auto hauteur = [&](double s) {
+          d.JourJulien = d.JourJulienAffiche + s / 86400;
+          if (ev.lune) CalculeLune(d); else CalculeSoleil(d);
+          return static_cast<double>(ev.crepuscule ? d.HauteurCrepuscule : d.HauteurLeverCoucher);
+        };
+        const auto instant = reference::PremierPassage(hauteur, ev.fin, ev.montant, 1e-3);
+        const std::string cellule = d.CellulesTexte[24 * r + ev.champ];
+        const auto imprime = LitHeure(cellule);
+        const std::string quoi = std::string(jour.quoi) + ", " + EtiquetteLatitude(r) + ", field " +
+                                 std::to_string(ev.champ) + ": page « " + cellule + " »";
+        ASSERT_EQ(imprime.has_value(), instant.has_value()) << quoi;
+        if (!instant) continue;
+        // The page samples whole seconds (the sign at a half minute decides the minute): an
+        // instant within 0.01 s of a half minute may fall either way.
+        const double demi = 60 * std::floor(*instant / 60) + 30;
+        if (std::fabs(*instant - demi) < 0.01) {
+          ++presDUneDemiMinute;
+          continue;
+        }
+        ++compares;
+        const double attendu = 60 * std::nearbyint(*instant / 60);
+        decales += *imprime != attendu;
+        EXPECT_EQ(*imprime, attendu) << quoi << ", the program's instant " << *instant << " s";
+      }
+    }
+  }
+  std::printf("%d minutes compared, %d off, %d within 0.01 s of a half minute\n", compares,
+              decales, presDUneDemiMinute);
+  EXPECT_GT(compares, 200);
 }

@@ -120,3 +120,39 @@ TEST(FeuilleQuotidienne, EcartDesEchantillonsPartages) {
     EXPECT_LT(ecart, kMargeEchantillon / 20) << j.quoi;
   }
 }
+
+// The day's hours for the places between them: -48 h to 72 h as the body procedures take them
+// (dynamical time), and the block left as it was found, so that its callers restore nothing.
+TEST(FeuilleQuotidienne, InstantsHorairesDuJourLaissentLeBloc) {
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  d.Annee = 2026;
+  d.Mois = 2;
+  d.Jour = 28;
+  d.Heure = 7.5f;
+  d.Minute = 13;
+  d.Seconde = 42;
+  d.DeltaT = 1.153;
+  d.JourJulien = 1234.5;
+  d.TravailDouble1 = -1;
+  d.TravailEntier1 = -2;
+  d.TravailEntier2 = -3;
+  d.TravailSimple1 = -4;
+  const std::vector<double> heures = InstantsHorairesDuJour(d);
+  ASSERT_EQ(heures.size(), 121u);
+  const double zeroHeure = JourJulienDe(2026, 2, 28) + 1.153 / 1440;
+  EXPECT_DOUBLE_EQ(heures[0], zeroHeure - 2);
+  EXPECT_DOUBLE_EQ(heures[48], zeroHeure);
+  EXPECT_DOUBLE_EQ(heures[120], zeroHeure + 3);
+  EXPECT_EQ(d.Heure, 7.5f);
+  EXPECT_EQ(d.Minute, 13);
+  EXPECT_EQ(d.Seconde, 42);
+  EXPECT_EQ(d.JourJulien, 1234.5);
+  EXPECT_EQ(d.TravailDouble1, -1);
+  EXPECT_EQ(d.TravailEntier1, -2);
+  EXPECT_EQ(d.TravailEntier2, -3);
+  EXPECT_EQ(d.TravailSimple1, -4);
+  EXPECT_EQ(d.Annee, 2026);
+  EXPECT_EQ(d.Mois, 2);
+  EXPECT_EQ(d.Jour, 28);
+}

@@ -23,7 +23,7 @@ namespace {
 const std::filesystem::path Sources = VELTARIS_SOURCES;
 
 std::filesystem::path Installe() {
-  return plateforme::JointCheminAncien(Sources / "donnees", FichierReperesConstellation);
+  return plateforme::JointCheminDonnees(Sources / "donnees", FichierReperesConstellation);
 }
 
 std::string Octets(const std::filesystem::path& chemin) {
@@ -42,6 +42,30 @@ void Equatoriales(double l, double b, double& ad, double& dec) {
   if (ad < 0) ad += 360;
   dec = std::asin(z) / r;
 }
+
+// Every landmark's apparent place at an instant (UT, Delta T in minutes), as the table computes
+// them, and the nearest among all of them.
+struct PlacesDeTousLesReperes {
+  std::vector<double> ad, dec;
+  PlacesDeTousLesReperes(const Définitions& d, double jourJulien, double deltaT) {
+    for (int32_t i = 1; i <= d.NombreReperes; ++i) {
+      const PlaceMoyenneJ2000 moyenne =
+          EtoileVersJ2000(d.AscensionDroiteRepere[i], d.DeclinaisonRepere[i], 0, 0);
+      double a = 0, b = 0;
+      PlaceApparenteEtoile(moyenne, jourJulien, deltaT, a, b);
+      ad.push_back(a);
+      dec.push_back(b);
+    }
+  }
+  int32_t LePlusProche(double a, double b) const {
+    return RepereLePlusProche(static_cast<int32_t>(ad.size()), a, b,
+                              [this](int32_t i, double& adRepere, double& decRepere) {
+                                adRepere = ad[static_cast<std::size_t>(i - 1)];
+                                decRepere = dec[static_cast<std::size_t>(i - 1)];
+                                return true;
+                              });
+  }
+};
 
 }  // namespace
 
@@ -78,10 +102,11 @@ TEST_F(FichierReperes, CouvreLaBandeDesPlanetes) {
   // degree (in the middle of a constellation the landmarks lie a degree apart), and the twelve
   // constellations of the zodiac, Ophiuchus and the Whale all have landmarks.
   ASSERT_EQ(LitReperesConstellation(d, Installe()), std::nullopt);
-  for (int i = 1; i <= d.NombreReperes; ++i) {
-    d.AscensionDroiteRepereDate[i] = d.AscensionDroiteRepere[i];
-    d.DeclinaisonRepereDate[i] = d.DeclinaisonRepere[i];
-  }
+  const auto moyenne = [&](int32_t i, double& ad, double& dec) {
+    ad = d.AscensionDroiteRepere[i];
+    dec = d.DeclinaisonRepere[i];
+    return true;
+  };
   std::set<std::string> presentes;
   for (int i = 1; i <= d.NombreReperes; ++i) presentes.insert(d.AbreviationRepere[i]);
   for (const char* a : {"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir", "Lib", "Sco", "Oph", "Sgr",
@@ -92,10 +117,10 @@ TEST_F(FichierReperes, CouvreLaBandeDesPlanetes) {
     for (double b = -10; b <= 10; b += 2.5) {
       double ad, dec;
       Equatoriales(l, b, ad, dec);
-      const int32_t i = RepereLePlusProche(d, ad, dec);
+      const int32_t i = RepereLePlusProche(d.NombreReperes, ad, dec, moyenne);
       ASSERT_GT(i, 0);
-      pire = std::max(pire, SeparationAngulaire(ad, dec, d.AscensionDroiteRepereDate[i],
-                                                d.DeclinaisonRepereDate[i]));
+      pire = std::max(pire, SeparationAngulaire(ad, dec, d.AscensionDroiteRepere[i],
+                                                d.DeclinaisonRepere[i]));
     }
   }
   EXPECT_LT(pire, 0.75);
@@ -144,7 +169,9 @@ TEST_F(FichierReperes, LeRepereDUnePlaneteEstCeluiDeTousLesReperes) {
   auto etoile = std::make_unique<Définitions>();
   for (const Moment t : {Moment{2415034.25, -0.05}, Moment{2461206.75, 1.15},
                          Moment{2488427.25, 3.5}}) {
-    reperes.PlacesApparentes(d, t.jourJulien, t.deltaT);
+    const PlacesDeTousLesReperes tous(d, t.jourJulien, t.deltaT);
+    const auto adDe = [&](int32_t i) { return tous.ad[static_cast<std::size_t>(i - 1)]; };
+    const auto decDe = [&](int32_t i) { return tous.dec[static_cast<std::size_t>(i - 1)]; };
     // The places of every landmark, as the star procedure gives them.
     for (int32_t i = 1; i <= d.NombreReperes; i += 7) {
       etoile->JourJulien = t.jourJulien;
@@ -152,8 +179,8 @@ TEST_F(FichierReperes, LeRepereDUnePlaneteEstCeluiDeTousLesReperes) {
       etoile->AscensionDroite = d.AscensionDroiteRepere[i];
       etoile->Declinaison = d.DeclinaisonRepere[i];
       CalculeEtoile(*etoile);
-      ASSERT_EQ(d.AscensionDroiteRepereDate[i], etoile->AscensionDroite) << i;
-      ASSERT_EQ(d.DeclinaisonRepereDate[i], etoile->Declinaison) << i;
+      ASSERT_EQ(adDe(i), etoile->AscensionDroite) << i;
+      ASSERT_EQ(decDe(i), etoile->Declinaison) << i;
     }
     std::vector<std::pair<double, double>> directions;
     for (int k = 0; k < 60; ++k)  // over the whole sky
@@ -165,21 +192,17 @@ TEST_F(FichierReperes, LeRepereDUnePlaneteEstCeluiDeTousLesReperes) {
     }
     for (int k = 0; k < 30; ++k) {
       const int32_t i = 1 + std::rand() % (d.NombreReperes - 1);
-      directions.emplace_back(d.AscensionDroiteRepereDate[i], d.DeclinaisonRepereDate[i]);
-      directions.emplace_back(
-          (d.AscensionDroiteRepereDate[i] + d.AscensionDroiteRepereDate[i + 1]) / 2,
-          (d.DeclinaisonRepereDate[i] + d.DeclinaisonRepereDate[i + 1]) / 2);
+      directions.emplace_back(adDe(i), decDe(i));
+      directions.emplace_back((adDe(i) + adDe(i + 1)) / 2, (decDe(i) + decDe(i + 1)) / 2);
     }
-    directions.emplace_back(d.AscensionDroiteRepereDate[double2], d.DeclinaisonRepereDate[double2]);
+    directions.emplace_back(adDe(double2), decDe(double2));
     directions.emplace_back(0, 90);
     directions.emplace_back(359.9999999, -89.9);
     ReperesPrepares::Instant instant(reperes, t.jourJulien, t.deltaT);
     for (const auto& [ad, dec] : directions)
-      ASSERT_EQ(instant.LePlusProche(ad, dec), RepereLePlusProche(d, ad, dec))
+      ASSERT_EQ(instant.LePlusProche(ad, dec), tous.LePlusProche(ad, dec))
           << t.jourJulien << " " << ad << " " << dec;
-    EXPECT_EQ(instant.LePlusProche(d.AscensionDroiteRepereDate[double2],
-                                   d.DeclinaisonRepereDate[double2]),
-              double1);
+    EXPECT_EQ(instant.LePlusProche(adDe(double2), decDe(double2)), double1);
     EXPECT_EQ(instant.LePlusProche(NAN, 10), 0);
   }
 }

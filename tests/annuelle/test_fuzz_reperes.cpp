@@ -50,10 +50,10 @@ TEST(FuzzReperes, LecteurEtRepereLePlusProche) {
     for (int32_t k = 1; k <= d->NombreReperes; ++k) {
       ASSERT_TRUE(RepereValide(d->AbreviationRepere[k], d->AscensionDroiteRepere[k],
                                d->DeclinaisonRepere[k]));
-      d->AscensionDroiteRepereDate[k] = d->AscensionDroiteRepere[k];
-      d->DeclinaisonRepereDate[k] = d->DeclinaisonRepere[k];
     }
-    const int32_t choisi = RepereLePlusProche(*d, f.DoubleHostile(), f.DoubleHostile());
+    const ReperesPrepares reperes(*d);
+    ReperesPrepares::Instant instant(reperes, 2461206.75, 1.15);
+    const int32_t choisi = instant.LePlusProche(f.DoubleHostile(), f.DoubleHostile());
     ASSERT_TRUE(choisi >= 0 && choisi <= d->NombreReperes);
     if (choisi > 0) {
       d->ConstellationEtoile = d->AbreviationRepere[choisi];

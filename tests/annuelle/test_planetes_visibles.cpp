@@ -64,11 +64,19 @@ std::string NomFrancais(Définitions& d, const std::string& abreviation) {
 void PoseRepere(Définitions& d, const std::string& abreviation, double ad, double dec) {
   d.NombreReperes = 1;
   d.AbreviationRepere.Redim(1, 1);
-  d.AscensionDroiteRepereDate.Redim(1, 1);
-  d.DeclinaisonRepereDate.Redim(1, 1);
+  d.AscensionDroiteRepere.Redim(1, 1);
+  d.DeclinaisonRepere.Redim(1, 1);
   d.AbreviationRepere[1] = abreviation;
-  d.AscensionDroiteRepereDate[1] = ad;
-  d.DeclinaisonRepereDate[1] = dec;
+  d.AscensionDroiteRepere[1] = ad;
+  d.DeclinaisonRepere[1] = dec;
+}
+
+// The planet's text with the block's landmarks at an instant of 2026 (their apparent places
+// within half a degree of their mean ones).
+std::string TexteDeLaPlanete(Définitions& d, bool& sansRepere) {
+  const ReperesPrepares reperes(d);
+  ReperesPrepares::Instant instant(reperes, 2461206.75, 1.15);
+  return TextePlaneteParmi(d, instant, sansRepere);
 }
 
 }  // namespace
@@ -94,7 +102,7 @@ TEST_F(PlanetesVisibles, TexteDUnePlaneteSelonSaHauteurObservee) {
     d.HauteurObservee = c.hauteurObservee;
     d.HauteurGeocentrique = c.hauteurGeocentrique;
     bool sansRepere = true;
-    EXPECT_EQ(TextePlanete(d, sansRepere), c.attendu) << c.quoi;
+    EXPECT_EQ(TexteDeLaPlanete(d, sansRepere), c.attendu) << c.quoi;
     EXPECT_FALSE(sansRepere) << c.quoi;
   }
 }
@@ -106,17 +114,17 @@ TEST_F(PlanetesVisibles, SansRepereAMoinsDe90DegresLaPlaneteEstVisibleSansConste
   d.HauteurObservee = 10;
   d.ConstellationEtoile = "avant";
   bool sansRepere = false;
-  EXPECT_EQ(TextePlanete(d, sansRepere), "visible");
+  EXPECT_EQ(TexteDeLaPlanete(d, sansRepere), "visible");
   EXPECT_TRUE(sansRepere);
   EXPECT_EQ(d.ConstellationEtoile, "avant");
   // Below the horizon it does not matter.
   d.HauteurObservee = -10;
-  EXPECT_EQ(TextePlanete(d, sansRepere), "non visible");
+  EXPECT_EQ(TexteDeLaPlanete(d, sansRepere), "non visible");
   EXPECT_FALSE(sansRepere);
   // An abbreviation the name table does not know is shown as it stands.
   PoseRepere(d, "Xyz", 330, -12);
   d.HauteurObservee = 10;
-  EXPECT_EQ(TextePlanete(d, sansRepere), "Xyz");
+  EXPECT_EQ(TexteDeLaPlanete(d, sansRepere), "Xyz");
 }
 
 TEST_F(PlanetesVisibles, MessagesDuBilan) {

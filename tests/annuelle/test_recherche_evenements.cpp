@@ -21,11 +21,11 @@ Echantillonneur Droite(double zero, double pente, std::vector<int32_t>* appels =
 
 TEST(RechercheEvenements, SoleilLeverEtAzimut) {
   int16_t signe = 0;
-  // Rising at 6 h 00 min 07 s: the 20-second sample 21 620 shows it; its minute is printed.
+  // Rising at 6 h 00 min 07 s: the 20-second sample 21 620 shows it.
   const auto ev = RechercheEvenementSoleil(Droite(21607, 1e-3), SensEvenement::Montant, true, signe);
   ASSERT_TRUE(ev.trouve);
   EXPECT_EQ(ev.t, 21620);
-  EXPECT_EQ(TexteHeure(ev.t), "  6  00");
+  EXPECT_EQ(TexteHeure(60.0 * ev.minute), "  6  00");
   EXPECT_FALSE(ev.auDessusInitial);
   // The azimuth is that of the first 5-second sample from t - 40 that shows it: 21 610.
   EXPECT_EQ(ev.secondeDebutAffinage, 21580);
@@ -48,7 +48,7 @@ TEST(RechercheEvenements, SoleilSensEtAbsences) {
   // An event at 23 h 59 min 55 s is seen by the last sample, 86 400, and written 24 00.
   auto tard = RechercheEvenementSoleil(Droite(86395, 1e-3), SensEvenement::Montant, false, signe);
   ASSERT_TRUE(tard.trouve);
-  EXPECT_EQ(TexteHeure(tard.t), "24  00");
+  EXPECT_EQ(TexteHeure(60.0 * tard.minute), "24  00");
   // 10 s after that: not seen at all.
   EXPECT_FALSE(RechercheEvenementSoleil(Droite(86405, 1e-3), SensEvenement::Montant, false, signe).trouve);
 }
@@ -68,8 +68,42 @@ TEST(RechercheEvenements, LuneEtapeFine) {
     EXPECT_EQ(ev.trouve, c.trouve) << c.quoi;
     EXPECT_EQ(ev.t, c.t) << c.quoi;
     if (c.heure) {
-      EXPECT_EQ(TexteHeure(ev.t), c.heure) << c.quoi;
+      EXPECT_EQ(TexteHeure(60.0 * ev.minute), c.heure) << c.quoi;
     }
+  }
+}
+
+// The printed minute is the event's instant rounded to the nearest minute, whatever sample of
+// the step shows it: a 20-second sample can come up to 20 s after the event and a 1-second one
+// at hh:mm:30 just after an event before it. Events every 0.37 s over a quarter of an hour (so
+// at every place within the steps), both ways, against the instant's own rounding.
+TEST(RechercheEvenements, MinuteLaPlusProche) {
+  for (double zero = 21600.11; zero < 22500; zero += 0.37)
+    for (const auto sens : {SensEvenement::Montant, SensEvenement::Descendant}) {
+      const double pente = sens == SensEvenement::Montant ? 1e-3 : -1e-3;
+      const int32_t attendu = static_cast<int32_t>(std::nearbyint(zero / 60));
+      int16_t signe = 0;
+      const auto soleil = RechercheEvenementSoleil(Droite(zero, pente), sens, true, signe);
+      const auto lune = RechercheEvenementLune(Droite(zero, pente), sens, signe);
+      ASSERT_TRUE(soleil.trouve && lune.trouve) << zero;
+      ASSERT_EQ(soleil.minute, attendu) << "Sun, event at " << zero << " s";
+      ASSERT_EQ(lune.minute, attendu) << "Moon, event at " << zero << " s";
+    }
+  // At the end of the day: the last 20-second step before 86 380 holds the half minute 86 370.
+  struct Cas { double zero; const char* heure; const char* quoi; };
+  const Cas bords[] = {
+      {86369, "23  59", "shown by the sample 86 380, before the half minute"},
+      {86371, "24  00", "shown by the same sample, after it"},
+      {86395, "24  00", "shown by the last sample, 86 400"},
+      {21630, "  6  00", "exactly on a half minute: the even minute"},
+      {21690, "  6  02", "exactly on the next one: the even minute"},
+  };
+  for (const auto& c : bords) {
+    int16_t signe = 0;
+    const auto ev = RechercheEvenementSoleil(Droite(c.zero, 1e-3), SensEvenement::Montant, false, signe);
+    ASSERT_TRUE(ev.trouve) << c.quoi;
+    EXPECT_EQ(TexteHeure(60.0 * ev.minute), c.heure) << c.quoi;
+    EXPECT_EQ(signe, -1) << c.quoi << ": the sign from before the event is kept";
   }
 }
 

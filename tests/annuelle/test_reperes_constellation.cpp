@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "tests/commun/bloc.h"
@@ -12,18 +13,20 @@
 
 namespace {
 
-// Landmarks placed directly at their apparent places, as the computation leaves them.
-void PoseReperes(Définitions& d, const std::vector<std::tuple<std::string, double, double>>& r) {
-  const auto n = static_cast<int>(r.size());
-  d.NombreReperes = n;
-  d.AbreviationRepere.Redim(1, n);
-  d.AscensionDroiteRepereDate.Redim(1, n);
-  d.DeclinaisonRepereDate.Redim(1, n);
-  for (int i = 1; i <= n; ++i) {
-    d.AbreviationRepere[i] = std::get<0>(r[i - 1]);
-    d.AscensionDroiteRepereDate[i] = std::get<1>(r[i - 1]);
-    d.DeclinaisonRepereDate[i] = std::get<2>(r[i - 1]);
-  }
+// The nearest landmark among landmarks given by their apparent places (degrees), in order.
+int32_t LePlusProche(const std::vector<std::pair<double, double>>& places, double ad, double dec) {
+  return RepereLePlusProche(static_cast<int32_t>(places.size()), ad, dec,
+                            [&](int32_t i, double& adRepere, double& decRepere) {
+                              adRepere = places[static_cast<std::size_t>(i - 1)].first;
+                              decRepere = places[static_cast<std::size_t>(i - 1)].second;
+                              return true;
+                            });
+}
+
+// With the landmarks the block holds, at an instant of 2026.
+int32_t LePlusProcheDuBloc(const Définitions& d, double ad, double dec) {
+  const ReperesPrepares reperes(d);
+  return ReperesPrepares::Instant(reperes, 2461206.75, 1.15).LePlusProche(ad, dec);
 }
 
 }  // namespace
@@ -44,9 +47,6 @@ TEST_F(ReperesConstellation, LitLesEnregistrementsEntiersDansLOrdreDuFichier) {
   EXPECT_EQ(d.AbreviationRepere[2], "CMa");
   EXPECT_EQ(d.AscensionDroiteRepere[2], 101.5);
   EXPECT_EQ(d.DeclinaisonRepere[2], -16.71875);
-  EXPECT_EQ(d.AscensionDroiteRepereDate.Bas(), 1);
-  EXPECT_EQ(d.AscensionDroiteRepereDate.Haut(), 2);
-  EXPECT_EQ(d.DeclinaisonRepereDate.Haut(), 2);
 }
 
 TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntierEstSignale) {
@@ -60,7 +60,7 @@ TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntierEstSignale) 
   EXPECT_NE(absent->find("introuvable"), std::string::npos) << *absent;
   EXPECT_EQ(d.NombreReperes, 0);
   EXPECT_FALSE(std::filesystem::exists(dossier / "absent.dat")) << "a read must not create it";
-  EXPECT_EQ(RepereLePlusProche(d, 150, 12), 0);
+  EXPECT_EQ(LePlusProcheDuBloc(d, 150, 12), 0);
 
   for (const std::string& contenu : {std::string(), EnregistrementRepere("Leo", 150, 12).substr(0, 18)}) {
     EcritContenu(dossier / "court.dat", contenu);
@@ -69,7 +69,7 @@ TEST_F(ReperesConstellation, FichierAbsentOuSansEnregistrementEntierEstSignale) 
     EXPECT_NE(message->find("aucun repère"), std::string::npos) << *message;
     EXPECT_EQ(d.NombreReperes, 0);
     // With no landmark, nothing is ever the nearest.
-    EXPECT_EQ(RepereLePlusProche(d, 150, 12), 0);
+    EXPECT_EQ(LePlusProcheDuBloc(d, 150, 12), 0);
   }
 }
 
@@ -95,29 +95,16 @@ TEST_F(ReperesConstellation, SeparationSurLaSphereCommeERFA) {
 TEST_F(ReperesConstellation, LePlusProcheSeMesureAtraversZeroHeure) {
   // A planet at 359.5 degrees: the landmark at 0.5 is 1 degree away, the one at 358 is 1.5
   // away. A plain difference of right ascensions would call the first 359 degrees away.
-  PoseReperes(d, {{"Psc", 358.0, 0}, {"Cet", 0.5, 0}});
-  EXPECT_EQ(RepereLePlusProche(d, 359.5, 0), 2);
+  EXPECT_EQ(LePlusProche({{358.0, 0}, {0.5, 0}}, 359.5, 0), 2);
   // And the other way round.
-  PoseReperes(d, {{"Cet", 1.8, 10}, {"Psc", 359.0, 10}});
-  EXPECT_EQ(RepereLePlusProche(d, 0.2, 10), 2);
+  EXPECT_EQ(LePlusProche({{1.8, 10}, {359.0, 10}}, 0.2, 10), 2);
 }
 
 TEST_F(ReperesConstellation, EgaliteLePremierDuFichierEtAuDelaDe90AucunRepere) {
   // Two landmarks 2 degrees either side of the planet: the earlier record wins.
-  PoseReperes(d, {{"Leo", 152, 10}, {"Vir", 148, 10}, {"Cnc", 150, 25}});
-  EXPECT_EQ(RepereLePlusProche(d, 150, 10), 1);
-  PoseReperes(d, {{"Vir", 148, 10}, {"Leo", 152, 10}});
-  EXPECT_EQ(RepereLePlusProche(d, 150, 10), 1);
+  EXPECT_EQ(LePlusProche({{152, 10}, {148, 10}, {150, 25}}, 150, 10), 1);
+  EXPECT_EQ(LePlusProche({{148, 10}, {152, 10}}, 150, 10), 1);
   // A landmark 90 degrees away or more is never chosen.
-  PoseReperes(d, {{"Ori", 80, 0}, {"Sgr", 270, 0}});
-  EXPECT_EQ(RepereLePlusProche(d, 175, 0), 0);
-  EXPECT_EQ(RepereLePlusProche(d, 169, 0), 1);
-}
-
-TEST_F(ReperesConstellation, TableauxReduitsApresFermeture) {
-  // The window frees the arrays by shrinking them to two elements, NombreReperes unchanged.
-  PoseReperes(d, {{"Leo", 152, 10}, {"Vir", 180, 0}, {"Lib", 225, -15}, {"Sco", 245, -25}});
-  d.AscensionDroiteRepereDate.RedimConserve(2);
-  d.DeclinaisonRepereDate.RedimConserve(2);
-  EXPECT_EQ(RepereLePlusProche(d, 245, -25), 2);
+  EXPECT_EQ(LePlusProche({{80, 0}, {270, 0}}, 175, 0), 0);
+  EXPECT_EQ(LePlusProche({{80, 0}, {270, 0}}, 169, 0), 1);
 }

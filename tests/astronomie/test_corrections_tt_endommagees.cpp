@@ -160,7 +160,7 @@ TEST_F(CorrectionsTTEndommagees, FichierTropGrandJamaisLu) {
   EXPECT_NE(lu.Erreur().message.find("fichier trop grand : plus de 1 Mio"), std::string::npos)
       << lu.Erreur().message;
   d.DeltaT = 1.25;
-  d.JourJulien = 2461000.5;
+  d.JourJulien = 2461000.5;  // 2025
   CalculeDeltaT(d);
-  EXPECT_EQ(d.DeltaT, 1.25) << "no observation: Delta T as it was";
+  EXPECT_DOUBLE_EQ(d.DeltaT, (37 + 32.184) / 60) << "no observation: those installed with the program";
 }

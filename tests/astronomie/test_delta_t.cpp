@@ -175,20 +175,47 @@ TEST_F(DeltaTSecondesIntercalaires, AvantLaPremiereObservationLaPremiere) {
   }
 }
 
-TEST_F(DeltaTSecondesIntercalaires, SansObservationDeltaTInchange) {
+// With no usable observation Delta T comes from the observations installed with the program,
+// whatever Delta T held before (nothing computed yet, or another date's).
+TEST_F(DeltaTSecondesIntercalaires, SansObservationLesObservationsInstallees) {
+  struct Cas { int annee, mois; double tai; const char* quoi; };
+  const Cas cas[] = {
+      {1980, 3, 19, "1 January 1980: 19 s"},
+      {2016, 12, 36, "the day before the last leap second"},
+      {2017, 1, 37, "the last leap second"},
+      {2026, 3, 37, "before the installation date"},
+      {2040, 1, 37, "after it, its last value"},
+  };
+  const auto Verifie = [&](const std::string& fichier) {
+    for (const Cas& c : cas)
+      for (const double avant : {0.0, 0.48267}) {
+        d.DeltaT = avant;
+        Instant(c.annee, c.mois, c.mois == 12 ? 31 : 1);
+        CalculeDeltaT(d);
+        EXPECT_DOUBLE_EQ(d.DeltaT, (c.tai + 32.184) / 60.0) << fichier << ", " << c.quoi << ", was " << avant;
+        EXPECT_EQ(d.AnneeDecimale, AnneeDecimaleDe(d.JourJulien));
+      }
+  };
   // Missing file: nothing read, nothing created.
-  d.DeltaT = 1.25;
-  Instant(2020, 1, 1);
-  CalculeDeltaT(d);
-  EXPECT_EQ(d.DeltaT, 1.25);
-  EXPECT_EQ(d.AnneeDecimale, AnneeDecimaleDe(d.JourJulien));
+  Verifie("no file");
   EXPECT_FALSE(fs::exists(programme / "CorrectionsTT.dat"));
-  // Empty file, and a file shorter than one record.
-  for (const std::string& contenu : {std::string(), std::string(15, '\x40')}) {
+  // Empty file, a file shorter than one record, a file whose first record is damaged.
+  plateforme::EcrivainChamps abime;
+  abime.Double(1850.0);
+  abime.Double(12.0);
+  for (const std::string& contenu :
+       {std::string(), std::string(15, '\x40'), std::string(abime.Resultat().begin(), abime.Resultat().end())}) {
     EcritContenu(programme / "CorrectionsTT.dat", contenu);
-    CalculeDeltaT(d);
-    EXPECT_EQ(d.DeltaT, 1.25) << contenu.size() << " bytes";
+    Verifie(std::to_string(contenu.size()) + " bytes");
   }
+}
+
+// The built-in observations are those of the installed file, record for record.
+TEST(CorrectionsTTInstallees, IntegreesAuProgrammeCommeLeFichier) {
+  const std::string installe = ContenuFichier(fs::path(VELTARIS_SOURCES) / "donnees" / "CorrectionsTT.dat");
+  ASSERT_EQ(installe.size(), 111u * 16);
+  const auto integrees = CodeCorrectionsTT(CorrectionsTTInstallees());
+  EXPECT_TRUE(std::string(integrees.begin(), integrees.end()) == installe);
 }
 
 TEST_F(DeltaTSecondesIntercalaires, EnregistrementPartielIgnore) {

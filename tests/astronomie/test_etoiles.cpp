@@ -24,7 +24,7 @@ Octets Lit(const fs::path& chemin) {
   return Octets(s.begin(), s.end());
 }
 fs::path Installe(std::string_view chemin) {
-  return plateforme::JointCheminAncien(fs::path(VELTARIS_SOURCES) / "donnees", chemin);
+  return plateforme::JointCheminDonnees(fs::path(VELTARIS_SOURCES) / "donnees", chemin);
 }
 
 // A hand-made record: every field at its offset, little-endian, Windows-1252.

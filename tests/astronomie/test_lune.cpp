@@ -1,5 +1,4 @@
-// The Moon: elements, parallax and semi-diameter, no aberration taken from the Sun, what the
-// call leaves.
+// The Moon: parallax and semi-diameter, no aberration taken from the Sun, what the call leaves.
 #include <erfa.h>
 #include <erfam.h>
 
@@ -8,7 +7,6 @@
 #include "tests/commun/bloc.h"
 #include "astronomie/calendrier.h"
 #include "astronomie/lune.h"
-#include "plateforme/runtime.h"
 #include "astronomie/soleil.h"
 #include "astronomie/temps_sideral.h"
 
@@ -18,31 +16,24 @@ constexpr double kPi = 3.14159265358979;
 
 using Lune = BlocNeuf;
 
-// 1900 January 0.5 (T = 0): D and F are the epoch values with their additive terms (s, g and
-// the node terms of T = 0).
-TEST_F(Lune, ElementsAEpoque) {
+// 1900 January 0.5: the obliquity, the nutation and its mean elements are left at their values
+// for 0 h UT of the day (1899 December 31), as CalculeNutation gives them.
+TEST_F(Lune, LaisseLaNutationDeZeroHeure) {
   d.JourJulien = 2415020.0;
   d.DeltaT = 0.0;
   CalculeSoleil(d);
   CalculeLune(d);
-  const double r = kPi / 180.0;
-  const double s = std::sin(51.2 * r), g = 0.003964 * std::sin(346.56 * r);
-  const double noeud = std::sin(259.183275 * r);
-  EXPECT_NEAR(d.ElongationMoyenneLune, 350.737486 + 0.002011 * s + g + 0.001964 * noeud, 1e-9);
-  EXPECT_NEAR(d.ArgumentLatitudeLune,
-              11.250889 + g - 0.024691 * noeud - 0.004328 * std::sin((259.183275 + 275.05) * r),
-              1e-9);
-  // The four others are CalculeNutation's values for 0 h UT of the day (1899 December 31), in
-  // degrees and reduced.
   auto zero = std::make_unique<Définitions>();
   zero->JourJulien = 2415019.5;
   CalculeSiecleJulien(*zero);
+  CalculeObliquite(*zero);
   CalculeNutation(*zero);
-  EXPECT_NEAR(d.LongitudeMoyenneLune, rt::ReduitTours(zero->LongitudeMoyenneLune * 180.0 / kPi), 1e-9);
-  EXPECT_NEAR(d.NoeudLune, rt::ReduitTours(zero->NoeudLune * 180.0 / kPi), 1e-9);
-  EXPECT_NEAR(d.AnomalieMoyenneSoleil, rt::ReduitTours(zero->AnomalieMoyenneSoleil * 180.0 / kPi), 1e-9);
-  EXPECT_NEAR(d.AnomalieMoyenneLune, rt::ReduitTours(zero->AnomalieMoyenneLune * 180.0 / kPi), 1e-9);
-  EXPECT_EQ(d.Obliquite, [&] { CalculeObliquite(*zero); return zero->Obliquite; }());
+  EXPECT_EQ(d.Obliquite, zero->Obliquite);
+  EXPECT_EQ(d.NutationLongitude, zero->NutationLongitude);
+  EXPECT_EQ(d.LongitudeMoyenneLune, zero->LongitudeMoyenneLune);
+  EXPECT_EQ(d.NoeudLune, zero->NoeudLune);
+  EXPECT_EQ(d.AnomalieMoyenneSoleil, zero->AnomalieMoyenneSoleil);
+  EXPECT_EQ(d.AnomalieMoyenneLune, zero->AnomalieMoyenneLune);
 }
 
 // Over two lunations: the parallax stays between about 0.90 and 1.02 degrees (53.9' to 61.5'

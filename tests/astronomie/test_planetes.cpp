@@ -28,7 +28,6 @@ TEST_F(Planetes, ContratDeLAppel) {
   for (const char* nom : NomsPlanetes) {
     d.NomPlanete = nom;
     ASSERT_TRUE(CalculePlanete(d)) << nom;
-    EXPECT_EQ(d.TempsLumiere, 0.0) << nom;
     EXPECT_EQ(d.DemiDiametre, 0.0f) << nom;
     EXPECT_GE(d.Phase, 0.0f);
     EXPECT_LE(d.Phase, 180.0f);

@@ -1,4 +1,5 @@
-// The Sun: elements, semi-diameter and parallax, a page of the almanac, what the call leaves.
+// The Sun: its orbit at an epoch, semi-diameter and parallax, a page of the almanac, what the
+// call leaves.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -25,26 +26,21 @@ std::string DegresMinutes(double x) {
 
 using Soleil = BlocNeuf;
 
-// 1900 January 0.5 (T = 0): the mean elements kept in the block are L = 279.69668,
-// M = 358.47583, e = 0.01675104; the true longitude and anomaly are L + C and M + C with the
-// equation of the centre of M. The radius vector is VSOP87's, within the periodic terms of the
-// elliptic one.
-TEST_F(Soleil, ElementsAEpoque) {
+// 1900 January 0.5 (T = 0): VSOP87's Sun on the elliptic orbit of Newcomb's elements of that
+// epoch (mean longitude L = 279.69668, mean anomaly M = 358.47583, eccentricity 0.01675104,
+// true longitude and anomaly L + C and M + C with the equation of the centre C of M), within the
+// periodic terms the ellipse leaves out: a few thousandths of a degree, 6e-5 au.
+TEST_F(Soleil, OrbiteElliptiqueAEpoque) {
   d.JourJulien = 2415020.0;
   d.DeltaT = 0.0;
   CalculeSoleil(d);
   EXPECT_EQ(d.SiecleJulien, 0.0);
-  EXPECT_DOUBLE_EQ(d.ExcentriciteOrbiteTerre, 0.01675104);
+  const double e = 0.01675104;
   const double m = 358.47583 * kPi / 180.0;
   const double C = 1.91946 * std::sin(m) + 0.020094 * std::sin(2 * m) + 0.000293 * std::sin(3 * m);
-  EXPECT_NEAR(d.LongitudeVraieSoleil, 279.69668 + C, 1e-12);
-  EXPECT_NEAR(d.AnomalieVraieSoleil, 358.47583 + C, 1e-12);
   const double v = (358.47583 + C) * kPi / 180.0;
-  EXPECT_NEAR(d.RayonVecteurSoleil,
-              1.0000002 * (1 - 0.01675104 * 0.01675104) / (1 + 0.01675104 * std::cos(v)), 6e-5);
-  // The geometric longitude within the periodic terms (a few thousandths of a degree) of the
-  // true longitude.
-  EXPECT_NEAR(d.LongitudeSoleil, d.LongitudeVraieSoleil, 0.01);
+  EXPECT_NEAR(d.RayonVecteurSoleil, 1.0000002 * (1 - e * e) / (1 + e * std::cos(v)), 6e-5);
+  EXPECT_NEAR(d.LongitudeSoleil, rt::ReduitTours(279.69668 + C), 0.01);
 }
 
 TEST_F(Soleil, DemiDiametreEtParallaxe) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -51,6 +52,25 @@ class DossierProgrammeEssai {
 
  private:
   DossierTemporaire dossier_;
+};
+
+// The user's data folder (XDG_DATA_HOME) is a fresh folder for the life of this object.
+class DossierUtilisateurEssai {
+ public:
+  DossierUtilisateurEssai() {
+    if (const char* x = std::getenv("XDG_DATA_HOME")) ancien_ = x;
+    ::setenv("XDG_DATA_HOME", dossier_.Chemin().c_str(), 1);
+  }
+  ~DossierUtilisateurEssai() {
+    if (ancien_) ::setenv("XDG_DATA_HOME", ancien_->c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+  }
+  const std::filesystem::path& Chemin() const { return dossier_.Chemin(); }
+  std::filesystem::path operator/(const std::string& nom) const { return dossier_ / nom; }
+
+ private:
+  DossierTemporaire dossier_;
+  std::optional<std::string> ancien_;
 };
 
 // Bytes of a file, or an empty string when it cannot be read.

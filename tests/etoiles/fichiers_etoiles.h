@@ -27,7 +27,7 @@ inline EnregistrementEtoile EtoileFaite(const std::string& code, const std::stri
 // folder of the test.
 inline void EcritFichierEtoiles(const std::filesystem::path& dossier,
                                 const std::vector<EnregistrementEtoile>& etoiles) {
-  const auto chemin = plateforme::JointCheminAncien(dossier, CheminFichierEtoiles);
+  const auto chemin = plateforme::JointCheminDonnees(dossier, CheminFichierEtoiles);
   std::filesystem::create_directories(chemin.parent_path());
   std::string octets;
   for (const auto& e : etoiles) {
@@ -44,7 +44,7 @@ inline void EcritFichierEtoiles(const DossierProgrammeEssai& dossier,
 // Writes an index file of star numbers (2 bytes each, little-endian).
 inline void EcritIndex(const DossierProgrammeEssai& dossier, std::string_view cheminAncien,
                        const std::vector<int16_t>& numeros) {
-  const auto chemin = plateforme::JointCheminAncien(dossier.Chemin(), cheminAncien);
+  const auto chemin = plateforme::JointCheminDonnees(dossier.Chemin(), cheminAncien);
   std::filesystem::create_directories(chemin.parent_path());
   plateforme::EcrivainChamps f;
   for (const int16_t n : numeros) f.Entier16(n);

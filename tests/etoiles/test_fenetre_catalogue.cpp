@@ -332,7 +332,7 @@ TEST_F(FenetreCatalogue, FichiersDesEtoilesRefuses) {
 TEST_F(FenetreCatalogue, IndexAbsent) {
   const auto installe = plateforme::CheminInstalle(CheminFichierEtoiles);
   DossierProgrammeEssai dossier;  // the star file alone
-  const auto copie = plateforme::JointCheminAncien(dossier.Chemin(), CheminFichierEtoiles);
+  const auto copie = plateforme::JointCheminDonnees(dossier.Chemin(), CheminFichierEtoiles);
   std::filesystem::create_directories(copie.parent_path());
   std::filesystem::copy_file(installe, copie);
   std::unique_ptr<CatalogueEtoile> w;

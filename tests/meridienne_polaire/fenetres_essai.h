@@ -31,7 +31,7 @@ namespace essai_meridienne_polaire {
 // build's data into the test's program folder.
 inline void CopieInstalle(std::string_view cheminAncien) {
   const std::filesystem::path source =
-      plateforme::JointCheminAncien(VELTARIS_DONNEES_TEST, cheminAncien);
+      plateforme::JointCheminDonnees(VELTARIS_DONNEES_TEST, cheminAncien);
   const std::filesystem::path cible = plateforme::CheminInstalle(cheminAncien);
   std::filesystem::create_directories(cible.parent_path());
   std::filesystem::copy_file(source, cible, std::filesystem::copy_options::overwrite_existing);

@@ -193,7 +193,7 @@ struct Etoile {
 std::vector<Etoile> EtoilesInstallees() {
   std::vector<Etoile> etoiles;
   const auto fichier = plateforme::FichierEnregistrements::Ouvre(
-      plateforme::JointCheminAncien(Donnees(), CheminFichierEtoiles), TailleEnregistrementEtoile);
+      plateforme::JointCheminDonnees(Donnees(), CheminFichierEtoiles), TailleEnregistrementEtoile);
   if (!fichier) return etoiles;
   for (std::size_t n = 1; n <= fichier->Nombre(); ++n) {
     auto lecteur = fichier->Enregistrement(n);
@@ -326,8 +326,8 @@ TEST(ImagesCartesCiel, DixEtoilesNommeesADeuxPixelsPres) {
 TEST(CartesDuCielLent, LeGenerateurLesRefait) {
   DossierTemporaire dossier;
   fs::create_directories(dossier.Chemin() / "Images et fichiers Pack 1");
-  fs::copy_file(plateforme::JointCheminAncien(Donnees(), CheminFichierEtoiles),
-                plateforme::JointCheminAncien(dossier.Chemin(), CheminFichierEtoiles));
+  fs::copy_file(plateforme::JointCheminDonnees(Donnees(), CheminFichierEtoiles),
+                plateforme::JointCheminDonnees(dossier.Chemin(), CheminFichierEtoiles));
   const std::string sortie = Lance("genere_cartes_ciel", dossier.Chemin());
   ASSERT_EQ(sortie.rfind("échec", 0), std::string::npos) << sortie;
   // Every navigational star's name found a free place.

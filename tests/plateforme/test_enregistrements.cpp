@@ -269,7 +269,7 @@ TEST_F(EcritureEntiere, EchecsDuSysteme) {
   EXPECT_FALSE(fs::exists(dossier / "absent"));
 }
 
-TEST(Dossiers, CheminsDeLAncienneForme) {
+TEST(Dossiers, CheminsDeDonneesJointsAuDossier) {
   struct Cas { const char* ancien; fs::path attendu; };
   const Cas cas[] = {
       {"\\Images et fichiers Pack 1\\Etoiles.dat", fs::path("/p") / "Images et fichiers Pack 1" / "Etoiles.dat"},
@@ -279,7 +279,7 @@ TEST(Dossiers, CheminsDeLAncienneForme) {
       {"\\Aide\\Veltaris.chm", fs::path("/p") / "Aide" / "Veltaris.chm"},
       {"Mode d'emploi.rtf", fs::path("/p") / "Mode d'emploi.rtf"},
   };
-  for (const auto& c : cas) EXPECT_EQ(JointCheminAncien("/p", c.ancien), c.attendu) << c.ancien;
+  for (const auto& c : cas) EXPECT_EQ(JointCheminDonnees("/p", c.ancien), c.attendu) << c.ancien;
 }
 
 TEST(Dossiers, DossierDuProgrammeEstCeluiDeLExecutable) {

@@ -160,8 +160,20 @@ TEST_F(BlocNeuf, EtoilesAuPlus282EtEnregistrementsVerifies) {
       {[](EnregistrementEtoile& x) { x.MouvementPropreAD = 1e30f; }, "proper motion 1e30"},
       {[](EnregistrementEtoile& x) { x.Nom = "B\x01tel"; }, "a control byte in the name"},
       {[](EnregistrementEtoile& x) { x.Constellation = "Ori\xC2\x81n"; }, "an undefined byte"},
+      // The code is cut byte by byte: "a\xC3 " would leave half a character in a text.
+      {[](EnregistrementEtoile& x) { x.Code = "a\xC3\x83 "; }, "a non-ASCII byte in the code"},
+      {[](EnregistrementEtoile& x) { x.Code = "Alp\xC3\xA9"; }, "an accented letter in the code"},
+      {[](EnregistrementEtoile& x) { x.Code = std::string("Al\0" "1", 4); }, "NUL in the code"},
+      {[](EnregistrementEtoile& x) { x.Constellation = std::string("Ori\0on", 6); }, "NUL inside the constellation"},
+      {[](EnregistrementEtoile& x) { x.Nom = std::string("B\0tel", 5); }, "NUL inside the name"},
   };
   EXPECT_TRUE(EnregistrementEtoileValide(e));
+  {
+    EnregistrementEtoile x = e;
+    x.Nom = std::string("Véga") + std::string(21, '\0');
+    x.Constellation = std::string("Lyre") + std::string(21, '\0');
+    EXPECT_TRUE(EnregistrementEtoileValide(x)) << "texts padded with NUL";
+  }
   for (const double pres : {89.99, -89.99}) {
     EnregistrementEtoile x = e;
     x.Declinaison = pres;

@@ -174,11 +174,9 @@ Textes Reperes(Définitions& d) {
   Textes t;
   if (const auto m = LitReperesConstellation(d, plateforme::CheminInstalle(FichierReperesConstellation)))
     t.push_back(*m);
-  for (int32_t i = 1; i <= d.NombreReperes; ++i) {
-    d.AscensionDroiteRepereDate[i] = d.AscensionDroiteRepere[i];
-    d.DeclinaisonRepereDate[i] = d.DeclinaisonRepere[i];
-  }
-  const int32_t i = RepereLePlusProche(d, 83.8, -5.4);  // Orion
+  const ReperesPrepares reperes(d);
+  const int32_t i =
+      ReperesPrepares::Instant(reperes, 2461206.75, 1.15).LePlusProche(83.8, -5.4);  // Orion
   EXPECT_TRUE(i == 0 || d.AbreviationRepere[i] == "Ori") << d.AbreviationRepere[i];
   return t;
 }

@@ -126,10 +126,16 @@ TEST_F(EnregistrementExercice, FichierDeToutesLongueursLuParSaTeteEtSaSuiteGarde
 
 // A record that is there but cannot be read: said in French, the variables keep what they held
 // and the file is never written over. Each case as the system gives it, the super-user included
-// (a folder, a FIFO; a file without read permission as another user).
+// (a folder, a FIFO; a file without read permission as another user). In an installed copy
+// (program folder not writable) the installed record is the one that cannot be read: the same
+// message, and nothing is written in the user's data folder, where a record made of zeros
+// would hide the installed one for good.
 TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
-  const auto Verifie = [this](const std::string& quoi, const std::string& cause,
-                              const std::function<bool()>& intact) -> std::string {
+  DossierUtilisateurEssai utilisateur;
+  fs::permissions(utilisateur.Chemin(), fs::perms::all);
+
+  const auto Verifie = [&](const std::string& quoi, const std::string& cause,
+                           const std::function<bool()>& intact) -> std::string {
     std::string fautes;
     const auto faute = [&](const std::string& f) { fautes += quoi + " : " + f + "\n"; };
     auto bloc = std::make_unique<Définitions>();
@@ -157,36 +163,45 @@ TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
     std::error_code e;
     for (const auto& f : fs::directory_iterator(Fichier().parent_path(), e))
       if (f.path() != Fichier()) faute("fichier laissé : " + f.path().string());
+    for (const auto& f : fs::directory_iterator(utilisateur.Chemin(), e))
+      faute("écrit chez l'utilisateur : " + f.path().string());
     return fautes;
   };
 
-  fs::create_directories(Fichier().parent_path());
-  ASSERT_EQ(::mkfifo(Fichier().c_str(), 0644), 0);
-  EXPECT_EQ(Verifie("FIFO", "ce n'est pas un fichier ordinaire",
-                    [&] { return fs::is_fifo(Fichier()); }),
-            "");
-  fs::remove(Fichier());
+  for (const bool inscriptible : {true, false}) {
+    const std::string installation = inscriptible ? "dossier du programme inscriptible, "
+                                                  : "copie installée en lecture seule, ";
+    plateforme::FixeDossierProgrammeInscriptible(inscriptible);
+    fs::create_directories(Fichier().parent_path());
+    ASSERT_EQ(::mkfifo(Fichier().c_str(), 0644), 0);
+    EXPECT_EQ(Verifie(installation + "FIFO", "ce n'est pas un fichier ordinaire",
+                      [&] { return fs::is_fifo(Fichier()); }),
+              "");
+    fs::remove(Fichier());
 
-  fs::create_directory(Fichier());
-  EXPECT_EQ(Verifie("dossier", plateforme::CauseErreurSysteme(EISDIR),
-                    [&] { return fs::is_directory(Fichier()) && fs::is_empty(Fichier()); }),
-            "");
-  fs::remove(Fichier());
+    fs::create_directory(Fichier());
+    EXPECT_EQ(Verifie(installation + "dossier", plateforme::CauseErreurSysteme(EISDIR),
+                      [&] { return fs::is_directory(Fichier()) && fs::is_empty(Fichier()); }),
+              "");
+    fs::remove(Fichier());
 
-  // Without read permission, in a folder where anyone may write: the super-user reads anyway,
-  // so the case is run by another user in a child process.
-  Pose(Fixture);
-  fs::permissions(Fichier(), fs::perms::none);
-  fs::permissions(programme.Chemin(), fs::perms::all);
-  fs::permissions(Fichier().parent_path(), fs::perms::all);
-  const auto sansDroit = [&]() -> std::string {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      return "changement d'utilisateur impossible";
-    return Verifie("sans droit de lecture", "accès refusé", [] { return true; });
-  };
-  EXPECT_EQ(DansUnProcessusFils(sansDroit), "");
-  fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(ContenuFichier(Fichier()), Fixture);
+    // Without read permission, in a folder where anyone may write: the super-user reads anyway,
+    // so the case is run by another user in a child process.
+    Pose(Fixture);
+    fs::permissions(Fichier(), fs::perms::none);
+    fs::permissions(programme.Chemin(), fs::perms::all);
+    fs::permissions(Fichier().parent_path(), fs::perms::all);
+    const auto sansDroit = [&]() -> std::string {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return "changement d'utilisateur impossible";
+      return Verifie(installation + "sans droit de lecture", "accès refusé", [] { return true; });
+    };
+    EXPECT_EQ(DansUnProcessusFils(sansDroit), "");
+    fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ContenuFichier(Fichier()), Fixture);
+    fs::remove(Fichier());
+  }
+  plateforme::FixeDossierProgrammeInscriptible(true);
 }
 
 TEST_F(EnregistrementExercice, SansFichierToutEstZeroEtLaLectureNeCreeRien) {
@@ -345,11 +360,39 @@ TEST_F(EnregistrementExercice, CopieInstalleeEnLectureSeule) {
   EXPECT_EQ(d.LatitudeEstimee, -12.0f) << "read back from the user's copy";
 }
 
+// An installed record larger than any file the program reads whole: the user's copy is the
+// installed file byte for byte, and its record is the installed one.
+TEST_F(EnregistrementExercice, GrandeCopieInstalleeCopieeEntiere) {
+  DossierUtilisateurEssai utilisateur;
+  plateforme::FixeDossierProgrammeInscriptible(false);
+
+  // Past the read limit by more than a copy buffer; the tail's bytes differ one from the next.
+  std::string grand = Fixture;
+  grand.resize(plateforme::kTailleMaximaleParDefaut + 100000);
+  for (std::size_t k = 38; k < grand.size(); ++k) grand[k] = static_cast<char>(k % 251);
+  Pose(grand);
+  LitEnregistrementExercice(d);
+  const fs::path copie = utilisateur / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
+  const std::string copiee = ContenuFichier(copie);
+  d.Collimation = 2.0f;
+  const auto erreur = EcritEnregistrementExercice(d);
+  const std::string recopiee = ContenuFichier(copie);
+  plateforme::FixeDossierProgrammeInscriptible(true);
+
+  EXPECT_EQ(d.LatitudeEstimee, 47.5f) << "the installed record, not zeros";
+  EXPECT_EQ(d.PlaneteExercice, 3);
+  EXPECT_EQ(copiee.size(), grand.size());
+  EXPECT_TRUE(copiee == grand) << "the user's copy is the installed file";
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(recopiee.substr(16, 4), OctetsSimple(2.0f));
+  EXPECT_TRUE(recopiee.substr(38) == grand.substr(38)) << "the tail is kept on writing";
+}
+
 // The record installed with the program: whole, within the dialogs' values (nothing corrected on
 // reading), and the exercise a new user is offered.
 TEST(EnregistrementExerciceInstalle, ExerciceParDefaut) {
-  const fs::path chemin = plateforme::JointCheminAncien(fs::path(VELTARIS_SOURCES) / "donnees",
-                                                        CheminFichierExercice);
+  const fs::path chemin = plateforme::JointCheminDonnees(fs::path(VELTARIS_SOURCES) / "donnees",
+                                                         CheminFichierExercice);
   const auto octets = plateforme::LitFichier(chemin);
   ASSERT_TRUE(octets) << chemin;
   ASSERT_EQ(octets->size(), TailleEnregistrementExercice);

@@ -652,29 +652,41 @@ TEST_F(EntreesExercice, SansFichierDEtoilesLaFenetreSOuvreQuandMeme) {
 }
 
 // "Pratique.dat" made a folder: the window says once, at loading, that the record cannot be read
-// and why; a later change says that it cannot be written and why; the folder stays.
+// and why; a later change says that it cannot be written and why; the folder stays. The same in
+// an installed copy (program folder not writable), where nothing is written for the user either.
 TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
+  DossierUtilisateurEssai utilisateur;
   fs::create_directories(Fichier());
   const std::string cause = "(" + plateforme::CauseErreurSysteme(EISDIR) + ")";
-  d.HauteurOeil = 3.0f;
-  scenario.RepondOK();
-  auto f = Ouvre(MembreEntreeSoleil);
-  ASSERT_EQ(Boites(scenario).size(), 1u) << "said once at loading";
-  EXPECT_EQ(Boites(scenario)[0].titre, QStringLiteral("ERREUR DE LECTURE!"));
-  EXPECT_EQ(Boites(scenario)[0].icone, plateforme::Icone::Exclamation);
-  EXPECT_TRUE(Boites(scenario)[0].texte.contains(QString::fromStdString(Fichier().string() + " " + cause)))
-      << Boites(scenario)[0].texte.toStdString();
-  EXPECT_EQ(Texte(*f, "Label6"), QString::fromStdString(AfficheOeil(3.0f)))
-      << "the values of this run are kept";
+  for (const bool inscriptible : {true, false}) {
+    SCOPED_TRACE(inscriptible ? "dossier du programme inscriptible" : "copie installée");
+    plateforme::FixeDossierProgrammeInscriptible(inscriptible);
+    const std::size_t avant = Boites(scenario).size();
+    d.HauteurOeil = 3.0f;
+    d.ModeHauteur = 0;  // the record is not read: the window opens in the mode the block holds
+    scenario.RepondOK();
+    auto f = Ouvre(MembreEntreeSoleil);
+    ASSERT_EQ(Boites(scenario).size(), avant + 1) << "said once at loading";
+    const auto lecture = Boites(scenario)[avant];
+    EXPECT_EQ(lecture.titre, QStringLiteral("ERREUR DE LECTURE!"));
+    EXPECT_EQ(lecture.icone, plateforme::Icone::Exclamation);
+    EXPECT_TRUE(lecture.texte.contains(QString::fromStdString(Fichier().string() + " " + cause)))
+        << lecture.texte.toStdString();
+    EXPECT_EQ(Texte(*f, "Label6"), QString::fromStdString(AfficheOeil(3.0f)))
+        << "the values of this run are kept";
 
-  scenario.RepondOK();
-  f->Option2->setChecked(true);
-  ASSERT_EQ(Boites(scenario).size(), 2u);
-  EXPECT_EQ(Boites(scenario)[1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT!"));
-  EXPECT_EQ(Boites(scenario)[1].texte.toStdString(),
-            "     Impossible d'enregistrer les données de l'exercice : " + Fichier().string() +
-                " " + cause + ".");
-  EXPECT_TRUE(fs::is_directory(Fichier()) && fs::is_empty(Fichier()));
+    scenario.RepondOK();
+    f->Option2->setChecked(true);
+    ASSERT_EQ(Boites(scenario).size(), avant + 2);
+    EXPECT_EQ(Boites(scenario)[avant + 1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT!"));
+    EXPECT_EQ(Boites(scenario)[avant + 1].texte.toStdString(),
+              "     Impossible d'enregistrer les données de l'exercice : " + Fichier().string() +
+                  " " + cause + ".");
+    EXPECT_TRUE(fs::is_directory(Fichier()) && fs::is_empty(Fichier()));
+    EXPECT_TRUE(fs::is_empty(utilisateur.Chemin())) << "nothing written for the user";
+    f.reset();
+  }
+  plateforme::FixeDossierProgrammeInscriptible(true);
 }
 
 TEST_F(EntreesExercice, MeridienneAuPassageSansHeure) {

@@ -147,7 +147,11 @@ def verifie(fichier):
             ref = passage(corps, lat, montant, hor, centre, fin=fin)
             if re.fullmatch(HEURE, t):
                 if ref is not None:
-                    note('heures ' + nom, abs(heure(t) - ref), 60, '%d° %s' % (lat, t))
+                    # The printed minute is the event's rounded to the nearest minute: 30 s, plus
+                    # the program's event instants against PyEphem's on these pages (Sun 0.06 s,
+                    # Moon 0.39 s at 60° N), with a tenth of a second to spare.
+                    borne = 30.5 if 'Lune' in nom else 30.1
+                    note('heures ' + nom, abs(heure(t) - ref), borne, '%d° %s' % (lat, t))
             else:
                 etiquettes = {'lever': ('S.S.H.', 'S.A.H.'), 'coucher': ('S.S.H.', 'S.A.H.'), 'aube': ('A.T.N.',),
                               'crepuscule': ('C.T.N.',), 'lever Lune': (' L.S.H.', ' L.A.H.'),

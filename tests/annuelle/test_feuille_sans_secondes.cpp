@@ -1,0 +1,70 @@
+// The daily page without a usable leap-second file (missing, or empty): Delta T comes from the
+// observations installed with the program, so the page is the one of the installed file, and
+// the same whatever was computed before it in the same block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "astronomie/delta_t.h"
+#include "tests/annuelle/commun_feuille.h"
+#include "tests/commun/dossier_temporaire.h"
+
+namespace {
+
+constexpr JourDeTest kJour{2026, 3, 15, "15 mars 2026"};
+
+std::unique_ptr<Définitions> PageApres(const JourDeTest& avant, const JourDeTest& jour) {
+  auto bloc = std::make_unique<Définitions>();
+  bloc->JourJulienAffiche = JourJulienDe(avant.annee, avant.mois, avant.jour);
+  CalculeFeuilleQuotidienne(*bloc);
+  bloc->JourJulienAffiche = JourJulienDe(jour.annee, jour.mois, jour.jour);
+  CalculeFeuilleQuotidienne(*bloc);
+  return bloc;
+}
+
+// Moon's Greenwich hour angle of hour h (row of the Sun-and-Moon table, column 7).
+std::string AngleHoraireLune(const Définitions& d, int h) {
+  const int r = h + h / 6 + 1;
+  return d.CellulesTexte[24 * r + 7];
+}
+
+}  // namespace
+
+TEST(FeuilleQuotidienneSansSecondes, LaListeInstalleeSansRienGarderDUnAutreCalcul) {
+  // The page with the installed file (the build's program folder).
+  const auto installee = PageDuJour(kJour);
+
+  for (const bool vide : {false, true}) {
+    const std::string quoi = vide ? "fichier vide" : "sans fichier";
+    DossierProgrammeEssai programme;
+    if (vide) EcritContenu(programme / "CorrectionsTT.dat", "");
+
+    const auto seule = PageDuJour(kJour);
+    const auto apres = PageApres({1950, 6, 1, "1er juin 1950"}, kJour);
+    int differentes = 0;
+    for (int i = 1; i <= 2000; ++i)
+      if (seule->CellulesTexte[i] != apres->CellulesTexte[i]) ++differentes;
+    EXPECT_EQ(differentes, 0) << quoi << ": cells that differ after a page of 1950";
+
+    // The day's Delta T, as the page takes it at its start.
+    Définitions& d = *seule;
+    d.JourJulien = d.JourJulienAffiche;
+    CalculeDeltaT(d);
+    EXPECT_GE(d.DeltaT * 60, 60.0) << quoi;
+    EXPECT_LE(d.DeltaT * 60, 80.0) << quoi;
+
+    // The Moon's hour angle turns about 14.5 degrees an hour, 0.24' a second of time: 0.2' is a
+    // Delta T within 0.8 s of the installed file's.
+    double ecart = 0;
+    for (int h = 0; h <= 24; ++h) {
+      ASSERT_FALSE(AngleHoraireLune(d, h).empty()) << quoi << ", " << h << " h";
+      double e = std::fabs(LitAngle(AngleHoraireLune(d, h)) - LitAngle(AngleHoraireLune(*installee, h)));
+      e = std::min(e, 360 - e) * 60;
+      ecart = std::max(ecart, e);
+    }
+    EXPECT_LE(ecart, 0.2) << quoi << ": largest difference of the Moon's hour angles, arc-minutes";
+  }
+}
