@@ -21,13 +21,6 @@ OuvertureFenetre& TestImprimante() {
   return f;
 }
 
-// The last run stopped on a cause named that is not the printer's: its window stays open. Set
-// on every way ImpressionAbandonnee becomes True, read only while it is.
-bool& AbandonCauseNommee() {
-  static bool nommee = false;
-  return nommee;
-}
-
 // The user cancelled at the overflow question: the page stops there.
 struct PageInterrompue {};
 
@@ -119,7 +112,7 @@ void VerifiePagesImprimees(Définitions& d, SurfaceImprimante& page, QWidget* fe
   d.MiseEnPageDepuisMenu = VRAI;
   OuvreMiseEnPage(d, fenetre);
   d.ImpressionAbandonnee = VRAI;
-  AbandonCauseNommee() = false;
+  d.AbandonCauseNommee = FAUX;
   throw PageInterrompue{};
 }
 
@@ -134,7 +127,7 @@ void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestIm
     MessageEchecImpression(fenetre, echec);
   }
   d.ImpressionAbandonnee = VRAI;
-  AbandonCauseNommee() = !imprimante;
+  d.AbandonCauseNommee = imprimante ? FAUX : VRAI;
 }
 
 EchecImpression EchecDe(const ErreurImprimante& e) {
@@ -146,7 +139,7 @@ EchecImpression EchecDe(const ErreurImprimante& e) {
 EchecImpression EchecDe(const ErreurImage& e) { return {GenreEchecImpression::Image, e.what()}; }
 
 bool FermeApresAbandon(const Définitions& d) {
-  return d.ImpressionAbandonnee != FAUX && !AbandonCauseNommee();
+  return d.ImpressionAbandonnee != FAUX && d.AbandonCauseNommee == FAUX;
 }
 
 DocumentImprime::DocumentImprime(Définitions& d, QWidget* fenetre, const std::string& nom,
