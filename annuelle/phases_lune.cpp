@@ -4,34 +4,11 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
+#include "astronomie/phase_lune.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/runtime.h"
 
 namespace {
-
-constexpr double Pi = 3.14159265358979;
-
-double SinDeg(double a) { return std::sin(a * Pi / 180.0); }
-double CosDeg(double a) { return std::cos(a * Pi / 180.0); }
-
-// An angle in degrees brought into 0 to 360.
-double Reduit360(double a) { return a - 360.0 * std::floor(a / 360.0); }
-
-// Periodic terms of the correction W (days): one row a term, the argument as multiples of
-// M (Sun's mean anomaly), M' (Moon's mean anomaly) and F (Moon's argument of latitude), the
-// coefficient for the new and full moons and for the quarters. The sin M term, whose
-// coefficient depends on T, is added apart.
-struct TermePhase {
-  int m, mp, f;
-  double syzygie, quadrature;
-};
-constexpr TermePhase TermesPhase[] = {
-    {2, 0, 0, 0.0021, 0.0021},    {0, 1, 0, -0.4068, -0.6280},  {0, 2, 0, 0.0161, 0.0089},
-    {0, 3, 0, -0.0004, -0.0004},  {0, 0, 2, 0.0104, 0.0079},    {1, 1, 0, -0.0051, -0.0119},
-    {1, -1, 0, -0.0074, -0.0047}, {1, 0, 2, 0.0004, 0.0003},    {-1, 0, 2, -0.0004, -0.0004},
-    {0, 1, 2, -0.0006, -0.0006},  {0, -1, 2, 0.0010, 0.0021},   {1, 2, 0, 0.0005, 0.0003},
-    {1, -2, 0, 0.0, 0.0004},      {2, 1, 0, 0.0, -0.0003},
-};
 
 void EffaceCellulesMois(Définitions& d, int mois) {
   for (int n = 1; n <= 5; ++n) {
@@ -62,31 +39,9 @@ const char* LibellePhase(GenrePhase g) {
   return "";
 }
 
-double JourJulienPhaseTT(Définitions& d, float k) {
-  const double kk = k;
-  d.SiecleJulien = kk / 1236.85;
-  const double t = d.SiecleJulien, t2 = t * t, t3 = t2 * t;
-  const double jde = 2415020.75933 + 29.53058868 * kk + 0.0001178 * t2 - 0.000000155 * t3 +
-                     0.00033 * SinDeg(166.56 + 132.87 * t - 0.009173 * t2);
-  const double m = Reduit360(359.2242 + 29.10535608 * kk - 0.0000333 * t2 - 0.00000347 * t3);
-  const double mp = Reduit360(306.0253 + 385.81691806 * kk + 0.0107306 * t2 + 0.00001236 * t3);
-  const double f = Reduit360(21.2964 + 390.67050646 * kk - 0.0016528 * t2 - 0.00000239 * t3);
-
-  const GenrePhase g = GenreDePhase(k);
-  const bool syzygie = g == GenrePhase::NouvelleLune || g == GenrePhase::PleineLune;
-  double w = syzygie ? (0.1734 - 0.000393 * t) * SinDeg(m) : (0.1721 - 0.0004 * t) * SinDeg(m);
-  for (const TermePhase& terme : TermesPhase) {
-    const double c = syzygie ? terme.syzygie : terme.quadrature;
-    if (c != 0.0) w += c * SinDeg(terme.m * m + terme.mp * mp + terme.f * f);
-  }
-  if (g == GenrePhase::PremierQuartier) w += 0.0028 - 0.0004 * CosDeg(m) + 0.0003 * CosDeg(mp);
-  if (g == GenrePhase::DernierQuartier) w += -0.0028 + 0.0004 * CosDeg(m) - 0.0003 * CosDeg(mp);
-  return jde + w;
-}
-
 void CalculeInstantPhase(Définitions& d, float k) {
-  // The series give dynamical time; the lists are in UT.
-  d.JourJulien = JourJulienPhaseTT(d, k);
+  // The theories give dynamical time; the lists are in UT.
+  d.JourJulien = InstantPhaseTT(d, k);
   CalculeDeltaT(d);
   d.JourJulien = d.JourJulien - d.DeltaT / 1440.0;
 }
@@ -110,7 +65,15 @@ bool InscritPhase(Définitions& d, GenrePhase g) {
   // Round to the minute before the month is chosen, so that a phase in the last half-minute
   // of a month is filed under the month it is printed with.
   CalculeDateCalendrier(d);
-  int minutes = static_cast<int>(rt::Arrondi(d.Minute + d.Seconde / 60.0));
+  // The seconds with their fraction, from the instant: the calendar's are whole (from a day in
+  // single precision), and a phase 29.6 s past a minute must not round as a half. A half-minute
+  // given in whole seconds stays a half.
+  const double jour = d.JourJulien + 0.5;
+  double secondes = std::remainder(
+      (jour - std::floor(jour)) * 86400.0 - (static_cast<double>(d.Heure) * 3600.0 + d.Minute * 60.0),
+      86400.0);
+  if (std::fabs(secondes - 30.0) < 0.001) secondes = 30.0;
+  int minutes = static_cast<int>(rt::Arrondi(d.Minute + secondes / 60.0));
   if (minutes == 60) {
     d.Heure = d.Heure + 1;
     d.Minute = 0;

@@ -22,14 +22,11 @@ GenrePhase GenreDePhase(float k);
 // Label of a phase in the lists: "N.L.", "P.Q.", "P.L.", "D.Q.".
 const char* LibellePhase(GenrePhase g);
 
-// Instant of the phase of lunation number k by the mean-phase series with periodic terms
-// (Meeus, Astronomical Formulae for Calculators), counted from the new moon of 1900 January 0.
-// The result is a Julian day in dynamical time (TT), not yet in UT.
-// Writes: SiecleJulien (k / 1236.85).
-double JourJulienPhaseTT(Définitions& d, float k);
-
-// Same instant in UT: Delta T of the instant is taken off.
-// Writes: JourJulien, SiecleJulien, DeltaT (and what CalculeDeltaT overwrites).
+// The instant of the phase of lunation number k in UT: the mean-phase series' estimate moved to
+// where the Moon's elongation of the full theories is the phase's angle (InstantPhaseTT), less
+// the Delta T of the instant.
+// Writes: JourJulien, SiecleJulien, DeltaT (and what CalculeDeltaT overwrites), TravailDouble1
+//         to 4.
 void CalculeInstantPhase(Définitions& d, float k);
 
 // Time text of a phase: hours, " h ", minutes, " min.", each number without leading zero and

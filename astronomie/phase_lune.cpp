@@ -5,8 +5,11 @@
 
 #include "astronomie/angles.h"
 #include "astronomie/calendrier.h"
+#include "astronomie/temps_sideral.h"
+#include "astronomie/theories.h"
 #include "plateforme/runtime.h"
 
+using astro::Degres;
 using astro::Radians;
 using rt::ReduitTours;
 
@@ -55,6 +58,18 @@ constexpr CorrectionPhase kCorrectionsQuartiers[] = {
     {-0.0003, 0.0, 2, 1, 0},      // 2M + M'
 };
 
+// Light time for one astronomical unit, days.
+constexpr double kJoursParUnite = 0.0057755183;
+
+// Mean rate of the Moon's elongation, degrees a day (360 / 29.530589).
+constexpr double kElongationParJour = 12.190749;
+
+// Ecliptic longitude (degrees) of a position of the mean equator of date, for the obliquity eps
+// (radians).
+double LongitudeEcliptique(const Vecteur& q, double eps) {
+  return Degres(std::atan2(std::cos(eps) * q[1] + std::sin(eps) * q[2], q[0]));
+}
+
 double Positif(double angle) {
   angle = ReduitTours(angle);
   return angle < 0.0 ? angle + 360.0 : angle;
@@ -89,27 +104,81 @@ double Corrections(const CorrectionPhase (&termes)[N], const Définitions& d) {
   return somme;
 }
 
-// Time of the new moon (or full moon) of lunation k.
-double Syzygie(Définitions& d, float k) {
+}  // namespace
+
+double InstantPhaseSerieTT(Définitions& d, float k) {
   PhaseMoyenne(d, k);
-  d.TravailDouble1 = d.TravailDouble1 + Corrections(kCorrectionsSyzygies, d);
+  const double phi = static_cast<double>(k) - std::floor(static_cast<double>(k));
+  if (phi == 0.0 || phi == 0.5) {
+    d.TravailDouble1 = d.TravailDouble1 + Corrections(kCorrectionsSyzygies, d);
+  } else {
+    const double signe = phi == 0.25 ? +1.0 : -1.0;
+    const double M = Radians(d.TravailDouble2), Mp = Radians(d.TravailDouble3);
+    d.TravailDouble1 = d.TravailDouble1 + Corrections(kCorrectionsQuartiers, d) +
+                       signe * (0.0028 - 0.0004 * std::cos(M) + 0.0003 * std::cos(Mp));
+  }
   return d.TravailDouble1;
 }
 
-// Time of the first (signe +1) or last (signe -1) quarter of lunation k (k with its quarter).
-double Quartier(Définitions& d, float k, double signe) {
-  PhaseMoyenne(d, k);
-  const double M = Radians(d.TravailDouble2), Mp = Radians(d.TravailDouble3);
-  d.TravailDouble1 = d.TravailDouble1 + Corrections(kCorrectionsQuartiers, d) +
-                     signe * (0.0028 - 0.0004 * std::cos(M) + 0.0003 * std::cos(Mp));
-  return d.TravailDouble1;
+namespace {
+
+// The elongation with the Moon at `lune` (mean equator of J2000.0) for the instant jde.
+double Elongation(const Vecteur& lune, double jde) {
+  // The Sun where the light now reaching the Earth left it, seen from the Earth of the instant:
+  // in the Sun's frame this is the aberration (within 0.01" of the barycentric one).
+  const Vecteur terre = PositionHeliocentrique(CorpsTheorie::Terre, jde);
+  const double tempsLumiere = kJoursParUnite * Norme(terre);
+  const Vecteur terreEmission = PositionHeliocentrique(CorpsTheorie::Terre, jde - tempsLumiere);
+  const Vecteur soleil = {-terreEmission[0], -terreEmission[1], -terreEmission[2]};
+  const double eps = Radians(ObliquiteMoyenne((jde - 2415020.0) / 36525.0));
+  return Positif(LongitudeEcliptique(VersEquateurMoyenDeDate(lune, jde), eps) -
+                 LongitudeEcliptique(VersEquateurMoyenDeDate(soleil, jde), eps));
 }
 
 }  // namespace
 
+double ElongationLune(double jde) {
+  return Elongation(PositionLune(jde - TempsLumiereLune), jde);
+}
+
+double InstantElongation(double angle, double estimation) {
+  // The difference from the angle, -180 to 180 degrees.
+  auto ecart = [angle](double jde) {
+    return std::remainder(ElongationLune(jde) - angle, 360.0);
+  };
+  // Secant steps. The elongation's rate changes by under a fifth in the minutes of the
+  // estimate's error: each step gains more than a factor of ten, and 1e-7 day (0.01 s) comes in
+  // three or four.
+  double taux = kElongationParJour;
+  double t = estimation, e = ecart(t);
+  for (int pas = 0; pas < 8; ++pas) {
+    const double suivant = t - e / taux;
+    const double eSuivant = ecart(suivant);
+    if (suivant != t && eSuivant != e) taux = (eSuivant - e) / (suivant - t);
+    const bool fini = std::fabs(suivant - t) <= 1e-7;
+    t = suivant;
+    e = eSuivant;
+    if (fini) break;
+  }
+  // One last step on the whole lunar series, which moves the root by a second or two at most:
+  // at the rate of the last steps it lands within a thousandth of a second.
+  const double complet =
+      std::remainder(Elongation(PositionLuneComplete(t - TempsLumiereLune), t) - angle, 360.0);
+  return t - complet / taux;
+}
+
+double InstantPhaseTT(Définitions& d, float k) {
+  const double estimation = InstantPhaseSerieTT(d, k);
+  const double phi = static_cast<double>(k) - std::floor(static_cast<double>(k));
+  return InstantElongation(360.0 * phi, estimation);
+}
+
 void CalculePhaseLune(Définitions& d) {
   CalculeDateCalendrier(d);
   const double jj = d.JourJulien;
+  // The phases in UT, as the Moon-phase list prints them.
+  const double deltaT = d.DeltaT / 1440.0;
+  auto instant = [&d, deltaT](float k) { return InstantPhaseTT(d, k) - deltaT; };
 
   // Lunation of the date, then the last new moon at or before it. The estimate can fall one
   // lunation short just after a new moon, so the search steps forward as well as backward; it
@@ -118,12 +187,12 @@ void CalculePhaseLune(Définitions& d) {
       12.3685 * (d.Annee + (d.Mois - 1) / 12.0 + (d.Jour - 1) / 365.25 - 1900.0));
   k = rt::Int(k);
   for (int pas = 0; pas < 8; ++pas) {
-    d.AgeLune = static_cast<float>(jj - Syzygie(d, k));
+    d.AgeLune = static_cast<float>(jj - instant(k));
     if (d.AgeLune < 0.0f) {
       k = k - 1.0f;
       continue;
     }
-    const float ageSuivante = static_cast<float>(jj - Syzygie(d, k + 1.0f));
+    const float ageSuivante = static_cast<float>(jj - instant(k + 1.0f));
     if (ageSuivante >= 0.0f) {
       k = k + 1.0f;
       continue;
@@ -133,13 +202,9 @@ void CalculePhaseLune(Définitions& d) {
   d.AgeLune = rt::Fix(d.AgeLune * 10.0f) / 10.0f;
 
   d.Phase = 0.0f;
-  k = k + 0.25f;
-  if (Quartier(d, k, +1.0) > jj) return;
-  d.Phase = 0.25f;
-  k = k + 0.25f;
-  if (Syzygie(d, k) > jj) return;
-  d.Phase = 0.5f;
-  k = k + 0.25f;
-  if (Quartier(d, k, -1.0) > jj) return;
-  d.Phase = 0.75f;
+  for (const float phase : {0.25f, 0.5f, 0.75f}) {
+    k = k + 0.25f;
+    if (instant(k) > jj) return;
+    d.Phase = phase;
+  }
 }

@@ -22,14 +22,6 @@ namespace {
 constexpr CorpsTheorie kTheories[4] = {CorpsTheorie::Venus, CorpsTheorie::Mars,
                                        CorpsTheorie::Jupiter, CorpsTheorie::Saturne};
 
-// Magnitude coefficients m0 (Saturn: its constant part), m1, m2, m3 of x = phase / 100.
-constexpr double kMagnitude[4][4] = {
-    {-4.14, 0.09, 2.39, -0.65},
-    {-1.36, 1.5, 0, 0},
-    {-8.99, 1.48, 0, 0},
-    {-8.68, 4.4, 0, 0},
-};
-
 constexpr int kSaturne = 3;
 
 // Light time for one astronomical unit, days.
@@ -47,6 +39,28 @@ double AngleDeCosinus(double c) {
 }
 
 }  // namespace
+
+double MagnitudePlanete(int p, double r, double delta, double phase, double latitudeSoleil,
+                        double latitudeTerre) {
+  const double distances = 5.0 * std::log10(r * delta);
+  const double a = phase;
+  switch (p) {
+    case 0:  // Venus: two curves, the second for the thin crescent
+      if (a < 163.7)
+        return -4.384 + distances + (((8.938e-9 * a - 2.814e-6) * a + 3.687e-4) * a - 1.044e-3) * a;
+      return 236.05828 + distances + (8.39034e-3 * a - 2.81914) * a;
+    case 1:  // Mars
+      if (a <= 50.0) return -1.601 + distances + (-1.302e-4 * a + 2.267e-2) * a;
+      return -0.367 + distances + (3.445e-4 * a - 0.02573) * a;
+    case 2:  // Jupiter (its phase angle never passes 12 degrees)
+      return -9.395 + distances + (6.16e-4 * a - 3.7e-4) * a;
+    default: {  // Saturn
+      const double produit = latitudeSoleil * latitudeTerre;
+      const double sinB = std::sin(Radians(produit > 0.0 ? std::sqrt(produit) : 0.0));
+      return -8.914 + distances - 1.825 * sinB + 0.026 * a - 0.378 * sinB * std::exp(-2.25 * a);
+    }
+  }
+}
 
 bool CalculePlanete(Définitions& d) {
   int planete = -1;
@@ -93,23 +107,23 @@ bool CalculePlanete(Définitions& d) {
   const double g2 = AngleDeCosinus(-Cos(beta) * Cos(soleil - lambda));
   d.Phase = static_cast<float>(std::abs(180.0 - (g1 + g2)));
 
-  // Magnitude; Saturn's depends on the tilt of its rings towards the Earth.
-  d.TravailSimple1 = static_cast<float>(kMagnitude[planete][0]);
-  d.TravailSimple2 = static_cast<float>(kMagnitude[planete][1]);
-  d.TravailSimple3 = static_cast<float>(kMagnitude[planete][2]);
-  d.TravailSimple4 = static_cast<float>(kMagnitude[planete][3]);
+  // Magnitude; Saturn's depends on the tilt of its rings towards the Earth and the Sun: the
+  // Saturnicentric latitudes of both over the ring plane, from the ring pole of the date.
+  double latitudeTerre = 0, latitudeSoleil = 0;
   if (planete == kSaturne) {
     const double t = (d.JourJulien - 2433282.5) / 365.242199;
     const double alphaPole = 38.4165 + 0.0423 * t + 0.00002341 * t * t;
     const double deltaPole = 83.3104 + 0.004362 * t - 0.00000129 * t * t;
     const double s = -Sin(d.Declinaison) * Sin(deltaPole) -
                      Cos(d.Declinaison) * Cos(deltaPole) * Cos(alphaPole - d.AscensionDroite);
-    const double sinB = std::sin(ArcSinus(s));
-    d.TravailSimple1 = static_cast<float>(-8.68 - 2.6 * std::abs(sinB) + 1.25 * sinB * sinB);
+    latitudeTerre = Degres(ArcSinus(s));
+    const Vecteur u = VersEquateurMoyenDeDate(planete0, jde);
+    const Vecteur pole = {Cos(deltaPole) * Cos(alphaPole), Cos(deltaPole) * Sin(alphaPole),
+                          Sin(deltaPole)};
+    latitudeSoleil =
+        Degres(ArcSinus(-(pole[0] * u[0] + pole[1] * u[1] + pole[2] * u[2]) / r));
   }
-  const float x = d.Phase / 100;
-  d.Magnitude = static_cast<float>(d.TravailSimple1 + 5.0 * std::log(r * delta) / std::log(10.0) +
-                                   d.TravailSimple2 * x + d.TravailSimple3 * x * x +
-                                   d.TravailSimple4 * x * x * x);
+  d.Magnitude = static_cast<float>(
+      MagnitudePlanete(planete, r, delta, d.Phase, latitudeSoleil, latitudeTerre));
   return true;
 }

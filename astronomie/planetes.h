@@ -20,7 +20,17 @@ extern const char* const NomsPlanetes[4];
 //         Phase (phase angle, degrees), Magnitude; everything
 //         CalculeSoleil writes (LongitudeSoleil and RayonVecteurSoleil for the instant,
 //         HauteurLeverCoucher and HauteurCrepuscule the Sun's); SiecleJulien, TravailDouble1 to 4,
-//         TravailSimple1 to 4 (the magnitude coefficients), Obliquite and the nutation (0 h UT
-//         of the day), RhoSinPhi, RhoCosPhi, Depression.
+//         Obliquite and the nutation (0 h UT of the day), RhoSinPhi, RhoCosPhi, Depression.
+// The magnitude is that of Mallama and Hilton (2018), Saturn's with its rings.
 // Returns false, and changes nothing, when NomPlanete is none of the four names.
 bool CalculePlanete(Définitions& d);
+
+// Visual magnitude of planet p (0 to 3, as NomsPlanetes) at r au from the Sun and delta au from
+// the Earth, at phase angle `phase` (degrees): Mallama and Hilton (2018), "Computing apparent
+// planetary magnitudes for The Astronomical Almanac", their formulas for the phase angles seen
+// from the Earth. Saturn's is that of the globe with its rings, from the Saturnicentric latitudes
+// of the Sun and the Earth over the ring plane (degrees; the rings' effective tilt is the square
+// root of their product, 0 when the Sun and the Earth are on either side). Mars without the
+// corrections for the face it shows and its season (0.06 at most), as Skyfield leaves them.
+double MagnitudePlanete(int p, double r, double delta, double phase, double latitudeSoleil,
+                        double latitudeTerre);

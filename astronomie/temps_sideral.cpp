@@ -65,10 +65,11 @@ double SommeNutation(const TermeNutation (&termes)[N], const Définitions& d, do
 
 }  // namespace
 
-void CalculeObliquite(Définitions& d) {
-  const double T = d.SiecleJulien;
-  d.Obliquite = 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T;
+double ObliquiteMoyenne(double T) {
+  return 23.452294 - 0.0130125 * T - 0.00000164 * T * T + 0.000000503 * T * T * T;
 }
+
+void CalculeObliquite(Définitions& d) { d.Obliquite = ObliquiteMoyenne(d.SiecleJulien); }
 
 namespace {
 

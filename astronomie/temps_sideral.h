@@ -9,6 +9,9 @@
 // Writes: Obliquite (degrees).
 void CalculeObliquite(Définitions& d);
 
+// The same, degrees, for T Julian centuries from JD 2415020 (dynamical time).
+double ObliquiteMoyenne(double T);
+
 // Nutation in longitude and in obliquity (13 and 9 terms), with the mean elements they use.
 // Reads:  SiecleJulien (T).
 // Writes: NutationLongitude, NutationObliquite (degrees);

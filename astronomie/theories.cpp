@@ -77,13 +77,18 @@ Vecteur PositionHeliocentriqueMemorisee(CorpsTheorie corps, double jde) {
   return c.p;
 }
 
+// ELP's ecliptic coordinates of J2000.0 to the equator of J2000.0.
+Vecteur EquatorialJ2000(const ln_rect_posn& m) {
+  const double co = std::cos(kObliquiteJ2000), si = std::sin(kObliquiteJ2000);
+  return {m.X, co * m.Y - si * m.Z, si * m.Y + co * m.Z};
+}
+
 Vecteur PositionLuneMemorisee(double jde) {
   auto& c = memoireLune.Pour(jde);
   if (c.jde != jde) {
     ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
     ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
-    const double co = std::cos(kObliquiteJ2000), si = std::sin(kObliquiteJ2000);
-    c.p = {m.X, co * m.Y - si * m.Z, si * m.Y + co * m.Z};
+    c.p = EquatorialJ2000(m);
     c.jde = jde;
   }
   return c.p;
@@ -91,15 +96,16 @@ Vecteur PositionLuneMemorisee(double jde) {
 
 thread_local const PlacesHoraires* placesHoraires = nullptr;
 
-// The place at jde interpolated from every `pas`-th hour (from the first), shifted by
-// `decalage`, when jde lies strictly between two of them with one more on each side; otherwise
-// false.
-template <class Place>
+// The place at jde interpolated (Lagrange, N points, N even) from every `pas`-th hour (from the
+// first), shifted by `decalage`, when jde lies strictly between two of them with N / 2 on each
+// side; otherwise false.
+template <std::size_t N, class Place>
 bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteur& resultat) {
+  static_assert(N % 2 == 0 && N >= 2);
   if (!placesHoraires) return false;
   const std::vector<double>& h = placesHoraires->Instants();
   const std::size_t n = (h.size() + pas - 1) / pas;  // hours in use
-  if (n < 4) return false;
+  if (n < N) return false;
   auto instant = [&](std::size_t m) { return h[m * pas] + decalage; };
   const double x = (jde - instant(0)) * 24.0 / static_cast<double>(pas);
   if (!(x >= 0.0 && x < static_cast<double>(n))) return false;
@@ -108,22 +114,21 @@ bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteu
   while (k > 0 && jde < instant(k)) --k;
   while (k + 1 < n && jde >= instant(k + 1)) ++k;
   if (jde == instant(k)) return false;  // one of the hours: the theory itself
-  if (k < 1 || k + 2 >= n) return false;
-  double a[4], poids[4];
-  for (std::size_t j = 0; j < 4; ++j) a[j] = instant(k - 1 + j);
+  if (k + 1 < N / 2 || k + N / 2 >= n) return false;
+  double a[N], poids[N];
+  for (std::size_t j = 0; j < N; ++j) a[j] = instant(k + 1 - N / 2 + j);
   PoidsLagrange(jde, a, poids);
   resultat = {0.0, 0.0, 0.0};
-  for (std::size_t j = 0; j < 4; ++j) {
+  for (std::size_t j = 0; j < N; ++j) {
     const Vecteur p = place(a[j]);
     for (int i = 0; i < 3; ++i) resultat[i] += poids[j] * p[i];
   }
   return true;
 }
 
-// Hours between the places interpolation starts from: the Moon every hour, the Earth and the
-// planets, slower and smoother, further apart (each keeps its error seen from the Earth under
-// 1e-5").
-constexpr std::size_t kPasLune = 1;
+// The Earth and the planets, slower and smoother than the Moon, from four points further apart
+// (each keeps its error seen from the Earth under 1e-5").
+constexpr std::size_t kPointsCorps = 4;
 constexpr std::size_t kPasCorps[5] = {4, 4, 8, 24, 24};  // Earth, Venus, Mars, Jupiter, Saturn
 
 thread_local const PlacesEspacees* placesEspacees = nullptr;
@@ -223,7 +228,7 @@ PlacesHoraires::~PlacesHoraires() { placesHoraires = precedentes_; }
 
 Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
   Vecteur p;
-  if (Interpole(jde, 0.0, kPasCorps[static_cast<int>(corps)],
+  if (Interpole<kPointsCorps>(jde, 0.0, kPasCorps[static_cast<int>(corps)],
                 [corps](double j) { return PositionHeliocentriqueMemorisee(corps, j); }, p))
     return p;
   if (placesEspacees && placesEspacees->Interpole(static_cast<int>(corps), jde, p)) return p;
@@ -232,9 +237,23 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde) {
 
 Vecteur PositionLune(double jde) {
   Vecteur p;
-  if (Interpole(jde, -TempsLumiereLune, kPasLune, PositionLuneMemorisee, p)) return p;
+  if (Interpole<PlacesHoraires::kPointsLune>(jde, -TempsLumiereLune, PlacesHoraires::kPasLune,
+                                           PositionLuneMemorisee, p))
+    return p;
   if (placesEspacees && placesEspacees->Interpole(5, jde, p)) return p;
   return PositionLuneMemorisee(jde);
+}
+
+Vecteur PositionLuneComplete(double jde) {
+  ln_rect_posn m{};
+  ln_get_lunar_geo_posn(jde, &m, 0.0);
+  const double T = (jde - 2451545.0) / 36525.0;
+  const double derive = Radians((0.13 + 0.41 * T + 0.92 * T * T) / 3600.0);
+  const double co = std::cos(derive), si = std::sin(derive);
+  const double x = m.X, y = m.Y;
+  m.X = co * x + si * y;
+  m.Y = -si * x + co * y;
+  return EquatorialJ2000(m);
 }
 
 Vecteur VersEquateurMoyenDeDate(const Vecteur& p, double jde) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,13 @@ Vecteur PositionHeliocentrique(CorpsTheorie corps, double jde);
 // truncation moves the Moon by at most 1.2" over 1900-2100).
 Vecteur PositionLune(double jde);
 
+// The same from the whole series, its longitude brought to that of JPL DE405: less
+// 0.13" + 0.41" T + 0.92" T^2 (T Julian centuries from J2000.0), the drift measured against the
+// 300 DE405 places of 1961-2059 (the T^2 term is the difference of the tidal accelerations the
+// two take). What is left: under 0.17" over 1961-2059. Some 2 ms a call: for the few instants
+// that need the Moon to a tenth of a second of arc (the phases).
+Vecteur PositionLuneComplete(double jde);
+
 // Light time of the Moon at its mean distance (384 400 km), days. Its changes with the distance
 // (1.19 s to 1.36 s) move the Moon by under 0.06".
 inline constexpr double TempsLumiereLune = 384400.0 / 299792.458 / 86400.0;
@@ -44,12 +52,15 @@ void PlaceMoyenneDeDate(Définitions& d, const Vecteur& q, double& longitude, do
 double Norme(const Vecteur& p);
 
 // Hourly places (the daily page and its searches): while an object of this class lives, on its
-// thread, the Moon's places at instants between the given whole hours are interpolated (four
-// points, Lagrange) from the theory's places at those hours, and the Earth's and the planets'
-// from hours further apart (every 4th from the first for the Earth and Venus, every 8th for
-// Mars, every 24th for Jupiter and Saturn); at the hours in use, and outside them, they are the
-// theory's. The Moon's hours are taken as PositionLune is asked for them: less its light time.
-// Interpolation error, seen from the Earth (tests): Moon under 1e-4", the others under 1e-5".
+// thread, the places at instants between the given whole hours are interpolated (Lagrange) from
+// the theory's places at some of those hours: the Moon's from every 8th from the first, eight
+// points, the Earth's and the planets' from four points (every 4th hour for the Earth and Venus,
+// every 8th for Mars, every 24th for Jupiter and Saturn); at the hours in use, and outside them,
+// they are the theory's. The Moon's hours are taken as PositionLune is asked for them: less its
+// light time. A page's Moon costs the theory 12 hours, and the next day's page 3 (the others are
+// the day before's, kept, when Delta T has not changed).
+// Interpolation error, seen from the Earth (tests): the Moon 1.2e-5" at most, the others under
+// 1e-5".
 class PlacesHoraires {
  public:
   // instants: Julian days (dynamical time) of consecutive whole hours, in order.
@@ -58,6 +69,12 @@ class PlacesHoraires {
   PlacesHoraires(const PlacesHoraires&) = delete;
   PlacesHoraires& operator=(const PlacesHoraires&) = delete;
   const std::vector<double>& Instants() const { return instants_; }
+
+  // The Moon's hours in use: every kPasLune-th, kPointsLune of them around an instant (the
+  // error grows as the spacing to the power of the points: 8 points every 8 hours err by
+  // 1.2e-5", 6 by 1.2e-3", and 4 every hour by 8e-5").
+  static constexpr std::size_t kPasLune = 8;
+  static constexpr std::size_t kPointsLune = 8;
 
  private:
   std::vector<double> instants_;

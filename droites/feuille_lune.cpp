@@ -83,13 +83,17 @@ PageDessin FaitPage() {
   ajoute(Libelle("Pour", "XR", 28, S::Gras));
   ajoute(TexteFeuille(Lit("p"), "XR", 28, S::Gras, 450).Police("Symbol", 10).Releve());
   ajoute(TexteFeuille(Lit("="), "XR", 28, S::Gras, 650).Releve());
-  // Between the value boxes of its neighbours: its descenders ran onto the top of the box
-  // under it.
+  // Between the boxes of its neighbours, its parentheses 15 twips clear of their rules: from
+  // under the π box (its bottom 12 twips above the line) to over the value box of the next
+  // line (its top MargeCadre + 15 above that line).
   ajoute(Libelle("(Réfraction, parallaxe, demi-diamètre)", "XR", 29, S::Normal)
-             .Boite(Abs(0), Somme(HauteurLigne, 1, MargeCadre, -2, -15), Abs(0), Col(MargeCadre)));
+             .Boite(Abs(0), Somme(HauteurLigne, 1, MargeCadre, -1, -15 - 15 - (15 - 12)), Abs(0),
+                    Abs(15 - 12)));
   ajoute(Libelle("Troisième correction :", "XR", 30, S::Gras));
   ajoute(Libelle("-", "XRS", 30, S::Gras));
-  ajoute(Libelle("(Si observation du bord supérieur)", "XR", 31, S::Normal));
+  // 15 twips under its line: on it, its parentheses all but met the value box of line 30.
+  ajoute(TexteFeuille(
+      RangeeFeuille{31, "XR", "(Si observation du bord supérieur)", -1, S::Normal, 0, 15}));
   ajoute(Libelle("Hauteur vraie :", "XR", 33, S::Gras));
   ajoute(Valeur(7, "XRV", 15));
   ajoute(Valeur(20, "XRV", 18));

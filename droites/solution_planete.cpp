@@ -5,6 +5,7 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/planetes.h"
+#include "commun/textes_nombres.h"
 #include "droites/arithmetique_visee.h"
 #include "droites/reduction.h"
 #include "droites/solution_soleil.h"
@@ -130,7 +131,8 @@ void EcritAnglesHorairesPlanete(Définitions& d, const AnglesHorairesPlanete& a)
   auto& cellules = d.CellulesTexte;
   cellules[104] = TexteIncrementVisee(DegresViseeSimple(a.increment));
   cellules[500] = TexteExcesHoraire(a.v);
-  cellules[501] = a.v < 0 ? "-" : "+";
+  // The sign of the correction as printed beside it: none reads "-" beside "0,0'".
+  cellules[501] = SigneImprime(a.v, a.correctionV, "+", "-", "+");
   cellules[502] = TexteCorrectionExcesHoraire(a.correctionV);
   cellules[105] = TexteAngleHoraireVisee(DegresVisee(a.ahao));
   cellules[106] = TexteAngleHoraireVisee(DegresVisee(a.ahag));

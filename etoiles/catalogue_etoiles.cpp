@@ -53,8 +53,7 @@ std::string TexteAscensionDroiteEtoile(double ascensionDroite) {
 
 std::string TexteMagnitude(float magnitude) {
   const int64_t V = rt::EnEntier(10.0 * std::fabs(static_cast<double>(magnitude)));
-  const std::string signe = V == 0 ? "  " : (magnitude > 0 ? "+" : " -");
-  return signe + TexteUneDecimale(V);
+  return SigneImprime(magnitude, V, "+", " -", "  ") + TexteUneDecimale(V);
 }
 
 DegresDixiemes AngleHoraireSideral(double ascensionDroite) {

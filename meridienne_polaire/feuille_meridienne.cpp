@@ -305,8 +305,9 @@ GeometriePage GeometrieMeridienne(SupportPage support, int membre) {
   return g.Fixe("LargeurDegres", 440)
       .Fixe("XBoiteHeure", 580)
       .Fixe("LargeurBoiteHeure", 450)
-      .Fixe("XBoiteMinutes", 1265)
-      .Fixe("LargeurBoiteMinutes", 910);
+      // The left edge of the minutes' box clear of the "pour" before it, its right edge kept.
+      .Fixe("XBoiteMinutes", 1265 + 25)
+      .Fixe("LargeurBoiteMinutes", 910 - 25);
 }
 
 GeometriePage GeometrieMeridienneVierge(SupportPage support) {

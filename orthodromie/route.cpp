@@ -97,8 +97,8 @@ std::string TexteDifferenceLatitudeRoute(double degres) {
 
 std::string TexteAltitudeRoute(double degres) {
   const DegresMinutesVisee a = DecoupeALaMinute(degres);
-  return (degres < 0 ? "-" : "") + TexteEntierAligne(a.degres, 2) + "° " +
-         TexteMinutesRoute(a.minutes);
+  return SigneImprime(degres, 60 * a.degres + a.minutes, "", "-", "") +
+         TexteEntierAligne(a.degres, 2) + "° " + TexteMinutesRoute(a.minutes);
 }
 
 TextesMilles TextesDistanceEnMilles(double distance) {

@@ -169,11 +169,14 @@ QString MomentDuDocument() {
   return utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
 }
 
-// A document name as a file name: no folder separator, no control character, no leading dot,
+// A document name as a file name: no folder separator, no control character, none of the
+// characters that the file systems of a USB key or of another system refuse, no leading dot,
 // and short enough for the file system's 255 bytes with the moment and a number after it.
 QString NomDeFichier(const QString& nom) {
+  static const QString refuses = QStringLiteral("/\\:*?\"<>|");
   QString r;
-  for (const QChar c : nom) r += (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) ? u'-' : c;
+  for (const QChar c : nom)
+    r += (refuses.contains(c) || c.category() == QChar::Other_Control) ? u'-' : c;
   r = r.simplified();
   while (r.startsWith(u'.')) r.remove(0, 1);
   if (r.isEmpty()) r = QStringLiteral("Impression");

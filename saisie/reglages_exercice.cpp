@@ -5,6 +5,7 @@
 
 #include "commun/textes_nombres.h"
 #include "plateforme/runtime.h"
+#include "saisie/affichage_donnees_exercice.h"
 
 DegresMinutes DecomposeDegres(float valeur) {
   const double a = std::fabs(static_cast<double>(valeur));
@@ -50,9 +51,7 @@ int PositionCollimation(float collimation) {
 }
 
 std::string TexteCollimationPosition(int position) {
-  const int c = CollimationPosition(position);
-  const std::string signe = c > 0 ? "+" : c < 0 ? " -" : "  ";
-  return signe + std::to_string(std::abs(c)) + "'";
+  return AfficheCollimation(static_cast<float>(CollimationPosition(position)));
 }
 
 std::string TexteNombreUnite(int nombre, const char* unite) {

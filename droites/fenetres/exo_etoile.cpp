@@ -23,6 +23,7 @@ MembreExercice MembreExoEtoile() {
     const DonneesEtoileExercice etoile = PrendDonneesEtoile(d);
     TravailExercice t;
     if (!etoile.lisible) t.refus = MessageEtoileIlisible();
+    t.astre = etoile.designation;
     t.resout = [etoile](Définitions& d, const AfficheMessageDroite& affiche) {
       CalculeSolutionEtoile(d, etoile, affiche);
     };

@@ -19,6 +19,7 @@ MembreExercice MembreExoPlanete() {
   m.prend = [](Définitions& d) {
     const DonneesPlaneteExercice planete = PrendDonneesPlanete(d);
     TravailExercice t;
+    t.astre = planete.planete;
     t.resout = [planete](Définitions& b, const AfficheMessageDroite& affiche) {
       CalculeSolutionPlanete(b, planete, affiche);
     };

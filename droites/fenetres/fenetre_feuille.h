@@ -116,6 +116,8 @@ class FenetreFeuille : public plateforme::Dialogue {
                        bool fermeApresAbandon);
   // Closes the window once the handler running has returned (from an activation, a print).
   void FermeDiffere();
+  // The name of what the print command prints, in place of the row's.
+  void NommeDocument(std::string nom) { document_ = std::move(nom); }
 
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 

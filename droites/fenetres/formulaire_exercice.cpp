@@ -133,6 +133,8 @@ FormulaireExercice::FormulaireExercice(Définitions& d, QWidget* proprietaire,
   d_.HauteurInstrumentaleInitiale = d_.HauteurInstrumentaleExercice;
   deltaT_ = d_.DeltaT;
   if (membre_.prend) travail_ = membre_.prend(d_);
+  if (!travail_.astre.empty())
+    NommeDocument(std::string(membre_.fenetre.document) + " " + travail_.astre);
   Bulles();
 }
 

@@ -107,6 +107,10 @@ struct TravailExercice {
   // solution alike, its box is shown, nothing is drawn and the window closes.
   std::function<std::optional<MessageDroite>(Définitions&, const AfficheMessageDroite& affiche)>
       resoutOuRefuse;
+  // The body observed, when the exercise is one of several bodies (a star, a planet): its name
+  // follows the frame's in the name of the print ("Droite de hauteur Planète Vénus"), so that
+  // the files of two sights tell which is which.
+  std::string astre;
 };
 
 // The hooks of a member that keeps no input of its own (its statement formats the date again,

@@ -57,7 +57,9 @@ std::vector<ElementPage> RangeeNom(bool premierePasse) {
   if (premierePasse) r.push_back(Texte(Lit(std::string(100, '.')), XL(200), y));
   r.push_back(opaque(Texte(CelIndexee(NomN), XL(200), y).Gras()));
   if (premierePasse) {
-    r.push_back(Texte(Lit(std::string(5, ' ')), Col("xBlancs"), yLettre)
+    // Up to the constellation's cell: a dot of the leader left between the letter's index and
+    // the constellation runs them together ("a2.Ch. de Chasse").
+    r.push_back(Texte(Lit(std::string(6, ' ')), Col("xBlancs"), yLettre)
                     .Police("Symbol", 9)
                     .Opaque()
                     .Si(SurEcran()));

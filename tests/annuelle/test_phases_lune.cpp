@@ -1,5 +1,5 @@
 // Moon phases of a year: the texts of the cells, the rounding to the minute and the month it
-// decides, and two whole years against the phases found with ERFA.
+// decides, two whole years against the phases found with ERFA and three against JPL DE405.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,8 +10,10 @@
 #include "tests/commun/instant.h"
 #include "tests/commun/bloc.h"
 #include "astronomie/calendrier.h"
+#include "astronomie/delta_t.h"
 #include "annuelle/phases_lune.h"
 #include "tests/annuelle/reference_passages.h"
+#include "tests/astronomie/reference_de405.h"
 
 namespace {
 
@@ -80,6 +82,19 @@ TEST_F(InscriptionPhase, ArrondiALaMinuteMoitieAuPair) {
     ASSERT_TRUE(InscritPhase(d, GenrePhase::PleineLune));
     EXPECT_EQ(d.CellulesTexte[6 * 3 + 3], "P.L. Lundi    15") << c.quoi;
     EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], c.temps) << c.quoi;
+  }
+  // Within a second of a half-minute the fraction of the second decides, not the whole second.
+  const struct {
+    int m, s;
+    double fraction;
+    const char* temps;
+  } fractions[] = {{33, 29, 0.6, "10 h 33 min."}, {32, 30, 0.4, "10 h 33 min."}};
+  for (const auto& c : fractions) {
+    SetUp();
+    Instant(2010, 3, 15, 10, c.m, c.s);
+    d.JourJulien = d.JourJulien + c.fraction / 86400.0;
+    ASSERT_TRUE(InscritPhase(d, GenrePhase::PleineLune));
+    EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], c.temps) << c.m << " min " << c.s + c.fraction;
   }
 }
 
@@ -188,9 +203,8 @@ TEST_P(PhasesAnnee, ToutesLesPhasesProchesDErfa) {
   const std::vector<PhaseLue> attendues = PhasesReference(annee);
   ASSERT_EQ(lues.size(), attendues.size());
   // Reference: ERFA (IAU 2006/2000A, MOON98, EPV00), checked against PyEphem within 5 s.
-  // The mean-phase series with its few periodic terms errs by itself up to about 2.3 min
-  // (2014 March 1 new moon), and the listing rounds to the minute: every phase is asked within
-  // 2.5 min. The mean error over the year, where the series' errors cancel, must stay within
+  // The phases are within a second of DE405 and the listing rounds to the minute: every phase is
+  // asked within 0.5 min and 6 s. The mean error over the year, where the series' errors cancel, must stay within
   // 0.4 min: a listing left in dynamical time would be late by Delta T (over 1 min since 2000).
   double ecartMax = 0, somme = 0;
   for (size_t i = 0; i < lues.size(); ++i) {
@@ -198,7 +212,7 @@ TEST_P(PhasesAnnee, ToutesLesPhasesProchesDErfa) {
     const double ecart = (lues[i].jourUT - attendues[i].jourUT) * 1440.0;
     ecartMax = std::max(ecartMax, std::fabs(ecart));
     somme += ecart;
-    EXPECT_LE(std::fabs(ecart), 2.5) << "phase " << i << " of " << annee << ": " << ecart
+    EXPECT_LE(std::fabs(ecart), 0.6) << "phase " << i << " of " << annee << ": " << ecart
                                      << " min";
   }
   EXPECT_LT(std::fabs(somme / static_cast<double>(lues.size())), 0.4) << somme / lues.size();
@@ -221,6 +235,50 @@ TEST_P(PhasesAnnee, ToutesLesPhasesProchesDErfa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeuxAnnees, PhasesAnnee, ::testing::Values(2010, 2014));
+
+// The printed minutes against the DE405 phases rounded to the nearest minute, over 1970, 2000 and
+// 2026 (the file's 2052 is kept out, measured apart as a year no choice was made on). The phase
+// lies within 0.48 s of DE405 (astronomie/test_phase_lune.cpp): a printed minute can differ only
+// for a phase within that of a half-minute, and then by one minute. The lists are asked to print
+// at least 99 % of the minutes as DE405 rounds them (the phase series alone prints 40 %), none
+// off by more than one. A phase the file puts within its 0.05 s of a half-minute rounds either
+// way. Before 1972 the file's UTC is Skyfield's, TAI - 10 s, some 2 s from UT: that year is
+// read in UT from the file's TT with the program's Delta T, so it checks the instants alone.
+TEST_F(BlocNeuf, MinutesImpriméesContreDE405) {
+  const std::vector<reference::PhaseDE405> de405 = reference::PhasesDE405();
+  int egales = 0, total = 0;
+  for (const int annee : {1970, 2000, 2026}) {
+    d.CellulesTexte.Efface();
+    d.AnnéePhases = static_cast<int16_t>(annee);
+    CalculePhasesLune(d);
+    std::array<int, 13> parMois{};
+    const std::vector<PhaseLue> lues = LitPhases(d, annee, parMois);
+    std::vector<reference::PhaseDE405> attendues;
+    for (const reference::PhaseDE405& p : de405)
+      if (p.annee == annee) attendues.push_back(p);
+    ASSERT_EQ(lues.size(), attendues.size()) << annee;
+    for (size_t i = 0; i < lues.size(); ++i) {
+      EXPECT_EQ(lues[i].genre, attendues[i].genre) << annee << " " << i;
+      double ut = attendues[i].jourUTC;
+      if (annee < 1972) {
+        d.JourJulien = attendues[i].jourTT;
+        CalculeDeltaT(d);
+        ut = attendues[i].jourTT - d.DeltaT / 1440.0;
+      }
+      const double minutes = ut * 1440.0;
+      const double lue = std::nearbyint(lues[i].jourUT * 1440.0);
+      const bool moitie = std::fabs(minutes - std::floor(minutes) - 0.5) < 0.05 / 60.0;
+      const double ecart = lue - std::nearbyint(minutes);
+      EXPECT_LE(std::fabs(ecart), 1.0) << annee << " phase " << i;
+      if (ecart == 0.0 || (moitie && (lue == std::floor(minutes) || lue == std::ceil(minutes))))
+        ++egales;
+      ++total;
+    }
+  }
+  std::printf("Minutes equal to DE405's: %d of %d\n", egales, total);
+  EXPECT_EQ(total, 148);
+  EXPECT_GE(egales, 0.99 * total);
+}
 
 TEST_F(BlocNeuf, PhasesDe1900NumerosNegatifs) {
   // The lunation numbers of December 1899 are negative; the kinds still follow each other.

@@ -39,11 +39,11 @@ TEST_F(BlocNeuf, PhasesDeLaLuneSurPapier) {
   const QString fichier = QString::fromStdString(pdf->DernierFichier().string());
   const QString texte = SortieDe("pdftotext", {"-layout", fichier, "-"}).simplified();
   EXPECT_TRUE(texte.contains("2010. - PHASES DE LA LUNE")) << texte.toStdString();
-  // January 2010 (ERFA: last quarter on the 7th at 10 h 39.5 min, new moon on the 15th at
-  // 7 h 11.4 min, first quarter on the 23rd at 10 h 53.3 min, full moon on the 30th at
-  // 6 h 17.5 min UT; the listing is within a minute or two of them).
-  for (const char* attendu : {"Janvier", "D.Q. Jeudi 7", "10 h 41 min.", "N.L. Vendredi 15",
-                              "7 h 12 min.", "P.L. Samedi 30", "6 h 18 min.", "Décembre"})
+  // January 2010 (ERFA, whose Moon is good to a few seconds of arc: last quarter on the 7th at
+  // 10 h 39.5 min, new moon on the 15th at 7 h 11.4 min, full moon on the 30th at 6 h 17.5 min
+  // UT; the listing, within a second of DE405, rounds them to 39, 11 and 18).
+  for (const char* attendu : {"Janvier", "D.Q. Jeudi 7", "10 h 39 min.", "N.L. Vendredi 15",
+                              "7 h 11 min.", "P.L. Samedi 30", "6 h 18 min.", "Décembre"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
   // One picture for each of the 49 phases.
   const QStringList images =

@@ -12,6 +12,9 @@ struct PlaceErfa {
   double ad, dec;   // apparent, true equator and equinox of date, radians
   double phase;     // Sun-planet-Earth angle, radians
   double r, delta;  // Sun-planet and Earth-planet distances, astronomical units
+  // Saturnicentric latitudes of the Sun and the Earth over the plane of Saturn's equator and
+  // rings (its IAU pole, RA 40.589 and Dec 83.537 degrees of J2000), degrees; for any planet.
+  double latitudeSoleil, latitudeTerre;
 };
 
 // Apparent geocentric place of date of a planet (ERFA's eraPlan94 for the planet, eraEpv00 for
@@ -44,6 +47,10 @@ inline PlaceErfa PlaneteErfa(int numeroErfa, double tt) {
   r.phase = eraSepp(versSoleil, versTerre);
   r.r = eraPm(pv[0]);
   r.delta = eraPm(g);
+  double pole[3];
+  eraS2c(40.589 * ERFA_DD2R, 83.537 * ERFA_DD2R, pole);
+  r.latitudeSoleil = -std::asin(eraPdp(pole, pv[0]) / r.r) * ERFA_DR2D;
+  r.latitudeTerre = -std::asin(eraPdp(pole, g) / r.delta) * ERFA_DR2D;
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/astronomie/reference_de405.h"
 #include "tests/commun/bloc.h"
 #include "astronomie/calendrier.h"
 #include "tests/commun/instant.h"
@@ -105,4 +106,54 @@ TEST_F(PhaseLune, BalayageContreErfa) {
     }
   }
   EXPECT_GT(comptes, 14000);
+}
+
+// Lunation number of a phase near the TT instant jd: whole for a new moon, quarters after it.
+float NumeroLunaison(double jd) {
+  return static_cast<float>(std::nearbyint((jd - 2415020.75933) / 29.53058868 * 4.0) / 4.0);
+}
+
+// The phase instants against DE405 (phases-de405.csv, in TT: free of any Delta T), over 1970,
+// 2000 and 2026 (2052 is kept out, measured apart). Bound: the last step's Moon is within 0.17"
+// of DE405 in longitude (theories.h) and the Sun within 0.05" (VSOP87, the aberration by light
+// time); 0.22" at the slowest elongation rate, 0.46" a second (11 degrees a day, the Moon at
+// apogee), is 0.48 s.
+TEST_F(PhaseLune, InstantsContreDE405) {
+  double pire = 0, somme = 0;
+  int n = 0;
+  for (const reference::PhaseDE405& p : reference::PhasesDE405()) {
+    if (p.annee == 2052) continue;
+    const float k = NumeroLunaison(p.jourTT);
+    ASSERT_EQ(static_cast<int>((k - std::floor(k)) * 4.0f), p.genre) << p.jourTT;
+    const double ecart = (InstantPhaseTT(d, k) - p.jourTT) * 86400.0;
+    EXPECT_LE(std::fabs(ecart), 0.48) << "phase of " << p.jourTT;
+    pire = std::max(pire, std::fabs(ecart));
+    somme += std::fabs(ecart);
+    ++n;
+  }
+  std::printf("Phase instants against DE405: %d, mean %.2f s, largest %.2f s\n", n, somme / n,
+              pire);
+  EXPECT_EQ(n, 148);
+}
+
+// The daily page's phase and age change at the phase instants in UT (the file's, with its Delta
+// T): a second before (twice the bound above) the phase before it is shown, a second after it
+// this one, and a new moon begins the age at 0.
+TEST_F(PhaseLune, ChangeAuxInstantsDE405) {
+  for (const reference::PhaseDE405& p : reference::PhasesDE405()) {
+    if (p.annee == 2052) continue;
+    d.DeltaT = (p.jourTT - p.jourUTC) * 1440.0;
+    d.JourJulien = p.jourUTC - 1.0 / 86400.0;
+    CalculePhaseLune(d);
+    EXPECT_EQ(d.Phase, static_cast<float>((p.genre + 3) % 4) / 4.0f) << p.jourUTC;
+    if (p.genre == 0) {
+      EXPECT_GE(d.AgeLune, 29.2f) << p.jourUTC;
+    }
+    d.JourJulien = p.jourUTC + 1.0 / 86400.0;
+    CalculePhaseLune(d);
+    EXPECT_EQ(d.Phase, static_cast<float>(p.genre) / 4.0f) << p.jourUTC;
+    if (p.genre == 0) {
+      EXPECT_EQ(d.AgeLune, 0.0f) << p.jourUTC;
+    }
+  }
 }

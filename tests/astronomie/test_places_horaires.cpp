@@ -24,40 +24,52 @@ constexpr CorpsTheorie kCorps[] = {CorpsTheorie::Terre, CorpsTheorie::Venus, Cor
                                    CorpsTheorie::Jupiter, CorpsTheorie::Saturne};
 constexpr const char* kNoms[] = {"Terre", "Vénus", "Mars", "Jupiter", "Saturne", "Lune"};
 
+// A day drawn in 1900-2100 with its hours as the page takes them (0 h UT plus Delta T, here
+// 70 s, -48 h to 72 h) and 25 instants where the page's searches ask for places (-2 h to 28 h).
+struct JourTire {
+  std::vector<double> heures, instants;
+};
+JourTire TireJour(std::mt19937& alea) {
+  std::uniform_real_distribution<double> jour(2415020.5, 2488069.5);
+  std::uniform_real_distribution<double> instant(-2.0 / 24, 28.0 / 24);
+  const double origine = std::floor(jour(alea)) + 0.5 + 70.0 / 86400;
+  JourTire j;
+  for (int h = -48; h <= 72; ++h) j.heures.push_back(origine + h / 24.0);
+  for (int k = 0; k < 25; ++k) j.instants.push_back(origine + instant(alea));
+  return j;
+}
+
 }  // namespace
 
 TEST(PlacesHoraires, InterpoleesContreLaTheorie) {
   std::mt19937 alea(44);
-  std::uniform_real_distribution<double> jour(2415020.5, 2488069.5);  // 1900-2100
-  std::uniform_real_distribution<double> instant(-2.0 / 24, 28.0 / 24);
   // Largest error of each body, seconds of arc as seen from the Earth.
-  double pire[6] = {};
+  double pire[5] = {};
   for (int j = 0; j < 40; ++j) {
-    // The day's hours as the page takes them: 0 h UT plus Delta T (here 70 s), -48 h to 72 h.
-    const double origine = std::floor(jour(alea)) + 0.5 + 70.0 / 86400;
-    std::vector<double> heures;
-    for (int h = -48; h <= 72; ++h) heures.push_back(origine + h / 24.0);
-    std::vector<double> instants;
-    for (int k = 0; k < 25; ++k) instants.push_back(origine + instant(alea));
-    std::vector<std::vector<Vecteur>> interpolees(6);
+    const auto [heures, instants] = TireJour(alea);
+    std::vector<std::vector<Vecteur>> interpolees(5);
     std::vector<Vecteur> heuresInterpolees;
     {
       const PlacesHoraires portee(heures);
-      for (double t : instants) {
+      for (double t : instants)
         for (int c = 0; c < 5; ++c) interpolees[c].push_back(PositionHeliocentrique(kCorps[c], t));
-        interpolees[5].push_back(PositionLune(t));
-      }
       for (double t : heures) {
         heuresInterpolees.push_back(PositionHeliocentrique(CorpsTheorie::Mars, t));
         heuresInterpolees.push_back(PositionLune(t - TempsLumiereLune));
       }
     }
-    // The hours in use: the theory itself (every eighth for Mars, every one for the Moon).
+    // The hours in use: the theory itself (every eighth for Mars, every kPasLune-th for the
+    // Moon); the Moon's other hours interpolated.
     for (size_t h = 0; h < heures.size(); ++h) {
       if (h % 8 == 0) {
         EXPECT_EQ(heuresInterpolees[2 * h], PositionHeliocentrique(CorpsTheorie::Mars, heures[h]));
       }
-      EXPECT_EQ(heuresInterpolees[2 * h + 1], PositionLune(heures[h] - TempsLumiereLune));
+      const Vecteur lune = PositionLune(heures[h] - TempsLumiereLune);
+      if (h % PlacesHoraires::kPasLune == 0) {
+        EXPECT_EQ(heuresInterpolees[2 * h + 1], lune);
+      } else if (h > 24 && h < 96) {
+        EXPECT_NE(heuresInterpolees[2 * h + 1], lune);
+      }
     }
     for (size_t k = 0; k < instants.size(); ++k) {
       const double t = instants[k];
@@ -68,15 +80,71 @@ TEST(PlacesHoraires, InterpoleesContreLaTheorie) {
         const Vecteur geo = c == 0 ? p : Vecteur{p[0] - terre[0], p[1] - terre[1], p[2] - terre[2]};
         pire[c] = std::max(pire[c], Ecart(interpolees[c][k], p) / Norme(geo) * kSecondesParRadian);
       }
-      const Vecteur lune = PositionLune(t);
-      pire[5] = std::max(pire[5], Ecart(interpolees[5][k], lune) / Norme(lune) * kSecondesParRadian);
     }
   }
-  for (int c = 0; c < 6; ++c) {
+  // The Moon: LuneContreLaTheorie.
+  for (int c = 0; c < 5; ++c) {
     std::printf("%-8s %.2e\"\n", kNoms[c], pire[c]);
-    // Measured: Moon 8e-5", Venus 6e-6", the Earth (the Sun) and the other planets below 1e-6".
-    EXPECT_LT(pire[c], c == 5 ? 1e-3 : 1e-4) << kNoms[c];
+    // Measured: Venus 6e-6", the Earth (the Sun) and the other planets below 1e-6".
+    EXPECT_LT(pire[c], 1e-4) << kNoms[c];
   }
+}
+
+// The Moon from every kPasLune-th hour, kPointsLune (n) of them around an instant, against the
+// theory at the same instants. Lagrange's remainder bounds the error: |f^(n)| h^n / n! times the
+// largest |(u + n/2 - 1) ... (u - n/2)| over the middle interval (u from 0 to 1, in steps h),
+// where h^n f^(n) is the n-th difference of the theory's places at n + 1 hours in use around the
+// instant. Doubled: the derivative changes across the points, and the theory's own rounding
+// scatters its places by some 4e-7" (measured: eight points on hourly places, whose remainder
+// is 1e-12", err by 3.5e-7").
+TEST(PlacesHoraires, LuneContreLaTheorie) {
+  constexpr int n = static_cast<int>(PlacesHoraires::kPointsLune);
+  constexpr int pas = static_cast<int>(PlacesHoraires::kPasLune);
+  double facteur = 0;
+  for (int i = 0; i <= 1000; ++i) {
+    double produit = 1;
+    for (int j = 1 - n / 2; j <= n / 2; ++j) produit *= i / 1000.0 - j;
+    facteur = std::max(facteur, std::fabs(produit));
+  }
+  for (int k = 2; k <= n; ++k) facteur /= k;
+  std::mt19937 alea(54);
+  double pire = 0, reste = 0;  // seconds of arc seen from the Earth
+  for (int j = 0; j < 60; ++j) {
+    const auto [heures, instants] = TireJour(alea);
+    std::vector<Vecteur> interpolees;
+    {
+      const PlacesHoraires portee(heures);
+      for (double t : instants) interpolees.push_back(PositionLune(t));
+    }
+    for (size_t k = 0; k < instants.size(); ++k) {
+      const double t = instants[k];
+      const Vecteur lune = PositionLune(t);
+      pire = std::max(pire, Ecart(interpolees[k], lune) / Norme(lune) * kSecondesParRadian);
+      // The hours in use from the one n/2 before the instant's interval.
+      auto heureEnUsage = [&](int m) {
+        return heures[static_cast<size_t>(m * pas)] - TempsLumiereLune;
+      };
+      int premiere = 0;
+      while (heureEnUsage(premiere + n / 2) <= t) ++premiere;
+      ASSERT_LT(static_cast<size_t>((premiere + n) * pas), heures.size());
+      Vecteur difference{0, 0, 0};
+      double binome = 1;
+      for (int i = 0; i <= n; ++i) {
+        const Vecteur p = PositionLune(heureEnUsage(premiere + i));
+        const double w = (n - i) % 2 ? -binome : binome;
+        for (int c = 0; c < 3; ++c) difference[c] += w * p[c];
+        binome = binome * (n - i) / (i + 1);
+      }
+      reste = std::max(reste, facteur * Norme(difference) / Norme(lune) * kSecondesParRadian);
+    }
+  }
+  std::printf("Lune %.2e\", reste de Lagrange %.2e\" (%d points, toutes les %d h)\n", pire, reste,
+              n, pas);
+  EXPECT_GT(pire, 0.0) << "interpolated, not the theory";
+  EXPECT_LT(pire, 2 * reste);
+  // A printed tenth is 6": a cell moves only where its value lay within the error of a rounding
+  // boundary, at 1e-4" one Moon cell in 30 000.
+  EXPECT_LT(2 * reste, 1e-4);
 }
 
 TEST(PlacesHoraires, HorsDePorteeLaTheorie) {

@@ -13,6 +13,7 @@
 #include "astronomie/calendrier.h"
 #include "astronomie/planetes.h"
 #include "astronomie/soleil.h"
+#include "tests/astronomie/reference_de405.h"
 #include "tests/astronomie/reference_planetes.h"
 
 using reference::PlaceErfa;
@@ -67,9 +68,6 @@ TEST_F(Planetes, PhaseEtMagnitudeContreErfa) {
   const double debut = 2415020.5, fin = 2488069.5;
   const int n = std::getenv("VELTARIS_BALAYAGE") ? std::atoi(std::getenv("VELTARIS_BALAYAGE")) : 600;
   const int numeroErfa[4] = {2, 4, 5, 6};
-  // Magnitude formulas (m0, m1, m2, m3 of x = phase / 100; Saturn's m0 without its ring terms).
-  const double m[4][4] = {{-4.14, 0.09, 2.39, -0.65}, {-1.36, 1.5, 0, 0}, {-8.99, 1.48, 0, 0},
-                          {-8.68, 4.4, 0, 0}};
   double pirePhase[4] = {0, 0, 0, 0}, pireMagnitude[4] = {0, 0, 0, 0};
   for (int i = 0; i < n; ++i) {
     const double jj = debut + (fin - debut) * (i + 0.5) / n + 0.137 * (i % 7);
@@ -82,18 +80,11 @@ TEST_F(Planetes, PhaseEtMagnitudeContreErfa) {
       ASSERT_TRUE(CalculePlanete(d));
       const PlaceErfa ref = PlaneteErfa(numeroErfa[p], tt);
       pirePhase[p] = std::max(pirePhase[p], std::abs(d.Phase - ref.phase * ERFA_DR2D));
-      // The magnitude from ERFA's distances and phase angle; Saturn's ring tilt from ERFA's
-      // place and the ring pole of the formula.
-      double m0 = m[p][0];
-      if (p == 3) {
-        const double t = (jj - 2433282.5) / 365.242199;
-        const double ap = (38.4165 + 0.0423 * t + 0.00002341 * t * t) * ERFA_DD2R;
-        const double dp = (83.3104 + 0.004362 * t - 0.00000129 * t * t) * ERFA_DD2R;
-        const double sinB = -std::sin(ref.dec) * std::sin(dp) - std::cos(ref.dec) * std::cos(dp) * std::cos(ap - ref.ad);
-        m0 += -2.6 * std::abs(sinB) + 1.25 * sinB * sinB;
-      }
-      const double x = ref.phase * ERFA_DR2D / 100.0;
-      const double magnitude = m0 + 5.0 * std::log10(ref.r * ref.delta) + m[p][1] * x + m[p][2] * x * x + m[p][3] * x * x * x;
+      // The magnitude of the same formulas from ERFA's distances and phase angle, and for Saturn
+      // the latitudes of the Sun and the Earth over its rings from ERFA's places and the IAU
+      // pole of Saturn (fixed in J2000): the program's geometry is what is measured here.
+      const double magnitude = MagnitudePlanete(p, ref.r, ref.delta, ref.phase * ERFA_DR2D,
+                                                ref.latitudeSoleil, ref.latitudeTerre);
       pireMagnitude[p] = std::max(pireMagnitude[p], std::abs(d.Magnitude - magnitude));
     }
   }
@@ -104,4 +95,58 @@ TEST_F(Planetes, PhaseEtMagnitudeContreErfa) {
     EXPECT_LT(pirePhase[p], 0.5) << NomsPlanetes[p];
     EXPECT_LT(pireMagnitude[p], 0.02) << NomsPlanetes[p];
   }
+}
+
+// The magnitudes against Mallama and Hilton's formulas on DE405 places, as Skyfield computes them
+// (magnitudes.csv, 12 h TT), on the file's days but every fourth, kept out and measured apart.
+// Bounds: Skyfield puts the Sun at the solar system's barycentre, up to 0.0099 au from it, which
+// moves r by that (5 log10(1 + 0.0099 / r): Venus 0.030, Mars 0.016, Jupiter 0.004, Saturn 0.002)
+// and the phase angle by 0.0099 / r radian (at the formulas' steepest, Venus 0.79 degree at 0.040
+// a degree, Mars 0.41 at 0.023, Jupiter 0.11 at 0.015, Saturn 0.06 at 0.026); Saturn's ring
+// latitudes besides by that and by the ring pole of the date against the IAU's (0.1 degree,
+// 0.003). The places themselves are within 1.2" of DE405: nothing here.
+TEST_F(Planetes, MagnitudesContreDE405) {
+  const double bornes[4] = {0.030 + 0.032, 0.016 + 0.009, 0.004 + 0.002, 0.002 + 0.002 + 0.005};
+  const std::vector<reference::MagnitudesDE405> jours = reference::MagnitudesMallamaHilton();
+  ASSERT_EQ(jours.size(), 120u);
+  double pire[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < jours.size(); ++i) {
+    if (i % 4 == 3) continue;
+    for (int p = 0; p < 4; ++p) {
+      d.NomPlanete = NomsPlanetes[p];
+      d.DeltaT = 0;
+      d.JourJulien = jours[i].jourTT;
+      ASSERT_TRUE(CalculePlanete(d));
+      const double ecart = d.Magnitude - jours[i].magnitude[p];
+      pire[p] = std::max(pire[p], std::fabs(ecart));
+      EXPECT_LE(std::fabs(ecart), bornes[p]) << jours[i].texte << " " << NomsPlanetes[p];
+    }
+  }
+  std::printf("Magnitudes against DE405 and Mallama-Hilton: Venus %.3f Mars %.3f Jupiter %.3f "
+              "Saturn %.3f\n", pire[0], pire[1], pire[2], pire[3]);
+}
+
+// The formulas of each planet on their branches, against Skyfield's planetary_magnitude functions
+// for the same distances, phase angle and ring latitudes (computed with Skyfield 1.45).
+TEST(MagnitudesPlanetes, BranchesDesFormules) {
+  struct Cas {
+    int p;
+    double r, delta, phase, latSoleil, latTerre, attendu;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {0, 0.72, 0.3, 100.0, 0, 0, -6.049331244, "Venus, crescent"},
+      {0, 0.72, 0.27, 170.0, 0, 0, -4.271212697, "Venus beyond 163.7 degrees"},
+      {0, 0.723, 1.7, 2.5, 0, 0, -3.936413151, "Venus near superior conjunction"},
+      {1, 1.5, 0.6, 40.0, 0, 0, -1.131307453, "Mars"},
+      {1, 1.5, 0.5, 60.0, 0, 0, -1.295293683, "Mars beyond 50 degrees"},
+      {2, 5.2, 4.2, 11.0, 0, 0, -2.628270830, "Jupiter"},
+      {3, 9.5, 8.5, 6.0, 20.0, 25.0, 0.083417121, "Saturn, rings open"},
+      {3, 9.5, 8.5, 0.3, 10.0, 12.0, 0.246137415, "Saturn at opposition"},
+      {3, 9.5, 8.5, 5.0, 1.0, -2.0, 0.751712655, "Saturn, Sun and Earth on either side"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_NEAR(MagnitudePlanete(c.p, c.r, c.delta, c.phase, c.latSoleil, c.latTerre), c.attendu,
+                1e-9)
+        << c.quoi;
 }

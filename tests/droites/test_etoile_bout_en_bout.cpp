@@ -136,7 +136,7 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
   EXPECT_NE(designation.find("Lyrae; Véga"), std::string::npos) << designation;
   essai_exercice::GardePdf(impressions.Chemin());
   const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
-      impressions.Chemin(), "Droite de hauteur Etoile", {false, false, true});
+      impressions.Chemin(), "Droite de hauteur Etoile " + designation, {false, false, true});
   ASSERT_EQ(textes.size(), 3u);
   EXPECT_TRUE(ContientSansBlancs(textes[0], TitreFeuilleEtoile));
   EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(designation)));

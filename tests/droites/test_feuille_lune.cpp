@@ -204,7 +204,7 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
       {"Pour", 7500, Y(28), true, false},
       {"Troisième correction :", 7500, Y(30), true, false},
       {"-", 9600, Y(30), true, false},
-      {"(Si observation du bord supérieur)", 7500, Y(31), false, false},
+      {"(Si observation du bord supérieur)", 7500, Y(31) + 15, false, false},  // off the box over it
       {"Hauteur vraie :", 7500, Y(33), true, false},
       {"+", 9600, Y(18), true, true},
       {"+", 9600, Y(42), true, true},
@@ -229,12 +229,14 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
     EXPECT_EQ(t->police.taille, 8) << c.texte;
     EXPECT_EQ(t->police.nom, "MS Sans Serif") << c.texte;
   }
-  // Raised by the least that keeps its descenders off the top of the value box under it.
+  // Raised by the least that keeps its parentheses (some 150 twips of ink from 28 twips under
+  // the top of their cell) 15 twips over the value box under it, whose top is 33 twips over
+  // line 30: some 20 twips; no more than keeps them 15 twips under the π box over it.
   const Trace* refraction = traces_page::Texte(s, "(Réfraction, parallaxe, demi-diamètre)");
   ASSERT_NE(refraction, nullptr);
   EXPECT_EQ(refraction->x1, 7500);
-  EXPECT_LT(refraction->y1, Y(29));
-  EXPECT_GT(refraction->y1, Y(29) - 10);
+  EXPECT_LT(refraction->y1, Y(29) - 15);
+  EXPECT_GT(refraction->y1, Y(29) - 30);
   EXPECT_EQ(refraction->police.taille, 8);
   EXPECT_FALSE(refraction->police.gras);
 }

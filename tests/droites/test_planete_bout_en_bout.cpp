@@ -117,7 +117,7 @@ TEST_F(PlaneteBoutEnBout, QuatrePlanetesDuMenuAuPapier) {
     });
     essai_exercice::GardePdf(dossier.Chemin());
     const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
-        dossier.Chemin(), "Droite de hauteur Planète", {false, false, true});
+        dossier.Chemin(), "Droite de hauteur Planète " + planete, {false, false, true});
     ASSERT_EQ(textes.size(), 3u);
     EXPECT_TRUE(ContientSansBlancs(textes[0], TitreFeuillePlanete));
     EXPECT_TRUE(textes[0].contains(QString::fromStdString(planete)));

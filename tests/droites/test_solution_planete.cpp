@@ -235,6 +235,62 @@ TEST_F(PlaneteVisee, AnglesHoraires) {
   EXPECT_EQ(a.ahao, 207 * 600 + 300 - 4);
 }
 
+namespace {
+
+// Tenths of a minute of an angle text ("365° 31,3'", "    0°   0,0'", "          1,3'").
+int64_t DixiemesDuTexte(const std::string& texte) {
+  const auto degre = texte.find("°");
+  int64_t degres = 0;
+  std::string minutes = texte;
+  if (degre != std::string::npos) {
+    degres = std::stoll(texte.substr(0, degre));
+    minutes = texte.substr(degre + std::string("°").size());
+  }
+  std::string chiffres;
+  for (const char c : minutes)
+    if (c >= '0' && c <= '9') chiffres += c;
+  return 600 * degres + std::stoll(chiffres);
+}
+
+}  // namespace
+
+// Small v of both signs, at the whole hour and through the hour: the sign of cell 501 stands
+// beside the printed correction (cell 502), so a correction that reads 0,0' has no minus, and
+// AHao is the sum of the printed lines taken with the printed sign.
+TEST_F(PlaneteVisee, SigneDeLaCorrectionDeV) {
+  const float vs[] = {-0.04f, 0.04f, -0.06f, 0.06f, -0.1f, 0.1f, -0.3f, 0.3f, -0.8333f, 2.0f};
+  const std::pair<int, int> instants[] = {{0, 0}, {0, 30}, {7, 0}, {30, 0}, {59, 59}};
+  int sansSigne = 0, moins = 0;
+  for (const float v : vs)
+    for (const auto& [minute, seconde] : instants) {
+      const std::string quoi = "v " + std::to_string(v) + "' à " + std::to_string(minute) +
+                               " min " + std::to_string(seconde) + " s";
+      const AnglesHorairesPlanete a = CalculeAnglesHorairesPlanete(
+          200.0, 100.0, 100.0 + 24.0 * v / 60.0, minute, seconde, 0.0f);
+      EcritAnglesHorairesPlanete(d, a);
+      const int64_t correction = DixiemesDuTexte(Cellule(502));
+      const std::string& signe = Cellule(501);
+      if (correction == 0) {
+        EXPECT_EQ(signe, "+") << quoi << " : no minus beside 0,0'";
+        ++sansSigne;
+      } else {
+        EXPECT_EQ(signe, v < 0 ? "-" : "+") << quoi;
+        moins += signe == "-";
+      }
+      EXPECT_EQ(DixiemesDuTexte(Cellule(105)),
+                a.angleHoraireHeure + DixiemesDuTexte(Cellule(104)) +
+                    (signe == "-" ? -correction : correction))
+          << quoi << " : AHao, the printed lines with the printed sign";
+      // The v text: a minus only before digits that are not all zero.
+      if (Cellule(500).find('-') != std::string::npos) {
+        EXPECT_NE(DixiemesDuTexte(Cellule(500)), 0) << quoi;
+      }
+    }
+  // Both sides met: corrections that read zero, and minuses beside a correction.
+  EXPECT_GE(sansSigne, 10);
+  EXPECT_GE(moins, 5);
+}
+
 // The declination falling in absolute value over the day (5° 10' N to 4° 50' N): d 8 tenths,
 // its sign " -", and the correction taken off the declination; the planet takes the Sun's rule.
 TEST(PlaneteTextes, VariationDeLaDeclinaison) {

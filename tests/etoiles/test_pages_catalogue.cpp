@@ -406,7 +406,7 @@ TEST_F(PagesListes, ListeParNomEcran) {
   EXPECT_FALSE(noms[0]->texteTransparent);
   EXPECT_TRUE(noms[1]->texteTransparent);
   EXPECT_TRUE(noms[0]->police.gras);
-  const Trace* blancs = TexteA(s, "     ", 2620, y);
+  const Trace* blancs = TexteA(s, "      ", 2620, y);
   ASSERT_NE(blancs, nullptr);
   EXPECT_EQ(blancs->police.nom, "Symbol");
   EXPECT_FALSE(blancs->texteTransparent);
@@ -416,6 +416,9 @@ TEST_F(PagesListes, ListeParNomEcran) {
   EXPECT_EQ(lettres[0]->police.taille, 9);
   const auto constellations = TextesA(s, "Phénix", 2870, y);
   ASSERT_EQ(constellations.size(), 2u);
+  // The blank run hides the leader up to the constellation's cell: no dot between the letter's
+  // index and the constellation.
+  EXPECT_GE(blancs->x1 + blancs->x2, constellations[0]->x1);
   EXPECT_FALSE(constellations[0]->texteTransparent);
   EXPECT_FALSE(constellations[0]->police.gras);
   EXPECT_EQ(TextesA(s, "    7", 4870, y).size(), 2u);
@@ -462,7 +465,9 @@ TEST_F(PagesListes, ListeParNomPapier) {
   EXPECT_NE(TexteA(s, "NOM DE L'ETOILE", 5600, 3900), nullptr);
   EXPECT_NE(TexteA(s, "Véga", 200, 4300), nullptr);
   EXPECT_NE(TexteA(s, "Ankaa", 200, 4700), nullptr);
-  EXPECT_NE(TexteA(s, "       ", 2220, 4670), nullptr);
+  const Trace* blancs = TexteA(s, "       ", 2220, 4670);
+  ASSERT_NE(blancs, nullptr);
+  EXPECT_GE(blancs->x1 + blancs->x2, 2470) << "up to the constellation's cell";
   EXPECT_NE(TexteA(s, "a", 2250, 4670), nullptr);
   EXPECT_NE(TexteA(s, "1", 2365, 4750), nullptr);
   EXPECT_NE(TexteA(s, "Véga", 200, 11500), nullptr);

@@ -276,7 +276,8 @@ TEST_F(FeuilleMeridienneEssai, ImpressionVierge) {
   EXPECT_NE(Boite(t, ox - 43, oy + 3657, ox + 458, oy + 3903), nullptr);
   EXPECT_NE(Boite(t, ox - 43, oy + 4887, ox + 1018, oy + 5133), nullptr);
   EXPECT_NE(Boite(t, ox + 537, oy + 9192, ox + 1048, oy + 9438), nullptr);
-  EXPECT_NE(Boite(t, ox + 1222, oy + 10422, ox + 2193, oy + 10668), nullptr);
+  // The minutes' box starts clear of the "pour" of its label.
+  EXPECT_NE(Boite(t, ox + 1247, oy + 10422, ox + 2193, oy + 10668), nullptr);
   int droites = 0;
   for (const Trace* b : boites)
     if (b->x1 == ox + 9057) {

@@ -179,11 +179,12 @@ TEST_F(FautesNombres, AscensionsDroitesDuCatalogue) {
   EXPECT_EQ(vues, 3);
 }
 
-// The planets of the daily page of 1 January 2027: Mars's magnitude, -0.02, prints as zero and
+// The planets of the daily page of 15 April 2027: Mars's magnitude, -0.03, prints as zero and
 // so without its minus sign, never "mag.= -0,0".
 TEST_F(FautesNombres, MagnitudeDeMars) {
-  d.JourJulienAffiche = JourJulienDeLaDate(d, 2027, 1, 1);
+  d.JourJulienAffiche = JourJulienDeLaDate(d, 2027, 4, 15);
   CalculeFeuilleQuotidiennePointVernalPlanètes(d);
+  EXPECT_EQ(d.CellulesTexte[1453 + 4], "  0,0");
   for (int p = 0; p < 4; ++p) {
     const std::string& m = d.CellulesTexte[1453 + 4 * p];
     EXPECT_EQ(m.find("-0,0"), std::string::npos) << "planet " << p << ": " << m;

@@ -193,8 +193,9 @@ TEST_F(FeuillesRoute, Page2) {
   EXPECT_EQ(TextesA(t, 10000, Y2(38)), (std::vector<QString>{"c303", "c304"}));
   const auto boites = DeGenre(t, Trace::Genre::Boite);
   EXPECT_EQ(boites.size(), 30u);
-  EXPECT_NE(Boite(t, 657, Y2(70) - 33, 1068, Y2(70) + 223), nullptr);
-  EXPECT_NE(Boite(t, 657, Y2(72) - 33, 1068, Y2(72) + 223), nullptr);
+  // Round the degrees and the minutes alone, short of the "x 60 :" after them.
+  EXPECT_NE(Boite(t, 657, Y2(70) - 33, 1018, Y2(70) + 223), nullptr);
+  EXPECT_NE(Boite(t, 657, Y2(72) - 33, 1018, Y2(72) + 223), nullptr);
   EXPECT_EQ(BasDesBoites(t), 16623);
 
   // The solution: "- " before Table 1 in the special case only; the course on its rule's row.

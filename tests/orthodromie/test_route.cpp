@@ -85,6 +85,17 @@ TEST(RouteTextes, Formats) {
   };
   for (const auto& [texte, attendu] : cas) EXPECT_EQ(texte, attendu);
 
+  // Heights around zero: a minus only before a height that reads 1' or more (0.5' and below
+  // round to 0', halves to even; 0.504' rounds to 1').
+  const std::pair<double, std::string> autourDeZero[] = {
+      {-0.004, "  0°   0'"},         {0.004, "  0°   0'"},
+      {-0.5 / 60, "  0°   0'"},      {-0.504 / 60, "-  0°   1'"},
+      {-1.0 / 60, "-  0°   1'"},     {1.0 / 60, "  0°   1'"},
+      {-(1 + 59.6 / 60), "-  2°   0'"}, {-0.0, "  0°   0'"},
+  };
+  for (const auto& [hauteur, attendu] : autourDeZero)
+    EXPECT_EQ(TexteAltitudeRoute(hauteur), attendu) << hauteur;
+
   const TextesMilles m = TextesDistanceEnMilles(36.0 + 37.0 / 60);
   EXPECT_EQ(m.degres, "36°   x 60 :");
   EXPECT_EQ(m.degresMilles, "2160 miles");

@@ -297,7 +297,12 @@ TEST_F(ImprimantePDFEssai, JamaisParDessusUnFichierExistant) {
   ImprimeTexte(pdf, "Ailleurs");
   pdf.FinDocument();
   EXPECT_EQ(pdf.DernierFichier(), sortie / ("-Nom-étrange " + moment + ".pdf"));
-  EXPECT_EQ(Fichiers(sortie).size(), anciens.size() + 5);
+  // Nor holds a character that another system's files refuse (a name from the star file).
+  pdf.DebutDocument("Etoile a:b*c?d\"e<f>g|h; Véga");
+  ImprimeTexte(pdf, "Clé");
+  pdf.FinDocument();
+  EXPECT_EQ(pdf.DernierFichier(), sortie / ("Etoile a-b-c-d-e-f-g-h; Véga " + moment + ".pdf"));
+  EXPECT_EQ(Fichiers(sortie).size(), anciens.size() + 6);
 }
 
 TEST_F(ImprimantePDFEssai, DocumentDansUnDocument) {

@@ -313,8 +313,8 @@ TEST_F(ExemplesAide, PhasesDeLaLune) {
   d.AnnéePhases = 2025;
   CalculePhasesLune(d);
   const std::string aide = TexteAide("phases_lune.html");
-  const char* phrases[] = {"P.Q. Dimanche 4 à 13 h 52 min", "P.L. Lundi 12 à 16 h 57 min",
-                           "D.Q. Mardi 20 à 11 h 59 min", "N.L. Mardi 27 à 3 h 3 min"};
+  const char* phrases[] = {"P.Q. Dimanche 4 à 13 h 52 min", "P.L. Lundi 12 à 16 h 56 min",
+                           "D.Q. Mardi 20 à 11 h 59 min", "N.L. Mardi 27 à 3 h 2 min"};
   for (int n = 1; n <= 4; ++n) {
     const std::string phrase = phrases[n - 1];
     EXPECT_NE(aide.find(phrase), std::string::npos) << phrase;
@@ -324,7 +324,7 @@ TEST_F(ExemplesAide, PhasesDeLaLune) {
     const auto heure = Nombres(d.CellulesTexte[CelluleHeurePhase(5, n)]);
     const auto cite = Nombres(phrase);
     ASSERT_EQ(heure.size(), 2u);
-    EXPECT_NEAR(cite[1] * 60 + cite[2], heure[0] * 60 + heure[1], 2) << phrase;
+    EXPECT_EQ(cite[1] * 60 + cite[2], heure[0] * 60 + heure[1]) << phrase;
   }
 }
 

@@ -47,6 +47,26 @@ def ecart_angle(a, b):
     e = abs(a - b) % 360
     return 60 * min(e, 360 - e)
 
+def mallama_hilton(b):
+    """Visual magnitude by Mallama and Hilton (2018) from PyEphem's distances, phase angle and, for
+    Saturn, the tilts of its rings towards the Earth and the Sun."""
+    r, delta = b.sun_distance, b.earth_distance
+    a = math.degrees(math.acos(max(-1.0, min(1.0, 2 * b.phase / 100 - 1))))
+    dist = 5 * math.log10(r * delta)
+    if isinstance(b, ephem.Venus):
+        if a < 163.7:
+            return -4.384 + dist - 1.044e-3 * a + 3.687e-4 * a**2 - 2.814e-6 * a**3 + 8.938e-9 * a**4
+        return 236.05828 + dist - 2.81914 * a + 8.39034e-3 * a**2
+    if isinstance(b, ephem.Mars):
+        if a <= 50:
+            return -1.601 + dist + 2.267e-2 * a - 1.302e-4 * a**2
+        return -0.367 + dist - 0.02573 * a + 3.445e-4 * a**2
+    if isinstance(b, ephem.Jupiter):
+        return -9.395 + dist - 3.7e-4 * a + 6.16e-4 * a**2
+    produit = math.degrees(b.earth_tilt) * math.degrees(b.sun_tilt)
+    s = math.sin(math.radians(math.sqrt(produit))) if produit > 0 else 0.0
+    return -8.914 + dist - 1.825 * s + 0.026 * a - 0.378 * s * math.exp(-2.25 * a)
+
 def verifie(fichier):
     cel = {}
     for ligne in open(fichier, encoding='utf-8'):
@@ -201,8 +221,9 @@ def verifie(fichier):
         erreurs.append('pied Lune %r' % c(820))
     else:
         note('Lune 1/2 diam', abs(dixiemes(m820.group(1)) - math.degrees(lun.radius) * 60), 0.3, '')
+        # The age is truncated to the tenth below; PyEphem's new moon is within a minute.
         age = base - ephem.previous_new_moon(base)
-        note('Lune age', abs(dixiemes(m820.group(2)) - age), 0.15, '')
+        note('Lune age', abs(dixiemes(m820.group(2)) + 0.05 - age), 0.05 + 0.001, '')
         phases = {'NL': ephem.previous_new_moon(base), 'PQ': ephem.previous_first_quarter_moon(base),
                   'PL': ephem.previous_full_moon(base), 'DQ': ephem.previous_last_quarter_moon(base)}
         if max(phases, key=lambda p: phases[p]) != m820.group(3):
@@ -243,7 +264,10 @@ def verifie(fichier):
             erreurs.append('d seul %r' % c(1452 + 4 * p))
         forme(r'(\+| -|  )\d,\d', c(1453 + 4 * p), 'magnitude')
         b = cls(); b.compute(instant(43200))
-        note('planetes magnitude', abs(dixiemes(c(1453 + 4 * p)) - b.mag), 0.6, cls.__name__)
+        mag = dixiemes(c(1453 + 4 * p).replace(' -', '-'))
+        # The printed tenth (0.05) and PyEphem's geometry (its distances and phase angle move the
+        # magnitude by under 0.01).
+        note('planetes magnitude', abs(mag - mallama_hilton(b)), 0.06, cls.__name__)
         hp = 8.794 / b.earth_distance / 60
         note('planetes HP', abs(dixiemes(c(1454 + 4 * p)) - hp), 0.06, cls.__name__)
 

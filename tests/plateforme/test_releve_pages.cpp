@@ -1,0 +1,141 @@
+// The page fault detector of the page tests (tests/commun/releve_pages.h) fed pages with one
+// planted fault each, on the screen and on a printer page: it reports each fault, of its kind and
+// on the right text, and nothing on the clean page the faults are planted in.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "plateforme/boite_image.h"
+#include "plateforme/imprimantes.h"
+#include "tests/commun/releve_pages.h"
+
+using namespace plateforme;
+
+namespace {
+
+// A clean page: a label and its value in a box 100 twips around the value's ink, a rule under
+// them, a leader of dots run up to an opaque text, a mark of seconds of arc; then the fault
+// planted by `plante`.
+void DessinePage(Surface& s, const std::function<void(Surface&)>& plante) {
+  s.FontName = "Arial";
+  s.FontSize = 8;
+  s.CurrentX = 600;
+  s.CurrentY = 1000;
+  s.Print("Hauteur vraie :");
+  s.CurrentX = 3000;
+  s.CurrentY = 1000;
+  s.Print("35° 30,0'");
+  const QRectF valeur = s.EncreTexte("35° 30,0'").translated(3000, 1000);
+  s.Box(valeur.left() - 100, valeur.top() - 100, valeur.right() + 100, valeur.bottom() + 100);
+  s.Line(600, 1600, 5000, 1600);
+  s.CurrentX = 600;
+  s.CurrentY = 2000;
+  s.Print("..............................");
+  s.FontTransparent = false;
+  s.CurrentX = 1200;
+  s.CurrentY = 2000;
+  s.Print("Sirius");
+  s.FontTransparent = true;
+  s.CurrentX = 3000;
+  s.CurrentY = 2000;
+  s.PrintSuite("'");
+  s.PrintSuite("'");
+  plante(s);
+}
+
+// The faults of the pages seen while `dessine` draws.
+std::vector<QString> DefautsDes(const std::function<void()>& dessine) {
+  RelevePages releve;
+  dessine();
+  const std::vector<PageRelevee> pages = releve.Prend();
+  EXPECT_EQ(pages.size(), 1u);
+  std::vector<QString> defauts;
+  for (const PageRelevee& p : pages)
+    for (const QString& d : releve::Defauts(p)) defauts.push_back(d);
+  return defauts;
+}
+
+// A text put so that its ink starts `ecart` twips right of the ink of "Hauteur vraie :" (below 0:
+// over it).
+void TexteApres(Surface& s, double ecart) {
+  const QRectF avant = s.EncreTexte("Hauteur vraie :").translated(600, 1000);
+  const QRectF encre = s.EncreTexte("Soleil");
+  s.CurrentX = avant.right() + ecart - encre.left();
+  s.CurrentY = 1000;
+  s.Print("Soleil");
+}
+
+struct Faute {
+  const char* quoi;
+  std::function<void(Surface&)> plante;
+  const char* attendu;  // the start of the one fault reported; nullptr: none
+};
+
+std::vector<Faute> Fautes() {
+  return {
+      {"page propre", [](Surface&) {}, nullptr},
+      {"deux textes l'un sur l'autre", [](Surface& s) { TexteApres(s, -60); }, "« Hauteur vraie : »"},
+      {"un texte hors de sa boîte",
+       [](Surface& s) {
+         const QRectF encre = s.EncreTexte("Lune").translated(600, 3000);
+         s.BoiteTexte = encre.adjusted(0, 0, -encre.width() / 2, 0);
+         s.CurrentX = 600;
+         s.CurrentY = 3000;
+         s.Print("Lune");
+         s.BoiteTexte = QRectF();
+       },
+       "hors de sa boîte : « Lune »"},
+      {"un texte hors de la page",
+       [](Surface& s) {
+         s.CurrentX = -400;
+         s.CurrentY = 3000;
+         s.Print("Lune");
+       },
+       "hors de la page : « Lune »"},
+      {"un trait en travers d'un mot", [](Surface& s) { s.Line(1000, 900, 1000, 1400); },
+       "trait (1000, 900)-(1000, 1400) sur « Hauteur vraie : »"},
+  };
+}
+
+// Each planted fault on a fresh page of the surface that `page` gives.
+void VerifieFautes(const std::function<void(const std::function<void(Surface&)>&)>& page) {
+  for (const Faute& f : Fautes()) {
+    const std::vector<QString> defauts = DefautsDes([&] { page(f.plante); });
+    QString tout;
+    for (const QString& d : defauts) tout += d + u'\n';
+    if (!f.attendu) {
+      EXPECT_TRUE(defauts.empty()) << f.quoi << " :\n" << tout.toStdString();
+      continue;
+    }
+    EXPECT_EQ(defauts.size(), 1u) << f.quoi << " :\n" << tout.toStdString();
+    if (defauts.size() == 1) {
+      EXPECT_TRUE(defauts[0].startsWith(QString::fromUtf8(f.attendu)))
+          << f.quoi << " : " << defauts[0].toStdString();
+    }
+  }
+}
+
+}  // namespace
+
+TEST(RelevePages, ChaqueFautePlanteeTrouveeALEcran) {
+  VerifieFautes([](const std::function<void(Surface&)>& plante) {
+    BoiteImage boite;
+    boite.FixeTaille(9000, 6000);
+    DessinePage(boite, plante);
+  });
+}
+
+TEST(RelevePages, ChaqueFautePlanteeTrouveeSurPapier) {
+  ImprimanteEnregistreuse imprimante;
+  // A print frame's scale: design twips larger than the printer's.
+  const double echelle = 0.875;
+  VerifieFautes([&](const std::function<void(Surface&)>& plante) {
+    SurfaceImprimante page(imprimante);
+    page.FixeRepere(300, 300, echelle);
+    DessinePage(page, plante);
+    page.Annule();
+  });
+}
