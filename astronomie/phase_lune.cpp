@@ -1,7 +1,9 @@
 #include "astronomie/phase_lune.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "astronomie/angles.h"
 #include "astronomie/calendrier.h"
@@ -141,7 +143,11 @@ double ElongationLune(double jde) {
   return Elongation(PositionLune(jde - TempsLumiereLune), jde);
 }
 
-double InstantElongation(double angle, double estimation) {
+namespace {
+
+double CalculeInstantElongation(double angle, double estimation) {
+  // The theories' own places: the instant is kept, and reused by a later calculation.
+  const SansInterpolation theories;
   // The difference from the angle, -180 to 180 degrees.
   auto ecart = [angle](double jde) {
     return std::remainder(ElongationLune(jde) - angle, 360.0);
@@ -167,6 +173,27 @@ double InstantElongation(double angle, double estimation) {
   return t - complet / taux;
 }
 
+// The instants already found on this thread: the pages of a month ask for the same few phases
+// again and again, and each costs some 2 ms of the whole lunar series.
+struct InstantMemorise {
+  double angle = std::numeric_limits<double>::quiet_NaN();  // never equal: empty
+  double estimation = 0.0;
+  double instant = 0.0;
+};
+thread_local std::array<InstantMemorise, 16> instantsMemorises;
+thread_local std::size_t prochainInstant = 0;
+
+}  // namespace
+
+double InstantElongation(double angle, double estimation) {
+  for (const InstantMemorise& m : instantsMemorises)
+    if (m.angle == angle && m.estimation == estimation) return m.instant;
+  const double instant = CalculeInstantElongation(angle, estimation);
+  instantsMemorises[prochainInstant] = {angle, estimation, instant};
+  prochainInstant = (prochainInstant + 1) % instantsMemorises.size();
+  return instant;
+}
+
 double InstantPhaseTT(Définitions& d, float k) {
   const double estimation = InstantPhaseSerieTT(d, k);
   const double phi = static_cast<double>(k) - std::floor(static_cast<double>(k));
@@ -178,7 +205,15 @@ void CalculePhaseLune(Définitions& d) {
   const double jj = d.JourJulien;
   // The phases in UT, as the Moon-phase list prints them.
   const double deltaT = d.DeltaT / 1440.0;
-  auto instant = [&d, deltaT](float k) { return InstantPhaseTT(d, k) - deltaT; };
+  // Whether the phase of lunation k, whose instant by the series is `serie` (TT), has come at
+  // jj by its instant of the theories. Those cost the whole lunar series: farther from jj than
+  // the series can be from them, the series answers alike.
+  auto passee = [jj, deltaT](float k, double serie) {
+    const double avance = jj - (serie - deltaT);
+    if (std::fabs(avance) > kEcartSerieTheories) return avance > 0.0;
+    const double phi = static_cast<double>(k) - std::floor(static_cast<double>(k));
+    return !(InstantElongation(360.0 * phi, serie) - deltaT > jj);
+  };
 
   // Lunation of the date, then the last new moon at or before it. The estimate can fall one
   // lunation short just after a new moon, so the search steps forward as well as backward; it
@@ -186,25 +221,26 @@ void CalculePhaseLune(Définitions& d) {
   float k = static_cast<float>(
       12.3685 * (d.Annee + (d.Mois - 1) / 12.0 + (d.Jour - 1) / 365.25 - 1900.0));
   k = rt::Int(k);
+  double serieK = 0.0;
   for (int pas = 0; pas < 8; ++pas) {
-    d.AgeLune = static_cast<float>(jj - instant(k));
-    if (d.AgeLune < 0.0f) {
+    serieK = InstantPhaseSerieTT(d, k);
+    if (!passee(k, serieK)) {
       k = k - 1.0f;
       continue;
     }
-    const float ageSuivante = static_cast<float>(jj - instant(k + 1.0f));
-    if (ageSuivante >= 0.0f) {
+    if (passee(k + 1.0f, InstantPhaseSerieTT(d, k + 1.0f))) {
       k = k + 1.0f;
       continue;
     }
     break;
   }
+  d.AgeLune = static_cast<float>(jj - (InstantElongation(0.0, serieK) - deltaT));
   d.AgeLune = rt::Fix(d.AgeLune * 10.0f) / 10.0f;
 
   d.Phase = 0.0f;
   for (const float phase : {0.25f, 0.5f, 0.75f}) {
     k = k + 0.25f;
-    if (instant(k) > jj) return;
+    if (!passee(k, InstantPhaseSerieTT(d, k))) return;
     d.Phase = phase;
   }
 }

@@ -21,12 +21,18 @@ double ElongationLune(double jde);
 
 // Instant (dynamical time) near `estimation` at which the elongation is `angle` degrees: secant
 // steps from the estimate on ElongationLune, then one on the elongation with the Moon of the
-// whole series brought to DE405 (PositionLuneComplete): within 0.01 s of that one's root.
+// whole series brought to DE405 (PositionLuneComplete): within 0.01 s of that one's root. On the
+// theories' own places whatever interpolates on the thread, so that the last sixteen instants
+// found are kept on the thread and given again for the same angle and estimate.
 double InstantElongation(double angle, double estimation);
 
 // Instant of the phase of lunation number k (dynamical time): the series, then the elongation of
 // its kind (0, 90, 180 or 270 degrees) from there. Writes what InstantPhaseSerieTT writes.
 double InstantPhaseTT(Définitions& d, float k);
+
+// The series' instant of a phase is within this of the theories' (days): 7.2 min, where
+// 1900-2100 gives 2.7 min at most (test PhaseLune.SerieProcheDesTheories).
+inline constexpr double kEcartSerieTheories = 0.005;
 
 // Age of the Moon and last phase passed at the instant of JourJulien (UT), from the same phase
 // instants as the Moon-phase list, brought to UT with the DeltaT of the block.

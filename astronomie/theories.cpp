@@ -219,6 +219,16 @@ bool PlacesEspacees::Interpole(int corps, double jde, Vecteur& resultat) const {
   return true;
 }
 
+SansInterpolation::SansInterpolation() : horaires_(placesHoraires), espacees_(placesEspacees) {
+  placesHoraires = nullptr;
+  placesEspacees = nullptr;
+}
+
+SansInterpolation::~SansInterpolation() {
+  placesHoraires = horaires_;
+  placesEspacees = espacees_;
+}
+
 PlacesHoraires::PlacesHoraires(std::vector<double> instants)
     : instants_(std::move(instants)), precedentes_(placesHoraires) {
   placesHoraires = this;

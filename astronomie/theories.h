@@ -81,6 +81,23 @@ class PlacesHoraires {
   const PlacesHoraires* precedentes_;
 };
 
+class PlacesEspacees;
+
+// While an object of this class lives, on its thread, the places are the theories' own: neither
+// PlacesHoraires nor PlacesEspacees interpolates. For a result kept beyond the calculation that
+// asks for it (the phase instants), which must not depend on that calculation.
+class SansInterpolation {
+ public:
+  SansInterpolation();
+  ~SansInterpolation();
+  SansInterpolation(const SansInterpolation&) = delete;
+  SansInterpolation& operator=(const SansInterpolation&) = delete;
+
+ private:
+  const PlacesHoraires* horaires_;
+  const PlacesEspacees* espacees_;
+};
+
 // Spaced places (the year of meridian passages, which prints no hourly place): while an object
 // of this class lives, on its thread, and no PlacesHoraires interpolates, the places are
 // interpolated (sixteen points, Lagrange) from the theory's places at fixed instants, multiples

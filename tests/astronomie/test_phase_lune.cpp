@@ -136,6 +136,22 @@ TEST_F(PhaseLune, InstantsContreDE405) {
   EXPECT_EQ(n, 148);
 }
 
+// The daily page asks the theories only for a phase the series puts within kEcartSerieTheories
+// of the instant: that bound must hold for every phase of 1900-2100 (every other lunation).
+TEST_F(PhaseLune, SerieProcheDesTheories) {
+  double pire = 0;
+  for (int n = 0; n < 2474; n += 2) {
+    for (const float quart : {0.0f, 0.25f, 0.5f, 0.75f}) {
+      const float k = static_cast<float>(n) + quart;
+      const double serie = InstantPhaseSerieTT(d, k);
+      const double ecart = std::fabs(InstantPhaseTT(d, k) - serie);
+      EXPECT_LT(ecart, kEcartSerieTheories) << "lunation " << k;
+      pire = std::max(pire, ecart);
+    }
+  }
+  std::printf("Series against theories 1900-2100: largest %.1f min\n", pire * 1440.0);
+}
+
 // The daily page's phase and age change at the phase instants in UT (the file's, with its Delta
 // T): a second before (twice the bound above) the phase before it is shown, a second after it
 // this one, and a new moon begins the age at 0.
