@@ -1,6 +1,7 @@
 #include "plateforme/dialogues.h"
 
 #include "plateforme/enregistrements.h"
+#include "plateforme/formulaire.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -177,6 +178,8 @@ QString TexteAvecRetraits(const QString& texte, const QFont& police) {
 FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
     : QDialog(parent), message_(message) {
   setObjectName(QStringLiteral("BoiteMessage"));
+  // F1 in the box opens the help where its Help button does, not at its owner's context.
+  if (!message.fichierAide.isEmpty()) FixeContexteAide(this, message.contexteAide);
   setWindowTitle(message.titre.isEmpty() ? QStringLiteral("Veltaris") : message.titre);
   // A fixed border with a title and a close box only: a box that could be sized would get the
   // window manager's sizing strip under its buttons, and minimise and maximise boxes.

@@ -31,7 +31,7 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
 std::string AvertissementPrecision() {
   const std::string retrait(11, ' ');
   return std::string(
-             "     Ce programme permet d'éditer des Veltaris avec une précision acceptable pour "
+             "     Ce programme permet d'éditer des éphémérides avec une précision acceptable pour "
              "la plupart des besoins usuels de la navigation.") +
          "\r\n \r\n" +
          "     Cependant, les résultats obtenus n'ont pas la fiabilité des éphémérides fournies "

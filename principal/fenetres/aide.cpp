@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -112,8 +113,40 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 FenetreAide* FenetreAide::Ouverte() { return instance_.data(); }
 
+QPoint PlaceFenetreAide(const QRect& proprietaire, const QSize& cadre, const QRect& disponible) {
+  QRect r(QPoint(0, 0), cadre);
+  r.moveCenter(proprietaire.center());
+  if (r.right() > disponible.right()) r.moveRight(disponible.right());
+  if (r.bottom() > disponible.bottom()) r.moveBottom(disponible.bottom());
+  if (r.left() < disponible.left()) r.moveLeft(disponible.left());
+  if (r.top() < disponible.top()) r.moveTop(disponible.top());
+  return r.topLeft();
+}
+
+void FenetreAide::Place() {
+  QWidget* proprietaire = QApplication::activeModalWidget();
+  if (!proprietaire) proprietaire = QApplication::activeWindow();
+  QScreen* ecran = proprietaire ? proprietaire->screen() : QGuiApplication::primaryScreen();
+  if (!ecran) return;
+  const QRect disponible = ecran->availableGeometry();
+  // The viewer will get the frame its owner has (none before a window is shown).
+  QMargins bords;
+  if (proprietaire) {
+    const QRect g = proprietaire->geometry(), c = proprietaire->frameGeometry();
+    bords = QMargins(g.left() - c.left(), g.top() - c.top(), c.right() - g.right(),
+                     c.bottom() - g.bottom());
+  }
+  // On a screen smaller than the viewer, the viewer shrinks to it.
+  resize(size().boundedTo(disponible.size().shrunkBy(bords)));
+  const QRect reference = proprietaire ? proprietaire->frameGeometry() : disponible;
+  move(PlaceFenetreAide(reference, size().grownBy(bords), disponible));
+}
+
 FenetreAide* FenetreAide::Montre(const QString& fichierAide, std::optional<int> contexte) {
-  if (!instance_) instance_ = new FenetreAide();
+  if (!instance_) {
+    instance_ = new FenetreAide();
+    instance_->Place();
+  }
   instance_->Affiche(fichierAide, contexte);
   // Over a modal window or box the viewer must be usable too: it is modal itself while that
   // window lives, and an ordinary window again once it has gone.

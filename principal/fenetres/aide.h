@@ -19,7 +19,7 @@ class QPushButton;
 class QTextBrowser;
 
 // Caption of the viewer; the shut-down looks for it.
-inline const QString kTitreFenetreAide = QStringLiteral("Aide de l'éditeur d'Veltaris");
+inline const QString kTitreFenetreAide = QStringLiteral("Aide de l'éditeur de Veltaris");
 // The window type named by the help commands.
 inline const QString kFenetreTypeAide = QStringLiteral("Fenêtre");
 
@@ -38,6 +38,12 @@ QString CarteDeLAide(const QString& fichierAide);
 // nearest window or control that has one, from `depuis` (the widget that got the key; the
 // focus when none) up to its window.
 std::optional<int> ContexteAideActif(QWidget* depuis = nullptr);
+
+// Where the viewer opens: its frame (`cadre`, title bar and borders included) centred on the
+// frame of the window it is opened from, as the platform centres a window on its owner, then
+// moved back inside the screen's free area `disponible` (a frame larger than it shows its top
+// left corner). Returns the frame's top left corner.
+QPoint PlaceFenetreAide(const QRect& proprietaire, const QSize& cadre, const QRect& disponible);
 
 // The viewer: one top-level window at most, not modal, closed by the program at shut-down.
 class FenetreAide : public QWidget {
@@ -60,6 +66,8 @@ class FenetreAide : public QWidget {
  private:
   explicit FenetreAide(QWidget* parent = nullptr);
   void Affiche(const QString& fichierAide, std::optional<int> contexte);
+  // Places the new viewer wholly on the screen of the window it is opened from.
+  void Place();
 
   QTextBrowser* navigateur_ = nullptr;
   QPushButton* precedent_ = nullptr;
@@ -80,8 +88,8 @@ class CHelp {
 };
 
 // The help of the whole program, installed once at start: F1 anywhere opens the application's
-// help at the context of the active window or highlighted menu item, and the Help buttons of
-// the message boxes open our viewer.
+// help at the context of the active window or highlighted menu item (in a message box, the
+// box's own context), and the Help buttons of the message boxes open our viewer.
 void InstalleAideProgramme();
 
 class FiltreToucheF1 : public QObject {

@@ -13,7 +13,7 @@
 Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), d_(d) {
   setObjectName(QStringLiteral("Mode_Emploi"));
-  setWindowTitle(QStringLiteral("Mode d'emploi des Veltaris"));
+  setWindowTitle(QStringLiteral("Mode d'emploi de Veltaris"));
   setFixedSize(Pixels(11880), Pixels(8220));
   const QColor fond = CouleurInterface(d, CouleurFond);
   const QColor texte = CouleurInterface(d, CouleurTexte);
@@ -82,7 +82,7 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
 
 void Mode_Emploi::Activation() {
   const bool bulles = d_.BullesAideActives != FAUX;
-  Command1->setToolTip(bulles ? QStringLiteral("Imprimer le mode d'emploi des Veltaris") : QString());
+  Command1->setToolTip(bulles ? QStringLiteral("Imprimer le mode d'emploi de Veltaris") : QString());
   Command2->setToolTip(bulles ? QStringLiteral("Retour à l'écran principal") : QString());
   // A damaged guide is said once, over the part that could be read.
   if (!endommage_.empty()) {

@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <vector>
 
 #include "tests/annuelle/commun_feuille.h"
+#include "annuelle/phases_lune.h"
+#include "tests/commun/chemins_essai.h"
 #include "annuelle/echantillons_feuille.h"
 #include "commun/textes_nombres.h"
 
@@ -119,6 +127,74 @@ TEST(FeuilleQuotidienne, EcartDesEchantillonsPartages) {
     EXPECT_GT(n, 3000) << j.quoi;
     EXPECT_LT(ecart, kMargeEchantillon / 20) << j.quoi;
   }
+}
+
+// The daily page's help says which phase the page prints: the last principal phase passed at
+// 0 h, every day. Its worked example is held to the program: the page of the day it names prints
+// the phase it says, although the Moon-phase document puts another phase on that same day (at
+// the hour it gives), and the next day's page prints that other phase.
+TEST(FeuilleQuotidienne, AideDitLaPhaseImprimee) {
+  std::ifstream f(std::filesystem::path(VELTARIS_SOURCES) / "donnees" / "Aide" /
+                  "quotidiennes.html");
+  ASSERT_TRUE(f.is_open());
+  std::string texte((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_NE(texte.find("href=\"phases_lune.html\""), std::string::npos)
+      << "the help leads to the Moon-phase document, where the day of a phase is read";
+  texte = std::regex_replace(texte, std::regex("<[^>]*>"), "");
+  texte = std::regex_replace(texte, std::regex("\\s+"), " ");
+  EXPECT_NE(texte.find("dernière phase principale passée à 0 h"), std::string::npos);
+  static const char* const mois[] = {"janvier", "février", "mars",      "avril",   "mai",
+                                     "juin",    "juillet", "août",      "septembre", "octobre",
+                                     "novembre", "décembre"};
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      texte, m,
+      std::regex("le (\\d+)(?:er)? ([a-zéû]+) (\\d{4}), la feuille porte (NL|PQ|PL|DQ), bien "
+                 "que le (dernier quartier|premier quartier|pleine lune|nouvelle lune) tombe ce "
+                 "jour-là à (\\d+) h (\\d+) ; (NL|PQ|PL|DQ) paraît sur la feuille du (\\d+)")))
+      << texte;
+  const int jour = std::stoi(m[1]);
+  const int annee = std::stoi(m[3]);
+  const int numeroMois =
+      static_cast<int>(std::find(std::begin(mois), std::end(mois), m[2].str()) - std::begin(mois)) + 1;
+  ASSERT_LE(numeroMois, 12) << m[2];
+  const std::string imprimee = m[4], phaseDuJour = m[5], suivante = m[8];
+  const int heure = std::stoi(m[6]), minute = std::stoi(m[7]);
+  EXPECT_EQ(std::stoi(m[9]), jour + 1);
+
+  // The two pages.
+  const auto page = PageDuJour({annee, numeroMois, jour, "exemple de l'aide"});
+  EXPECT_TRUE(page->CellulesTexte[820].ends_with(imprimee)) << page->CellulesTexte[820];
+  const auto lendemain = PageDuJour({annee, numeroMois, jour + 1, "lendemain"});
+  EXPECT_TRUE(lendemain->CellulesTexte[820].ends_with(suivante)) << lendemain->CellulesTexte[820];
+
+  // The Moon-phase document: that phase on that day, at the hour the help gives. The help's
+  // minute is the true one (DE405); the document's series may differ from it by up to 2.5 min
+  // (its ERFA test), so the minute is asked within 3.
+  const std::map<std::string, std::string> libelles = {{"nouvelle lune", "N.L."},
+                                                       {"premier quartier", "P.Q."},
+                                                       {"pleine lune", "P.L."},
+                                                       {"dernier quartier", "D.Q."}};
+  const std::map<std::string, std::string> abreviations = {
+      {"N.L.", "NL"}, {"P.Q.", "PQ"}, {"P.L.", "PL"}, {"D.Q.", "DQ"}};
+  const std::string libelle = libelles.at(phaseDuJour);
+  EXPECT_EQ(abreviations.at(libelle), suivante);
+  EXPECT_NE(suivante, imprimee);
+  auto bloc = std::make_unique<Définitions>();
+  bloc->AnnéePhases = static_cast<int16_t>(annee);
+  CalculePhasesLune(*bloc);
+  bool trouvee = false;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string& cellule = bloc->CellulesTexte[CellulePhase(numeroMois, n)];
+    if (cellule.rfind(libelle, 0) != 0) continue;
+    if (std::atoi(cellule.substr(cellule.find_last_of(' ') + 1).c_str()) != jour) continue;
+    trouvee = true;
+    int h = -1, mn = -1;
+    std::sscanf(bloc->CellulesTexte[CelluleHeurePhase(numeroMois, n)].c_str(), "%d h %d", &h, &mn);
+    EXPECT_EQ(h, heure) << bloc->CellulesTexte[CelluleHeurePhase(numeroMois, n)];
+    EXPECT_LE(std::abs(mn - minute), 3) << bloc->CellulesTexte[CelluleHeurePhase(numeroMois, n)];
+  }
+  EXPECT_TRUE(trouvee) << libelle << " le " << jour;
 }
 
 // The day's hours for the places between them: -48 h to 72 h as the body procedures take them

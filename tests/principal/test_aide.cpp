@@ -4,9 +4,12 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -153,7 +156,7 @@ TEST(Aide, LiensVersDesPagesQuiExistent) {
 TEST(Aide, VisionneuseAuContexte) {
   FenetreAide* a = FenetreAide::Montre(FichierAideDuProgramme(), 15);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->windowTitle(), QStringLiteral("Aide de l'éditeur d'Veltaris"));
+  EXPECT_EQ(a->windowTitle(), QStringLiteral("Aide de l'éditeur de Veltaris"));
   EXPECT_EQ(a->ContexteAffiche(), 15);
   EXPECT_TRUE(a->SujetAffiche().toString().endsWith(QStringLiteral("mode_emploi.html")));
   EXPECT_TRUE(a->Navigateur()->toPlainText().contains(QStringLiteral("mode d'emploi imprimé")));
@@ -200,7 +203,7 @@ TEST(Aide, PrecedentEtSuivant) {
     EXPECT_EQ(a->BoutonPrecedent()->isEnabled(), c.precedent) << c.geste;
     EXPECT_EQ(a->BoutonSuivant()->isEnabled(), c.suivant) << c.geste;
   }
-  EXPECT_EQ(a->windowTitle(), QStringLiteral("Aide de l'éditeur d'Veltaris"));
+  EXPECT_EQ(a->windowTitle(), QStringLiteral("Aide de l'éditeur de Veltaris"));
   FermeAide();
 }
 
@@ -268,6 +271,154 @@ TEST(Aide, BoutonAideDesBoitesSansFermer) {
       QStringLiteral("secondes_mise_a_jour.html")));
   EXPECT_TRUE(boite.isVisible());  // the box stays open
   FermeAide();
+}
+
+// F1 in a message box opens the help at the box's own context, where its Aide button opens it,
+// not at its owner's (the main window's context 6); also in a box that shows no Help button but
+// names its help (the paper-turn message).
+TEST(Aide, ToucheF1DansUneBoiteOuvreSonContexte) {
+  InstalleAideProgramme();
+  QDialog proprietaire;
+  FixeContexteAide(&proprietaire, 6);
+  proprietaire.show();
+  struct Cas {
+    const char* titre;
+    plateforme::Boutons boutons;
+    int contexte;
+    bool boutonAide;
+    const char* page;
+  };
+  const Cas cas[] = {
+      {"VOTRE PROGRAMME EST A JOUR !", plateforme::Boutons::OuiNon, 2000, true,
+       "secondes_mise_a_jour.html"},
+      {"Impression de la page de garde.", plateforme::Boutons::OKAnnuler, 100, true,
+       "garde_annuelle.html"},
+      {"IMPRESSION EN COURS", plateforme::Boutons::OK, 1000, false, "erreur_imprimante.html"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    const plateforme::Message m =
+        MessageProgramme("     Texte", QString::fromUtf8(c.titre), c.boutons,
+                         plateforme::Icone::Question, c.contexte, c.boutonAide);
+    plateforme::FenetreMessage boite(m, &proprietaire);
+    boite.show();
+    boite.activateWindow();
+    QPushButton* bouton = boite.Bouton(c.boutons == plateforme::Boutons::OuiNon
+                                           ? QStringLiteral("Oui")
+                                           : QStringLiteral("OK"));
+    ASSERT_NE(bouton, nullptr);
+    bouton->setFocus();
+    QTest::keyClick(bouton, Qt::Key_F1);
+    ASSERT_NE(FenetreAide::Ouverte(), nullptr);
+    EXPECT_EQ(FenetreAide::Ouverte()->ContexteAffiche(), c.contexte);
+    EXPECT_TRUE(FenetreAide::Ouverte()->SujetAffiche().toString().endsWith(
+        QString::fromUtf8(c.page)));
+    EXPECT_TRUE(boite.isVisible());  // the box stays open
+    // Its Aide button, when it has one, opens the same page.
+    FermeAide();
+    if (QPushButton* aide = boite.Bouton(QStringLiteral("Aide"))) {
+      aide->click();
+      ASSERT_NE(FenetreAide::Ouverte(), nullptr);
+      EXPECT_EQ(FenetreAide::Ouverte()->ContexteAffiche(), c.contexte);
+      FermeAide();
+    }
+  }
+}
+
+// F1 in a document window and in a worksheet window (the window family of the exercises),
+// opened from the main window: the viewer opens wholly on the screen, title bar and borders
+// included, at the two usual screen sizes. Each size is a child run of this test program on an
+// offscreen screen of that size, whose windows get frames (the second test below).
+TEST(Aide, VisionneuseEntiereSurLEcran) {
+  for (const QSize ecran : {QSize(1024, 768), QSize(1280, 1024)}) {
+    SCOPED_TRACE(ecran.width());
+    DossierTemporaire dossier;
+    const std::filesystem::path config = dossier / "ecran.json";
+    EcritContenu(config, "{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"ecran\", "
+                         "\"x\": 0, \"y\": 0, \"width\": " + std::to_string(ecran.width()) +
+                         ", \"height\": " + std::to_string(ecran.height()) +
+                         ", \"logicalDpi\": 96}]}");
+    QProcess enfant;
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=Aide.DISABLED_VisionneuseEntiereSurLEcranEnfant"),
+                  QStringLiteral("-platform"),
+                  QStringLiteral("offscreen:configfile=") + QString::fromStdString(config.string())});
+    ASSERT_TRUE(enfant.waitForFinished(300000));
+    const QString sortie = QString::fromLocal8Bit(enfant.readAll());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains(QStringLiteral("écran %1x%2").arg(ecran.width()).arg(ecran.height())))
+        << sortie.toStdString();
+    EXPECT_EQ(sortie.count(QStringLiteral("[       OK ]")), 1) << sortie.toStdString();
+  }
+}
+
+TEST(Aide, DISABLED_VisionneuseEntiereSurLEcranEnfant) {
+  InstalleAideProgramme();
+  const QRect disponible = QGuiApplication::primaryScreen()->availableGeometry();
+  std::printf("écran %dx%d\n", QGuiApplication::primaryScreen()->size().width(),
+              QGuiApplication::primaryScreen()->size().height());
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  InitialiseCouleurs(d);
+  Principal principal(d);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  for (const char* nom : {"Conversion", "CanevasSoleil"}) {
+    SCOPED_TRACE(nom);
+    FabriqueFenetre fabrique = FabriqueDe(QString::fromUtf8(nom));
+    ASSERT_TRUE(fabrique);
+    std::unique_ptr<QDialog> fenetre;
+    try {
+      fenetre = fabrique(d, &principal);
+    } catch (const plateforme::ReponseManquante& e) {
+      FAIL() << e.quoi;
+    }
+    ASSERT_NE(fenetre, nullptr);
+    QRect cadreFenetre, cadreAide;
+    plateforme::Scenario scenario;
+    scenario.Remplit([&](QWidget& w) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+      cadreFenetre = w.frameGeometry();
+      QTest::keyClick(&w, Qt::Key_F1);
+      ASSERT_NE(FenetreAide::Ouverte(), nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(FenetreAide::Ouverte()));
+      cadreAide = FenetreAide::Ouverte()->frameGeometry();
+      FermeAide();
+      w.close();
+    });
+    try {
+      plateforme::OuvreModal(fenetre.release(), &principal);
+    } catch (const plateforme::ReponseManquante& e) {
+      FAIL() << e.quoi;
+    }
+    EXPECT_TRUE(disponible.contains(cadreAide))
+        << "aide " << cadreAide.x() << "," << cadreAide.y() << " " << cadreAide.width() << "x"
+        << cadreAide.height() << ", fenêtre " << cadreFenetre.x() << "," << cadreFenetre.y()
+        << " " << cadreFenetre.width() << "x" << cadreFenetre.height();
+  }
+}
+
+// Where the viewer goes: centred on its owner, but inside the screen's free area.
+TEST(Aide, PlaceDeLaVisionneuse) {
+  const QRect ecran(0, 0, 1024, 768);
+  struct Cas {
+    const char* quoi;
+    QRect proprietaire;
+    QPoint attendu;
+  };
+  const Cas cas[] = {
+      {"owner in the middle", QRect(112, 108, 800, 552), QPoint(192, 104)},
+      {"owner against the bottom: moved up", QRect(112, 216, 800, 552), QPoint(192, 208)},
+      {"owner against the top left corner", QRect(-20, -40, 300, 200), QPoint(0, 0)},
+      {"owner past the right edge", QRect(900, 100, 600, 600), QPoint(384, 120)},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(PlaceFenetreAide(c.proprietaire, QSize(640, 560), ecran), c.attendu) << c.quoi;
+  // A viewer larger than the screen shows its title bar.
+  EXPECT_EQ(PlaceFenetreAide(QRect(0, 0, 640, 480), QSize(700, 600), QRect(0, 0, 640, 480)),
+            QPoint(0, 0));
 }
 
 TEST(Aide, VisionneuseUtilisableAuDessusDUneFenetreModale) {

@@ -48,7 +48,7 @@ TEST_F(BlocNeuf, FenetreDuGuide) {
   d.ImprimanteConfiguree = FAUX;
   {
     Mode_Emploi guide(d, nullptr);
-    EXPECT_EQ(guide.windowTitle(), QStringLiteral("Mode d'emploi des Veltaris"));
+    EXPECT_EQ(guide.windowTitle(), QStringLiteral("Mode d'emploi de Veltaris"));
     EXPECT_TRUE(guide.Anomalies().isEmpty());
     EXPECT_TRUE(guide.RichTextBox1->isReadOnly());
     EXPECT_TRUE(guide.RichTextBox1->toPlainText().contains(QStringLiteral("Dieumegard")));
@@ -73,7 +73,7 @@ TEST_F(BlocNeuf, FenetreDuGuide) {
   EXPECT_TRUE(guide.Command1->isEnabled());
   d.BullesAideActives = VRAI;
   guide.Activation();
-  EXPECT_EQ(guide.Command1->toolTip(), QStringLiteral("Imprimer le mode d'emploi des Veltaris"));
+  EXPECT_EQ(guide.Command1->toolTip(), QStringLiteral("Imprimer le mode d'emploi de Veltaris"));
   EXPECT_EQ(guide.Command2->toolTip(), QStringLiteral("Retour à l'écran principal"));
 }
 

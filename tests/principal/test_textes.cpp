@@ -2,12 +2,20 @@
 // character.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "principal/textes.h"
+#include "tests/commun/chemins_essai.h"
 
 TEST(Textes, AvertissementPrecisionExact) {
   const std::string onze(11, ' ');
   const std::string attendu =
-      "     Ce programme permet d'éditer des Veltaris avec une précision acceptable pour la "
+      "     Ce programme permet d'éditer des éphémérides avec une précision acceptable pour la "
       "plupart des besoins usuels de la navigation.\r\n \r\n"
       "     Cependant, les résultats obtenus n'ont pas la fiabilité des éphémérides fournies par "
       "les organismes officiels tels que le Bureau des Longitudes, qu'il est obligatoire d'avoir "
@@ -71,4 +79,34 @@ TEST(Textes, MentionsSixParagraphes) {
             "toute façon assez vite.");
   EXPECT_EQ(paragraphes[5], "Bonnes navigations, et évitez de vous perdre en route.");
   for (const auto& p : paragraphes) EXPECT_FALSE(p.empty());
+}
+
+// The program's name stands in a sentence as a proper name: never after an elided article or
+// "des" ("Aide de l'éditeur de Veltaris", "Mode d'emploi de Veltaris"), in the installed data
+// (help, guide) nor in the texts of the code.
+TEST(Textes, NomDuProgrammeSansArticle) {
+  const std::filesystem::path racine = VELTARIS_SOURCES;
+  static const std::regex fautif(R"((^|[^A-Za-z])([dlDL]'|[Dd]es |[Ll]es |[Dd]u |[Aa]ux )$)");
+  const std::string nom = "Veltaris";
+  std::vector<std::string> fautes;
+  for (const char* dossier : {"donnees", "plateforme", "astronomie", "commun", "annuelle",
+                              "etoiles", "navigation", "permanente", "saisie", "canevas",
+                              "droites", "meridienne_polaire", "orthodromie", "principal"}) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(racine / dossier)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() ||
+          (ext != ".html" && ext != ".txt" && ext != ".rtf" && ext != ".doc" && ext != ".cpp" &&
+           ext != ".h"))
+        continue;
+      std::ifstream f(e.path(), std::ios::binary);
+      const std::string contenu((std::istreambuf_iterator<char>(f)), {});
+      for (size_t i = contenu.find(nom); i != std::string::npos; i = contenu.find(nom, i + 1)) {
+        const std::string avant = contenu.substr(i < 6 ? 0 : i - 6, i < 6 ? i : 6);
+        if (std::regex_search(avant, fautif))
+          fautes.push_back(std::filesystem::relative(e.path(), racine).string() + " : " + avant +
+                           nom);
+      }
+    }
+  }
+  EXPECT_TRUE(fautes.empty()) << ::testing::PrintToString(fautes);
 }
