@@ -149,6 +149,9 @@ struct Définitions {
   float OrigineDessinX = 0;
   float OrigineDessinY = 0;
   Drapeau ImpressionAbandonnee = FAUX;
+  // Set with ImpressionAbandonnee: the run stopped on a cause that is not the printer's (a
+  // picture, the PDF file), and the printing window stays open.
+  Drapeau AbandonCauseNommee = FAUX;
   Drapeau MiseEnPageDepuisMenu = FAUX;
   float MargeGaucheTitre = 0;
   std::string TitreDocument;

@@ -1,7 +1,9 @@
 #include "commun/cadre_impression.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <iterator>
 
 #include "plateforme/runtime.h"
 
@@ -84,10 +86,57 @@ std::string TexteDebordementPages(int nombreFeuilles) {
          "marges?";
 }
 
-std::string TexteErreurImprimante(const std::string& cause) {
-  std::string texte =
-      "     Votre système ne supporte pas cette configuration.\r\n \r\n"
-      "     Veuillez corriger les paramètres de votre imprimante.";
-  if (!cause.empty()) texte += "\r\n \r\n     " + cause;
-  return texte;
+std::string TexteErreurImprimante() {
+  return "     Votre système ne supporte pas cette configuration.\r\n \r\n"
+         "     Veuillez corriger les paramètres de votre imprimante.";
+}
+
+GenreEchecImpression GenreEchecEcriture(int numero) {
+  switch (numero) {
+    case ENOSPC:
+    case EDQUOT: return GenreEchecImpression::DisquePlein;
+    case EFBIG: return GenreEchecImpression::TailleFichier;
+    default: return GenreEchecImpression::Ecriture;
+  }
+}
+
+namespace {
+
+struct TextesEchec {
+  GenreEchecImpression genre;
+  const char* titre;
+  const char* remede;  // the paragraph after the cause
+};
+
+constexpr TextesEchec TablesEchecs[] = {
+    {GenreEchecImpression::Image, "Image illisible",
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : "
+     "installez de nouveau le programme pour retrouver cette image, puis relancez "
+     "l'impression."},
+    {GenreEchecImpression::TailleFichier, "Fichier PDF trop grand",
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : le "
+     "système limite la taille des fichiers que le programme peut écrire. Faites lever cette "
+     "limite ou choisissez une autre imprimante, puis relancez l'impression."},
+    {GenreEchecImpression::DisquePlein, "Disque plein",
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : "
+     "libérez de la place sur le disque ou choisissez une autre imprimante, puis relancez "
+     "l'impression."},
+    {GenreEchecImpression::Ecriture, "Fichier PDF impossible à écrire",
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : "
+     "corrigez ce qui empêche l'écriture ou choisissez une autre imprimante, puis relancez "
+     "l'impression."},
+};
+
+const TextesEchec& TextesDe(GenreEchecImpression genre) {
+  for (const TextesEchec& t : TablesEchecs)
+    if (t.genre == genre) return t;
+  return TablesEchecs[std::size(TablesEchecs) - 1];
+}
+
+}  // namespace
+
+std::string TitreEchecImpression(GenreEchecImpression genre) { return TextesDe(genre).titre; }
+
+std::string TexteEchecImpression(const EchecImpression& echec) {
+  return "     " + echec.cause + "\r\n \r\n" + TextesDe(echec.genre).remede;
 }

@@ -59,5 +59,26 @@ inline constexpr const char* TitreParametresIncompatibles =
 inline constexpr int ContexteDebordementPages = 9;
 inline constexpr int ContexteErreurImprimante = 1000;
 std::string TexteDebordementPages(int nombreFeuilles);
-// `cause`, when given (a file that could not be written), follows as a paragraph of its own.
-std::string TexteErreurImprimante(const std::string& cause = {});
+std::string TexteErreurImprimante();
+
+// What stopped a page or a run: the printer (its refusals, its settings), or a cause that has
+// nothing to do with the printer and that the message names first.
+enum class GenreEchecImpression {
+  Imprimante,     // the printer-error message and the test panel
+  Image,          // a picture of the page cannot be read
+  TailleFichier,  // the PDF file went past the system's file-size limit
+  DisquePlein,    // no room left on the disk for the PDF file
+  Ecriture,       // the PDF file cannot be written for another reason (rights, read-only disk)
+};
+struct EchecImpression {
+  GenreEchecImpression genre = GenreEchecImpression::Imprimante;
+  std::string cause;  // the French sentence that names it (empty for the printer)
+};
+// The genre of a write failure from the system's error number.
+GenreEchecImpression GenreEchecEcriture(int numero);
+// The box of a failure that is not the printer's: its title says the cause, and so does the
+// first sentence of its text (the cause itself), followed by what to do; the printer settings
+// are not blamed.
+inline constexpr int ContexteEchecImpression = 1001;
+std::string TitreEchecImpression(GenreEchecImpression genre);
+std::string TexteEchecImpression(const EchecImpression& echec);

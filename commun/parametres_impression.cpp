@@ -48,16 +48,20 @@ void DecodeParametresImpression(plateforme::LecteurChamps& c, Définitions& d) {
 }
 
 bool LitParametresImpression(Définitions& d) {
-  const std::filesystem::path chemin = CheminParametresImpression();
-  auto fichier = plateforme::FichierEnregistrements::Ouvre(chemin, TailleParametresImpression,
-                                                          TailleMaximaleParametresImpression);
-  if (fichier) {
-    if (auto champs = fichier.Valeur().Enregistrement(1)) {
-      DecodeParametresImpression(*champs, d);
-      return true;
+  // An installed copy that cannot be read gives the defaults, as in the program folder, and no
+  // user's copy: an empty one would hide the installed settings for good.
+  const auto chemin = plateforme::PrepareCheminModifiable(FichierParametresImpression);
+  if (chemin) {
+    auto fichier = plateforme::FichierEnregistrements::Ouvre(
+        chemin.Valeur(), TailleParametresImpression, TailleMaximaleParametresImpression);
+    if (fichier) {
+      if (auto champs = fichier.Valeur().Enregistrement(1)) {
+        DecodeParametresImpression(*champs, d);
+        return true;
+      }
+    } else if (fichier.Erreur().nature == plateforme::ErreurFichier::Nature::Absent) {
+      (void)Ecrit({});
     }
-  } else if (fichier.Erreur().nature == plateforme::ErreurFichier::Nature::Absent) {
-    (void)Ecrit({});
   }
   d.ImprimanteConfiguree = FAUX;
   d.HauteurPage = 0;

@@ -234,6 +234,7 @@ struct ImprimantePDF::Document {
   std::unique_ptr<QPainter> peintre;
   bool enEchec = false;  // a write failed: nothing of the run is kept
   std::string cause;     // its text, thrown once
+  int numero = 0;        // and the system's error number
 
   void Abandonne() {
     peintre.reset();  // a painter still active ends here; its output goes nowhere that counts
@@ -281,11 +282,12 @@ void ImprimantePDF::DebutDocument(const QString& nom) {
   pile_.push_back(std::move(document));
 }
 
-void ImprimantePDF::Echec(Document& document, const std::string& cause) {
+void ImprimantePDF::Echec(Document& document, const std::string& cause, int numero) {
   document.Abandonne();
   document.enEchec = true;
   document.cause = cause;
-  throw ErreurEcriture(cause);
+  document.numero = numero;
+  throw ErreurEcriture(cause, numero);
 }
 
 void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
@@ -306,19 +308,21 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
   Document& doc = *pile_.back();
   const std::string dossier = "« " + dossier_.string() + " »";
   if (doc.enEchec)
-    throw ErreurEcriture(doc.cause);
+    throw ErreurEcriture(doc.cause, doc.numero);
   if (!doc.peintre) {
     std::error_code e;
     std::filesystem::create_directories(dossier_, e);
     if (e)
       Echec(doc, "Le dossier des impressions " + dossier + " ne peut pas être créé : " +
-                     CauseSysteme(e.value()) + ".");
+                     CauseSysteme(e.value()) + ".", e.value());
     // Beside the final name, hidden, until the run is whole.
     std::string modele = (dossier_ / ".Veltaris-impression-XXXXXX").string();
     const int descripteur = ::mkostemp(modele.data(), O_CLOEXEC);
-    if (descripteur < 0)
+    if (descripteur < 0) {
+      const int numero = errno;
       Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + " : " +
-                     CauseSysteme(errno) + ".");
+                     CauseSysteme(numero) + ".", numero);
+    }
     doc.temporaire = modele;
     // The permissions of any file the user writes (mkostemp gives 0600).
     const mode_t masque = ::umask(0);
@@ -335,16 +339,18 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     if (!doc.peintre) {
       doc.peintre = std::make_unique<QPainter>();
       if (!doc.peintre->begin(doc.pdf.get()))
-        Echec(doc, "Le fichier PDF ne peut pas être commencé dans le dossier " + dossier + ".");
+        Echec(doc, "Le fichier PDF ne peut pas être commencé dans le dossier " + dossier + ".",
+              doc.sortie->Erreur());
     } else if (!doc.pdf->newPage()) {
       Echec(doc, "Le fichier PDF n'a pas pu recevoir une nouvelle page dans le dossier " +
-                     dossier + ".");
+                     dossier + ".", doc.sortie->Erreur());
     }
     DessineFeuille(*doc.peintre, *this, feuille, doc.pdf->resolution());
   }
   if (doc.sortie->Erreur() != 0)
     Echec(doc, "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
-                   CauseSysteme(doc.sortie->Erreur()) + ". Rien n'a été gardé du document.");
+                   CauseSysteme(doc.sortie->Erreur()) + ". Rien n'a été gardé du document.",
+          doc.sortie->Erreur());
 }
 
 void ImprimantePDF::FinDocument() {
@@ -354,9 +360,9 @@ void ImprimantePDF::FinDocument() {
   Imprimante::FinDocument();
   if (doc->enEchec || !doc->peintre) return;  // failed and said so, or nothing printed
   const std::string dossier = "« " + dossier_.string() + " »";
-  auto echec = [&](const std::string& cause) {
+  auto echec = [&](const std::string& cause, int numero = 0) {
     doc->Abandonne();
-    throw ErreurEcriture(cause);
+    throw ErreurEcriture(cause, numero);
   };
   const bool fini = doc->peintre->end();
   doc->peintre.reset();
@@ -365,7 +371,8 @@ void ImprimantePDF::FinDocument() {
     echec("Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
           (doc->sortie->Erreur() != 0 ? CauseSysteme(doc->sortie->Erreur())
                                       : std::string("le document n'a pas pu être terminé")) +
-          ". Rien n'a été gardé du document.");
+              ". Rien n'a été gardé du document.",
+          doc->sortie->Erreur());
   // Its name, never over a file already there: a link fails on an existing name.
   const QString base = doc->nom + u' ' + doc->moment;
   for (int n = 1; n <= 10000; ++n) {
@@ -393,7 +400,7 @@ void ImprimantePDF::FinDocument() {
       }
     }
     echec("Le fichier PDF n'a pas pu être nommé dans le dossier " + dossier + " : " +
-          CauseSysteme(e.value()) + ". Rien n'a été gardé du document.");
+          CauseSysteme(e.value()) + ". Rien n'a été gardé du document.", e.value());
   }
   echec("Le dossier " + dossier + " contient déjà trop de fichiers de ce nom.");
 }
@@ -515,7 +522,7 @@ void ImprimanteEnregistreuse::FinDocument() {
   if (!panneFinDocument.empty()) {
     const std::string cause = panneFinDocument;
     panneFinDocument.clear();
-    throw ErreurEcriture(cause);
+    throw ErreurEcriture(cause, numeroPanneFinDocument);
   }
   documentsTermines.push_back(nom);
 }

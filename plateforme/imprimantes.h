@@ -31,10 +31,16 @@ class ErreurImprimante : public std::runtime_error {
 };
 
 // What was printed could not be written (the PDF printer's file: disk full, folder that cannot
-// be written). Its text, in French and naming the folder, is meant for the user.
+// be written). Its text, in French and naming the folder, is meant for the user; `Numero` is the
+// system's error number (ENOSPC, EFBIG ...), 0 when the system gave none.
 class ErreurEcriture : public ErreurImprimante {
  public:
-  using ErreurImprimante::ErreurImprimante;
+  explicit ErreurEcriture(const std::string& texte, int numero = 0)
+      : ErreurImprimante(texte), numero_(numero) {}
+  int Numero() const { return numero_; }
+
+ private:
+  int numero_;
 };
 
 // One sheet of a job: the drawing calls in paper twips (from the sheet's top-left corner).
@@ -130,7 +136,7 @@ class ImprimantePDF : public Imprimante {
   struct Document;
 
  private:
-  void Echec(Document& document, const std::string& cause);
+  void Echec(Document& document, const std::string& cause, int numero = 0);
   std::filesystem::path dossier_;
   std::filesystem::path dernier_;
   std::vector<std::unique_ptr<Document>> pile_;  // one for each open run
@@ -179,8 +185,10 @@ class ImprimanteEnregistreuse : public Imprimante {
   // The runs ended, in the order they ended, and the runs given up.
   std::vector<QString> documentsTermines;
   std::vector<QString> documentsAbandonnes;
-  // The next FinDocument fails (a file that cannot be written), with this cause.
+  // The next FinDocument fails (a file that cannot be written), with this cause and system
+  // error number.
   std::string panneFinDocument;
+  int numeroPanneFinDocument = 0;
 
   // Failures on demand.
   std::set<int16_t> formatsRefuses, orientationsRefusees, qualitesRefusees;

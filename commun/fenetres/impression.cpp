@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <optional>
 
 #include "plateforme/dialogues.h"
 
@@ -88,10 +89,16 @@ Reponse MessageDebordementPages(int nombreFeuilles, QWidget* fenetre) {
                       FichierAideProgramme(), ContexteDebordementPages, true, fenetre);
 }
 
-void MessageErreurImprimante(QWidget* fenetre, const std::string& cause) {
-  BoiteMessage(QString::fromStdString(TexteErreurImprimante(cause)), Boutons::OK, Icone::Exclamation,
+void MessageErreurImprimante(QWidget* fenetre) {
+  BoiteMessage(QString::fromStdString(TexteErreurImprimante()), Boutons::OK, Icone::Exclamation,
                TitreParametresIncompatibles, FichierAideProgramme(), ContexteErreurImprimante,
                true, fenetre);
+}
+
+void MessageEchecImpression(QWidget* fenetre, const EchecImpression& echec) {
+  BoiteMessage(QString::fromStdString(TexteEchecImpression(echec)), Boutons::OK,
+               Icone::Exclamation, QString::fromStdString(TitreEchecImpression(echec.genre)),
+               FichierAideProgramme(), ContexteEchecImpression, true, fenetre);
 }
 
 void VerifiePagesImprimees(Définitions& d, SurfaceImprimante& page, QWidget* fenetre) {
@@ -105,19 +112,34 @@ void VerifiePagesImprimees(Définitions& d, SurfaceImprimante& page, QWidget* fe
   d.MiseEnPageDepuisMenu = VRAI;
   OuvreMiseEnPage(d, fenetre);
   d.ImpressionAbandonnee = VRAI;
+  d.AbandonCauseNommee = FAUX;
   throw PageInterrompue{};
 }
 
 void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante,
-                             const std::string& cause) {
+                             const EchecImpression& echec) {
   PointeurNormal();
-  MessageErreurImprimante(fenetre, cause);
-  if (ouvreTestImprimante) OuvreTestImprimante(d, fenetre);
+  const bool imprimante = echec.genre == GenreEchecImpression::Imprimante;
+  if (imprimante) {
+    MessageErreurImprimante(fenetre);
+    if (ouvreTestImprimante) OuvreTestImprimante(d, fenetre);
+  } else {
+    MessageEchecImpression(fenetre, echec);
+  }
   d.ImpressionAbandonnee = VRAI;
+  d.AbandonCauseNommee = imprimante ? FAUX : VRAI;
 }
 
-std::string CauseErreurImpression(const ErreurImprimante& e) {
-  return dynamic_cast<const ErreurEcriture*>(&e) ? std::string(e.what()) : std::string();
+EchecImpression EchecDe(const ErreurImprimante& e) {
+  if (const auto* ecriture = dynamic_cast<const ErreurEcriture*>(&e))
+    return {GenreEchecEcriture(ecriture->Numero()), e.what()};
+  return {};
+}
+
+EchecImpression EchecDe(const ErreurImage& e) { return {GenreEchecImpression::Image, e.what()}; }
+
+bool FermeApresAbandon(const Définitions& d) {
+  return d.ImpressionAbandonnee != FAUX && d.AbandonCauseNommee == FAUX;
 }
 
 DocumentImprime::DocumentImprime(Définitions& d, QWidget* fenetre, const std::string& nom,
@@ -146,7 +168,7 @@ bool DocumentImprime::Termine() {
   try {
     imprimante->FinDocument();
   } catch (const ErreurImprimante& e) {
-    SignaleErreurImpression(d_, fenetre_, ouvreTestImprimante_, CauseErreurImpression(e));
+    SignaleErreurImpression(d_, fenetre_, ouvreTestImprimante_, EchecDe(e));
     return false;
   }
   return true;
@@ -158,8 +180,7 @@ void ImprimePageDansLeCadre(Définitions& d, QWidget* fenetre, const PageImprime
                             const DessinPage& dessin) {
   PointeurSablier();
   d.ImpressionAbandonnee = FAUX;
-  bool erreur = false;
-  std::string cause;
+  std::optional<EchecImpression> echec;
   try {
     const float margeGauche = page.pageDeTitre ? d.MargeGaucheTitre : d.MargeGauche;
     PrepareImpression(d, page.largeurEchelle > 0 ? page.largeurEchelle : page.largeur,
@@ -184,12 +205,10 @@ void ImprimePageDansLeCadre(Définitions& d, QWidget* fenetre, const PageImprime
     PointeurNormal();
   } catch (const ErreurImprimante& e) {
     // The job was cancelled as the surface went out of scope.
-    erreur = true;
-    cause = CauseErreurImpression(e);
+    echec = EchecDe(e);
   } catch (const ErreurImage& e) {
     // The printer is fine: the message names the picture that cannot be read.
-    erreur = true;
-    cause = e.what();
+    echec = EchecDe(e);
   } catch (const std::exception& e) {
     // A fault of the program, not of the printer: never shown as a printer problem.
     PointeurNormal();
@@ -199,7 +218,7 @@ void ImprimePageDansLeCadre(Définitions& d, QWidget* fenetre, const PageImprime
     PointeurNormal();
     throw;
   }
-  if (erreur) SignaleErreurImpression(d, fenetre, page.ouvreTestImprimante, cause);
+  if (echec) SignaleErreurImpression(d, fenetre, page.ouvreTestImprimante, *echec);
 }
 
 bool DansUnDocument() {
@@ -225,8 +244,7 @@ void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page
 }
 
 void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide) {
-  bool erreur = false;
-  std::string cause;
+  std::optional<EchecImpression> echec;
   try {
     SurfaceImprimante surface(ImprimanteCourante());
     const double x = surface.CurrentX;
@@ -237,11 +255,10 @@ void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide) {
     surface.Print(QStringLiteral("."));
     surface.Fin();
   } catch (const ErreurImprimante& e) {
-    erreur = true;
-    cause = CauseErreurImpression(e);
+    echec = EchecDe(e);
   } catch (const std::exception& e) {
     NoteErreurProgramme(e);
     throw;
   }
-  if (erreur) SignaleErreurImpression(d, fenetre, true, cause);
+  if (echec) SignaleErreurImpression(d, fenetre, true, *echec);
 }

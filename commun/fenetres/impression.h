@@ -1,8 +1,9 @@
 // The print frame: every printed page is one print job that follows it. The page is scaled to
 // the paper less the margins (a multiple of 1/8), centred, the printer set up, the page drawn,
 // the sheets counted (a drawing that ran onto a further sheet asks whether to go on), and the
-// job ended. Every printer failure is reported, cancels the job, opens the printer test panel
-// and sets ImpressionAbandonnee, which stops the run.
+// job ended. Every failure is reported, cancels the job and sets ImpressionAbandonnee, which
+// stops the run; a printer failure also opens the printer test panel, while a failure of
+// another cause (a picture, the PDF file) is named in the box's title and first sentence.
 #pragma once
 
 #include <QString>
@@ -59,14 +60,21 @@ inline constexpr int FeuillesMaximales = 16;
 // make it between them too.
 void VerifiePagesImprimees(Définitions& d, plateforme::SurfaceImprimante& page, QWidget* fenetre);
 
-// The error path: the printer-error message (followed by `cause` when there is one for the user:
-// a file that could not be written, a picture that could not be read), then the test panel (unless `ouvreTestImprimante` is false), and
-// ImpressionAbandonnee. The job, if any, is already cancelled.
+// The error path, once the job (if any) is cancelled. A printer failure: the printer-error
+// message, then the test panel (unless `ouvreTestImprimante` is false). A failure with a cause
+// that is not the printer's (a picture, the PDF file): a box whose title and first sentence
+// name it, and no test panel; the printing window stays open (FermeApresAbandon). Both set
+// ImpressionAbandonnee, which stops the run.
 void SignaleErreurImpression(Définitions& d, QWidget* fenetre, bool ouvreTestImprimante = true,
-                             const std::string& cause = {});
-// The cause of a printer failure that the user must read (a file that could not be written,
-// naming its folder); empty for the printer's other refusals, which the message covers.
-std::string CauseErreurImpression(const plateforme::ErreurImprimante& e);
+                             const EchecImpression& echec = {});
+// What a failure tells the user: a file that could not be written is its own cause (disk full,
+// file-size limit ...), a picture that cannot be read is another; the printer's other refusals
+// are the printer's.
+EchecImpression EchecDe(const plateforme::ErreurImprimante& e);
+EchecImpression EchecDe(const plateforme::ErreurImage& e);
+// After a run: whether the printing window closes. An abandoned run closes it, but for a cause
+// named that is not the printer's: the user mends it and prints again from the same window.
+bool FermeApresAbandon(const Définitions& d);
 
 // One print command: every job printed on the current printer from here until Termine() is one
 // document named `nom` (one file on the PDF printer). A page printed through the frame outside
@@ -99,7 +107,9 @@ void ImprimeFeuillePoint(Définitions& d, QWidget* fenetre, bool ligneVide);
 
 // The two messages of the frame (help file of the program; contexts 9 and 1000).
 plateforme::Reponse MessageDebordementPages(int nombreFeuilles, QWidget* fenetre);
-void MessageErreurImprimante(QWidget* fenetre, const std::string& cause = {});
+void MessageErreurImprimante(QWidget* fenetre);
+// The box of a failure that is not the printer's (help context ContexteEchecImpression).
+void MessageEchecImpression(QWidget* fenetre, const EchecImpression& echec);
 
 // The margins dialog and the printer test panel, opened modally with `proprietaire` as owner.
 // Their windows register here; until then nothing opens.

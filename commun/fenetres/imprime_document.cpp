@@ -73,5 +73,6 @@ void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer&
   // The whole command is one document: one file on the PDF printer, in the order printed.
   DocumentImprime run(d, fenetre, NomDocumentImprime(*document.membre, d.TitreDocument));
   const bool complet = ImprimeEtapes(d, fenetre, document);
-  if (!run.Termine() || !complet) Ferme(fenetre);
+  const bool ecrit = run.Termine();
+  if ((!complet || !ecrit) && FermeApresAbandon(d)) Ferme(fenetre);
 }

@@ -3,7 +3,8 @@
 // paper-turn message, the other parity, and the dot sheets where the document's row says). A
 // printer that prints both sides itself (the PDF printer) gets a double-sided document in
 // reading order, with no paper-turn message and no dot sheet.
-// A page abandoned stops the run and closes the document window.
+// A page abandoned stops the run and closes the document window, unless it failed on a cause
+// named that is not the printer's (a picture, the PDF file): the window then stays open.
 #pragma once
 
 #include <functional>
@@ -24,5 +25,6 @@ struct DocumentAImprimer {
   std::function<std::string()> finMessage;
 };
 
-// Runs the whole print command. Ends with the window open (complete) or closed (abandoned).
+// Runs the whole print command. Ends with the window open (complete, or stopped on a cause that
+// is not the printer's) or closed (abandoned).
 void ImprimeDocument(Définitions& d, QWidget* fenetre, const DocumentAImprimer& document);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "commun/fenetres/dessin_page.h"
+#include "commun/fenetres/impression.h"
 #include "astronomie/fenetres/habillage.h"
 #include "plateforme/surface.h"
 #include "plateforme/twips.h"
@@ -147,7 +148,7 @@ void FenetreFeuille::ImprimeFeuilles(size_t nombre,
     if (d_.ImpressionAbandonnee != FAUX) break;
   }
   // A document that cannot be completed takes the error path: abandoned too.
-  if (!document.Termine() && fermeApresAbandon) FermeDiffere();
+  if (!document.Termine() && fermeApresAbandon && FermeApresAbandon(d_)) FermeDiffere();
 }
 
 void FenetreFeuille::FermeDiffere() {

@@ -110,7 +110,8 @@ class FenetreFeuille : public plateforme::Dialogue {
   // The print command: each sheet printed in turn (`imprime`, sheet 0 first, the window
   // repainted after each) as one document named after the window's row; a sheet abandoned
   // (cancelled at the overflow question, or a failure) ends the run and nothing of it is kept.
-  // Then, when the run was abandoned and `fermeApresAbandon`, the window closes.
+  // Then, when the run was abandoned and `fermeApresAbandon`, the window closes (not after a
+  // failure whose cause is not the printer's: FermeApresAbandon).
   void ImprimeFeuilles(size_t nombre, const std::function<void(size_t feuille)>& imprime,
                        bool fermeApresAbandon);
   // Closes the window once the handler running has returned (from an activation, a print).

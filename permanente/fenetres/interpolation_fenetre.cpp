@@ -1,5 +1,6 @@
 #include "permanente/fenetres/interpolation_fenetre.h"
 
+#include "commun/fenetres/impression.h"
 #include "permanente/fenetres/page_interpolation.h"
 #include "permanente/interpolation.h"
 #include "plateforme/dialogues.h"
@@ -78,12 +79,13 @@ DescriptionDocument Decrit() {
     interpolation::ImprimeInterpolation(d, &w);
   };
   // The run moves Minute; a complete one gives back the minute shown before it (the picture
-  // still shows its page). An abandoned one has closed the window, Minute on the last page tried.
+  // still shows its page), and so does one stopped on a cause that leaves the window open. An
+  // abandoned one has closed the window, Minute on the last page tried.
   f.imprime = [](FenetreDocument& w) {
     Définitions& d = w.Bloc();
     d.MinuteMemorisee = static_cast<float>(d.Minute);
     w.Imprime();
-    if (d.ImpressionAbandonnee != FAUX) return;
+    if (FermeApresAbandon(d)) return;
     d.Minute = static_cast<int32_t>(d.MinuteMemorisee);
     w.repaint();
   };

@@ -96,7 +96,7 @@ void ImprimeModeEmploi(Définitions& d, QWidget* fenetreGuide, const QTextDocume
   if (d.ImpressionAbandonnee != FAUX) {
     plateforme::PointeurNormal();
     document.Termine();
-    fenetreGuide->close();
+    if (FermeApresAbandon(d)) fenetreGuide->close();
     return;
   }
   try {
@@ -105,7 +105,7 @@ void ImprimeModeEmploi(Définitions& d, QWidget* fenetreGuide, const QTextDocume
     plateforme::PointeurNormal();
   } catch (const plateforme::ErreurImprimante& e) {
     // The printer-error message, the test panel; the guide window stays open.
-    SignaleErreurImpression(d, fenetreGuide, true, CauseErreurImpression(e));
+    SignaleErreurImpression(d, fenetreGuide, true, EchecDe(e));
   } catch (const std::exception&) {
     SignaleErreurImpression(d, fenetreGuide);
   }

@@ -6,6 +6,7 @@
 // main window's menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -249,8 +250,8 @@ TEST_F(FenetreCartes, ImpressionRectoPuisRectoVerso) {
   EXPECT_TRUE(imprimante->travaux.empty());
 }
 
-// The printed picture of chart 3 is damaged (no picture in the file): the printer-error message,
-// the test panel, the run stopped after chart 2 and the window closed.
+// The printed picture of chart 3 is damaged (no picture in the file): a box named after the
+// picture, no test panel, the run stopped after chart 2 and the window left open to print again.
 TEST_F(FenetreCartes, CarteImprimeeIllisibleArreteLImpression) {
   d.ImprimanteConfiguree = VRAI;
   std::vector<std::pair<fs::path, std::string>> images;
@@ -268,20 +269,27 @@ TEST_F(FenetreCartes, CarteImprimeeIllisibleArreteLImpression) {
   }
   ScenarioVerifie scenario;
   QPointer<CartesDuCiel> w = new CartesDuCiel(d, nullptr);
-  scenario.Remplit([&scenario](QWidget& f) {
+  bool ouverte = false;
+  scenario.Remplit([&scenario, &ouverte](QWidget& f) {
     scenario.LaisseFaire();  // the title page
-    scenario.RepondOK();     // the printer-error message
+    scenario.RepondOK();     // the picture's message
     static_cast<CartesDuCiel&>(f).Command2->click();
+    QApplication::processEvents();
+    ouverte = f.isVisible();
+    f.close();
   });
   OuvreModal(w, nullptr);
-  EXPECT_TRUE(w.isNull()) << "the abandoned run closed the window";
+  EXPECT_TRUE(ouverte) << "the window stays open after the picture's message";
   EXPECT_EQ(Travaux(), (std::vector<std::string>{"garde", "Polaire Nord.bmp", "Polaire Sud.bmp"}));
-  EXPECT_EQ(testImprimante, 1);
+  EXPECT_EQ(testImprimante, 0);
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
   const std::vector<Message> boites = Boites(scenario);
   ASSERT_EQ(boites.size(), 1u);
-  EXPECT_EQ(boites[0].titre, "Paramètres d'impression incompatibles avec le système");
-  EXPECT_EQ(boites[0].contexteAide, 1000);
+  EXPECT_EQ(boites[0].titre, "Image illisible");
+  EXPECT_TRUE(boites[0].texte.startsWith(
+      QString::fromStdString("     L'image « " + (pack / "Mercator 0.bmp").string() + " »")))
+      << boites[0].texte.toStdString();
+  EXPECT_EQ(boites[0].contexteAide, ContexteEchecImpression);
 }
 
 // No screen picture at all: each chart's rectangle framed with the missing file named, and the

@@ -6,6 +6,7 @@
 // tested with the other navigation tables.)
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -339,8 +340,9 @@ TEST_F(FenetresDemiPages, Impressions) {
   EXPECT_EQ(miseEnPage + testImprimante, 0);
 }
 
-// A page that fails (the printer, or a picture that cannot be read) stops the run on the frame's
-// error path and closes the window; the pages after it are not printed.
+// A page that fails stops the run on the frame's error path; the pages after it are not printed.
+// The printer failing: its message and test panel, the window closed. A picture that cannot be
+// read: a box named after it, no test panel, the window left open.
 TEST_F(FenetresDemiPages, DieumegardAbandons) {
   d.ImprimanteConfiguree = VRAI;
   imprimante->travauxAvantPanne = 3;  // the title page and pages 1 and 2
@@ -367,20 +369,25 @@ TEST_F(FenetresDemiPages, DieumegardAbandons) {
   {
     ScenarioVerifie scenario;
     QPointer<FenetreTableDemiPages> w = Dieumegard_.ouvre(d);
-    scenario.Remplit([&scenario](QWidget& f) {
+    bool ouverte = false;
+    scenario.Remplit([&scenario, &ouverte](QWidget& f) {
       scenario.LaisseFaire();
       scenario.RepondOK();
       static_cast<FenetreTableDemiPages&>(f).Command1->click();
+      QApplication::processEvents();
+      ouverte = f.isVisible();
+      f.close();
     });
     OuvreModal(w, nullptr);
-    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(ouverte) << "the window stays open after the picture's message";
     const std::vector<Message> boites = Boites(scenario);
     ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].contexteAide, 1000);
+    EXPECT_EQ(boites[0].titre, "Image illisible");
+    EXPECT_EQ(boites[0].contexteAide, ContexteEchecImpression);
   }
   std::vector<std::string> attendus = {"garde"};
   for (int p = 1; p <= 17; ++p) attendus.push_back(TeteDieumegard(p));
   EXPECT_EQ(Travaux(), attendus);
-  EXPECT_EQ(testImprimante, 2);
+  EXPECT_EQ(testImprimante, 1);
   EXPECT_EQ(std::filesystem::path(d.CheminImage).filename(), "Dizaines.bmp");
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cerrno>
 #include <set>
 
 #include "tests/commun/bloc.h"
@@ -302,26 +303,90 @@ TEST_F(Impression, NomDuDocumentImprime) {
   EXPECT_EQ(noms.size(), TableOrdreImpression().size());
 }
 
-// The document of a complete run cannot be written (a PDF file on a full disk): the failure
-// is said with its cause, the test panel opens, and the run counts as abandoned.
-TEST_F(Impression, DocumentNonEcritPrendLeCheminDErreur) {
-  const std::string cause =
-      "Le fichier PDF n'a pas pu être écrit dans le dossier « /impressions » : le disque est "
-      "plein. Rien n'a été gardé du document.";
-  imprimante->panneFinDocument = cause;
-  d.TitreDocument = "Veltaris - Année 2026";
+// A failure whose cause is not the printer's (a label picture that cannot be read, the PDF file
+// past the file-size limit, a full disk, a folder that refuses the file): the box's title and
+// first sentence name the cause, the printer settings are not blamed, the test panel does not
+// open, the run stops and the document window stays open. A printer failure at the same place
+// still takes the printer's path and closes the window.
+TEST_F(Impression, CauseConnueNommeeSansPanneauFenetreOuverte) {
+  DossierTemporaire dossier;
+  const std::filesystem::path image = dossier / "Bataille1.bmp";
+  EcritContenu(image, "BM pas une image");
+  const std::string dossierPdf = "« /impressions »";
+  struct Cas {
+    const char* quoi;
+    std::function<void(ImprimanteEnregistreuse&)> prepare;
+    bool imageEnPage3;
+    size_t travaux;
+    std::string titre;
+    std::string debut;  // the text starts with it
+  };
+  auto ecriture = [&](const std::string& cause, int numero) {
+    return [=](ImprimanteEnregistreuse& i) {
+      i.panneFinDocument = cause;
+      i.numeroPanneFinDocument = numero;
+    };
+  };
+  const std::string tropGrand = "Le fichier PDF n'a pas pu être écrit dans le dossier " +
+                                dossierPdf + " : le fichier dépasse la taille permise.";
+  const std::string plein = "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossierPdf +
+                            " : le disque est plein.";
+  const std::string refuse = "Le fichier PDF ne peut pas être créé dans le dossier " + dossierPdf +
+                             " : le dossier n'accepte pas l'écriture (droits insuffisants).";
+  const Cas cas[] = {
+      {"damaged label picture on page 3", [](ImprimanteEnregistreuse&) {}, true, 3u,
+       "Image illisible", "     L'image « " + image.string() + " » ne peut pas être lue"},
+      {"PDF past the file-size limit", ecriture(tropGrand, EFBIG), false, 13u,
+       "Fichier PDF trop grand", "     " + tropGrand},
+      {"full disk", ecriture(plein, ENOSPC), false, 13u, "Disque plein", "     " + plein},
+      {"folder that refuses the file", ecriture(refuse, EACCES), false, 13u,
+       "Fichier PDF impossible à écrire", "     " + refuse},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    imprimante = std::make_shared<ImprimanteEnregistreuse>();
+    InstalleImprimantes({imprimante});
+    c.prepare(*imprimante);
+    testImprimante = 0;
+    fenetre.show();
+    d.TitreDocument = "Veltaris - Année 2026";
+    ScenarioVerifie scenario;
+    scenario.LaisseFaire().RepondOK();
+    ImprimeDocument(d, &fenetre, Document("Greenwich", [&](int n) {
+                      PageImprimee page;
+                      CadreImpression(d, &fenetre, page, [&](SurfaceImprimante& s) {
+                        if (c.imageEnPage3 && n == 3) s.PaintPicture(image, 100, 100, 1000, 500);
+                        s.Print(QString("Page %1").arg(n));
+                      });
+                    }));
+    EXPECT_EQ(imprimante->travaux.size(), c.travaux);
+    ASSERT_EQ(scenario.Demandes().size(), 2u);
+    const Message& m = scenario.Demandes()[1].message;
+    EXPECT_EQ(m.titre.toStdString(), c.titre);
+    EXPECT_EQ(m.texte.toStdString().rfind(c.debut, 0), 0u) << m.texte.toStdString();
+    EXPECT_EQ(m.texte.toStdString().find("paramètres de votre imprimante"), std::string::npos)
+        << "the printer settings are not blamed";
+    EXPECT_EQ(m.boutons, Boutons::OK);
+    EXPECT_TRUE(m.boutonAide);
+    EXPECT_EQ(m.contexteAide, ContexteEchecImpression);
+    EXPECT_EQ(testImprimante, 0);
+    EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+    EXPECT_TRUE(fenetre.isVisible()) << "the document window stays open";
+    EXPECT_FALSE(imprimante->DocumentOuvert());
+  }
+  // The printer itself refusing page 3: its own message, the test panel, the window closed.
+  imprimante = std::make_shared<ImprimanteEnregistreuse>();
+  InstalleImprimantes({imprimante});
+  imprimante->travauxAvantPanne = 3;
+  testImprimante = 0;
   ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();
   ImprimeDocument(d, &fenetre, Document("Greenwich", [this](int n) { ImprimePageNumero(n); }));
-  EXPECT_EQ(imprimante->travaux.size(), 13u);
   ASSERT_EQ(scenario.Demandes().size(), 2u);
-  const Message& m = scenario.Demandes()[1].message;
-  EXPECT_EQ(m.texte.toStdString(), TexteErreurImprimante() + "\r\n \r\n     " + cause);
-  EXPECT_EQ(m.contexteAide, 1000);
+  EXPECT_EQ(scenario.Demandes()[1].message.titre.toStdString(), TitreParametresIncompatibles);
+  EXPECT_EQ(scenario.Demandes()[1].message.texte.toStdString(), TexteErreurImprimante());
   EXPECT_EQ(testImprimante, 1);
-  EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
   EXPECT_FALSE(fenetre.isVisible());
-  EXPECT_FALSE(imprimante->DocumentOuvert());
 }
 
 // The test page printed from the test panel is a document of its own, also when the panel was
@@ -561,12 +626,16 @@ TEST_F(Impression, PageDeGardeImageSurPapierLarge) {
   EXPECT_NEAR(image.y1, (ph - 0.8 * ph) / 2 + 3000, 0.01);
 }
 
-TEST_F(Impression, SextantAbsentPrendLeCheminDErreur) {
+// The picture title page without its picture: the picture is named, not the printer.
+TEST_F(Impression, SextantAbsentNommeLImage) {
   DossierProgrammeEssai ailleurs;  // a program folder without the picture
   ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondOK();
   OuvreModal(new ImprimePageDeGarde(d), &fenetre);
   EXPECT_TRUE(imprimante->travaux.empty());
-  EXPECT_EQ(testImprimante, 1);
+  EXPECT_EQ(testImprimante, 0);
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
+  ASSERT_EQ(scenario.Demandes().size(), 2u);
+  EXPECT_EQ(scenario.Demandes()[1].message.titre, "Image illisible");
+  EXPECT_TRUE(scenario.Demandes()[1].message.texte.startsWith("     L'image « "));
 }

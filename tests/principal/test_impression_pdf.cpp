@@ -206,19 +206,20 @@ TEST_F(ImpressionPDF, DebordementAnnuleNEcritAucunFichier) {
               std::filesystem::is_empty(dossier / "Impressions"));
 }
 
-// A nearly full file system: the run is reported as a printer failure naming the folder, with
-// the test panel, ImpressionAbandonnee is set, and no partial PDF is left.
-TEST_F(ImpressionPDF, DisquePleinSignaleEtRienNEstGarde) {
-  const std::string attendu = "Le fichier PDF n'a pas pu être écrit dans le dossier « " +
+// A PDF past the file-size limit: the run stops on a box whose title and first sentence say
+// so, naming the folder, never the printer settings; no test panel; ImpressionAbandonnee is set
+// and no partial PDF is left.
+TEST_F(ImpressionPDF, FichierTropGrandSignaleEtRienNEstGarde) {
+  const std::string attendu = "     Le fichier PDF n'a pas pu être écrit dans le dossier « " +
                               (dossier / "Impressions").string() +
                               " » : le fichier dépasse la taille permise.";
   ScenarioVerifie scenario;
   scenario.RepondAvec([&](const Message& m) {
-    EXPECT_EQ(m.titre.toStdString(), TitreParametresIncompatibles);
-    EXPECT_EQ(m.contexteAide, ContexteErreurImprimante);
-    EXPECT_NE(m.texte.toStdString().find(TexteErreurImprimante() + "\r\n \r\n     " + attendu),
-              std::string::npos)
-        << m.texte.toStdString();
+    EXPECT_EQ(m.titre.toStdString(), "Fichier PDF trop grand");
+    EXPECT_EQ(m.contexteAide, ContexteEchecImpression);
+    EXPECT_TRUE(m.boutonAide);
+    EXPECT_EQ(m.texte.toStdString().rfind(attendu, 0), 0u) << m.texte.toStdString();
+    EXPECT_EQ(m.texte.toStdString().find("paramètres de votre imprimante"), std::string::npos);
     return Reponse::OK;
   });
   {
@@ -240,7 +241,8 @@ TEST_F(ImpressionPDF, DisquePleinSignaleEtRienNEstGarde) {
   }
   EXPECT_EQ(scenario.Demandes().size(), 1u);  // said once
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-  EXPECT_EQ(testImprimante, 1);
+  EXPECT_FALSE(FermeApresAbandon(d)) << "the printing window stays open";
+  EXPECT_EQ(testImprimante, 0);
   EXPECT_TRUE(pdf->DernierFichier().empty());
   EXPECT_TRUE(!std::filesystem::exists(dossier / "Impressions") ||
               std::filesystem::is_empty(dossier / "Impressions"));

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "tests/principal/documents_2026.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
+#include "tests/commun/limite_fichiers.h"
 #include "tests/commun/pages_pdf.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
@@ -159,9 +161,8 @@ TEST_F(ImpressionsDocumentsLent, RectoVersoSurLImprimantePdfEtALaMain) {
   EXPECT_EQ(miseEnPage + testImprimante, 0);
 }
 
-// A run cancelled at the overflow question after its title page, or stopped by the error path
-// (a label picture that cannot be read), keeps no file, not even the title page; the window
-// closes. The picture's failure names the picture, not a printer setting.
+// A run cancelled at the overflow question after its title page keeps no file, not even the
+// title page, and the window closes.
 TEST_F(ImpressionsDocuments, UneImpressionAbandonneeNeLaisseAucunFichier) {
   DossierTemporaire impressions;
   InstalleImprimantes({std::make_shared<ImprimantePDF>(impressions.Chemin())});
@@ -184,16 +185,62 @@ TEST_F(ImpressionsDocuments, UneImpressionAbandonneeNeLaisseAucunFichier) {
     EXPECT_TRUE(FichiersPdf(impressions.Chemin()).empty());
     PapierA4MargesDixMillimetres(d);
   }
-  {
-    // The installed pictures, the first label of Bataille's table 1 damaged.
-    const std::filesystem::path installe = DossierProgramme();
-    DossierProgrammeEssai programme;
-    for (const char* pack : {"Images et fichiers Pack 2", "Images et fichiers Pack 3"})
-      std::filesystem::copy(installe / pack, programme / pack,
-                            std::filesystem::copy_options::recursive);
-    const std::filesystem::path image = programme / "Images et fichiers Pack 2" / "Bataille1.bmp";
-    ASSERT_TRUE(std::filesystem::exists(image));
-    EcritContenu(image, "BM pas une image");
+}
+
+// Bataille printed from its window, stopped half way. When the cause is not the printer's (its
+// first label picture damaged; the PDF file past the system's file-size limit), the one box's
+// title and first sentence name the cause and never the printer settings, no test panel opens,
+// no file is kept and the window stays open to print again. The printer refusing a page keeps
+// the printer's wording and test panel, and the window closes.
+TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
+  // The installed pictures, in a program folder of the test's own.
+  const std::filesystem::path installe = DossierProgramme();
+  DossierProgrammeEssai programme;
+  for (const char* pack : {"Images et fichiers Pack 2", "Images et fichiers Pack 3"})
+    std::filesystem::copy(installe / pack, programme / pack,
+                          std::filesystem::copy_options::recursive);
+  const std::filesystem::path image = programme / "Images et fichiers Pack 2" / "Bataille1.bmp";
+  ASSERT_TRUE(std::filesystem::exists(image));
+  DossierTemporaire impressions;
+  const std::filesystem::path intacte = impressions / "Bataille1.bmp";
+  std::filesystem::copy_file(image, intacte);
+  const std::string dossierPdf = "« " + (impressions / "Impressions").string() + " »";
+
+  enum class Panne { ImageEndommagee, LimiteTaille, Imprimante };
+  struct Cas {
+    const char* quoi;
+    Panne panne;
+    QString titre;
+    std::string debut;  // the text of the box starts with it
+    int panneaux;       // test panels opened
+    bool fenetreOuverte;
+  };
+  const Cas cas[] = {
+      {"damaged label picture", Panne::ImageEndommagee, QStringLiteral("Image illisible"),
+       "     L'image « " + image.string() + " » ne peut pas être lue", 0, true},
+      {"PDF past the file-size limit", Panne::LimiteTaille,
+       QStringLiteral("Fichier PDF trop grand"),
+       "     Le fichier PDF n'a pas pu être écrit dans le dossier " + dossierPdf +
+           " : le fichier dépasse la taille permise.",
+       0, true},
+      {"printer refusing the third job", Panne::Imprimante,
+       QString::fromUtf8(TitreParametresIncompatibles), TexteErreurImprimante(), 1, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    auto pdf = std::make_shared<ImprimantePDF>(impressions / "Impressions");
+    auto enregistreuse = std::make_shared<ImprimanteEnregistreuse>();
+    if (c.panne == Panne::Imprimante) {
+      enregistreuse->travauxAvantPanne = 2;  // the title page and page 1
+      InstalleImprimantes({enregistreuse});
+    } else {
+      InstalleImprimantes({pdf});
+    }
+    if (c.panne == Panne::ImageEndommagee)
+      EcritContenu(image, "BM pas une image");
+    else
+      std::filesystem::copy_file(intacte, image, std::filesystem::copy_options::overwrite_existing);
+    testImprimante = 0;
     QPointer<FenetreDocument> w = Ouvre({"Bataille", 0}).release();
     ASSERT_FALSE(w.isNull());
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -203,17 +250,24 @@ TEST_F(ImpressionsDocuments, UneImpressionAbandonneeNeLaisseAucunFichier) {
       texte = m.texte;
       return Reponse::OK;
     });
-    w->BoutonImpression()->click();
-    EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{QString::fromUtf8(TitreParametresIncompatibles)});
-    EXPECT_TRUE(texte.contains(QString::fromStdString("« " + image.string() + " »")))
-        << texte.toStdString();
-    EXPECT_TRUE(texte.contains("ne peut pas être lue")) << texte.toStdString();
+    {
+      // Some 8 KiB: the title page fits, the pages of tables do not (tens of KiB each).
+      std::optional<LimiteTailleFichiers> limite;
+      if (c.panne == Panne::LimiteTaille) limite.emplace(8192);
+      w->BoutonImpression()->click();
+    }
+    EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{c.titre});
+    EXPECT_TRUE(texte.startsWith(QString::fromStdString(c.debut))) << texte.toStdString();
+    if (c.panne != Panne::Imprimante) {
+      EXPECT_FALSE(texte.contains(QStringLiteral("paramètres de votre imprimante")))
+          << texte.toStdString();
+    }
     EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
-    EXPECT_EQ(testImprimante, 1);
+    EXPECT_EQ(testImprimante, c.panneaux);
     QApplication::processEvents();
-    EXPECT_TRUE(w.isNull() || !w->isVisible());
+    EXPECT_EQ(!w.isNull() && w->isVisible(), c.fenetreOuverte);
     delete w.data();
-    EXPECT_TRUE(FichiersPdf(impressions.Chemin()).empty());
+    EXPECT_TRUE(FichiersPdf(impressions / "Impressions").empty());
+    EXPECT_TRUE(enregistreuse->documentsTermines.empty());
   }
 }

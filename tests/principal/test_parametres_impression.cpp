@@ -1,9 +1,16 @@
 // The print-settings record: its 36 bytes, the file read, written whole and emptied.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "commun/parametres_impression.h"
+#include "plateforme/enregistrements.h"
 
 namespace {
 
@@ -130,4 +137,48 @@ TEST_F(ParametresImpression, EffacerVideLeFichierSansToucherLesVariables) {
   EXPECT_EQ(d.CodeFormatPapier, 9);
   auto autre = std::make_unique<Définitions>();
   EXPECT_FALSE(LitParametresImpression(*autre));
+}
+
+// An installed copy (program folder not writable): the user's settings start as the installed
+// ones. When the installed file cannot be read (here a folder in its place, which even the
+// super-user cannot read as a file), the defaults, as in a writable program folder, and nothing
+// is written in the user's data folder: an empty copy there would hide the installed settings
+// for good.
+TEST_F(ParametresImpression, CopieInstalleeEnLectureSeule) {
+  const std::filesystem::path installe =
+      dossier.Chemin() / "Images et fichiers Pack 1" / "Paramètres d'impression.dat";
+  struct Cas {
+    const char* quoi;
+    std::function<void()> pose;  // the installed file
+    bool lu;
+    std::optional<std::string> copie;  // the user's copy afterwards, none when absent
+  };
+  const Cas cas[] = {
+      {"installed A4 record", [&] { Ecrit(OctetsA4); }, true, OctetsA4},
+      {"installed file that cannot be read", [&] { std::filesystem::create_directories(installe); },
+       false, std::nullopt},
+      {"no installed file", [] {}, false, std::string()},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    DossierUtilisateurEssai utilisateur;
+    std::filesystem::remove_all(installe);
+    c.pose();
+    plateforme::FixeDossierProgrammeInscriptible(false);
+    auto bloc = std::make_unique<Définitions>();
+    bloc->CodeFormatPapier = 5;
+    const bool lu = LitParametresImpression(*bloc);
+    plateforme::FixeDossierProgrammeInscriptible(true);
+    EXPECT_EQ(lu, c.lu);
+    EXPECT_EQ(bloc->CodeFormatPapier, c.lu ? 9 : 0);
+    EXPECT_EQ(bloc->NumeroImprimante, c.lu ? 0 : -1);
+    const std::filesystem::path copie =
+        utilisateur / "Veltaris" / "Images et fichiers Pack 1" / "Paramètres d'impression.dat";
+    EXPECT_EQ(std::filesystem::exists(copie), c.copie.has_value());
+    if (c.copie) {
+      EXPECT_EQ(ContenuFichier(copie), *c.copie);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(utilisateur / "Veltaris")) << "nothing written";
+    }
+  }
 }
