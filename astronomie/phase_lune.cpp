@@ -234,7 +234,13 @@ void CalculePhaseLune(Définitions& d) {
     }
     break;
   }
-  d.AgeLune = static_cast<float>(jj - (InstantElongation(0.0, serieK) - deltaT));
+  // The age is printed in tenths of a day, truncated: the series' new moon gives the same tenth
+  // unless a tenth's edge lies within kEcartSerieTheories of it.
+  const double dixiemes = (jj - (serieK - deltaT)) * 10.0;
+  const bool loinDUnBord =
+      std::fabs(dixiemes - std::nearbyint(dixiemes)) > 10.0 * kEcartSerieTheories;
+  const double nouvelleLune = loinDUnBord ? serieK : InstantElongation(0.0, serieK);
+  d.AgeLune = static_cast<float>(jj - (nouvelleLune - deltaT));
   d.AgeLune = rt::Fix(d.AgeLune * 10.0f) / 10.0f;
 
   d.Phase = 0.0f;

@@ -127,9 +127,10 @@ bool Interpole(double jde, double decalage, std::size_t pas, Place place, Vecteu
 }
 
 // The Earth and the planets, slower and smoother than the Moon, from four points further apart
-// (each keeps its error seen from the Earth under 1e-5").
+// (errors seen from the Earth: the Earth and Mars 1.4e-5" at most, as the Moon's; the others
+// less).
 constexpr std::size_t kPointsCorps = 4;
-constexpr std::size_t kPasCorps[5] = {4, 4, 8, 24, 24};  // Earth, Venus, Mars, Jupiter, Saturn
+constexpr std::size_t kPasCorps[5] = {8, 4, 12, 24, 24};  // Earth, Venus, Mars, Jupiter, Saturn
 
 thread_local const PlacesEspacees* placesEspacees = nullptr;
 

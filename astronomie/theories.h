@@ -54,13 +54,13 @@ double Norme(const Vecteur& p);
 // Hourly places (the daily page and its searches): while an object of this class lives, on its
 // thread, the places at instants between the given whole hours are interpolated (Lagrange) from
 // the theory's places at some of those hours: the Moon's from every 8th from the first, eight
-// points, the Earth's and the planets' from four points (every 4th hour for the Earth and Venus,
-// every 8th for Mars, every 24th for Jupiter and Saturn); at the hours in use, and outside them,
+// points, the Earth's and the planets' from four points (every 8th hour for the Earth, every 4th
+// for Venus, every 12th for Mars, every 24th for Jupiter and Saturn); at the hours in use, and outside them,
 // they are the theory's. The Moon's hours are taken as PositionLune is asked for them: less its
 // light time. A page's Moon costs the theory 12 hours, and the next day's page 3 (the others are
 // the day before's, kept, when Delta T has not changed).
-// Interpolation error, seen from the Earth (tests): the Moon 1.2e-5" at most, the others under
-// 1e-5".
+// Interpolation error, seen from the Earth (tests): the Moon 1.2e-5" at most, the Sun and Mars
+// 1.4e-5", the others under 1e-5".
 class PlacesHoraires {
  public:
   // instants: Julian days (dynamical time) of consecutive whole hours, in order.

@@ -170,6 +170,13 @@ TEST_F(PhaseLune, ChangeAuxInstantsDE405) {
     EXPECT_EQ(d.Phase, static_cast<float>(p.genre) / 4.0f) << p.jourUTC;
     if (p.genre == 0) {
       EXPECT_EQ(d.AgeLune, 0.0f) << p.jourUTC;
+      // The age's first tenth of a day ends a tenth after the new moon.
+      d.JourJulien = p.jourUTC + 0.1 - 1.0 / 86400.0;
+      CalculePhaseLune(d);
+      EXPECT_EQ(d.AgeLune, 0.0f) << p.jourUTC;
+      d.JourJulien = p.jourUTC + 0.1 + 1.0 / 86400.0;
+      CalculePhaseLune(d);
+      EXPECT_EQ(d.AgeLune, 0.1f) << p.jourUTC;
     }
   }
 }

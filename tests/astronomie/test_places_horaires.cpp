@@ -58,10 +58,10 @@ TEST(PlacesHoraires, InterpoleesContreLaTheorie) {
         heuresInterpolees.push_back(PositionLune(t - TempsLumiereLune));
       }
     }
-    // The hours in use: the theory itself (every eighth for Mars, every kPasLune-th for the
+    // The hours in use: the theory itself (every twelfth for Mars, every kPasLune-th for the
     // Moon); the Moon's other hours interpolated.
     for (size_t h = 0; h < heures.size(); ++h) {
-      if (h % 8 == 0) {
+      if (h % 12 == 0) {
         EXPECT_EQ(heuresInterpolees[2 * h], PositionHeliocentrique(CorpsTheorie::Mars, heures[h]));
       }
       const Vecteur lune = PositionLune(heures[h] - TempsLumiereLune);
@@ -85,7 +85,7 @@ TEST(PlacesHoraires, InterpoleesContreLaTheorie) {
   // The Moon: LuneContreLaTheorie.
   for (int c = 0; c < 5; ++c) {
     std::printf("%-8s %.2e\"\n", kNoms[c], pire[c]);
-    // Measured: Venus 6e-6", the Earth (the Sun) and the other planets below 1e-6".
+    // Measured: the Earth (the Sun) and Mars 1.4e-5", Venus 6e-6", Jupiter and Saturn 1e-7".
     EXPECT_LT(pire[c], 1e-4) << kNoms[c];
   }
 }

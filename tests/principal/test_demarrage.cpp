@@ -164,6 +164,8 @@ TEST_F(BlocNeuf, EtoilesAuPlus282EtEnregistrementsVerifies) {
       {[](EnregistrementEtoile& x) { x.Code = "a\xC3\x83 "; }, "a non-ASCII byte in the code"},
       {[](EnregistrementEtoile& x) { x.Code = "Alp\xC3\xA9"; }, "an accented letter in the code"},
       {[](EnregistrementEtoile& x) { x.Code = std::string("Al\0" "1", 4); }, "NUL in the code"},
+      {[](EnregistrementEtoile& x) { x.Code = "Al\x01" "1"; }, "a control byte in the code"},
+      {[](EnregistrementEtoile& x) { x.Code = "Alp\x7F"; }, "DEL in the code"},
       {[](EnregistrementEtoile& x) { x.Constellation = std::string("Ori\0on", 6); }, "NUL inside the constellation"},
       {[](EnregistrementEtoile& x) { x.Nom = std::string("B\0tel", 5); }, "NUL inside the name"},
   };

@@ -80,7 +80,8 @@ TEST(LiensSymboliques, LEcritureVaALaCibleEtGardeLeLien) {
     const auto erreur = c.ecrit();
     ASSERT_FALSE(erreur) << c.quoi << ": " << erreur->message;
     EXPECT_TRUE(fs::is_symlink(lien)) << c.quoi << ": the link is kept";
-    EXPECT_EQ(fs::read_symlink(lien), pointe) << c.quoi;
+    std::error_code pasUnLien;  // a plain file in the link's place: said, and the next case runs
+    EXPECT_EQ(fs::read_symlink(lien, pasUnLien), pointe) << c.quoi;
     EXPECT_EQ(ContenuFichier(cible), c.attendu()) << c.quoi << ": the target holds the new data";
     EXPECT_EQ(Noms(lien.parent_path()), std::vector<std::string>{lien.filename()})
         << c.quoi << ": nothing left beside the link";
