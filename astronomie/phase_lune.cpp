@@ -106,11 +106,21 @@ double Corrections(const CorrectionPhase (&termes)[N], const Définitions& d) {
   return somme;
 }
 
+// The kind of phase of lunation number k: its fraction, 0, 0.25, 0.5 or 0.75.
+double FractionLunaison(float k) {
+  return static_cast<double>(k) - std::floor(static_cast<double>(k));
+}
+
+// Instant (TT) of the phase of lunation number k from its instant by the series.
+double InstantDepuisSerie(float k, double serie) {
+  return InstantElongation(360.0 * FractionLunaison(k), serie);
+}
+
 }  // namespace
 
 double InstantPhaseSerieTT(Définitions& d, float k) {
   PhaseMoyenne(d, k);
-  const double phi = static_cast<double>(k) - std::floor(static_cast<double>(k));
+  const double phi = FractionLunaison(k);
   if (phi == 0.0 || phi == 0.5) {
     d.TravailDouble1 = d.TravailDouble1 + Corrections(kCorrectionsSyzygies, d);
   } else {
@@ -195,9 +205,7 @@ double InstantElongation(double angle, double estimation) {
 }
 
 double InstantPhaseTT(Définitions& d, float k) {
-  const double estimation = InstantPhaseSerieTT(d, k);
-  const double phi = static_cast<double>(k) - std::floor(static_cast<double>(k));
-  return InstantElongation(360.0 * phi, estimation);
+  return InstantDepuisSerie(k, InstantPhaseSerieTT(d, k));
 }
 
 void CalculePhaseLune(Définitions& d) {
@@ -211,8 +219,7 @@ void CalculePhaseLune(Définitions& d) {
   auto passee = [jj, deltaT](float k, double serie) {
     const double avance = jj - (serie - deltaT);
     if (std::fabs(avance) > kEcartSerieTheories) return avance > 0.0;
-    const double phi = static_cast<double>(k) - std::floor(static_cast<double>(k));
-    return !(InstantElongation(360.0 * phi, serie) - deltaT > jj);
+    return !(InstantDepuisSerie(k, serie) - deltaT > jj);
   };
 
   // Lunation of the date, then the last new moon at or before it. The estimate can fall one
@@ -239,7 +246,7 @@ void CalculePhaseLune(Définitions& d) {
   const double dixiemes = (jj - (serieK - deltaT)) * 10.0;
   const bool loinDUnBord =
       std::fabs(dixiemes - std::nearbyint(dixiemes)) > 10.0 * kEcartSerieTheories;
-  const double nouvelleLune = loinDUnBord ? serieK : InstantElongation(0.0, serieK);
+  const double nouvelleLune = loinDUnBord ? serieK : InstantDepuisSerie(k, serieK);
   d.AgeLune = static_cast<float>(jj - (nouvelleLune - deltaT));
   d.AgeLune = rt::Fix(d.AgeLune * 10.0f) / 10.0f;
 
