@@ -27,6 +27,15 @@ std::string PointsAvant(const std::string& numero) {
   return std::string(blancs == std::string::npos ? numero.size() : blancs, '.');
 }
 
+// A star's Greek letter within its row's band, a pixel of the screen short of the row: a letter
+// with a tail (β, ζ) drawn taller than the row by the font at hand is drawn smaller than meet the
+// letter of the next row.
+ElementPage Lettre(TextePage texte, NombrePage x, NombrePage y) {
+  return Texte(std::move(texte), x, y)
+      .Police("Symbol", 9)
+      .Boite(Abs(0), Col("bandeLettre"), Abs(0), Abs(25));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Name list: the star of row r (block 1) of column k (block 0).
 
@@ -68,7 +77,7 @@ std::vector<ElementPage> RangeeNom(bool premierePasse) {
                     .Opaque()
                     .Si(SurPapier()));
   }
-  r.push_back(Texte(CelIndexee(LettreN), Col("xLettre"), yLettre).Police("Symbol", 9));
+  r.push_back(Lettre(CelIndexee(LettreN), Col("xLettre"), yLettre));
   r.push_back(Texte(CelIndexee(ChiffreN), Somme("xLettre", 1, "dxChiffre", 1), Col("yRangee", 50))
                   .Police("Arial", 7));
   r.push_back(Reinitialise());
@@ -177,8 +186,7 @@ std::vector<ElementPage> RangeeConstellation(bool premierePasse) {
                     .Police("Symbol", 9)
                     .Opaque());
   }
-  r.push_back(
-      opaque(Texte(CelIndexee(LettreC), XL(1700), Calculee(YTitre, "p", -20)).Police("Symbol", 9)));
+  r.push_back(opaque(Lettre(CelIndexee(LettreC), XL(1700), Calculee(YTitre, "p", -20))));
   r.push_back(
       opaque(Texte(CelIndexee(ChiffreC), XL(1830), Calculee(YTitre, "p", 50)).Police("Arial", 7)));
   r.push_back(Reinitialise());
@@ -255,6 +263,7 @@ GeometriePage GeometrieListeNom(SupportPage support) {
   g.Fixe("L", L)
       .Fixe("T", T)
       .Fixe("p", p)
+      .Fixe("bandeLettre", papier ? p : p - plateforme::TwipsParPixel)
       .Fixe("C", papier ? 5000 : 6000)
       .Fixe("yRangee", T + 3 * p)  // row r at T + (r + 2) p
       .Fixe("xBlancs", L + w12 + 870)
@@ -278,6 +287,7 @@ GeometriePage GeometrieListeConstellation(SupportPage support) {
   g.Fixe("L", papier ? 150 : 1100)
       .Fixe("T", papier ? 1500 : 800)
       .Fixe("p", papier ? 200 : 180)
+      .Fixe("bandeLettre", papier ? 200 : 180 - plateforme::TwipsParPixel)
       .Fixe("C", 6000)
       .Fixe("dyHautGroupe", papier ? -80 : -50)
       .Fixe("dyBasGroupe", papier ? 290 : 285)

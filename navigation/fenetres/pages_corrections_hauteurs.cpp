@@ -7,6 +7,7 @@
 
 #include "commun/textes_nombres.h"
 #include "navigation/cellules_corrections_hauteurs.h"
+#include "plateforme/twips.h"
 
 namespace corrections_hauteurs {
 
@@ -100,8 +101,11 @@ PageDessin FaitPremiereCorrection() {
   // The 42 rows in groups of six.
   const RepetitionPage lignes = Lignes(Borne(0), Borne(NombreHauteursObservees - 1), "P", 6, 1);
   std::vector<ElementPage> ligne = {Reinitialise()};
-  GrasSurEcran(ligne,
-               Texte(Cel(CelluleHauteurObservee(0)), X(238), Y("yLignes")).Police("Arial", 8));
+  // The bold labels, their band a pixel short of the row on screen: drawn 8 high they would meet
+  // the next row's wherever the rows fall 8 pixels apart.
+  GrasSurEcran(ligne, Texte(Cel(CelluleHauteurObservee(0)), X(238), Y("yLignes"))
+                          .Police("Arial", 8)
+                          .Boite(Abs(0), Col("bandeEtiquette"), Abs(0), Col("hautRangee")));
   // Each value within its row's band (the screen's rows are closer than the font is tall: the
   // comma of a row would run onto the figures of the next).
   ligne.push_back(Bloc(Colonnes(0, 11, 880),
@@ -129,6 +133,7 @@ constexpr ValeurParSupport ValeursPremiereCorrection[] = {
     {"yHauteur", 780, 1800},  {"yEnTetes", 1040, 2160},  {"yMarques", 1310, 2530},
     {"yLignes", 1430, 2700},  {"P", 130, 180},           {"yHaut", 668, 1638},
     {"hautRangee", 25, 25},  // a row's band: P high, from 25 twips under the top of its cells
+    {"bandeEtiquette", 130 - plateforme::TwipsParPixel, 180},
     {"yEnTeteBas", 957, 2052}, {"yCorps", 993, 2088},    {"yBas", 7782, 11502},
     {"yCadre", 632, 1602},    {"yCadreBas", 7818, 11538},
 };

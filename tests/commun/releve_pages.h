@@ -5,13 +5,17 @@
 // its ink.
 #pragma once
 
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
+#include <QPoint>
 #include <QRectF>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -106,6 +110,47 @@ inline bool Contient(const QRectF& dehors, const QRectF& dedans) {
          dedans.top() >= dehors.top() - Jeu && dedans.bottom() <= dehors.bottom() + Jeu;
 }
 
+// The pixels a text inks on screen, in the page's pixels: the text drawn alone as the picture
+// boxes draw it (96 pixels an inch, the same fractions of a pixel), each pixel it covers by a
+// quarter at least. The glyphs' boxes cannot say it: the raster engine moves a baseline to the
+// nearest whole pixel, and a box may hold a row its glyph leaves blank.
+inline std::vector<QPoint> PixelsEncres(const plateforme::Trace& t, double twipsParPixel) {
+  const int x0 = static_cast<int>(std::floor(t.encre.left() / twipsParPixel)) - 2;
+  const int y0 = static_cast<int>(std::floor(t.encre.top() / twipsParPixel)) - 2;
+  const int x1 = static_cast<int>(std::ceil(t.encre.right() / twipsParPixel)) + 2;
+  const int y1 = static_cast<int>(std::ceil(t.encre.bottom() / twipsParPixel)) + 2;
+  QImage image(x1 - x0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::transparent);
+  plateforme::Trace seul = t;
+  seul.texteTransparent = true;
+  seul.couleur = plateforme::Noir;
+  {
+    QPainter peintre(&image);
+    plateforme::DessineTrace(peintre, seul, plateforme::Conversion{double(-x0), double(-y0), 1 / twipsParPixel});
+  }
+  std::vector<QPoint> r;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) >= 64) r.emplace_back(x + x0, y + y0);
+  return r;
+}
+
+// Inked pixels of two texts on one pixel or side by side, with no white pixel between (meeting
+// at a corner only is not counted).
+inline bool PixelsSeTouchent(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
+  const auto cle = [](const QPoint& p) { return std::pair(p.y(), p.x()); };
+  std::vector<std::pair<int, int>> triee;
+  for (const QPoint& p : a) triee.push_back(cle(p));
+  std::sort(triee.begin(), triee.end());
+  return std::any_of(b.begin(), b.end(), [&](const QPoint& p) {
+    for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+      if (std::binary_search(triee.begin(), triee.end(), cle(p + d))) return true;
+    return false;
+  });
+}
+
 // A leader: dots that run up to a text whose opaque cell hides the rest of them.
 inline bool EstPointille(const QString& t) {
   return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'.'; });
@@ -152,11 +197,14 @@ struct Trait {
   const plateforme::Trace* trace = nullptr;
 };
 
-// The faults of the page's texts, one line each: a text over another ("sur"); out of the page or of its box; a rule across a text ("trait ...
-// sur"), or whose stroke comes nearer to its ink than Degagement ("trait ... touche").
+// The faults of the page's texts, one line each: a text over another ("sur"), or on screen
+// touching it with no white pixel between ("touche"); out of the page or of its box; a rule across
+// a text ("trait ... sur"), or whose stroke comes nearer to its ink than Degagement ("trait ...
+// touche").
 inline std::vector<QString> Defauts(const PageRelevee& page) {
   using plateforme::Trace;
   std::vector<QString> r;
+  const bool ecran = !page.imprimee && page.twipsParPixel == plateforme::TwipsParPixel;
   std::vector<const Trace*> textes;
   std::vector<Trait> traits;
   for (const Trace& t : page.traces) {
@@ -171,6 +219,12 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
         traits.push_back({l, demi, &t});
     }
   }
+  // Drawn again only when a neighbour asks.
+  std::vector<std::optional<std::vector<QPoint>>> pixels(textes.size());
+  const auto pixelsDe = [&](size_t k) -> const std::vector<QPoint>& {
+    if (!pixels[k]) pixels[k] = PixelsEncres(*textes[k], page.twipsParPixel);
+    return *pixels[k];
+  };
   for (size_t i = 0; i < textes.size(); ++i) {
     const Trace& a = *textes[i];
     if (!page.cadre.isNull() && !Contient(page.cadre, a.encre))
@@ -217,14 +271,22 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       if (a.texte == b.texte && a.x1 == b.x1 && a.y1 == b.y1) continue;
       // The mark of seconds of arc: two primes side by side, touching.
       if (a.texte == u"'" && b.texte == u"'" && a.y1 == b.y1) continue;
-      if (!Croisent(a.encre, b.encre)) continue;
+      // Two pixels apart at least, in twips, the texts are neither over nor against each other.
+      if (!Croisent(a.encre.adjusted(-30, -30, 30, 30), b.encre)) continue;
       // Glyph by glyph: the white inside a word's box (between a line's figures and the next
       // line's comma) is no overlap.
       const bool croisent = std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& m) {
         return std::any_of(b.glyphes.begin(), b.glyphes.end(),
                            [&](const QRectF& n) { return Croisent(m, n); });
       });
+      // A word written in pieces (a letter, then its index): the second starting where the
+      // first one's cell ends, on its line, meets it as the letters of a word meet.
+      const bool suite = a.police == b.police && a.y1 == b.y1 &&
+                         (b.x1 >= a.x1 + a.x2 - Jeu || a.x1 >= b.x1 + b.x2 - Jeu);
+      const bool touchent =
+          ecran && !croisent && !suite && PixelsSeTouchent(pixelsDe(i), pixelsDe(j));
       if (croisent) r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));
+      else if (touchent) r.push_back(Decrit(a) + QStringLiteral(" touche ") + Decrit(b));
     }
   }
   return r;

@@ -153,7 +153,7 @@ TEST_F(PagesCorrections, PremieresCorrections) {
       }
       for (int j = 0; j < 42; ++j) {
         const double y = papier ? 2700 + 180 * (j + j / 6) : 1430 + 130 * (j + j / 6);
-        t.push_back({C(48 + j), papier ? 238.0 : 400.0, y, !papier, 8, "Arial"});
+        if (papier) t.push_back({C(48 + j), 238.0, y, false, 8, "Arial"});
         for (int c = 0; c < 12; ++c) {
           const int i = 12 * q + c;
           const int cellule = (soleil ? 2300 : 200) + 42 * i + j;
@@ -161,6 +161,27 @@ TEST_F(PagesCorrections, PremieresCorrections) {
         }
       }
       Verifie(s, t, papier, quoi);
+      // The labels on screen: bold, each within its row's band, a screen pixel short of the row
+      // (130 twips); a font whose figures are taller is drawn smaller, down to two thirds.
+      for (int j = 0; !papier && j < 42; ++j) {
+        const double y = 1430 + 130 * (j + j / 6);
+        const auto textes = ParTexte(s);
+        ASSERT_EQ(textes.count(C(48 + j)), 1u) << quoi;
+        const Trace& e = *textes.find(C(48 + j))->second;
+        EXPECT_EQ(e.x1, 400) << quoi;
+        EXPECT_TRUE(e.police.gras) << quoi;
+        EXPECT_EQ(e.police.nom, "Arial") << quoi;
+        EXPECT_LE(e.police.taille, 8) << quoi;
+        EXPECT_GE(e.police.taille, 8 * 2.0 / 3) << quoi;
+        SurfaceEnregistreuse mesure;
+        mesure.FontName = e.police.nom;
+        mesure.FontSize = e.police.taille;
+        mesure.FontBold = true;
+        const QRectF encre = mesure.EncreTexte(e.texte).translated(e.x1, e.y1);
+        EXPECT_GE(encre.top(), y + 25 - 1e-6) << quoi << ": « " << C(48 + j) << " »";
+        EXPECT_LE(encre.bottom(), y + 25 + 130 - plateforme::TwipsParPixel + 1e-6)
+            << quoi << ": « " << C(48 + j) << " »";
+      }
       // The minute marks over the columns, size 12.
       const std::string marque = papier ? "    '" : "     '";
       int marques = 0;

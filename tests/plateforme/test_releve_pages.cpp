@@ -76,10 +76,22 @@ void TraitSous(Surface& s, double ecart) {
   s.Line(300, y, 2500, y);
 }
 
+// "Soleil" under "Lune", its ink `ecart` twips below the ink of "Lune".
+void LigneSous(Surface& s, double ecart) {
+  const QRectF lune = s.EncreTexte("Lune").translated(600, 3000);
+  s.CurrentX = 600;
+  s.CurrentY = 3000;
+  s.Print("Lune");
+  s.CurrentX = 600;
+  s.CurrentY = lune.bottom() + ecart - s.EncreTexte("Soleil").top();
+  s.Print("Soleil");
+}
+
 struct Faute {
   const char* quoi;
   std::function<void(Surface&)> plante;
   const char* attendu;  // the start of the one fault reported; nullptr: none
+  bool ecranSeulement = false;  // on paper, nothing reported
 };
 
 std::vector<Faute> Fautes(double pixel) {
@@ -100,6 +112,23 @@ std::vector<Faute> Fautes(double pixel) {
          s.CurrentX = 600;
          s.CurrentY = 4000 + (chiffres.bottom() + mot.bottom()) / 2 - mot.top();
          s.PrintSuite("+60,0");
+       },
+       nullptr},
+      // A third of a screen pixel between the inks: drawn with their baselines on whole pixels,
+      // no white pixel is left between the lines; on paper the white is printed.
+      {"deux lignes sans blanc entre elles", [](Surface& s) { LigneSous(s, 5); },
+       "« Lune » (Arial 8, x 600 y 3000", true},
+      // Two pixels between the inks: a whole white pixel is left however the baselines fall.
+      {"deux lignes un pixel à part", [](Surface& s) { LigneSous(s, 2 * TwipsParPixel); }, nullptr},
+      // A letter and its index written apart, the index where the letter's cell ends: they
+      // meet as the letters of a word do (at these fractions of a pixel, the heading "Hvo" of
+      // the daily page).
+      {"un mot écrit en deux morceaux",
+       [](Surface& s) {
+         s.CurrentX = 3005;
+         s.CurrentY = 3880;
+         s.PrintSuite("H");
+         s.PrintSuite("vo");
        },
        nullptr},
       {"un texte hors de sa boîte",
@@ -141,13 +170,13 @@ std::vector<Faute> Fautes(double pixel) {
 
 // Each planted fault on a fresh page of the surface that `page` gives, a device pixel being
 // `pixel` design twips.
-void VerifieFautes(double pixel,
+void VerifieFautes(double pixel, bool ecran,
                    const std::function<void(const std::function<void(Surface&)>&)>& page) {
   for (const Faute& f : Fautes(pixel)) {
     const std::vector<QString> defauts = DefautsDes([&] { page(f.plante); });
     QString tout;
     for (const QString& d : defauts) tout += d + u'\n';
-    if (!f.attendu) {
+    if (!f.attendu || (f.ecranSeulement && !ecran)) {
       EXPECT_TRUE(defauts.empty()) << f.quoi << " :\n" << tout.toStdString();
       continue;
     }
@@ -162,7 +191,7 @@ void VerifieFautes(double pixel,
 }  // namespace
 
 TEST(RelevePages, ChaqueFautePlanteeTrouveeALEcran) {
-  VerifieFautes(TwipsParPixel, [](const std::function<void(Surface&)>& plante) {
+  VerifieFautes(TwipsParPixel, true, [](const std::function<void(Surface&)>& plante) {
     BoiteImage boite;
     boite.FixeTaille(9000, 6000);
     DessinePage(boite, plante);
@@ -173,7 +202,7 @@ TEST(RelevePages, ChaqueFautePlanteeTrouveeSurPapier) {
   ImprimanteEnregistreuse imprimante;
   // A print frame's scale: design twips larger than the printer's.
   const double echelle = 0.875;
-  VerifieFautes(1440.0 / imprimante.Resolution() / echelle,
+  VerifieFautes(1440.0 / imprimante.Resolution() / echelle, false,
                 [&](const std::function<void(Surface&)>& plante) {
                   SurfaceImprimante page(imprimante);
                   page.FixeRepere(300, 300, echelle);
