@@ -303,8 +303,10 @@ GeometriePage GeometrieMeridienne(SupportPage support, int membre) {
   GeometriePage g = GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000,
                                      exercice ? 1000 : 800, LargeurMeridienne);
   return g.Fixe("LargeurDegres", 440)
-      .Fixe("XBoiteHeure", 580)
-      .Fixe("LargeurBoiteHeure", 450)
+      // The hour's box as clear of the "pour" before it as of its hour inside (24 twips each
+      // side, measured on the print), its right edge kept.
+      .Fixe("XBoiteHeure", 580 + 7)
+      .Fixe("LargeurBoiteHeure", 450 - 7)
       // The left edge of the minutes' box clear of the "pour" before it, its right edge kept.
       .Fixe("XBoiteMinutes", 1265 + 25)
       .Fixe("LargeurBoiteMinutes", 910 - 25);

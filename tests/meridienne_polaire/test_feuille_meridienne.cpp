@@ -275,7 +275,8 @@ TEST_F(FeuilleMeridienneEssai, ImpressionVierge) {
   EXPECT_NE(Boite(t, ox + 2457, oy + 1197, ox + 6018, oy + 1453), nullptr);
   EXPECT_NE(Boite(t, ox - 43, oy + 3657, ox + 458, oy + 3903), nullptr);
   EXPECT_NE(Boite(t, ox - 43, oy + 4887, ox + 1018, oy + 5133), nullptr);
-  EXPECT_NE(Boite(t, ox + 537, oy + 9192, ox + 1048, oy + 9438), nullptr);
+  // The hour's box as clear of the "pour" of its label as of its hour.
+  EXPECT_NE(Boite(t, ox + 544, oy + 9192, ox + 1048, oy + 9438), nullptr);
   // The minutes' box starts clear of the "pour" of its label.
   EXPECT_NE(Boite(t, ox + 1247, oy + 10422, ox + 2193, oy + 10668), nullptr);
   int droites = 0;
