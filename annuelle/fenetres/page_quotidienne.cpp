@@ -140,8 +140,10 @@ TableDessin FaitSoleilLune() {
       Fixe("U.T.", A8, {130}, 1435, S8, {100}, 880),
       Fixe("A", A10GI, {825, 2720}, 1405, S10GI, {785, 2680}, 850),
       Fixe("H", A8, {975, 2870}, 1435, S8, {935, 2830}, 880),
-      Fixe("vo", A8, {1080}, 1435, S8, {1060}, 880),
-      Fixe("ao", A8, {2975}, 1435, S8, {2955}, 880),
+      // On paper the index starts where the H's cell ends, as in a word: the H's advance in
+      // Arial 8 is 116 twips (at 105 the two inks met).
+      Fixe("vo", A8, {975 + 116}, 1435, S8, {1060}, 880),
+      Fixe("ao", A8, {2870 + 116}, 1435, S8, {2955}, 880),
       Fixe("D", A8, {2045, 4340}, 1435, S8, {1980, 4225}, 880),
       Fixe("v", A8, {3595}, 1435, S8, {3510}, 880),
       Fixe("d", A8, {4935}, 1435, S8, {4885}, 880),
@@ -221,7 +223,7 @@ TableDessin FaitPointVernalPlanetes() {
       Fixe("U.T.", A8, {140, 11570}, 9750, S8, {140, 11475}, 750),
       Fixe("A", A10GI, Et({895}, Planetes({2210})), 9720, S10GI, Et({895}, Planetes({2210})), 720),
       Fixe("H", A8, Et({1045}, Planetes({2360})), 9750, S8, Et({1045}, Planetes({2360})), 750),
-      Fixe("so", A8, {1150}, 9750, S8, {1170}, 750),
+      Fixe("so", A8, {1045 + 116}, 9750, S8, {1170}, 750),
       Fixe("ao", A8, Planetes({2465}), 9750, S8, Planetes({2485}), 750),
       Fixe("D", A8, Planetes({3450}), 9750, S8, Planetes({3465}), 750),
       Fixe("°", A10, Et({985}, Planetes({2300, 3300})), 10100, S12,

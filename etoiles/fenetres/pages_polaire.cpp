@@ -211,8 +211,10 @@ void Azimut(std::vector<ElementPage>& e) {
   for (double x : {200, 11230}) {
     e.push_back(Texte(Lit("A"), XAzimut(x), Col("Z.yAHsg", -30)).Gras().Italique().Taille(10));
     e.push_back(Texte(Lit("H"), XAzimut(x + 150), Col("Z.yAHsg")));
-    // On screen the wider H leaves "sg" 20 twips further right.
-    e.push_back(Texte(Lit("sg"), XAzimut(x + 255), Col("Z.yAHsg")).Si(SurPapier()));
+    // On screen the wider H leaves "sg" 20 twips further right; on paper "sg" starts no nearer
+    // than where the H's cell ends, as in a word (at 255 the two inks met).
+    e.push_back(
+        Texte(Lit("sg"), XAzimut(x + 255), Col("Z.yAHsg")).ApresTextePrecedent().Si(SurPapier()));
     e.push_back(Texte(Lit("sg"), XAzimut(x + 275), Col("Z.yAHsg")).Si(SurEcran()));
   }
   e.push_back(Bloc(Colonnes(0, DernierIndiceLatitude, 1130),

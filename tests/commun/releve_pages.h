@@ -1,8 +1,8 @@
 // Every page drawn while a RelevePages is alive, on any surface (the windows' picture boxes, the
 // printer pages behind the print frame), with each text's ink measured with the font in use on
-// that surface; and the faults of a page's texts: two texts whose inks overlap, a text that
-// leaves the page or the box it was given, a rule or a box edge drawn across a text or touching
-// its ink.
+// that surface; and the faults of a page's texts: two texts whose inks overlap or touch, a text
+// that leaves the page or the box it was given, a rule or a box edge drawn across a text or
+// touching its ink.
 #pragma once
 
 #include <QImage>
@@ -95,7 +95,8 @@ namespace releve {
 // Below this, in twips, two boxes only touch (a 20th of a point).
 inline constexpr double Jeu = 1;
 
-// The white a text keeps around its ink from a rule's stroke; less is a touch. The ink is
+// The white a text keeps around its ink from a rule's stroke, and on paper from another text;
+// less is a touch. The ink is
 // measured by the glyphs' boxes, which take in the anti-aliased edge of each glyph, a pixel of
 // the screen (15 twips) at most: a third of a pixel between such a box and the stroke leaves no
 // white pixel between them.
@@ -197,10 +198,10 @@ struct Trait {
   const plateforme::Trace* trace = nullptr;
 };
 
-// The faults of the page's texts, one line each: a text over another ("sur"), or on screen
-// touching it with no white pixel between ("touche"); out of the page or of its box; a rule across
-// a text ("trait ... sur"), or whose stroke comes nearer to its ink than Degagement ("trait ...
-// touche").
+// The faults of the page's texts, one line each: a text over another ("sur"), or touching it
+// ("touche": on screen no white pixel between, on paper less white than Degagement); out of the
+// page or of its box; a rule across a text ("trait ... sur"), or whose stroke comes nearer to its
+// ink than Degagement ("trait ... touche").
 inline std::vector<QString> Defauts(const PageRelevee& page) {
   using plateforme::Trace;
   std::vector<QString> r;
@@ -284,7 +285,13 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       const bool suite = a.police == b.police && a.y1 == b.y1 &&
                          (b.x1 >= a.x1 + a.x2 - Jeu || a.x1 >= b.x1 + b.x2 - Jeu);
       const bool touchent =
-          ecran && !croisent && !suite && PixelsSeTouchent(pixelsDe(i), pixelsDe(j));
+          !croisent && !suite &&
+          (ecran ? PixelsSeTouchent(pixelsDe(i), pixelsDe(j))
+                 : std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& m) {
+                     const QRectF pres = m.adjusted(-Degagement, -Degagement, Degagement, Degagement);
+                     return std::any_of(b.glyphes.begin(), b.glyphes.end(),
+                                        [&](const QRectF& n) { return Croisent(pres, n); });
+                   }));
       if (croisent) r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));
       else if (touchent) r.push_back(Decrit(a) + QStringLiteral(" touche ") + Decrit(b));
     }

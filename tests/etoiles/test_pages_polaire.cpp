@@ -3,6 +3,7 @@
 // column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -417,11 +418,17 @@ TEST_F(PagesPolaire, PagesImprimees) {
         {"Argument : Latitude Nord", 5100, 3045},
         {"A", 190, 3225, 10, true, false, true},
         {"H", 340, 3255},
-        {"sg", 445, 3255},
         {"A", 11220, 3225, 10, true, false, true},
         {"H", 11370, 3255},
-        {"sg", 11475, 3255},
     };
+    // "sg" where the cell of its H ends (no nearer than 105 twips after it).
+    const auto h = Aux(s, "H"), sg = Aux(s, "sg");
+    ASSERT_EQ(h.size(), 2u);
+    ASSERT_EQ(sg.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(sg[k]->x1, std::max(h[k]->x1 + 105, h[k]->x1 + h[k]->x2)) << k;
+      EXPECT_EQ(sg[k]->y1, 3255);
+    }
     for (int j = 0; j <= 8; ++j) {
       t.push_back({Entete(10 * j), 1200 + 1130.0 * j, 3570, 8, true});
       t.push_back({"°", 1370 + 1130.0 * j, 3990, 12});

@@ -114,10 +114,14 @@ std::vector<Faute> Fautes(double pixel) {
          s.PrintSuite("+60,0");
        },
        nullptr},
-      // A third of a screen pixel between the inks: drawn with their baselines on whole pixels,
-      // no white pixel is left between the lines; on paper the white is printed.
-      {"deux lignes sans blanc entre elles", [](Surface& s) { LigneSous(s, 5); },
+      // A third of a screen pixel between the inks, more than Degagement: drawn with their
+      // baselines on whole pixels, no white pixel is left between the lines; on paper the white
+      // is printed.
+      {"deux lignes sans blanc à l'écran", [=](Surface& s) { LigneSous(s, releve::Degagement + 1); },
        "« Lune » (Arial 8, x 600 y 3000", true},
+      // Less than Degagement between the inks: touching on any surface.
+      {"deux lignes presque jointes", [=](Surface& s) { LigneSous(s, releve::Degagement / 2); },
+       "« Lune » (Arial 8, x 600 y 3000"},
       // Two pixels between the inks: a whole white pixel is left however the baselines fall.
       {"deux lignes un pixel à part", [](Surface& s) { LigneSous(s, 2 * TwipsParPixel); }, nullptr},
       // A letter and its index written apart, the index where the letter's cell ends: they
