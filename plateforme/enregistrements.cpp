@@ -202,7 +202,7 @@ std::string CauseErreurSysteme(int numero) {
     case EDQUOT: return "disque plein";
     case EFBIG: return "fichier trop grand pour la limite de taille du système";
     case EISDIR: return "un dossier porte ce nom";
-    case ENOTDIR: return "chemin invalide";
+    case ENOTDIR: return "un fichier porte déjà le nom d'un des dossiers du chemin";
     case ENAMETOOLONG: return "nom de fichier trop long";
     case ELOOP: return "trop de liens symboliques";
     case EIO: return "erreur de lecture ou d'écriture du support";

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "plateforme/enregistrements.h"
 #include "plateforme/formats_papier.h"
 #include "plateforme/horloge.h"
 
@@ -98,23 +99,6 @@ void ImprimeSurQPrinter(QPrinter& printer, const Imprimante& imprimante,
   }
   if (!p.end() || printer.printerState() == QPrinter::Error)
     throw ErreurImprimante("L'impression n'a pas pu être terminée.");
-}
-
-// The system's refusal of a write or of a folder, as the user can act on it.
-std::string CauseSysteme(int erreur) {
-  switch (erreur) {
-    case ENOSPC:
-    case EDQUOT: return "le disque est plein";
-    case EACCES:
-    case EPERM: return "le dossier n'accepte pas l'écriture (droits insuffisants)";
-    case EROFS: return "le dossier est sur un support en lecture seule";
-    case EFBIG: return "le fichier dépasse la taille permise";
-    case ENOTDIR:
-    case EEXIST: return "un fichier porte déjà le nom d'un des dossiers du chemin";
-    case ENAMETOOLONG: return "le nom du fichier est trop long";
-    case EIO: return "erreur d'entrée-sortie du disque";
-    default: return "erreur du système n° " + std::to_string(erreur);
-  }
 }
 
 // A file that the PDF engine writes into, straight to its descriptor, keeping the first error.
@@ -314,14 +298,14 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     std::filesystem::create_directories(dossier_, e);
     if (e)
       Echec(doc, "Le dossier des impressions " + dossier + " ne peut pas être créé : " +
-                     CauseSysteme(e.value()) + ".", e.value());
+                     CauseErreurSysteme(e.value()) + ".", e.value());
     // Beside the final name, hidden, until the run is whole.
     std::string modele = (dossier_ / ".Veltaris-impression-XXXXXX").string();
     const int descripteur = ::mkostemp(modele.data(), O_CLOEXEC);
     if (descripteur < 0) {
       const int numero = errno;
       Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + " : " +
-                     CauseSysteme(numero) + ".", numero);
+                     CauseErreurSysteme(numero) + ".", numero);
     }
     doc.temporaire = modele;
     // The permissions of any file the user writes (mkostemp gives 0600).
@@ -349,7 +333,7 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
   }
   if (doc.sortie->Erreur() != 0)
     Echec(doc, "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
-                   CauseSysteme(doc.sortie->Erreur()) + ". Rien n'a été gardé du document.",
+                   CauseErreurSysteme(doc.sortie->Erreur()) + ". Rien n'a été gardé du document.",
           doc.sortie->Erreur());
 }
 
@@ -369,7 +353,7 @@ void ImprimantePDF::FinDocument() {
   doc->pdf.reset();
   if (!doc->sortie->Termine() || !fini)
     echec("Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
-          (doc->sortie->Erreur() != 0 ? CauseSysteme(doc->sortie->Erreur())
+          (doc->sortie->Erreur() != 0 ? CauseErreurSysteme(doc->sortie->Erreur())
                                       : std::string("le document n'a pas pu être terminé")) +
               ". Rien n'a été gardé du document.",
           doc->sortie->Erreur());
@@ -400,7 +384,7 @@ void ImprimantePDF::FinDocument() {
       }
     }
     echec("Le fichier PDF n'a pas pu être nommé dans le dossier " + dossier + " : " +
-          CauseSysteme(e.value()) + ". Rien n'a été gardé du document.", e.value());
+          CauseErreurSysteme(e.value()) + ". Rien n'a été gardé du document.", e.value());
   }
   echec("Le dossier " + dossier + " contient déjà trop de fichiers de ce nom.");
 }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "plateforme/enregistrements.h"
 #include "plateforme/formats_papier.h"
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
@@ -389,7 +390,7 @@ TEST_F(ImprimantePDFEssai, DisquePleinRienNEstGarde) {
       ADD_FAILURE() << "a truncated file was taken as written";
     } catch (const ErreurEcriture& e) {
       const std::string cause = e.what();
-      EXPECT_NE(cause.find("le fichier dépasse la taille permise"), std::string::npos) << cause;
+      EXPECT_NE(cause.find(CauseErreurSysteme(EFBIG)), std::string::npos) << cause;
       EXPECT_NE(cause.find("« " + sortie.string() + " »"), std::string::npos) << cause;
     }
     // Said once: the end of the run does not throw it again.

@@ -10,6 +10,7 @@
 
 #include "tests/commun/bloc.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/enregistrements.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -328,11 +329,11 @@ TEST_F(Impression, CauseConnueNommeeSansPanneauFenetreOuverte) {
     };
   };
   const std::string tropGrand = "Le fichier PDF n'a pas pu être écrit dans le dossier " +
-                                dossierPdf + " : le fichier dépasse la taille permise.";
+                                dossierPdf + " : " + plateforme::CauseErreurSysteme(EFBIG) + ".";
   const std::string plein = "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossierPdf +
-                            " : le disque est plein.";
+                            " : " + plateforme::CauseErreurSysteme(ENOSPC) + ".";
   const std::string refuse = "Le fichier PDF ne peut pas être créé dans le dossier " + dossierPdf +
-                             " : le dossier n'accepte pas l'écriture (droits insuffisants).";
+                             " : " + plateforme::CauseErreurSysteme(EACCES) + ".";
   const Cas cas[] = {
       {"damaged label picture on page 3", [](ImprimanteEnregistreuse&) {}, true, 3u,
        "Image illisible", "     L'image « " + image.string() + " » ne peut pas être lue"},

@@ -5,10 +5,12 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <cerrno>
 #include <map>
 
 #include "tests/commun/bloc.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/enregistrements.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/limite_fichiers.h"
@@ -212,7 +214,7 @@ TEST_F(ImpressionPDF, DebordementAnnuleNEcritAucunFichier) {
 TEST_F(ImpressionPDF, FichierTropGrandSignaleEtRienNEstGarde) {
   const std::string attendu = "     Le fichier PDF n'a pas pu être écrit dans le dossier « " +
                               (dossier / "Impressions").string() +
-                              " » : le fichier dépasse la taille permise.";
+                              " » : " + plateforme::CauseErreurSysteme(EFBIG) + ".";
   ScenarioVerifie scenario;
   scenario.RepondAvec([&](const Message& m) {
     EXPECT_EQ(m.titre.toStdString(), "Fichier PDF trop grand");

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -221,7 +222,7 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
       {"PDF past the file-size limit", Panne::LimiteTaille,
        QStringLiteral("Fichier PDF trop grand"),
        "     Le fichier PDF n'a pas pu être écrit dans le dossier " + dossierPdf +
-           " : le fichier dépasse la taille permise.",
+           " : " + plateforme::CauseErreurSysteme(EFBIG) + ".",
        0, true},
       {"printer refusing the third job", Panne::Imprimante,
        QString::fromUtf8(TitreParametresIncompatibles), TexteErreurImprimante(), 1, false},

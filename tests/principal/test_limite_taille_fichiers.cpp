@@ -79,7 +79,7 @@ TEST(LimiteTailleFichiers, ImpressionPDFEchoueSansRienLaisser) {
       message = e.what();
     }
     if (pdf.DocumentOuvert()) pdf.FinDocument();
-    if (message.find("le fichier dépasse la taille permise") == std::string::npos)
+    if (message.find(plateforme::CauseErreurSysteme(EFBIG)) == std::string::npos)
       return "message : " + message;
     return "";
   });
