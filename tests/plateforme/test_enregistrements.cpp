@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/commun/disque_plein.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "plateforme/enregistrements.h"
 
@@ -252,6 +253,25 @@ TEST_F(EcritureEntiere, EchecAvantRenommageGardeLAncienFichier) {
   EXPECT_FALSE(vu.empty());
   EXPECT_EQ(ContenuFichier(chemin), "ancien");
   EXPECT_EQ(NomsDans(dossier.Chemin()), std::vector<std::string>{"CorrectionsTT.dat"});
+}
+
+// A real full disk: the new contents cannot be written; the message gives the cause, the old
+// file keeps every byte and no temporary file is left.
+TEST_F(EcritureEntiere, DisqueReellementPlein) {
+  const fs::path disque = dossier / "disque";
+  DisquePlein plein(disque);
+  if (!plein.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << plein.Refus();
+  const fs::path chemin = disque / "Pratique.dat";
+  ASSERT_FALSE(EcritFichierEntier(chemin, OctetsDe("ancien")));
+  ASSERT_TRUE(plein.Remplit());
+  const auto erreur = EcritFichierEntier(chemin, Octets(64 * 1024, 'n'));
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->nature, ErreurFichier::Nature::Ecriture);
+  EXPECT_NE(erreur->message.find("(" + CauseErreurSysteme(ENOSPC) + "). L'ancien fichier est conservé"),
+            std::string::npos)
+      << erreur->message;
+  EXPECT_EQ(ContenuFichier(chemin), "ancien");
+  EXPECT_EQ(NomsDans(disque), (std::vector<std::string>{"Pratique.dat", "bourrage"}));
 }
 
 TEST_F(EcritureEntiere, EchecsDuSysteme) {

@@ -12,6 +12,7 @@
 #include "plateforme/formats_papier.h"
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
+#include "tests/commun/disque_plein.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/limite_fichiers.h"
 #include "tests/commun/sortie_programme.h"
@@ -377,7 +378,7 @@ TEST_F(ImprimantePDFEssai, BordNonImprimableDUneImprimanteLaser) {
   EXPECT_GE(m.captured(2).toDouble(), 12.0);
 }
 
-TEST_F(ImprimantePDFEssai, DisquePleinRienNEstGarde) {
+TEST_F(ImprimantePDFEssai, LimiteDeTailleRienNEstGarde) {
   ImprimantePDF pdf(sortie);
   pdf.DebutDocument("Mode d'emploi");
   ImprimeTexte(pdf, "Un");
@@ -407,6 +408,32 @@ TEST_F(ImprimantePDFEssai, DisquePleinRienNEstGarde) {
   ImprimeTexte(pdf, "Deux");
   pdf.FinDocument();
   EXPECT_EQ(TextePage(pdf.DernierFichier(), 1), "Deux");
+}
+
+// A real full disk under the folder: the run stops with the system's cause, "disque plein", and
+// its number, which the print frame turns into the box "Disque plein"; nothing is left but what
+// filled the disk.
+TEST_F(ImprimantePDFEssai, DisqueReellementPlein) {
+  DisquePlein disque(sortie);
+  if (!disque.Monte()) GTEST_SKIP() << "no file system may be mounted here: " << disque.Refus();
+  ASSERT_TRUE(disque.Remplit());
+  ImprimantePDF pdf(sortie);
+  pdf.DebutDocument("Feuilles quotidiennes 2026");
+  try {
+    for (int i = 0; i < 3; ++i) ImprimeTexte(pdf, "Page du document");
+    pdf.FinDocument();
+    ADD_FAILURE() << "a document written on a full disk was taken as written";
+  } catch (const ErreurEcriture& e) {
+    EXPECT_EQ(e.Numero(), ENOSPC);
+    const std::string cause = e.what();
+    EXPECT_NE(cause.find(" : " + CauseErreurSysteme(ENOSPC) + "."), std::string::npos) << cause;
+    EXPECT_NE(cause.find("« " + sortie.string() + " »"), std::string::npos) << cause;
+  }
+  if (pdf.DocumentOuvert()) {
+    EXPECT_NO_THROW(pdf.FinDocument());
+  }
+  EXPECT_EQ(Fichiers(sortie), std::vector<std::string>{"bourrage"});
+  EXPECT_TRUE(pdf.DernierFichier().empty());
 }
 
 TEST_F(ImprimantePDFEssai, DossierImpossibleNomme) {
