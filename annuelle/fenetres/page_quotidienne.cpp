@@ -113,6 +113,10 @@ std::vector<RegleFeuille> Regles(std::initializer_list<std::vector<RegleFeuille>
   return r;
 }
 
+// The advance of an H in Arial 8, in twips: an index written after the H of "AH" starts there
+// (at 105 the two inks met on paper).
+constexpr double AvanceH8 = 116;
+
 TableDessin FaitSoleilLune() {
   TableDessin t;
   // Column headings; the row at printed Y 1775 (screen 1220) holds the unit marks.
@@ -140,10 +144,9 @@ TableDessin FaitSoleilLune() {
       Fixe("U.T.", A8, {130}, 1435, S8, {100}, 880),
       Fixe("A", A10GI, {825, 2720}, 1405, S10GI, {785, 2680}, 850),
       Fixe("H", A8, {975, 2870}, 1435, S8, {935, 2830}, 880),
-      // On paper the index starts where the H's cell ends, as in a word: the H's advance in
-      // Arial 8 is 116 twips (at 105 the two inks met).
-      Fixe("vo", A8, {975 + 116}, 1435, S8, {1060}, 880),
-      Fixe("ao", A8, {2870 + 116}, 1435, S8, {2955}, 880),
+      // On paper the index starts where the H's cell ends, as in a word.
+      Fixe("vo", A8, {975 + AvanceH8}, 1435, S8, {1060}, 880),
+      Fixe("ao", A8, {2870 + AvanceH8}, 1435, S8, {2955}, 880),
       Fixe("D", A8, {2045, 4340}, 1435, S8, {1980, 4225}, 880),
       Fixe("v", A8, {3595}, 1435, S8, {3510}, 880),
       Fixe("d", A8, {4935}, 1435, S8, {4885}, 880),
@@ -223,7 +226,7 @@ TableDessin FaitPointVernalPlanetes() {
       Fixe("U.T.", A8, {140, 11570}, 9750, S8, {140, 11475}, 750),
       Fixe("A", A10GI, Et({895}, Planetes({2210})), 9720, S10GI, Et({895}, Planetes({2210})), 720),
       Fixe("H", A8, Et({1045}, Planetes({2360})), 9750, S8, Et({1045}, Planetes({2360})), 750),
-      Fixe("so", A8, {1045 + 116}, 9750, S8, {1170}, 750),
+      Fixe("so", A8, {1045 + AvanceH8}, 9750, S8, {1170}, 750),
       Fixe("ao", A8, Planetes({2465}), 9750, S8, Planetes({2485}), 750),
       Fixe("D", A8, Planetes({3450}), 9750, S8, Planetes({3465}), 750),
       Fixe("°", A10, Et({985}, Planetes({2300, 3300})), 10100, S12,

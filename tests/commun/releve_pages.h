@@ -96,10 +96,9 @@ namespace releve {
 inline constexpr double Jeu = 1;
 
 // The white a text keeps around its ink from a rule's stroke, and on paper from another text;
-// less is a touch. The ink is
-// measured by the glyphs' boxes, which take in the anti-aliased edge of each glyph, a pixel of
-// the screen (15 twips) at most: a third of a pixel between such a box and the stroke leaves no
-// white pixel between them.
+// less is a touch. The ink is measured by the glyphs' boxes, which take in the anti-aliased edge
+// of each glyph, a pixel of the screen (15 twips) at most: a third of a pixel between such a box
+// and the stroke leaves no white pixel between them.
 inline constexpr double Degagement = 5;
 
 inline bool Croisent(const QRectF& a, const QRectF& b) {
@@ -121,15 +120,17 @@ inline std::vector<QPoint> PixelsEncres(const plateforme::Trace& t, double twips
   const int x1 = static_cast<int>(std::ceil(t.encre.right() / twipsParPixel)) + 2;
   const int y1 = static_cast<int>(std::ceil(t.encre.bottom() / twipsParPixel)) + 2;
   QImage image(x1 - x0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
-  image.setDotsPerMeterX(3780);
-  image.setDotsPerMeterY(3780);
+  const int parMetre = static_cast<int>(std::lround(1440 / plateforme::TwipsParPixel / 0.0254));
+  image.setDotsPerMeterX(parMetre);
+  image.setDotsPerMeterY(parMetre);
   image.fill(Qt::transparent);
   plateforme::Trace seul = t;
   seul.texteTransparent = true;
   seul.couleur = plateforme::Noir;
   {
     QPainter peintre(&image);
-    plateforme::DessineTrace(peintre, seul, plateforme::Conversion{double(-x0), double(-y0), 1 / twipsParPixel});
+    plateforme::DessineTrace(peintre, seul,
+                             plateforme::Conversion{double(-x0), double(-y0), 1 / twipsParPixel});
   }
   std::vector<QPoint> r;
   for (int y = 0; y < image.height(); ++y)
@@ -149,6 +150,16 @@ inline bool PixelsSeTouchent(const std::vector<QPoint>& a, const std::vector<QPo
     for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
       if (std::binary_search(triee.begin(), triee.end(), cle(p + d))) return true;
     return false;
+  });
+}
+
+// Some glyph of `a`, grown by `marge`, over some glyph of `b`.
+inline bool GlyphesSeCroisent(const plateforme::Trace& a, const plateforme::Trace& b,
+                              double marge = 0) {
+  return std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& m) {
+    const QRectF grandi = m.adjusted(-marge, -marge, marge, marge);
+    return std::any_of(b.glyphes.begin(), b.glyphes.end(),
+                       [&](const QRectF& n) { return Croisent(grandi, n); });
   });
 }
 
@@ -272,14 +283,12 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       if (a.texte == b.texte && a.x1 == b.x1 && a.y1 == b.y1) continue;
       // The mark of seconds of arc: two primes side by side, touching.
       if (a.texte == u"'" && b.texte == u"'" && a.y1 == b.y1) continue;
-      // Two pixels apart at least, in twips, the texts are neither over nor against each other.
-      if (!Croisent(a.encre.adjusted(-30, -30, 30, 30), b.encre)) continue;
+      // Two screen pixels apart at least, the texts are neither over nor against each other.
+      const double loin = 2 * plateforme::TwipsParPixel;
+      if (!Croisent(a.encre.adjusted(-loin, -loin, loin, loin), b.encre)) continue;
       // Glyph by glyph: the white inside a word's box (between a line's figures and the next
       // line's comma) is no overlap.
-      const bool croisent = std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& m) {
-        return std::any_of(b.glyphes.begin(), b.glyphes.end(),
-                           [&](const QRectF& n) { return Croisent(m, n); });
-      });
+      const bool croisent = GlyphesSeCroisent(a, b);
       // A word written in pieces (a letter, then its index): the second starting where the
       // first one's cell ends, on its line, meets it as the letters of a word meet.
       const bool suite = a.police == b.police && a.y1 == b.y1 &&
@@ -287,11 +296,7 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       const bool touchent =
           !croisent && !suite &&
           (ecran ? PixelsSeTouchent(pixelsDe(i), pixelsDe(j))
-                 : std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& m) {
-                     const QRectF pres = m.adjusted(-Degagement, -Degagement, Degagement, Degagement);
-                     return std::any_of(b.glyphes.begin(), b.glyphes.end(),
-                                        [&](const QRectF& n) { return Croisent(pres, n); });
-                   }));
+                 : GlyphesSeCroisent(a, b, Degagement));
       if (croisent) r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));
       else if (touchent) r.push_back(Decrit(a) + QStringLiteral(" touche ") + Decrit(b));
     }
