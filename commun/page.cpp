@@ -170,6 +170,12 @@ ConditionPage SiFonction(TestPage test) {
   return c;
 }
 
+double HautDansSaLigne(SupportPage support) { return support == SupportPage::Ecran ? 3 : 7; }
+double BasDansSaLigne(SupportPage support) { return support == SupportPage::Ecran ? 8 : 12; }
+
+double BlancContreTrait(const ContextePage& c) { return c.support == SupportPage::Ecran ? 20 : 15; }
+double MoinsDeuxBlancsContreTrait(const ContextePage& c) { return -2 * BlancContreTrait(c); }
+
 double VarModeSolution(const Définitions& d) { return d.ModeSolution; }
 double VarCasParticulierDieumegard(const Définitions& d) { return d.CasParticulierDieumegard; }
 double VarSigneIntercept(const Définitions& d) { return d.SigneIntercept; }

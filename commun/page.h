@@ -382,8 +382,9 @@ struct ElementPage {
   int styleTrait = 0;  // plateforme::StyleTrait (0 solid, 1 dashes...)
   bool plein = false;  // a filled circle
   bool basCourt = false;  // the value box ends 10 twips higher (the hour boxes)
-  // The value box kept inside its own line (from y + 7 to y + HauteurLigne - 12): a box between
-  // two lines of text would otherwise run along the one above like an underline.
+  // The value box kept inside its own line (from y + HautDansSaLigne to y + HauteurLigne -
+  // BasDansSaLigne, by the support): a box between two lines of text would otherwise run along
+  // the one above like an underline.
   bool dansSaLigne = false;
   double angle = 0;       // arrow: degrees, 0 pointing right, 90 up
   std::string fichier;  // picture: a path under the program folder ("\Images...\Lune00.bmp")
@@ -500,6 +501,20 @@ ElementPage Groupe(ConditionPage condition, std::vector<ElementPage> enfants);
 
 // The geometry names of a value box.
 inline constexpr const char* MargeCadre = "MargeCadre";
+// A value box kept inside its line starts this far under the line's top and ends this far over
+// the next line's top, in twips. On paper 7 and 12; on screen 3 and 8, room inside for a value's
+// figures, its comma and its prime with a white pixel over and under them (the π of the Moon's
+// worksheet).
+double HautDansSaLigne(SupportPage support);
+double BasDansSaLigne(SupportPage support);
+
+// The white kept between a rule and a text squeezed against it (by the box the text is given),
+// from the rule's line to the text's ink, in twips. On paper 15. On screen a rule and a text's
+// baseline fall on whole pixels each its own way: 15 twips, a pixel, left no white pixel between
+// them at some of the fractions of a pixel where the windows put their pages; 20 leaves one (the
+// page tests look at each page there). For a box's edges: the white, and twice it taken off.
+double BlancContreTrait(const ContextePage& c);
+double MoinsDeuxBlancsContreTrait(const ContextePage& c);
 
 // A member of a family of pages (the blank sheet, the Sun's, the star's...): its name, its cell
 // map, and on screen its colours: the window's (the fill colour takes the picture's drawing

@@ -13,6 +13,24 @@ ConditionPage Remplie() { return PourMembres({FeuilleLuneRemplie}); }
 ConditionPage PapierRemplie() { return Et({SurPapier(), Remplie()}); }
 ConditionPage Solution() { return SiVariable(VarModeSolution, {VRAI}); }
 
+// The boxes of the texts squeezed against the π box, from its insets in its line and the white
+// kept from rules on the page's support. The refraction note under it: its top under the π
+// box's bottom (BasDansSaLigne above the note's line), its height less those and the white
+// over the next line's value box. The π's value inside it: its top, and its height less the
+// insets.
+double HautNote(const ContextePage& c) {
+  return BlancContreTrait(c) - BasDansSaLigne(c.support);
+}
+double HauteurNote(const ContextePage& c) {
+  return BasDansSaLigne(c.support) + MoinsDeuxBlancsContreTrait(c);
+}
+double HautValeurPi(const ContextePage& c) {
+  return HautDansSaLigne(c.support) + BlancContreTrait(c);
+}
+double HauteurValeurPi(const ContextePage& c) {
+  return -HautDansSaLigne(c.support) - BasDansSaLigne(c.support) + MoinsDeuxBlancsContreTrait(c);
+}
+
 PageDessin FaitPage() {
   PageDessin p;
   p.membres = {{"CanevasLune", nullptr, false}, {"ExoLune", nullptr, true}};
@@ -83,12 +101,12 @@ PageDessin FaitPage() {
   ajoute(Libelle("Pour", "XR", 28, S::Gras));
   ajoute(TexteFeuille(Lit("p"), "XR", 28, S::Gras, 450).Police("Symbol", 10).Releve());
   ajoute(TexteFeuille(Lit("="), "XR", 28, S::Gras, 650).Releve());
-  // Between the boxes of its neighbours, its parentheses 15 twips clear of their rules: from
-  // under the π box (its bottom 12 twips above the line) to over the value box of the next
-  // line (its top MargeCadre + 15 above that line).
+  // Between the boxes of its neighbours, its parentheses clear of their rules by
+  // BlancContreTrait: from under the π box to over the value box of the next line (its top
+  // MargeCadre + 15 above that line).
   ajoute(Libelle("(Réfraction, parallaxe, demi-diamètre)", "XR", 29, S::Normal)
-             .Boite(Abs(0), Somme(HauteurLigne, 1, MargeCadre, -1, -15 - 15 - (15 - 12)), Abs(0),
-                    Abs(15 - 12)));
+             .Boite(Abs(0), {-15, HauteurLigne, 1, MargeCadre, -1, false, HauteurNote}, Abs(0),
+                    NombreCalcule(HautNote)));
   ajoute(Libelle("Troisième correction :", "XR", 30, S::Gras));
   ajoute(Libelle("-", "XRS", 30, S::Gras));
   // 15 twips under its line: on it, its parentheses all but met the value box of line 30.
@@ -100,7 +118,10 @@ PageDessin FaitPage() {
   ajoute(Valeur(21, "XRV", 21));
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 24, S::Normal));
   ajoute(TexteFeuille(Cel(23, "     "), "XRV", 27, S::Normal));
-  ajoute(TexteFeuille(Cel(26), "XR", 28, S::Gras, 800));
+  // Inside the π box, its figures, comma and prime clear of its rules by BlancContreTrait.
+  ajoute(TexteFeuille(Cel(26), "XR", 28, S::Gras, 800)
+             .Boite(Abs(0), {0, HauteurLigne, 1, nullptr, 1, false, HauteurValeurPi}, Abs(0),
+                    NombreCalcule(HautValeurPi)));
   ajoute(TexteFeuille(Cel(25, "     "), "XRV", 30, S::Normal).Si(Vierge()));
   ajoute(TexteFeuille(Cel(25, "    "), "XRV", 30, S::Normal)
              .Si(Et({Remplie(), SiVariable(VarBordObserve, {1})})));

@@ -295,8 +295,10 @@ GeometriePage GeometrieMeridienne(SupportPage support, int membre) {
     g.titre = exercice ? 400 + 6543 : 400 + 6032;
     return g.Fixe(LigneZero, 615)
         .Fixe("LargeurDegres", 600)
-        .Fixe("XBoiteHeure", 1350)
-        .Fixe("LargeurBoiteHeure", 500)
+        // The hour's box a pixel left of where the figures of the solution's hour, a blank
+        // later than the statement's "h.", met its left edge, its right edge kept.
+        .Fixe("XBoiteHeure", 1350 - 15)
+        .Fixe("LargeurBoiteHeure", 500 + 15)
         .Fixe("XBoiteMinutes", 2085)
         .Fixe("LargeurBoiteMinutes", 970);
   }

@@ -220,12 +220,15 @@ class Dessin {
     return fin > max ? max - fin : 0.0;
   }
 
-  // Moves the text by the least that keeps its ink on what the surface shows.
+  // Moves the text by the least that keeps its ink on what the surface shows. A text wholly off
+  // it (a sheet scrolled down past its title) stays where it is: brought in, it would lie over
+  // the lines the picture shows.
   void DansLeCadre(const QString& q, double& x, double& y) {
     const QRectF cadre = s_.Cadre();
     QRectF encre = s_.EncreTexte(q);
     if (cadre.isNull() || encre.isNull()) return;
     encre.translate(x, y);
+    if (!encre.intersects(cadre)) return;
     x += Moindre(encre.left(), encre.right(), cadre.left(), cadre.right());
     y += Moindre(encre.top(), encre.bottom(), cadre.top(), cadre.bottom());
   }
@@ -261,8 +264,9 @@ class Dessin {
     const double x = X(e.x, c, dx), y = Y(e.y, c, dy), w = N(e.x2, c);
     const double marge = g_.Valeur(MargeCadre), ligne = g_.Valeur(HauteurLigne);
     const double x1 = x - marge - 25, x2 = x + w + marge;
-    const double y1 = e.dansSaLigne ? y + 7 : y - marge - 15;
-    const double y2 = e.dansSaLigne ? y + ligne - 12 : y + ligne + marge - (e.basCourt ? 10 : 0);
+    const double y1 = e.dansSaLigne ? y + HautDansSaLigne(g_.support) : y - marge - 15;
+    const double y2 = e.dansSaLigne ? y + ligne - BasDansSaLigne(g_.support)
+                                    : y + ligne + marge - (e.basCourt ? 10 : 0);
     Plume(e);
     const int32_t couleur = CouleurDuTrait(e);
     if (croix) {

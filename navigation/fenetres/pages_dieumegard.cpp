@@ -29,7 +29,12 @@ struct Mot {
   bool italique = false;
   const char* police = nullptr;  // nullptr: the support's font
   bool opaque = false;
+  bool unite = false;  // a unit in a corner of the inner frame, kept clear of its rules
 };
+// The unit "deg." or "min." of a corner's labels.
+Mot Unite(const char* texte, double x, double y) {
+  return {texte, x, y, 7, false, false, nullptr, false, true};
+}
 struct FlechePage {
   double x, y, angle;
 };
@@ -60,10 +65,10 @@ constexpr double Droite = 0, Haut = 90, Gauche = 180, Bas = 270;
 // Units of the labels of Tables 1 and A, screen and paper.
 std::vector<Mot> Unites(SupportPage s) {
   if (s == SupportPage::Ecran)
-    return {{"deg.", 571, 392, 7}, {"deg.", 10893, 7222, 7}, {"min.", 414, 628, 7},
-            {"min.", 11207, 6987, 7}};
-  return {{"deg.", 520, 750, 7}, {"deg.", 10695, 16250, 7}, {"min.", 270, 1000, 7},
-          {"min.", 10995, 15900, 7}};
+    return {Unite("deg.", 571, 392), Unite("deg.", 10893, 7222), Unite("min.", 414, 628),
+            Unite("min.", 11207, 6987)};
+  return {Unite("deg.", 520, 750), Unite("deg.", 10695, 16250), Unite("min.", 270, 1000),
+          Unite("min.", 10995, 15900)};
 }
 
 std::vector<Mot> Avec(std::vector<Mot> mots, const std::vector<Mot>& suite) {
@@ -105,14 +110,14 @@ Disposition GrilleTable2(SupportPage s) {
             {{305, 455, 825, 935}},
             {275, 425, 11625, 7650}, {245, 395, 11655, 7680},
             {{"j", 245, -15, 14, true, true, "Symbol"}, {"e ou D", 445, 135, 10, true},
-             {"deg.", 488, 425, 7}, {"min.", 318, 680, 7}},
+             Unite("deg.", 488, 425), Unite("min.", 318, 680)},
             {{1225, 295, Droite}, {145, 395, Bas}},
             {}};
   return {t, 11790, 870, 900, 770, 395, 0, 0, 1300, 200, 0,
           {{265, 745, 770, 1100}},
           {220, 700, 11570, 16200}, {175, 655, 11615, 16245},
           {{"j", 175, 200, 16, true, true, "Symbol", true}, {"e", 365, 430, 8, true, true},
-           {"ou D", 540, 350, 12, true}, {"deg.", 520, 750, 7}, {"min.", 270, 1000, 7}},
+           {"ou D", 540, 350, 12, true}, Unite("deg.", 520, 750), Unite("min.", 270, 1000)},
           {{1170, 555, Droite}, {75, 655, Bas}},
           {}};
 }
@@ -245,6 +250,11 @@ PageDessin Fait(TableDieumegard t, SupportPage s) {
     mot.style.gras = m.gras;
     mot.style.italique = m.italique;
     mot.style.opaque = m.opaque;
+    // A unit clear of the inner frame's rules.
+    if (m.unite)
+      mot = std::move(mot).Boite(Abs(0), {i.y2 - i.y1, nullptr, 1, nullptr, 1, false,
+                                          MoinsDeuxBlancsContreTrait},
+                                 Abs(0), NombreCalcule(BlancContreTrait, i.y1 - m.y));
     e.push_back(std::move(mot));
     e.push_back(Reinitialise());
   }

@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <string>
 #include <vector>
@@ -110,47 +112,85 @@ inline bool Contient(const QRectF& dehors, const QRectF& dedans) {
          dedans.top() >= dehors.top() - Jeu && dedans.bottom() <= dehors.bottom() + Jeu;
 }
 
-// The pixels a text inks on screen, in the page's pixels: the text drawn alone as the picture
-// boxes draw it (96 pixels an inch, the same fractions of a pixel), each pixel it covers by a
-// quarter at least. The glyphs' boxes cannot say it: the raster engine moves a baseline to the
-// nearest whole pixel, and a box may hold a row its glyph leaves blank.
-inline std::vector<QPoint> PixelsEncres(const plateforme::Trace& t, double twipsParPixel) {
-  const int x0 = static_cast<int>(std::floor(t.encre.left() / twipsParPixel)) - 2;
-  const int y0 = static_cast<int>(std::floor(t.encre.top() / twipsParPixel)) - 2;
-  const int x1 = static_cast<int>(std::ceil(t.encre.right() / twipsParPixel)) + 2;
-  const int y1 = static_cast<int>(std::ceil(t.encre.bottom() / twipsParPixel)) + 2;
-  QImage image(x1 - x0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+// The fractions of a pixel at which a window puts a page on the screen, in twips down. The
+// windows and their picture boxes stand on whole pixels (plateforme::Pixels), and a box draws
+// its page at design twips / 15 from its corner: across, at the page's own x. Down, a document
+// window draws its page at its own y (DecalagesDocument); a sheet window (a blank worksheet, an
+// exercise) adds its scroll offset, a sum of the steps of its buttons and keys held to its
+// lowest offset, every one a multiple of 5 twips (the line pitch 205 = 5 x 41; the tests of
+// the sheet windows check them, MultipleDuDecalage): its page stands 0, 5 or 10 twips below a
+// whole pixel (DecalagesFeuille).
+inline constexpr double DecalagesDocument[] = {0};
+inline constexpr double DecalagesFeuille[] = {0, 5, 10};
+// The twips of which every scroll offset of a sheet window is a multiple.
+inline constexpr int MultipleDuDecalage = 5;
+
+// The pixels a drawing call inks on screen within `zone` (pixels of the page), the page moved
+// `decalage` twips down: drawn alone as the picture boxes draw it (96 pixels an inch, the same
+// fractions of a pixel), each pixel it covers by a quarter at least. A box is its outline only.
+inline std::vector<QPoint> PixelsDans(const plateforme::Trace& t, const QRect& zone,
+                                      double twipsParPixel, double decalage) {
+  using plateforme::Trace;
+  QImage image(zone.size(), QImage::Format_ARGB32_Premultiplied);
   const int parMetre = static_cast<int>(std::lround(1440 / plateforme::TwipsParPixel / 0.0254));
   image.setDotsPerMeterX(parMetre);
   image.setDotsPerMeterY(parMetre);
   image.fill(Qt::transparent);
-  plateforme::Trace seul = t;
+  Trace seul = t;
+  seul.y1 += decalage;
+  if (t.genre == Trace::Genre::Ligne || t.genre == Trace::Genre::Boite ||
+      t.genre == Trace::Genre::BoitePleine)
+    seul.y2 += decalage;
   seul.texteTransparent = true;
+  seul.remplissage = plateforme::RemplissageTransparent;
   seul.couleur = plateforme::Noir;
   {
     QPainter peintre(&image);
-    plateforme::DessineTrace(peintre, seul,
-                             plateforme::Conversion{double(-x0), double(-y0), 1 / twipsParPixel});
+    plateforme::DessineTrace(
+        peintre, seul,
+        plateforme::Conversion{double(-zone.left()), double(-zone.top()), 1 / twipsParPixel});
   }
   std::vector<QPoint> r;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (qAlpha(image.pixel(x, y)) >= 64) r.emplace_back(x + x0, y + y0);
+      if (qAlpha(image.pixel(x, y)) >= 64) r.emplace_back(x + zone.left(), y + zone.top());
   return r;
 }
 
-// Inked pixels of two texts on one pixel or side by side, with no white pixel between (meeting
-// at a corner only is not counted).
-inline bool PixelsSeTouchent(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
+// The pixels around a text's ink (two more each way), the page moved `decalage` twips down: the
+// raster engine moves a baseline to the nearest whole pixel, and a glyph's box may hold a row
+// its glyph leaves blank, so the ink's pixels are only known once drawn.
+inline QRect ZoneEncre(const plateforme::Trace& t, double twipsParPixel, double decalage) {
+  const QRectF e = t.encre.translated(0, decalage);
+  const int x0 = static_cast<int>(std::floor(e.left() / twipsParPixel)) - 2;
+  const int y0 = static_cast<int>(std::floor(e.top() / twipsParPixel)) - 2;
+  const int x1 = static_cast<int>(std::ceil(e.right() / twipsParPixel)) + 2;
+  const int y1 = static_cast<int>(std::ceil(e.bottom() / twipsParPixel)) + 2;
+  return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+}
+
+// The pixels a text inks on screen, the page moved `decalage` twips down.
+inline std::vector<QPoint> PixelsEncres(const plateforme::Trace& t, double twipsParPixel,
+                                        double decalage = 0) {
+  return PixelsDans(t, ZoneEncre(t, twipsParPixel, decalage), twipsParPixel, decalage);
+}
+
+// A pixel of `b` inked on a pixel of `a` or beside one, with no white pixel between (meeting at
+// a corner only is not counted).
+inline std::optional<QPoint> PixelContre(const std::vector<QPoint>& a,
+                                         const std::vector<QPoint>& b) {
   const auto cle = [](const QPoint& p) { return std::pair(p.y(), p.x()); };
   std::vector<std::pair<int, int>> triee;
   for (const QPoint& p : a) triee.push_back(cle(p));
   std::sort(triee.begin(), triee.end());
-  return std::any_of(b.begin(), b.end(), [&](const QPoint& p) {
+  for (const QPoint& p : b)
     for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-      if (std::binary_search(triee.begin(), triee.end(), cle(p + d))) return true;
-    return false;
-  });
+      if (std::binary_search(triee.begin(), triee.end(), cle(p + d))) return p;
+  return std::nullopt;
+}
+// Inked pixels of two texts on one pixel or side by side.
+inline bool PixelsSeTouchent(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
+  return PixelContre(a, b).has_value();
 }
 
 // Some glyph of `a`, grown by `marge`, over some glyph of `b`.
@@ -202,6 +242,15 @@ inline QString Decrit(const plateforme::Trace& t) {
       .arg(t.encre.bottom(), 0, 'f', 0);
 }
 
+// The distance from a point to a segment.
+inline double Distance(const QPointF& p, const QLineF& l) {
+  const QPointF d = l.p2() - l.p1();
+  const double n = QPointF::dotProduct(d, d);
+  const double t = n > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / n, 0.0, 1.0) : 0.0;
+  const QPointF q = l.p1() + t * d - p;
+  return std::sqrt(QPointF::dotProduct(q, q));
+}
+
 // A rule or a box edge, its stroke's half width in twips, and the call that drew it.
 struct Trait {
   QLineF ligne;
@@ -212,11 +261,21 @@ struct Trait {
 // The faults of the page's texts, one line each: a text over another ("sur"), or touching it
 // ("touche": on screen no white pixel between, on paper less white than Degagement); out of the
 // page or of its box; a rule across a text ("trait ... sur"), or whose stroke comes nearer to its
-// ink than Degagement ("trait ... touche").
-inline std::vector<QString> Defauts(const PageRelevee& page) {
+// ink than Degagement, or on screen leaves no white pixel between them ("trait ... touche"). On
+// screen the pixels are those of the page moved down by each of `decalages` (twips: where its
+// window may put it); a fault seen only with the page moved says by how much.
+inline std::vector<QString> Defauts(const PageRelevee& page,
+                                    std::span<const double> decalagesEcran = DecalagesDocument) {
   using plateforme::Trace;
   std::vector<QString> r;
   const bool ecran = !page.imprimee && page.twipsParPixel == plateforme::TwipsParPixel;
+  const std::vector<double> decalages =
+      ecran ? std::vector<double>(decalagesEcran.begin(), decalagesEcran.end())
+            : std::vector<double>{0};
+  const auto ADecalage = [](double decalage) {
+    return decalage == 0 ? QString()
+                         : QStringLiteral(" (page %1 twips plus bas)").arg(decalage, 0, 'f', 0);
+  };
   std::vector<const Trace*> textes;
   std::vector<Trait> traits;
   for (const Trace& t : page.traces) {
@@ -231,19 +290,27 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
         traits.push_back({l, demi, &t});
     }
   }
-  // Drawn again only when a neighbour asks.
-  std::vector<std::optional<std::vector<QPoint>>> pixels(textes.size());
-  const auto pixelsDe = [&](size_t k) -> const std::vector<QPoint>& {
-    if (!pixels[k]) pixels[k] = PixelsEncres(*textes[k], page.twipsParPixel);
-    return *pixels[k];
+  // Drawn again only when a neighbour asks, once for each place of the page.
+  std::vector<std::vector<std::optional<std::vector<QPoint>>>> pixels(
+      textes.size(), std::vector<std::optional<std::vector<QPoint>>>(decalages.size()));
+  const auto pixelsDe = [&](size_t k, size_t d) -> const std::vector<QPoint>& {
+    if (!pixels[k][d]) pixels[k][d] = PixelsEncres(*textes[k], page.twipsParPixel, decalages[d]);
+    return *pixels[k][d];
   };
+  // Two screen pixels and the stroke's half width apart at least, a rule and a text keep a
+  // white pixel between them at any fraction of a pixel.
+  const double loin = 2 * plateforme::TwipsParPixel;
   for (size_t i = 0; i < textes.size(); ++i) {
     const Trace& a = *textes[i];
     if (!page.cadre.isNull() && !Contient(page.cadre, a.encre))
       r.push_back(QStringLiteral("hors de la page : ") + Decrit(a));
     if (!a.boite.isNull() && !Contient(a.boite, a.encre))
       r.push_back(QStringLiteral("hors de sa boîte : ") + Decrit(a));
+    // The rules and boxes already drawn against the text's pixels, and those found at fault (a
+    // box is near a text by two of its edges at times): each is looked at, and reported, once.
+    std::vector<const Trace*> vus, fautifs;
     for (const Trait& trait : traits) {
+      if (std::find(fautifs.begin(), fautifs.end(), trait.trace) != fautifs.end()) continue;
       // A rule drawn before an opaque text lies under its cell, hidden (the labels of the
       // plotting sheet are written over its grid).
       if (trait.trace < &a && !a.texteTransparent) continue;
@@ -259,20 +326,52 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       };
       // Traverse leaves the box's edges out by Jeu: given back so that the white is counted
       // from the ink to the edge of the stroke.
-      if (sur || pres(trait.demiLargeur + Degagement + Jeu)) {
-        // The white left, to the twip.
+      const bool touche = sur || pres(trait.demiLargeur + Degagement + Jeu);
+      // On screen, the pixels of the rule (of the whole box, drawn as the box draws it) against
+      // those of the text, wherever the page stands; the rule named is the edge of the box
+      // nearest to the pixel that touches.
+      std::optional<double> sansBlanc;
+      QLineF l = trait.ligne;
+      if (!touche && ecran && pres(trait.demiLargeur + loin + Jeu) &&
+          std::find(vus.begin(), vus.end(), trait.trace) == vus.end()) {
+        vus.push_back(trait.trace);
+        for (size_t d = 0; d < decalages.size() && !sansBlanc; ++d) {
+          const QRect zone =
+              ZoneEncre(a, page.twipsParPixel, decalages[d]).adjusted(-1, -1, 1, 1);
+          const std::optional<QPoint> contre = PixelContre(
+              pixelsDe(i, d), PixelsDans(*trait.trace, zone, page.twipsParPixel, decalages[d]));
+          if (!contre) continue;
+          sansBlanc = decalages[d];
+          const QPointF p((contre->x() + 0.5) * page.twipsParPixel,
+                          (contre->y() + 0.5) * page.twipsParPixel - decalages[d]);
+          double proche = 1e300;
+          for (const Trait& bord : traits)
+            if (bord.trace == trait.trace && Distance(p, bord.ligne) < proche) {
+              proche = Distance(p, bord.ligne);
+              l = bord.ligne;
+            }
+        }
+      }
+      if (touche || sansBlanc) {
+        // The white left to the rule named, to the twip.
+        const auto presDe = [&](double marge) {
+          return std::any_of(a.glyphes.begin(), a.glyphes.end(), [&](const QRectF& g) {
+            return Traverse(l, g.adjusted(-marge, -marge, marge, marge));
+          });
+        };
         double blanc = 0;
-        while (!sur && !pres(trait.demiLargeur + blanc + Jeu)) ++blanc;
-        const QLineF& l = trait.ligne;
+        while (!sur && !presDe(trait.demiLargeur + blanc + Jeu) && blanc < loin) ++blanc;
         r.push_back(QStringLiteral("trait (%1, %2)-(%3, %4) %5 ")
                         .arg(l.x1(), 0, 'f', 0)
                         .arg(l.y1(), 0, 'f', 0)
                         .arg(l.x2(), 0, 'f', 0)
                         .arg(l.y2(), 0, 'f', 0)
                         .arg(sur ? QStringLiteral("sur")
+                             : sansBlanc
+                                 ? QStringLiteral("touche (blanc %1, aucun pixel blanc)").arg(blanc)
                                  : QStringLiteral("touche (blanc %1)").arg(blanc)) +
-                    Decrit(a));
-        break;
+                    Decrit(a) + (sansBlanc ? ADecalage(*sansBlanc) : QString()));
+        fautifs.push_back(trait.trace);
       }
     }
     if (EstPointille(a.texte)) continue;
@@ -284,7 +383,6 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       // The mark of seconds of arc: two primes side by side, touching.
       if (a.texte == u"'" && b.texte == u"'" && a.y1 == b.y1) continue;
       // Two screen pixels apart at least, the texts are neither over nor against each other.
-      const double loin = 2 * plateforme::TwipsParPixel;
       if (!Croisent(a.encre.adjusted(-loin, -loin, loin, loin), b.encre)) continue;
       // Glyph by glyph: the white inside a word's box (between a line's figures and the next
       // line's comma) is no overlap.
@@ -293,14 +391,36 @@ inline std::vector<QString> Defauts(const PageRelevee& page) {
       // first one's cell ends, on its line, meets it as the letters of a word meet.
       const bool suite = a.police == b.police && a.y1 == b.y1 &&
                          (b.x1 >= a.x1 + a.x2 - Jeu || a.x1 >= b.x1 + b.x2 - Jeu);
-      const bool touchent =
-          !croisent && !suite &&
-          (ecran ? PixelsSeTouchent(pixelsDe(i), pixelsDe(j))
-                 : GlyphesSeCroisent(a, b, Degagement));
-      if (croisent) r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));
-      else if (touchent) r.push_back(Decrit(a) + QStringLiteral(" touche ") + Decrit(b));
+      if (croisent) {
+        r.push_back(Decrit(a) + QStringLiteral(" sur ") + Decrit(b));
+        continue;
+      }
+      if (suite) continue;
+      if (!ecran) {
+        if (GlyphesSeCroisent(a, b, Degagement))
+          r.push_back(Decrit(a) + QStringLiteral(" touche ") + Decrit(b));
+        continue;
+      }
+      for (size_t d = 0; d < decalages.size(); ++d)
+        if (PixelsSeTouchent(pixelsDe(i, d), pixelsDe(j, d))) {
+          r.push_back(Decrit(a) + QStringLiteral(" touche ") + Decrit(b) + ADecalage(decalages[d]));
+          break;
+        }
     }
   }
+  return r;
+}
+
+// What a window's picture box shows of a page it drew at one of its scroll offsets: the texts
+// wholly inside the box (one cut by its edge is met whole on the page drawn from its top), with
+// every rule and box.
+inline PageRelevee PartieVisible(const PageRelevee& page) {
+  PageRelevee r = page;
+  r.traces.clear();
+  for (const plateforme::Trace& t : page.traces)
+    if (t.genre != plateforme::Trace::Genre::Texte || t.encre.isNull() || page.cadre.isNull() ||
+        Contient(page.cadre, t.encre))
+      r.traces.push_back(t);
   return r;
 }
 

@@ -87,8 +87,8 @@ TEST_F(FeuilleLune, ViergeALEcran) {
   EXPECT_NE(traces_page::Boite(s, 9957, 1197, 11318, 1453), nullptr) << "time";
   // The horizontal parallax's box stays inside its line, between "Deuxième correction :" above
   // and the refraction label under it: a box of the usual height ran along the first like an
-  // underline.
-  EXPECT_NE(traces_page::Boite(s, 8307, Y(28) + 7, 8918, Y(28) + 193), nullptr)
+  // underline. On screen 3 twips under its line's top to 8 over the next line's.
+  EXPECT_NE(traces_page::Boite(s, 8307, Y(28) + 3, 8918, Y(29) - 8), nullptr)
       << "horizontal parallax";
   // The five hour boxes (15, 18, 21, 39, 45) at 1657 to 2718, 10 twips short.
   int heures = 0;
@@ -229,16 +229,22 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
     EXPECT_EQ(t->police.taille, 8) << c.texte;
     EXPECT_EQ(t->police.nom, "MS Sans Serif") << c.texte;
   }
-  // Raised by the least that keeps its parentheses (some 150 twips of ink from 28 twips under
-  // the top of their cell) 15 twips over the value box under it, whose top is 33 twips over
-  // line 30: some 20 twips; no more than keeps them 15 twips under the π box over it.
+  // Between the π box (its bottom 8 twips over line 29) and the value box of line 30 (its top
+  // 33 twips over that line), 184 twips, its parentheses keep 20 twips from each rule on screen:
+  // some 150 twips of ink at 8 points do not fit in the 144 left, so it is drawn smaller (by
+  // quarters of a point, not below two thirds of 8) and put inside.
   const Trace* refraction = traces_page::Texte(s, "(Réfraction, parallaxe, demi-diamètre)");
   ASSERT_NE(refraction, nullptr);
   EXPECT_EQ(refraction->x1, 7500);
-  EXPECT_LT(refraction->y1, Y(29) - 15);
-  EXPECT_GT(refraction->y1, Y(29) - 30);
-  EXPECT_EQ(refraction->police.taille, 8);
+  EXPECT_LT(refraction->police.taille, 8);
+  EXPECT_GE(refraction->police.taille, 8.0 * 2 / 3);
   EXPECT_FALSE(refraction->police.gras);
+  SurfaceEnregistreuse mesure;
+  mesure.FontName = refraction->police.nom;
+  mesure.FontSize = refraction->police.taille;
+  const QRectF encre = mesure.EncreTexte(refraction->texte).translated(refraction->x1, refraction->y1);
+  EXPECT_GE(encre.top(), Y(29) - 8 + 20 - 1e-9);
+  EXPECT_LE(encre.bottom(), Y(30) - 33 - 20 + 1e-9);
 }
 
 // At T = 0 the picture shows the title and lines 0 to 32, at -4100 lines 14 to 52, at -8200

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "plateforme/boite_image.h"
@@ -46,15 +47,17 @@ void DessinePage(Surface& s, const std::function<void(Surface&)>& plante) {
   plante(s);
 }
 
-// The faults of the pages seen while `dessine` draws.
-std::vector<QString> DefautsDes(const std::function<void()>& dessine) {
+// The faults of the pages seen while `dessine` draws, the screen pages looked at moved down by
+// each of `decalages`.
+std::vector<QString> DefautsDes(const std::function<void()>& dessine,
+                                std::span<const double> decalages = releve::DecalagesDocument) {
   RelevePages releve;
   dessine();
   const std::vector<PageRelevee> pages = releve.Prend();
   EXPECT_EQ(pages.size(), 1u);
   std::vector<QString> defauts;
   for (const PageRelevee& p : pages)
-    for (const QString& d : releve::Defauts(p)) defauts.push_back(d);
+    for (const QString& d : releve::Defauts(p, decalages)) defauts.push_back(d);
   return defauts;
 }
 
@@ -157,8 +160,15 @@ std::vector<Faute> Fautes(double pixel) {
       {"un trait qui touche un texte",
        [=](Surface& s) { TraitSous(s, demiTrait + 0.5 * releve::Degagement); },
        "trait (300, "},
-      {"un trait assez loin du texte",
-       [=](Surface& s) { TraitSous(s, demiTrait + releve::Degagement + 1); }, nullptr},
+      // More white than Degagement beyond the stroke, less than a pixel: printed clear; on
+      // screen the rule's row and the text's baseline fall on whole pixels, and at one at least
+      // of the fractions of a pixel where a sheet window puts its page no white pixel is left.
+      {"un trait à moins d'un pixel du texte",
+       [=](Surface& s) { TraitSous(s, demiTrait + releve::Degagement + 1); }, "trait (300, ",
+       true},
+      // Two pixels beyond the stroke: a white pixel is left wherever the page stands.
+      {"un trait deux pixels sous le texte",
+       [=](Surface& s) { TraitSous(s, demiTrait + 2 * TwipsParPixel); }, nullptr},
       // The right edge of a box at the last letter of its value (the time box of a sheet).
       {"un cadre qui touche sa valeur",
        [](Surface& s) {
@@ -173,11 +183,12 @@ std::vector<Faute> Fautes(double pixel) {
 }
 
 // Each planted fault on a fresh page of the surface that `page` gives, a device pixel being
-// `pixel` design twips.
+// `pixel` design twips; on screen the page looked at wherever a sheet window may put it.
 void VerifieFautes(double pixel, bool ecran,
                    const std::function<void(const std::function<void(Surface&)>&)>& page) {
   for (const Faute& f : Fautes(pixel)) {
-    const std::vector<QString> defauts = DefautsDes([&] { page(f.plante); });
+    const std::vector<QString> defauts =
+        DefautsDes([&] { page(f.plante); }, releve::DecalagesFeuille);
     QString tout;
     for (const QString& d : defauts) tout += d + u'\n';
     if (!f.attendu || (f.ecranSeulement && !ecran)) {
@@ -213,4 +224,75 @@ TEST(RelevePages, ChaqueFautePlanteeTrouveeSurPapier) {
                   DessinePage(page, plante);
                   page.Annule();
                 });
+}
+
+// A rule under a text, from Degagement beyond its stroke to two pixels, the text at five places
+// across a pixel: looked at where a sheet window may put the page, the checker finds every touch it
+// finds with the page at a whole pixel, and more (the rule's row and the text's baseline fall on
+// whole pixels each its own way, so a touch may show at one fraction of a pixel only), naming
+// the fraction; at two pixels it finds none.
+TEST(RelevePages, TraitVuAuxFractionsDePixelDesFenetres) {
+  int deplusSeulement = 0;
+  for (int haut = 0; haut < TwipsParPixel; haut += 3)
+    for (double ecart = releve::Degagement + 1; ecart <= 2 * TwipsParPixel; ++ecart) {
+      SCOPED_TRACE(testing::Message() << "texte à " << 1000 + haut << ", blanc " << ecart);
+      const auto dessine = [&] {
+        BoiteImage boite;
+        boite.FixeTaille(3000, 2000);
+        boite.FontName = "Arial";
+        boite.CurrentX = 600;
+        boite.CurrentY = 1000 + haut;
+        boite.Print("Hauteur vraie :");
+        const double y = boite.EncreTexte("Hauteur vraie :").bottom() + 1000 + haut +
+                         0.5 * TwipsParPixel + ecart;
+        boite.Line(300, y, 2500, y);
+      };
+      const std::vector<QString> entier = DefautsDes(dessine, releve::DecalagesDocument);
+      const std::vector<QString> fenetre = DefautsDes(dessine, releve::DecalagesFeuille);
+      EXPECT_LE(entier.size(), 1u);
+      EXPECT_LE(fenetre.size(), 1u);
+      if (!entier.empty()) {
+        EXPECT_EQ(fenetre.size(), 1u);
+      }
+      if (entier.empty() && !fenetre.empty()) {
+        ++deplusSeulement;
+        EXPECT_TRUE(fenetre[0].startsWith("trait (300, ")) << fenetre[0].toStdString();
+        EXPECT_TRUE(fenetre[0].endsWith(" twips plus bas)")) << fenetre[0].toStdString();
+      }
+      if (ecart == 2 * TwipsParPixel) {
+        EXPECT_TRUE(fenetre.empty()) << fenetre[0].toStdString();
+      }
+    }
+  EXPECT_GT(deplusSeulement, 0);
+}
+
+// What a window's picture shows of a page drawn scrolled: the texts wholly inside it; a text cut
+// by its bottom edge is left out, with no fault of its own.
+TEST(RelevePages, PartieVisibleDUnePageDefilee) {
+  RelevePages releve;
+  {
+    BoiteImage boite;
+    boite.FixeTaille(9000, 2000);
+    boite.FontName = "Arial";
+    boite.CurrentX = 600;
+    boite.CurrentY = 1000;
+    boite.Print("Lune");
+    boite.CurrentX = 600;
+    boite.CurrentY = 1950;
+    boite.Print("Soleil");
+    boite.Line(300, 1500, 2500, 1500);
+    const std::vector<PageRelevee> pages = releve.Prend();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(releve::Defauts(pages[0]).size(), 1u);  // « Soleil » out of the picture
+    const PageRelevee visible = releve::PartieVisible(pages[0]);
+    std::vector<QString> textes;
+    int traits = 0;
+    for (const Trace& t : visible.traces) {
+      if (t.genre == Trace::Genre::Texte) textes.push_back(t.texte);
+      if (t.genre == Trace::Genre::Ligne) ++traits;
+    }
+    EXPECT_EQ(textes, std::vector<QString>{"Lune"});
+    EXPECT_EQ(traits, 1);
+    EXPECT_TRUE(releve::Defauts(visible).empty());
+  }
 }

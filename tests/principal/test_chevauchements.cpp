@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "tests/commun/instant.h"
 #include "tests/commun/releve_pages.h"
 #include "tests/commun/scenario_verifie.h"
+#include "tests/droites/vues_feuille.h"
 
 using namespace plateforme;
 
@@ -101,12 +103,14 @@ class Chevauchements : public BlocNeuf {
     RetablitImprimantes();
   }
 
-  // The faults of the pages, each named by its document, support and page; the pages counted.
-  void Verifie(const char* document, const std::vector<PageRelevee>& pages) {
+  // The faults of the pages, each named by its document, support and page, the screen pages
+  // looked at where their window may put them (`decalages`); the pages counted.
+  void Verifie(const char* document, const std::vector<PageRelevee>& pages,
+               std::span<const double> decalages = releve::DecalagesDocument) {
     int ecran = 0, papier = 0;
     for (const PageRelevee& p : pages) {
       const int numero = p.imprimee ? ++papier : ++ecran;
-      for (const QString& defaut : releve::Defauts(p))
+      for (const QString& defaut : releve::Defauts(p, decalages))
         defauts.push_back(QStringLiteral("%1, %2 %3 : %4")
                               .arg(QString::fromUtf8(document),
                                    p.imprimee ? QStringLiteral("papier") : QStringLiteral("écran"))
@@ -215,8 +219,9 @@ void Chevauchements::Parcours(const DocumentVu& document) {
   }
 }
 
-// Each page of each blank worksheet, whole (the window shows it a part at a time, scrolled),
-// then its print command; and the plotting sheet for three extensions.
+// Each page of each blank worksheet, whole (the window shows it a part at a time, scrolled) and
+// looked at where the window may put it on the screen, then its print command, then as the
+// window shows it scrolled; and the plotting sheet for three extensions.
 TEST_F(Chevauchements, FeuillesACompleterEtCanevasDeTrace) {
   for (const char* nom : Canevas) {
     SCOPED_TRACE(nom);
@@ -248,7 +253,20 @@ TEST_F(Chevauchements, FeuillesACompleterEtCanevasDeTrace) {
     const std::vector<PageRelevee> imprimees = releve.Prend();
     EXPECT_EQ(imprimees.size(), w->Membre().pages.size());
     pages.insert(pages.end(), imprimees.begin(), imprimees.end());
-    Verifie(nom, pages);
+    Verifie(nom, pages, releve::DecalagesFeuille);
+
+    // Its scroll steps and lowest offsets, whence DecalagesFeuille; then the window itself, each
+    // page shown as the user scrolls it.
+    EXPECT_EQ(w->Membre().pasDefilement % releve::MultipleDuDecalage, 0);
+    std::vector<PageRelevee> vues;
+    for (size_t page = 0; page < w->Membre().pages.size(); ++page) {
+      EXPECT_EQ(w->Membre().pages[page].decalageMinimum % releve::MultipleDuDecalage, 0);
+      if (page > 0) w->BoutonVue->click();
+      ASSERT_EQ(w->PageCourante(), static_cast<int>(page));
+      for (PageRelevee& p : vues_feuille::VuesDefilees(releve, *w)) vues.push_back(std::move(p));
+    }
+    EXPECT_GE(vues.size(), 2 * w->Membre().pages.size());
+    Verifie((std::string(nom) + " (fenêtre)").c_str(), vues);
   }
 
   RelevePages releve;
