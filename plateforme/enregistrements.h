@@ -153,8 +153,11 @@ class FichierEnregistrements {
 // Writing.
 
 // Writes the file whole: into a temporary file beside it, flushed to the disk, then renamed
-// over it. On any failure the old file is left as it was, the temporary file is removed and
-// the error is returned; std::nullopt means written.
+// over it (over the file its symbolic links lead to; the links stay). Only a regular file is
+// replaced: a folder, a FIFO, a device or a socket at the path, or at the end of its links, is
+// refused with its cause and left as it is, without being opened. On any failure the old file is
+// left as it was, the temporary file is removed and the error is returned, its message saying
+// that the old file is kept only when there was one; std::nullopt means written.
 [[nodiscard]] std::optional<ErreurFichier> EcritFichierEntier(const std::filesystem::path& chemin,
                                                               std::span<const std::uint8_t> octets);
 
