@@ -291,9 +291,9 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
     EXPECT_EQ(m.titre, "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE");
     EXPECT_EQ(m.texte,
               "     L'intercept est supérieur à 22 miles.\n\n"
-              "     Le tracé de la droite de hauteur sur un cannevas de Mercator ne peut donc "
+              "     Le tracé de la droite de hauteur sur un canevas de Mercator ne peut donc "
               "pas être affiché ou imprimé.\n\n"
-              "     Car il n'est pas possible d'afficher un cannevas de Mercator à cette échelle.");
+              "     Car il n'est pas possible d'afficher un canevas de Mercator à cette échelle.");
     EXPECT_EQ(m.boutons, Boutons::OK);
     EXPECT_EQ(m.icone, Icone::Exclamation);
     EXPECT_FALSE(m.boutonAide);
