@@ -282,6 +282,7 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
   // Too large an intercept: the message over the window, the picture as it was.
   const QImage avant = picture1->Image();
   d.Intercept = 22.8f;
+  d.ContexteAideCourant = 46;  // as the Moon exercise leaves it
   {
     ScenarioVerifie scenario;
     scenario.RepondOK();
@@ -297,7 +298,7 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
     EXPECT_EQ(m.boutons, Boutons::OK);
     EXPECT_EQ(m.icone, Icone::Exclamation);
     EXPECT_FALSE(m.boutonAide);
-    EXPECT_EQ(m.contexteAide, 36);
+    EXPECT_EQ(m.contexteAide, 46) << "the help of the exercise whose plot it refuses";
   }
   EXPECT_EQ(picture1->Image(), avant);
   EXPECT_EQ(d.IndiceLigneLatitude, 27);
