@@ -56,7 +56,7 @@ std::string TitrePhasesLune(int annee) {
 
 const char* NomMoisPhases(int mois) {
   static const char* const noms[] = {"Janvier", "Février", "Mars",      "Avril",
-                                     "Mai",     "Juin",    "Juillet",   "Aout",
+                                     "Mai",     "Juin",    "Juillet",   "Août",
                                      "Septembre", "Octobre", "Novembre", "Décembre"};
   return mois >= 1 && mois <= 12 ? noms[mois - 1] : "";
 }

@@ -36,7 +36,7 @@ std::string TexteHeurePhase(int heures, int minutes);
 // Title of the page: the year, then ". - PHASES DE LA LUNE" ("2010. - PHASES DE LA LUNE").
 std::string TitrePhasesLune(int annee);
 
-// Month name of a row of the page, "Janvier" to "Décembre" ("Aout" without its accent).
+// Month name of a row of the page, "Janvier" to "Décembre".
 const char* NomMoisPhases(int mois);
 
 // Files the phase whose UT instant is in JourJulien: the instant is first rounded to the

@@ -34,7 +34,7 @@ TEST(TextesPhases, HeuresEtMinutes) {
 TEST(TextesPhases, TitreEtMois) {
   EXPECT_EQ(TitrePhasesLune(2010), "2010. - PHASES DE LA LUNE");
   EXPECT_STREQ(NomMoisPhases(2), "Février");
-  EXPECT_STREQ(NomMoisPhases(8), "Aout");
+  EXPECT_STREQ(NomMoisPhases(8), "Août");
   EXPECT_STREQ(NomMoisPhases(12), "Décembre");
 }
 
