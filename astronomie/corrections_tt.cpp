@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <cmath>
+#include <mutex>
 
 #include "astronomie/calendrier.h"
 #include "plateforme/runtime.h"
@@ -157,6 +158,9 @@ struct CleFichier {
   }
 };
 
+// The list as last read: one for the process, used under Verrou() only. One, not one a thread:
+// it is a file of the program, which the editor's write must make every thread read again; a
+// caller takes its own share of the reading, which stays whole when another thread renews it.
 struct Cache {
   std::optional<CleFichier> cle;
   double lu = 0;  // real time of the reading, seconds
@@ -166,6 +170,11 @@ struct Cache {
 Cache& LeCache() {
   static Cache c;
   return c;
+}
+
+std::mutex& Verrou() {
+  static std::mutex m;
+  return m;
 }
 
 double Secondes(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9; }
@@ -192,8 +201,11 @@ plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrect
   const auto prepare = CheminALire();
   if (!prepare) return prepare.Erreur();
   const auto& chemin = *prepare;
-  Cache& c = LeCache();
   const auto cle = Cle(chemin);
+  // Held through a reading too: a thread that meets a reading under way waits for it rather
+  // than making its own.
+  const std::lock_guard<std::mutex> garde(Verrou());
+  Cache& c = LeCache();
   if (cle && c.cle && *cle == *c.cle && c.lu - Secondes(cle->modifie) > kMargeHorloge &&
       c.lu - Secondes(cle->change) > kMargeHorloge)
     return c.lecture;
@@ -207,7 +219,10 @@ plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrect
   return c.lecture;
 }
 
-void OublieCorrectionsTT() { LeCache() = Cache{}; }
+void OublieCorrectionsTT() {
+  const std::lock_guard<std::mutex> garde(Verrou());
+  LeCache() = Cache{};
+}
 
 plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT() {
   const auto lu = LectureCorrectionsTTCourante();

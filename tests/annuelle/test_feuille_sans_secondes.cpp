@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <latch>
 #include <memory>
 #include <string>
 #include <thread>
@@ -94,22 +95,40 @@ TEST(FeuilleQuotidienneSansSecondes, EnregistrementDeuxEndommage) {
     EXPECT_TRUE(TextePage(*PageDuJour(jours[k])) == installees[k]) << jours[k].quoi;
 }
 
-// Two threads computing daily pages at once, the list rewritten by the editor's writer just
-// before each round: both read it again during the round, and each page is the one computed
-// alone.
+// Two threads at once, the list rewritten by the editor's writer just before each round: each
+// takes Delta T for every day of its page's year, as the year of passages does, then computes
+// the daily page; both read the list again during the round (a page alone asks for Delta T
+// three times, too seldom to meet the other thread). Each thread's Delta T and page are those
+// computed alone.
 TEST(FeuilleQuotidienneSansSecondes, DeuxFilsALaFoisListeReecrite) {
   DossierProgrammeEssai programme;
   const JourDeTest jours[2] = {{1985, 6, 1, "1er juin 1985"}, kJour};
+  const auto Calcule = [](const JourDeTest& j) {
+    auto b = std::make_unique<Définitions>();
+    std::string t;
+    const double premier = JourJulienDe(j.annee, 1, 1), suivant = JourJulienDe(j.annee + 1, 1, 1);
+    for (double jour = premier; jour < suivant; ++jour) {
+      b->JourJulien = jour;
+      CalculeDeltaT(*b);
+      t += std::to_string(b->DeltaT) + "\n";
+    }
+    return t + TextePage(*PageDuJour(j));
+  };
   ASSERT_FALSE(EcritCorrectionsTT(CorrectionsTTInstallees()));
-  std::string seules[2];
-  for (int k = 0; k < 2; ++k) seules[k] = TextePage(*PageDuJour(jours[k]));
+  std::string seuls[2];
+  for (int k = 0; k < 2; ++k) seuls[k] = Calcule(jours[k]);
   for (int tour = 1; tour <= 20; ++tour) {
     ASSERT_FALSE(EcritCorrectionsTT(CorrectionsTTInstallees()));
-    std::string pages[2];
+    std::string calcules[2];
     std::thread fils[2];
+    std::latch depart(2);  // both begin together, while the list just written is read again
     for (int k = 0; k < 2; ++k)
-      fils[k] = std::thread([&, k] { pages[k] = TextePage(*PageDuJour(jours[k])); });
+      fils[k] = std::thread([&, k] {
+        depart.arrive_and_wait();
+        calcules[k] = Calcule(jours[k]);
+      });
     for (auto& f : fils) f.join();
-    for (int k = 0; k < 2; ++k) ASSERT_TRUE(pages[k] == seules[k]) << jours[k].quoi << ", tour " << tour;
+    for (int k = 0; k < 2; ++k)
+      ASSERT_TRUE(calcules[k] == seuls[k]) << jours[k].quoi << ", tour " << tour;
   }
 }
