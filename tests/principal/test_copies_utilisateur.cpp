@@ -79,7 +79,10 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
 
   fs::permissions(Installee(), fs::perms::none);
   fs::permissions(programme.Chemin(), fs::perms::all);
+  // The user's data folder is there, open to the child's user: only the program keeps it empty.
+  fs::create_directory(utilisateur / "Veltaris");
   fs::permissions(utilisateur.Chemin(), fs::perms::all);
+  fs::permissions(utilisateur / "Veltaris", fs::perms::all);
   const auto travail = [&]() -> std::string {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
       return "changement d'utilisateur impossible";
@@ -94,14 +97,18 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
     const auto titres = TitresBoites(s);
     if (titres != std::vector<QString>{"Fichier inutilisable", "AVERTISSEMENT IMPORTANT"})
       faute("boîtes : " + QStringList(titres.begin(), titres.end()).join(", ").toStdString());
-    const std::string attendue = textes::FichierSecondesIllisible(
-        "Le fichier \"" + Installee().string() + "\" ne peut pas être lu (accès refusé).");
-    if (!titres.empty() && Boites(s)[0].texte.toStdString() != attendue)
+    // The box shows the text's "\r\n" as one line break.
+    const QString attendue =
+        QString::fromStdString(textes::FichierSecondesIllisible(
+                                   "Le fichier \"" + Installee().string() +
+                                   "\" ne peut pas être lu (accès refusé)."))
+            .remove(QLatin1Char('\r'));
+    if (!titres.empty() && Boites(s)[0].texte != attendue)
       faute("boîte de démarrage : " + Boites(s)[0].texte.toStdString());
 
     const auto r = AjouteObservationTT(d, 2027, 7, "38");
     if (r.issue != IssueEditionTT::ErreurFichier) faute("ajout non refusé : " + r.message);
-    for (const std::string attendu : {Installee().string(), std::string("(accès refusé)"),
+    for (const std::string& attendu : {Installee().string(), std::string("(accès refusé)"),
                                       std::string(kTexteFichierIllisibleTT)})
       if (r.message.find(attendu) == std::string::npos) faute("refus sans « " + attendu + " » : " + r.message);
 
@@ -113,7 +120,7 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
       if (differentes > 0) faute(std::string(jours[k].quoi) + " : " + std::to_string(differentes) + " cellules diffèrent");
     }
     for (const auto& f : fs::recursive_directory_iterator(utilisateur.Chemin()))
-      faute("écrit chez l'utilisateur : " + f.path().string());
+      if (f.path() != utilisateur / "Veltaris") faute("écrit chez l'utilisateur : " + f.path().string());
     return fautes;
   };
   EXPECT_EQ(DansUnProcessusFils(travail), "");
@@ -129,8 +136,11 @@ TEST_F(InstallationLectureSeule, LAjoutFaitLeDossierDeLUtilisateur) {
     const std::string quoi = installee ? "liste installée" : "aucune liste installée";
     DossierUtilisateurEssai utilisateur;
     const fs::path copie = utilisateur / "Veltaris" / "CorrectionsTT.dat";
-    if (installee) EcritContenu(Installee(), ListeInstallee());
-    else fs::remove(Installee());
+    if (installee) {
+      EcritContenu(Installee(), ListeInstallee());
+    } else {
+      fs::remove(Installee());
+    }
     OublieCorrectionsTT();
 
     const auto r = AjouteObservationTT(d, 2027, 7, "38");
@@ -139,7 +149,9 @@ TEST_F(InstallationLectureSeule, LAjoutFaitLeDossierDeLUtilisateur) {
     attendues.push_back({juillet2027, 38});
     EXPECT_TRUE(ContenuFichier(copie) == Texte(CodeCorrectionsTT(attendues))) << quoi;
     EXPECT_EQ(fs::exists(Installee()), installee) << quoi;
-    if (installee) EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee()) << quoi;
+    if (installee) {
+      EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee()) << quoi;
+    }
   }
 }
 
