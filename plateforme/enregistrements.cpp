@@ -620,8 +620,7 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
     return ouvert.Erreur();
   }
   Descripteur source{*ouvert};
-  std::error_code erreur;
-  fs::create_directories(utilisateur.parent_path(), erreur);
+  if (auto e = PrepareDossierDe(utilisateur)) return *e;
   if (auto e = EcritDebutEtSuite(utilisateur, {}, source.fd)) return *e;
   return utilisateur;
 }
@@ -629,6 +628,20 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
 fs::path CheminModifiable(std::string_view cheminAncien) {
   auto chemin = PrepareCheminModifiable(cheminAncien);
   return chemin ? *chemin : JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
+}
+
+std::optional<ErreurFichier> PrepareDossierDe(const fs::path& chemin) {
+  const fs::path dossier = chemin.parent_path();
+  if (dossier.empty()) return std::nullopt;
+  std::error_code erreur;
+  fs::create_directories(dossier, erreur);
+  if (!erreur) return std::nullopt;
+  // A folder that cannot be made holds no old file: the message says nothing of one.
+  const std::string cause = CauseErreurSysteme(erreur.value());
+  return ErreurFichier{ErreurFichier::Nature::Ecriture, chemin,
+                       "Le fichier \"" + chemin.string() + "\" n'a pas pu être enregistré (" +
+                           cause + ").",
+                       cause};
 }
 
 }  // namespace plateforme
