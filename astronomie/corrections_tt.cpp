@@ -129,15 +129,20 @@ LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets) {
     }
     r.observations.push_back(e);
   }
-  r.employees = r.observations;
-  if (r.Endommage() || r.observations.empty()) {
-    // Past the last good record the installed observations take over, from the first one dated
-    // a day or more after it.
-    const auto& installees = CorrectionsTTInstallees();
-    for (const auto& o : installees)
-      if (r.observations.empty() || JourJulienObservation(o.AnneeDecimale) >
-                                        JourJulienObservation(r.observations.back().AnneeDecimale))
-        r.employees.push_back(o);
+  // Before the first good record, and past the last one when the file stops at a damaged
+  // record or holds none, the installed observations serve for the dates they cover: a list
+  // begun with a late observation, or cut short, never stretches one value over years.
+  const auto& installees = CorrectionsTTInstallees();
+  const auto jour = [](const EnregistrementCorrectionTT& o) {
+    return JourJulienObservation(o.AnneeDecimale);
+  };
+  for (const auto& o : installees)
+    if (r.observations.empty() || jour(o) < jour(r.observations.front())) r.employees.push_back(o);
+  if (!r.observations.empty()) {
+    r.employees.insert(r.employees.end(), r.observations.begin(), r.observations.end());
+    if (r.Endommage())
+      for (const auto& o : installees)
+        if (jour(o) > jour(r.observations.back())) r.employees.push_back(o);
   }
   return r;
 }
@@ -249,7 +254,8 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
                        " observations qui le précèdent sont utilisées ; ";
     // Installed observations dated after the last good one serve past it; otherwise that one
     // serves for every later date, as the last observation of any file does.
-    if (lecture.employees.size() > lecture.observations.size())
+    if (JourJulienObservation(lecture.employees.back().AnneeDecimale) >
+        JourJulienObservation(lecture.observations.back().AnneeDecimale))
       texte += (une ? "après elle" : "après la dernière") + date +
                ", le programme emploie celles qui sont fournies avec lui.";
     else

@@ -68,8 +68,10 @@ inline constexpr std::size_t kTailleMaximaleCorrectionsTT = 1024 * 1024;
 // The file as read: its good records, in file order, up to the first damaged one.
 struct LectureCorrectionsTT {
   std::vector<EnregistrementCorrectionTT> observations;
-  // What Delta T takes: the good records; when the file holds none, or stops at a damaged record,
-  // followed by the installed observations (CorrectionsTTInstallees) dated after the last of them.
+  // What Delta T takes: the good records, after the installed observations
+  // (CorrectionsTTInstallees) dated a day or more before the first of them; when the file stops
+  // at a damaged record, followed by the installed observations dated a day or more after the
+  // last of them; when it holds no good record, the installed observations.
   std::vector<EnregistrementCorrectionTT> employees;
   std::size_t enregistrements = 0;      // whole records in the file
   std::size_t premierEndommage = 0;     // number (from 1) of the first damaged record; 0: none

@@ -107,9 +107,9 @@ std::string FichierEtoilesAbsent(const std::string& chemin) {
 
 std::string FichierSecondesAbsent(const std::string& chemin) {
   return "     Le fichier des secondes intercalaires est introuvable :\r\n\n     " + chemin +
-         "\r\n\n     Le programme continue avec une valeur approchée de l'écart entre le temps "
-         "universel et le temps des éphémérides. Vous pouvez saisir les observations en "
-         "cliquant sur 'Secondes intercalaires' dans le menu principal.";
+         "\r\n\n     Le programme continue avec les observations fournies avec lui. Vous "
+         "pouvez saisir les observations en cliquant sur 'Secondes intercalaires' dans le menu "
+         "principal.";
 }
 
 std::string FichierEtoilesVide(const std::string& chemin) {
@@ -138,8 +138,7 @@ std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premi
 
 std::string FichierSecondesIllisible(const std::string& erreur) {
   return "     " + erreur +
-         "\r\n\n     Le programme continue avec une valeur approchée de l'écart entre le temps "
-         "universel et le temps des éphémérides.";
+         "\r\n\n     Le programme continue avec les observations fournies avec lui.";
 }
 
 }  // namespace textes

@@ -120,8 +120,10 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
        "utilisée : le programme emploie celles qui sont fournies avec lui."},
       {"one good record", {{k1erJanvier2005, 31}, {kNaN, 33}},
        [&] {
-         Observations r = {{k1erJanvier2005, 31}};
-         r.insert(r.end(), installees.begin() + 67, installees.end());  // from 1 July 2005
+         // The installed ones up to 1 July 2004, the record, the installed from 1 July 2005.
+         Observations r(installees.begin(), installees.begin() + 66);
+         r.push_back({k1erJanvier2005, 31});
+         r.insert(r.end(), installees.begin() + 67, installees.end());
          return r;
        }(),
        "Samedi, 1 janvier 2005",
@@ -133,15 +135,26 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
        "précèdent sont utilisées ; après la dernière (Mardi, 1 janvier 1974), le programme "
        "emploie celles qui sont fournies avec lui."},
       {"past the last installed date", {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}, {2029.0, 39}},
-       {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}}, "Mardi, 1 janvier 2030",
+       [&] {
+         Observations r(installees.begin(), installees.begin() + 66);
+         r.insert(r.end(), {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}});
+         return r;
+       }(),
+       "Mardi, 1 janvier 2030",
        "3 n'est pas une observation valable.\r\n\n     Seules les 2 observations qui le "
        "précèdent sont utilisées ; la dernière (Mardi, 1 janvier 2030) sert aussi pour toutes "
        "les dates qui la suivent."},
       {"one good record past the last installed date", {{k1erJanvier2030, 38}, {kInf, 39}},
-       {{k1erJanvier2030, 38}}, "Mardi, 1 janvier 2030",
+       [&] {
+         Observations r = installees;
+         r.push_back({k1erJanvier2030, 38});
+         return r;
+       }(),
+       "Mardi, 1 janvier 2030",
        "2 n'est pas une observation valable.\r\n\n     Seule l'observation qui le précède est "
        "utilisée ; elle (Mardi, 1 janvier 2030) sert aussi pour toutes les dates qui la suivent."},
   };
+  ASSERT_EQ(installees[66].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453371.5)));
   ASSERT_EQ(installees[67].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453552.5)));
   for (const Cas& c : cas) {
     const auto lecture = AnalyseCorrectionsTT(CodeCorrectionsTT(c.fichier));
