@@ -3,6 +3,7 @@
 // An installed list that cannot be read is said at start-up as in a writable installation,
 // Delta T keeps the installed observations, and no user's list is made without it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -211,4 +212,31 @@ TEST_F(InstallationLectureSeule, DemarrageSansFichierTempInstalle) {
   EXPECT_TRUE(fs::is_regular_file(temp));
   EXPECT_EQ(fs::file_size(temp), 0u);
   EXPECT_FALSE(fs::exists(programme / "Temp.dat"));
+}
+
+// A scratch file that cannot be emptied (a FIFO in its place): the box says why, and the FIFO
+// is left as it was.
+TEST_F(InstallationLectureSeule, FichierTempQuiNeSeVidePasDitPourquoi) {
+  DossierUtilisateurEssai utilisateur;
+  fs::create_directories(utilisateur / "Veltaris");
+  const fs::path temp = utilisateur / "Veltaris" / "Temp.dat";
+  ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0);
+  ScenarioVerifie scenario;
+  Principal p(d);
+  p.FinProgramme = [] {};
+  scenario.RepondOK();  // the scratch file
+  scenario.Remplit([](QWidget& ecran) {
+    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
+  });
+  scenario.RepondOK();  // leap-second list missing
+  scenario.RepondOK();  // accuracy warning
+  scenario.RepondOK();  // star file missing
+  p.Demarre();
+  ASSERT_FALSE(Boites(scenario).empty());
+  EXPECT_EQ(TitresBoites(scenario).front(), QStringLiteral("Fichier de travail"));
+  EXPECT_EQ(Boites(scenario).front().texte.toStdString(),
+            "     Le fichier de travail « " + temp.string() +
+                " » n'a pas pu être vidé (ce n'est pas un fichier ordinaire). La mise à jour des "
+                "secondes intercalaires pourrait échouer.");
+  EXPECT_TRUE(fs::is_fifo(temp));
 }
