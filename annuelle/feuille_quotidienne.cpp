@@ -115,8 +115,11 @@ void LigneLatitude(Définitions& d, int r, EchantillonsFeuille& echantillons) {
   Champ(d, r, 15) = lever.trouve ? TexteHeure(60.0 * lever.minute) : horizonSoleil;
   Champ(d, r, 16) = lever.trouve ? TexteAzimut(rt::EnEntier(lever.azimut)) : "  -  ";
   Champ(d, r, 14) = aube.trouve ? TexteHeure(60.0 * aube.minute) : "A.T.N.";
+  // No sunset: the Sun stays on its side of 0 h, unless it rose during the day (the first day
+  // of midnight sun), when it stays above.
+  const bool dessusSansCoucher = coucher.auDessusInitial || lever.trouve;
   Champ(d, r, 18) = coucher.trouve ? TexteHeure(60.0 * coucher.minute)
-                                   : (coucher.auDessusInitial ? "S.A.H." : "S.S.H.");
+                                   : (dessusSansCoucher ? "S.A.H." : "S.S.H.");
   Champ(d, r, 17) = coucher.trouve ? TexteAzimut(rt::EnEntier(coucher.azimut)) : "  -  ";
   Champ(d, r, 19) = crepuscule.trouve ? TexteHeure(60.0 * crepuscule.minute) : "C.T.N.";
 

@@ -56,32 +56,20 @@ std::string TitrePhasesLune(int annee) {
 
 const char* NomMoisPhases(int mois) {
   static const char* const noms[] = {"Janvier", "Février", "Mars",      "Avril",
-                                     "Mai",     "Juin",    "Juillet",   "Aout",
+                                     "Mai",     "Juin",    "Juillet",   "Août",
                                      "Septembre", "Octobre", "Novembre", "Décembre"};
   return mois >= 1 && mois <= 12 ? noms[mois - 1] : "";
 }
 
 bool InscritPhase(Définitions& d, GenrePhase g) {
-  // Round to the minute before the month is chosen, so that a phase in the last half-minute
-  // of a month is filed under the month it is printed with.
+  // The instant is rounded to the minute before its date is computed, so that a phase in the
+  // last half-minute of an hour, a day or a month is listed with the minute, the day and the
+  // month it is printed with. The day and its fraction are apart so that the fraction keeps the
+  // instant's full precision.
+  const double jour = std::floor(d.JourJulien + 0.5);
+  const double minutes = rt::Arrondi(((d.JourJulien + 0.5) - jour) * 1440.0);
+  d.JourJulien = jour - 0.5 + minutes / 1440.0;
   CalculeDateCalendrier(d);
-  // The seconds with their fraction, from the instant: the calendar's are whole (from a day in
-  // single precision), and a phase 29.6 s past a minute must not round as a half. A half-minute
-  // given in whole seconds stays a half.
-  const double jour = d.JourJulien + 0.5;
-  double secondes = std::remainder(
-      (jour - std::floor(jour)) * 86400.0 - (static_cast<double>(d.Heure) * 3600.0 + d.Minute * 60.0),
-      86400.0);
-  if (std::fabs(secondes - 30.0) < 0.001) secondes = 30.0;
-  int minutes = static_cast<int>(rt::Arrondi(d.Minute + secondes / 60.0));
-  if (minutes == 60) {
-    d.Heure = d.Heure + 1;
-    d.Minute = 0;
-    d.Seconde = 0;
-    minutes = 0;
-    CalculeJourJulien(d);
-    CalculeDateCalendrier(d);
-  }
   if (d.Annee > d.AnnéePhases) return false;
 
   if (d.Mois == d.MoisAffiche) {
@@ -96,7 +84,7 @@ bool InscritPhase(Définitions& d, GenrePhase g) {
   if (n > 5) return true;  // never more than five phases in a month
   FormateDateHeure(d);
   d.CellulesTexte[CellulePhase(d.Mois, n)] = std::string(LibellePhase(g)) + " " + d.JourTexte;
-  d.CellulesTexte[CelluleHeurePhase(d.Mois, n)] = TexteHeurePhase(static_cast<int>(d.Heure), minutes);
+  d.CellulesTexte[CelluleHeurePhase(d.Mois, n)] = TexteHeurePhase(static_cast<int>(d.Heure), d.Minute);
   return true;
 }
 

@@ -36,16 +36,17 @@ std::string TexteHeurePhase(int heures, int minutes);
 // Title of the page: the year, then ". - PHASES DE LA LUNE" ("2010. - PHASES DE LA LUNE").
 std::string TitrePhasesLune(int annee);
 
-// Month name of a row of the page, "Janvier" to "Décembre" ("Aout" without its accent).
+// Month name of a row of the page, "Janvier" to "Décembre".
 const char* NomMoisPhases(int mois);
 
 // Files the phase whose UT instant is in JourJulien: the instant is first rounded to the
-// nearest minute (halves of a minute to the even minute), then its month and rank n are chosen
-// and its label cell 6 Mois + n and time cell 6 Mois + n + 72 are written.
+// nearest minute (an instant exactly on a half-minute to the even minute), then its date is
+// computed, its month and rank n are chosen and its label cell 6 Mois + n and time cell
+// 6 Mois + n + 72 are written.
 // Returns false, writing nothing, when the rounded instant lies after the year AnnéePhases.
 // Reads:  JourJulien, AnnéePhases, MoisAffiche, TravailEntier5 (n of the last phase filed).
-// Writes: Annee, Mois, Jour, Heure, Minute, Seconde, JourJulien (when the minute carries),
-//         MoisAffiche, TravailEntier5, JourTexte, the two cells.
+// Writes: JourJulien (the instant rounded to the minute), Annee, Mois, Jour, Heure, Minute,
+//         Seconde, MoisAffiche, TravailEntier5, JourTexte, the two cells.
 bool InscritPhase(Définitions& d, GenrePhase g);
 
 // The phases of the year AnnéePhases, from the first new moon of December of the year before,

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <cmath>
+#include <mutex>
 
 #include "astronomie/calendrier.h"
 #include "plateforme/runtime.h"
@@ -71,8 +72,23 @@ const std::vector<EnregistrementCorrectionTT>& CorrectionsTTInstallees() {
   return observations;
 }
 
+namespace {
+
+// The file to read: the prepared one (in a read-only installation the user's copy, made from a
+// whole read of the installed file); the installed file when that copy cannot be written; the
+// error, naming the installed file, when that file cannot be read.
+plateforme::Resultat<std::filesystem::path> CheminALire() {
+  auto chemin = plateforme::PrepareCheminModifiable(kFichierCorrectionsTT);
+  if (!chemin && chemin.Erreur().nature == plateforme::ErreurFichier::Nature::Ecriture)
+    return plateforme::CheminInstalle(kFichierCorrectionsTT);
+  return chemin;
+}
+
+}  // namespace
+
 std::filesystem::path CheminCorrectionsTT() {
-  return plateforme::CheminModifiable(kFichierCorrectionsTT);
+  const auto chemin = CheminALire();
+  return chemin ? *chemin : chemin.Erreur().chemin;
 }
 
 std::vector<EnregistrementCorrectionTT> DecodeCorrectionsTT(const plateforme::Octets& octets) {
@@ -113,6 +129,21 @@ LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets) {
     }
     r.observations.push_back(e);
   }
+  // Before the first good record, and past the last one when the file stops at a damaged
+  // record or holds none, the installed observations serve for the dates they cover: a list
+  // begun with a late observation, or cut short, never stretches one value over years.
+  const auto& installees = CorrectionsTTInstallees();
+  const auto jour = [](const EnregistrementCorrectionTT& o) {
+    return JourJulienObservation(o.AnneeDecimale);
+  };
+  for (const auto& o : installees)
+    if (r.observations.empty() || jour(o) < jour(r.observations.front())) r.employees.push_back(o);
+  if (!r.observations.empty()) {
+    r.employees.insert(r.employees.end(), r.observations.begin(), r.observations.end());
+    if (r.Endommage())
+      for (const auto& o : installees)
+        if (jour(o) > jour(r.observations.back())) r.employees.push_back(o);
+  }
   return r;
 }
 
@@ -132,6 +163,9 @@ struct CleFichier {
   }
 };
 
+// The list as last read: one for the process, used under Verrou() only. One, not one a thread:
+// it is a file of the program, which the editor's write must make every thread read again; a
+// caller takes its own share of the reading, which stays whole when another thread renews it.
 struct Cache {
   std::optional<CleFichier> cle;
   double lu = 0;  // real time of the reading, seconds
@@ -141,6 +175,11 @@ struct Cache {
 Cache& LeCache() {
   static Cache c;
   return c;
+}
+
+std::mutex& Verrou() {
+  static std::mutex m;
+  return m;
 }
 
 double Secondes(const timespec& t) { return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9; }
@@ -164,9 +203,14 @@ constexpr double kMargeHorloge = 0.1;
 }  // namespace
 
 plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrectionsTTCourante() {
-  const auto chemin = CheminCorrectionsTT();
-  Cache& c = LeCache();
+  const auto prepare = CheminALire();
+  if (!prepare) return prepare.Erreur();
+  const auto& chemin = *prepare;
   const auto cle = Cle(chemin);
+  // Held through a reading too: a thread that meets a reading under way waits for it rather
+  // than making its own.
+  const std::lock_guard<std::mutex> garde(Verrou());
+  Cache& c = LeCache();
   if (cle && c.cle && *cle == *c.cle && c.lu - Secondes(cle->modifie) > kMargeHorloge &&
       c.lu - Secondes(cle->change) > kMargeHorloge)
     return c.lecture;
@@ -180,7 +224,10 @@ plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrect
   return c.lecture;
 }
 
-void OublieCorrectionsTT() { LeCache() = Cache{}; }
+void OublieCorrectionsTT() {
+  const std::lock_guard<std::mutex> garde(Verrou());
+  LeCache() = Cache{};
+}
 
 plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT() {
   const auto lu = LectureCorrectionsTTCourante();
@@ -197,16 +244,24 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
            " n'est pas une observation valable.";
   texte += "\r\n\n     ";
   if (lecture.observations.empty())
-    texte += "Aucune de ses observations n'est utilisée : le programme emploie une valeur "
-             "approchée de l'écart entre le temps universel et le temps des éphémérides.";
-  else
-    texte += (lecture.observations.size() == 1
-                  ? std::string("Seule l'observation qui le précède est utilisée ; après elle")
-                  : "Seules les " + std::to_string(lecture.observations.size()) +
-                        " observations qui le précèdent sont utilisées ; après la dernière") +
-             (dateDerniere.empty() ? std::string() : " (" + dateDerniere + ")") +
-             ", le programme emploie une valeur approchée de l'écart entre le temps universel "
-             "et le temps des éphémérides.";
+    texte += "Aucune de ses observations n'est utilisée : le programme emploie celles qui sont "
+             "fournies avec lui.";
+  else {
+    const bool une = lecture.observations.size() == 1;
+    const std::string date = dateDerniere.empty() ? std::string() : " (" + dateDerniere + ")";
+    texte += une ? std::string("Seule l'observation qui le précède est utilisée ; ")
+                 : "Seules les " + std::to_string(lecture.observations.size()) +
+                       " observations qui le précèdent sont utilisées ; ";
+    // Installed observations dated after the last good one serve past it; otherwise that one
+    // serves for every later date, as the last observation of any file does.
+    if (JourJulienObservation(lecture.employees.back().AnneeDecimale) >
+        JourJulienObservation(lecture.observations.back().AnneeDecimale))
+      texte += (une ? "après elle" : "après la dernière") + date +
+               ", le programme emploie celles qui sont fournies avec lui.";
+    else
+      texte += (une ? "elle" : "la dernière") + date +
+               " sert aussi pour toutes les dates qui la suivent.";
+  }
   texte += "\r\n\n     L'éditeur des secondes intercalaires ne modifiera pas ce fichier tant "
            "qu'il n'aura pas été remplacé par un fichier intact.";
   return texte;
@@ -223,6 +278,12 @@ plateforme::Octets CodeCorrectionsTT(const std::vector<EnregistrementCorrectionT
 
 std::optional<plateforme::ErreurFichier> EcritCorrectionsTT(
     const std::vector<EnregistrementCorrectionTT>& enregistrements) {
+  // A user's list is never begun from an installed list that could not be read: it would hide
+  // that list for good.
+  const auto chemin = plateforme::PrepareCheminModifiable(kFichierCorrectionsTT);
+  if (!chemin) return chemin.Erreur();
+  if (auto erreur = plateforme::PrepareDossierDe(*chemin)) return erreur;
+  auto erreur = plateforme::EcritFichierEntier(*chemin, CodeCorrectionsTT(enregistrements));
   OublieCorrectionsTT();
-  return plateforme::EcritFichierEntier(CheminCorrectionsTT(), CodeCorrectionsTT(enregistrements));
+  return erreur;
 }

@@ -6,7 +6,8 @@
 //   offset 8, double: TAIMoinsUTC, seconds (a whole number) from that date on.
 //
 // It lives in the program folder, or in the user's data folder when the program folder cannot
-// be written (plateforme::CheminModifiable).
+// be written (plateforme::PrepareCheminModifiable): that copy is made only from a whole read of
+// the installed file.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +48,8 @@ double JourJulienPremierDuMois(Définitions& d, int annee, int mois);
 // installed file holds exactly these; Delta T takes them when the file has no usable observation.
 const std::vector<EnregistrementCorrectionTT>& CorrectionsTTInstallees();
 
-// Where the file is (the folders' rule applied).
+// Where the file is (the folders' rule applied): the file read and written; when the installed
+// file of a read-only installation cannot be read, that file (the one the messages name).
 std::filesystem::path CheminCorrectionsTT();
 
 // What a record must hold to be used: a date (decimal year) from 1900 to 2101, the range the
@@ -66,6 +68,11 @@ inline constexpr std::size_t kTailleMaximaleCorrectionsTT = 1024 * 1024;
 // The file as read: its good records, in file order, up to the first damaged one.
 struct LectureCorrectionsTT {
   std::vector<EnregistrementCorrectionTT> observations;
+  // What Delta T takes: the good records, after the installed observations
+  // (CorrectionsTTInstallees) dated a day or more before the first of them; when the file stops
+  // at a damaged record, followed by the installed observations dated a day or more after the
+  // last of them; when it holds no good record, the installed observations.
+  std::vector<EnregistrementCorrectionTT> employees;
   std::size_t enregistrements = 0;      // whole records in the file
   std::size_t premierEndommage = 0;     // number (from 1) of the first damaged record; 0: none
   // A trailing part of a record is ignored, as the record count has always done.
@@ -76,7 +83,10 @@ LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets);
 // The file read and checked, kept until it changes: it is read again only when the editor
 // writes it or when its size, its dates or its identity on the disk change. A missing file is
 // an error (of nature Absent) and is not created; so is a file that is not a regular file or
-// is larger than kTailleMaximaleCorrectionsTT (nature Lecture, with the French cause).
+// is larger than kTailleMaximaleCorrectionsTT (nature Lecture, with the French cause), and an
+// installed file that cannot be read in a read-only installation (the same error, naming it: no
+// user's copy is made). When the user's copy cannot be written, the installed file is read.
+// One memory for the process, under a lock: any thread may ask.
 plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrectionsTTCourante();
 // Forgets the file read (the next use reads it again).
 void OublieCorrectionsTT();
@@ -87,14 +97,17 @@ plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT()
 std::vector<EnregistrementCorrectionTT> DecodeCorrectionsTT(const plateforme::Octets& octets);
 
 // The French text that reports a damaged file: which file, which record, that the observations
-// before it are used, and that past the last good one (dated `dateDerniere`, empty when there is
-// none) Delta T is only approximate.
+// before it are used, and what serves past the last good one (dated `dateDerniere`, empty when
+// there is none): the installed observations dated after it (LectureCorrectionsTT::employees),
+// or that last one itself when none is later.
 std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
                                           const LectureCorrectionsTT& lecture,
                                           const std::string& dateDerniere);
 
 // The bytes of a file holding these records, and the file written whole with them (the old
-// file is kept on any failure; std::nullopt means written).
+// file is kept on any failure; std::nullopt means written). In a read-only installation the
+// user's copy is written, its folder made when missing; nothing is written while the installed
+// file cannot be read (its error).
 plateforme::Octets CodeCorrectionsTT(const std::vector<EnregistrementCorrectionTT>& enregistrements);
 [[nodiscard]] std::optional<plateforme::ErreurFichier> EcritCorrectionsTT(
     const std::vector<EnregistrementCorrectionTT>& enregistrements);

@@ -80,11 +80,11 @@ void CalculeDeltaT(Définitions& d) {
     return;
   }
 
-  // Read once and kept until the file changes; only its good records. Without any, the
-  // observations installed with the program: never the value another date left.
+  // Read once and kept until the file changes; only its good records, and the installed
+  // observations past them when the file stops at a damaged record or holds none. Without a
+  // file, the installed observations: never the value another date left.
   const auto lu = LectureCorrectionsTTCourante();
-  const auto& r = lu && !lu.Valeur()->observations.empty() ? lu.Valeur()->observations
-                                                           : CorrectionsTTInstallees();
+  const auto& r = lu ? lu.Valeur()->employees : CorrectionsTTInstallees();
   // The last observation dated at or before the instant; before the first, the first. The
   // good records are in increasing order of date, so of date in single precision too.
   const float x = d.AnneeDecimale;

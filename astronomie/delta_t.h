@@ -7,12 +7,14 @@
 //   before the decimal year 1710 (T < -1.9): the parabola 0.41 + 1.2053 T + 0.4992 T^2 (minutes);
 //   1710 to 1977 (-1.9 <= T < 0.77): the built-in table of observed values, interpolated;
 //   from 1977 (T >= 0.77): the last observation of the leap-second file dated at or before the
-//     instant, TAI - UTC + 32.184 s; an instant before the first observation takes the first
-//     one. Only the good records are used: a damaged record and those after it are left out.
+//     instant, TAI - UTC + 32.184 s. Before the first record of the file the observations
+//     installed with the program (CorrectionsTTInstallees, from 1972) dated before it serve.
+//     Only the good records are used: a damaged record and those after it are left out, and
+//     past the last good record the installed observations dated after it take over
+//     (LectureCorrectionsTT::employees). An instant before every observation takes the first.
 //     With no usable observation (file missing, unreadable, empty or damaged from its first
-//     record) the observations installed with the program (CorrectionsTTInstallees) stand in
-//     for it. The file is read once and again only when it changes
-//     (LectureCorrectionsTTCourante).
+//     record) the installed observations stand in for it. The file is read once and again
+//     only when it changes (LectureCorrectionsTTCourante).
 // T = (JourJulien - 2415020) / 36525, Julian centuries of UT from 1900 January 0.5.
 // Reads:  JourJulien; the leap-second file (from 1977).
 // Writes: DeltaT (minutes), SiecleJulien (T, without Delta T), AnneeDecimale (from 1710);

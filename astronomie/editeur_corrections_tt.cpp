@@ -57,10 +57,17 @@ CompteRenduEditionTT VerifieValeur(Définitions& d, const std::string& texte, fl
 
 // The observations of the file, to be changed and written back; a missing file is empty when
 // `absentVide`. A damaged file is not: writing it back would drop its records past the damage.
+// Nor is a file that cannot be read: a list written without it would hide it for good.
 std::optional<CompteRenduEditionTT> LitPourModifier(Observations& r, bool absentVide) {
   const auto lu = LectureCorrectionsTTCourante();
   if (!lu) {
-    if (absentVide && lu.Erreur().nature == plateforme::ErreurFichier::Nature::Absent) return {};
+    const auto nature = lu.Erreur().nature;
+    if (absentVide && nature == plateforme::ErreurFichier::Nature::Absent) return {};
+    if (nature == plateforme::ErreurFichier::Nature::Lecture) {
+      CompteRenduEditionTT refus = ErreurDeFichier(lu.Erreur());
+      refus.message += "\r\n\n     " + std::string(kTexteFichierIllisibleTT);
+      return refus;
+    }
     return ErreurDeFichier(lu.Erreur());
   }
   if (lu.Valeur()->Endommage())

@@ -87,6 +87,10 @@ inline constexpr const char* kTexteValeurNonEntiere =
 inline constexpr const char* kTexteValeurHorsLimites =
     "     Le nombre de secondes intercalaires doit être compris entre -1000 et 1000!";
 inline constexpr const char* kTitreFichierEndommageTT = "Fichier de T.A.I. - U.T.C. endommagé!";
+// After the cause, when the file is there but cannot be read.
+inline constexpr const char* kTexteFichierIllisibleTT =
+    "Ce fichier est laissé tel quel : les observations ne pourront pas être modifiées tant "
+    "qu'il ne pourra pas être lu.";
 inline constexpr const char* kTitreObservationAbsente = "Erreur dans la sélection de l'observation!";
 inline constexpr const char* kTexteObservationAbsente =
     "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier!";

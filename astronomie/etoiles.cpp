@@ -21,15 +21,28 @@ plateforme::Octets CodeEnregistrementEtoile(const EnregistrementEtoile& e) {
   return f.Prend();
 }
 
+namespace {
+
+// A text field with its trailing NUL padding turned into blanks, its width kept: the readers trim
+// blanks, and a NUL drawn on a page is a glyph of its own. A NUL with a character after it stays
+// (the record is then refused).
+std::string TexteEtoile(LecteurChamps& f, std::size_t longueur) {
+  std::string t = f.Texte(longueur);
+  for (auto c = t.rbegin(); c != t.rend() && *c == '\0'; ++c) *c = ' ';
+  return t;
+}
+
+}  // namespace
+
 EnregistrementEtoile DecodeEnregistrementEtoile(LecteurChamps& f) {
   EnregistrementEtoile e;
-  e.Code = f.Texte(4);
+  e.Code = TexteEtoile(f, 4);
   e.EntierReserve = f.Entier16();
-  e.Constellation = f.Texte(25);
+  e.Constellation = TexteEtoile(f, 25);
   e.AscensionDroite = f.Double();
   e.Declinaison = f.Double();
   e.Magnitude = f.Simple();
-  e.Nom = f.Texte(25);
+  e.Nom = TexteEtoile(f, 25);
   e.MouvementPropreAD = f.Simple();
   e.MouvementPropreDec = f.Simple();
   return e;

@@ -36,7 +36,9 @@ struct EnregistrementEtoile {
   float MouvementPropreDec = 0;  // 4: seconds of arc a year
 };
 
-// The 84 bytes of a record, and back. The texts are cut or padded to their widths.
+// The 84 bytes of a record, and back. The texts are cut or padded to their widths. Read back,
+// a text padded with NUL (as some writers pad) has its trailing NULs as blanks, so that no NUL
+// reaches a cell, a screen or a page; a NUL inside a text is kept, and the record refused.
 plateforme::Octets CodeEnregistrementEtoile(const EnregistrementEtoile& e);
 EnregistrementEtoile DecodeEnregistrementEtoile(plateforme::LecteurChamps& lecteur);
 

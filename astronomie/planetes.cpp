@@ -74,14 +74,15 @@ bool CalculePlanete(Définitions& d) {
   const Vecteur terre = PositionHeliocentrique(CorpsTheorie::Terre, jde);
 
   // Light time: the planet where it was when its light left it, seen from the Earth of the
-  // instant; the first pass gives the distance, the second the place.
-  Vecteur planete0{};
-  const auto depuisLaTerre = [&](double instant) {
-    planete0 = PositionHeliocentrique(kTheories[planete], instant);
-    return Vecteur{planete0[0] - terre[0], planete0[1] - terre[1], planete0[2] - terre[2]};
+  // instant; the place at the instant gives the distance, the place light time earlier is the
+  // one seen.
+  const auto depuisLaTerre = [&terre](const Vecteur& p) {
+    return Vecteur{p[0] - terre[0], p[1] - terre[1], p[2] - terre[2]};
   };
-  const double tempsLumiere = kJoursParUnite * Norme(depuisLaTerre(jde));
-  const Vecteur geocentrique = depuisLaTerre(jde - tempsLumiere);
+  const Vecteur planeteInstant = PositionHeliocentrique(kTheories[planete], jde);
+  const double tempsLumiere = kJoursParUnite * Norme(depuisLaTerre(planeteInstant));
+  const Vecteur planete0 = PositionHeliocentrique(kTheories[planete], jde - tempsLumiere);
+  const Vecteur geocentrique = depuisLaTerre(planete0);
   const double r = Norme(planete0);
   const double delta = Norme(geocentrique);
 

@@ -37,5 +37,4 @@ MarquesSolution CalculeMarquesSolution(const Définitions& d, const SupportGrill
 
 // The refusal of a plot too large for the sheet (OK, exclamation, no Help button).
 inline constexpr const char* TitreTraceImpossible = "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE";
-inline constexpr int ContexteTraceImpossible = 36;
 std::string TexteTraceImpossible();

@@ -4,8 +4,7 @@ namespace {
 
 std::optional<plateforme::ErreurFichier> Ecrit(std::span<const std::uint8_t> octets) {
   const std::filesystem::path chemin = CheminParametresImpression();
-  std::error_code e;
-  std::filesystem::create_directories(chemin.parent_path(), e);
+  if (auto erreur = plateforme::PrepareDossierDe(chemin)) return erreur;
   return plateforme::EcritFichierEntier(chemin, octets);
 }
 

@@ -69,10 +69,10 @@ std::vector<std::string> ParagraphesQualiteRefusee(bool initial, const std::stri
 
 std::string TexteQuestionConfiguration() {
   const char* paragraphes[] = {
-      "     Au premier lancement du programme où après une modification des pilotes "
+      "     Au premier lancement du programme ou après une modification des pilotes "
       "d'imprimantes, il est nécessaire de configurer l'impression. Cette opération va ajuster "
       "les paramètres de l'imprimante détectée.",
-      "     Cette opération ne vas pas affecter vos autres programmes. Elle ne vise qu'à ajuster "
+      "     Cette opération ne va pas affecter vos autres programmes. Elle ne vise qu'à ajuster "
       "certains paramètres internes au logiciel.",
       "     A tout moment, le réglage des paramètres d'impression pourra être ajusté à nouveau à "
       "partir du menu principal.",

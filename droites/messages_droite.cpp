@@ -33,7 +33,7 @@ const MessageDroite& MessageCulmination() {
           "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la "
           "Table 1 ne donne pas de solution pour AHao = 0°.",
           "     Il faut ici calculer une latitude méridienne."),
-      48, 36};
+      48, ContexteAideExercice};
   return m;
 }
 
@@ -41,14 +41,14 @@ MessageDroite MessageAstreSousHorizon(const std::string& premierParagraphe) {
   return {TitreAberrant,
           Paragraphes(premierParagraphe, "     Ce qui rend votre observation impossible.",
                       ReprendreDonnees),
-          48, 36};
+          48, ContexteAideExercice};
 }
 
 MessageDroite MessageHauteurInsuffisante(const std::string& premierParagraphe) {
   return {TitreAberrant,
           Paragraphes(premierParagraphe, "     Ce qui rend votre observation imprécise.",
                       ReprendreDonnees),
-          48, 36};
+          48, ContexteAideExercice};
 }
 
 const MessageDroite& MessageAstreSousHorizon() {
@@ -66,7 +66,7 @@ MessageDroite MessagePointInvraisemblable(const std::string& deuxiemeParagraphe)
   return {TitreAberrant,
           Paragraphes("     Les données saisies sont peu vraisemblables!", deuxiemeParagraphe,
                       ReprendreDonnees),
-          48, 36};
+          48, ContexteAideExercice};
 }
 
 const MessageDroite& MessageEtoileIlisible() {

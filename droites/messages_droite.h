@@ -6,17 +6,26 @@
 #include <functional>
 #include <string>
 
+// The help context of a box whose page is that of the exercise that shows it: each exercise's
+// page says why it refuses a sight. The exercise window names its own context in its place.
+inline constexpr int ContexteAideExercice = -1;
+
 struct MessageDroite {
   std::string titre;
   std::string texte;  // paragraphs joined by CR, LF, LF
   int style = 48;     // message-box style code: buttons + icon (+ 16384: a Help button)
-  int contexteAide = 36;
+  int contexteAide = ContexteAideExercice;
 
   // Style 16448: OK, the information icon and Help; style 48: OK and the exclamation icon.
   bool BoutonAide() const { return (style & 16384) != 0; }
   bool IconeInformation() const { return (style & 0x70) == 64; }
   bool IconeExclamation() const { return (style & 0x70) == 48; }
 };
+
+// The help context the box opens in an exercise whose own is `contexteExercice`.
+inline int ContexteAideDans(const MessageDroite& m, int contexteExercice) {
+  return m.contexteAide == ContexteAideExercice ? contexteExercice : m.contexteAide;
+}
 
 // How a computation shows a message and waits for it to be closed. An empty function shows
 // nothing (the computation goes on the same).
@@ -27,12 +36,12 @@ using AfficheMessageDroite = std::function<void(const MessageDroite&)>;
 const MessageDroite& MessageCasParticulierDieumegard();
 
 // The body at its culmination (the Table 1 has no value): "POINT ASTRO ABERRANT", style 48,
-// context 36.
+// the exercise's help (ContexteAideExercice).
 const MessageDroite& MessageCulmination();
 
 // The refusals of a sight after its solution, shown by the exercise window in this order of
 // precedence: below the horizon, under 7°, more than 100 miles. "POINT ASTRO ABERRANT",
-// style 48, context 36.
+// style 48, the exercise's help (ContexteAideExercice).
 const MessageDroite& MessageAstreSousHorizon();
 const MessageDroite& MessageHauteurInsuffisante();
 // The same boxes with a first paragraph of the body's own (the meridian's Sun).

@@ -72,10 +72,10 @@ constexpr RangeeFeuille Regles[] = {
     {53, "XL", "L et D sont de signes opposés.", -1, S::Gras, 1200},
     {54, "XL", "L = Dz - D", -1, S::Gras, 1200},
     {56, "XL", "Cas n°2 :", -1, S::GrasSouligne},
-    {56, "XL", "L et D sont de même signes et L > D.", -1, S::Gras, 1200},
+    {56, "XL", "L et D sont de même signe et L > D.", -1, S::Gras, 1200},
     {57, "XL", "L = Dz + D", -1, S::Gras, 1200},
     {59, "XL", "Cas n°3 :", -1, S::GrasSouligne},
-    {59, "XL", "L et D sont de même signes et L < D.", -1, S::Gras, 1200},
+    {59, "XL", "L et D sont de même signe et L < D.", -1, S::Gras, 1200},
     {60, "XL", "L = D - Dz", -1, S::Gras, 1200},
 };
 

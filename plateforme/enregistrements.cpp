@@ -226,7 +226,17 @@ std::string CauseErreurSysteme(int numero) {
 
 namespace {
 
-ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int numero) {
+// A failed write: the file at the path, if there was one, is as it was. The message says it is
+// kept only when there was a file to keep.
+ErreurFichier EchecEcriture(const fs::path& chemin, const std::string& cause, bool ancienFichier) {
+  return ErreurFichier{ErreurFichier::Nature::Ecriture, chemin,
+                       "Le fichier \"" + chemin.string() + "\" n'a pas pu être enregistré (" +
+                           cause + ")." + (ancienFichier ? " L'ancien fichier est conservé." : ""),
+                       cause};
+}
+
+ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int numero,
+                     bool ancienFichier = false) {
   std::string message;
   const std::string nom = "\"" + chemin.string() + "\"";
   switch (nature) {
@@ -237,12 +247,25 @@ ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int n
       message = "Le fichier " + nom + " ne peut pas être lu (" + CauseErreurSysteme(numero) + ").";
       break;
     case ErreurFichier::Nature::Ecriture:
-      message = "Le fichier " + nom + " n'a pas pu être enregistré (" + CauseErreurSysteme(numero) +
-                "). L'ancien fichier est conservé.";
-      break;
+      return EchecEcriture(chemin, CauseErreurSysteme(numero), ancienFichier);
   }
   return ErreurFichier{nature, chemin, message,
                        nature == ErreurFichier::Nature::Absent ? "" : CauseErreurSysteme(numero)};
+}
+
+// Why a write may not replace what stands at its target `cible` (`etat`, from lstat: nothing is
+// opened, a FIFO must not hold the program nor a device answer), or std::nullopt for a regular
+// file. A rename would put a new file in place of a FIFO, a socket or a device node (a system
+// device, for a program run by the administrator through a link), so only a regular file is
+// replaced. A symbolic link there (put in place while the file was written: the links were
+// followed before) would be replaced, not followed: refused too, named by what it leads to.
+std::optional<std::string> CauseCibleRefusee(const fs::path& cible, const struct stat& etat) {
+  if (S_ISREG(etat.st_mode)) return std::nullopt;
+  struct stat bout {};
+  if (S_ISDIR(etat.st_mode) ||
+      (S_ISLNK(etat.st_mode) && ::stat(cible.c_str(), &bout) == 0 && S_ISDIR(bout.st_mode)))
+    return CauseErreurSysteme(EISDIR);
+  return "ce n'est pas un fichier ordinaire";
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -279,9 +302,14 @@ ErreurFichier ErreurLecture(const fs::path& chemin, const std::string& cause) {
                        cause};
 }
 
-// Opens a file to read it, when it is a regular file (`etat` then describes it). Not blocking: a
-// FIFO in place of the file must not hold the program at its open.
+// Opens a file to read it, when it is a regular file (`etat` then describes it). What is not a
+// regular file is refused before any open (a device may act on its open or close, a socket cannot
+// be opened at all); the open does not block either, for a FIFO put there meanwhile.
 Resultat<int> OuvrePourLire(const fs::path& chemin, struct stat& etat) {
+  if (::stat(chemin.c_str(), &etat) == 0) {
+    if (S_ISDIR(etat.st_mode)) return Erreur(ErreurFichier::Nature::Lecture, chemin, EISDIR);
+    if (!S_ISREG(etat.st_mode)) return ErreurLecture(chemin, "ce n'est pas un fichier ordinaire");
+  }
   Descripteur f{::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
   if (f.fd < 0)
     return Erreur(errno == ENOENT ? ErreurFichier::Nature::Absent : ErreurFichier::Nature::Lecture,
@@ -407,13 +435,24 @@ std::variant<fs::path, int> CibleDesLiens(const fs::path& chemin) {
 
 // The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
 // number that stopped it), which is flushed and renamed over the file (over the target of a
-// symbolic link). Errors name the path as given.
+// symbolic link). Only a regular file is replaced; anything else at the target is refused and left
+// as it is. Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
-  const auto echec = [&](int numero) { return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero); };
+  bool ancienFichier = false;  // a regular file stands at the target: the message says it is kept
+  const auto echec = [&](int numero) {
+    return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero, ancienFichier);
+  };
   const auto resolu = CibleDesLiens(chemin);
   if (const int* numero = std::get_if<int>(&resolu)) return echec(*numero);
   const fs::path& cible = std::get<fs::path>(resolu);
+  struct stat ancien {};
+  const bool present = ::lstat(cible.c_str(), &ancien) == 0;
+  if (present) {
+    if (const auto cause = CauseCibleRefusee(cible, ancien))
+      return EchecEcriture(chemin, *cause, false);
+    ancienFichier = true;
+  }
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
   std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
   Descripteur f{::mkostemp(modele.data(), O_CLOEXEC)};
@@ -426,8 +465,7 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
   };
 
   // The new file takes the permissions of the one it replaces (mkstemp gives 0600).
-  struct stat ancien {};
-  const mode_t mode = ::stat(cible.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : 0644;
+  const mode_t mode = present ? (ancien.st_mode & 07777) : 0644;
   if (::fchmod(f.fd, mode) != 0) return abandonne(errno);
 
   if (const int numero = contenu(f.fd)) return abandonne(numero);
@@ -440,6 +478,16 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
   if (ControleAvantRenommage() && !ControleAvantRenommage()(temporaire)) {
     ::unlink(temporaire.c_str());
     return echec(ECANCELED);
+  }
+  // Looked at again just before the rename: the write took time, and what stands at the target
+  // may have changed meanwhile. Between this look and the rename it can still change, but only
+  // by someone who may as well remove it from its folder.
+  struct stat juste {};
+  if (::lstat(cible.c_str(), &juste) == 0) {
+    if (const auto cause = CauseCibleRefusee(cible, juste)) {
+      ::unlink(temporaire.c_str());
+      return EchecEcriture(chemin, *cause, false);
+    }
   }
   if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
     const int numero = errno;
@@ -572,8 +620,7 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
     return ouvert.Erreur();
   }
   Descripteur source{*ouvert};
-  std::error_code erreur;
-  fs::create_directories(utilisateur.parent_path(), erreur);
+  if (auto e = PrepareDossierDe(utilisateur)) return *e;
   if (auto e = EcritDebutEtSuite(utilisateur, {}, source.fd)) return *e;
   return utilisateur;
 }
@@ -581,6 +628,20 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
 fs::path CheminModifiable(std::string_view cheminAncien) {
   auto chemin = PrepareCheminModifiable(cheminAncien);
   return chemin ? *chemin : JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
+}
+
+std::optional<ErreurFichier> PrepareDossierDe(const fs::path& chemin) {
+  const fs::path dossier = chemin.parent_path();
+  if (dossier.empty()) return std::nullopt;
+  std::error_code erreur;
+  fs::create_directories(dossier, erreur);
+  if (!erreur) return std::nullopt;
+  // A folder that cannot be made holds no old file: the message says nothing of one.
+  const std::string cause = CauseErreurSysteme(erreur.value());
+  return ErreurFichier{ErreurFichier::Nature::Ecriture, chemin,
+                       "Le fichier \"" + chemin.string() + "\" n'a pas pu être enregistré (" +
+                           cause + ").",
+                       cause};
 }
 
 }  // namespace plateforme

@@ -153,8 +153,11 @@ class FichierEnregistrements {
 // Writing.
 
 // Writes the file whole: into a temporary file beside it, flushed to the disk, then renamed
-// over it. On any failure the old file is left as it was, the temporary file is removed and
-// the error is returned; std::nullopt means written.
+// over it (over the file its symbolic links lead to; the links stay). Only a regular file is
+// replaced: a folder, a FIFO, a device or a socket at the path, or at the end of its links, is
+// refused with its cause and left as it is, without being opened. On any failure the old file is
+// left as it was, the temporary file is removed and the error is returned, its message saying
+// that the old file is kept only when there was one; std::nullopt means written.
 [[nodiscard]] std::optional<ErreurFichier> EcritFichierEntier(const std::filesystem::path& chemin,
                                                               std::span<const std::uint8_t> octets);
 
@@ -203,12 +206,20 @@ std::filesystem::path CheminInstalle(std::string_view cheminAncien);
 
 // A file that the program writes (print settings, exercise record, leap-second observations):
 // in the program folder when it is writable; otherwise in the user's data folder, where the
-// installed copy is first copied, whole whatever its size, when the user has none yet. When the
-// installed copy is there but cannot be read (nature Lecture: its path and the cause) or the copy
-// cannot be written (nature Ecriture), the error, and nothing is written.
+// installed copy is first copied, whole whatever its size, when the user has none yet (the
+// folder is then made). When the installed copy is there but cannot be read (nature Lecture: its
+// path and the cause) or the copy cannot be written (nature Ecriture), the error, and nothing is
+// written.
 Resultat<std::filesystem::path> PrepareCheminModifiable(std::string_view cheminAncien);
-// The same, the error left to the read or the write that follows (which then meets no user's
-// copy).
+// The same for a file that is only ever written whole, whose installed contents do not matter
+// (the scratch file, the print settings): when the installed copy cannot be read, the user's
+// path all the same, as a write in a writable program folder replaces an unreadable file.
 std::filesystem::path CheminModifiable(std::string_view cheminAncien);
+
+// Makes the folder of a file about to be written, and the folders above it, when missing: the
+// user's data folder before the first user's copy is written in it. Every writer of such a file
+// calls it. std::nullopt when the folder is there; otherwise the error (nature Ecriture, naming
+// the file, with the cause), and nothing is made.
+[[nodiscard]] std::optional<ErreurFichier> PrepareDossierDe(const std::filesystem::path& chemin);
 
 }  // namespace plateforme

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -357,7 +358,8 @@ void ImprimantePDF::FinDocument() {
                                       : std::string("le document n'a pas pu être terminé")) +
               ". Rien n'a été gardé du document.",
           doc->sortie->Erreur());
-  // Its name, never over a file already there: a link fails on an existing name.
+  // Its name, never over anything already there (a file, a FIFO, a device, a symbolic link, even
+  // one that leads nowhere): a link fails on an existing name and never follows one.
   const QString base = doc->nom + u' ' + doc->moment;
   for (int n = 1; n <= 10000; ++n) {
     const QString nom = (n == 1 ? base : base + QStringLiteral(" (%1)").arg(n)) +
@@ -372,16 +374,29 @@ void ImprimantePDF::FinDocument() {
       return;
     }
     if (e == std::errc::file_exists) continue;
-    // A file system without links: a rename, after making sure the name is free.
+    // A file system without links: a rename that fails on an existing name, the same way.
     if (e == std::errc::operation_not_permitted || e == std::errc::operation_not_supported ||
         e == std::errc::function_not_supported) {
-      if (std::filesystem::exists(fichier, e)) continue;
-      std::filesystem::rename(doc->temporaire, fichier, e);
-      if (!e) {
+      int numero = 0;
+      if (::renameat2(AT_FDCWD, doc->temporaire.c_str(), AT_FDCWD, fichier.c_str(),
+                      RENAME_NOREPLACE) != 0)
+        numero = errno;
+      // A file system that cannot keep the name free in the rename: the name looked at first
+      // (without following a link), and taken only when nothing has it.
+      if (numero == EINVAL) {
+        struct stat etat {};
+        if (::lstat(fichier.c_str(), &etat) == 0) continue;
+        numero = errno;
+        if (numero == ENOENT)
+          numero = ::rename(doc->temporaire.c_str(), fichier.c_str()) == 0 ? 0 : errno;
+      }
+      if (numero == 0) {
         doc->temporaire.clear();
         dernier_ = fichier;
         return;
       }
+      if (numero == EEXIST) continue;
+      e = std::error_code(numero, std::generic_category());
     }
     echec("Le fichier PDF n'a pas pu être nommé dans le dossier " + dossier + " : " +
           CauseErreurSysteme(e.value()) + ". Rien n'a été gardé du document.", e.value());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plateforme/enregistrements.h"
+#include "plateforme/fichier_image.h"
 #include "plateforme/polices.h"
 
 namespace plateforme {
@@ -382,6 +383,8 @@ QImage ChargeImage(const std::filesystem::path& fichier) {
   // Through the record reader: a FIFO or a device in place of a picture is never waited on.
   const auto octets = LitFichier(fichier);
   if (!octets) return {};
+  // A file cut short would be decoded whole, its missing rows blank.
+  if (!ImageEntiere(*octets)) return {};
   QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(octets->data()),
                                              static_cast<qsizetype>(octets->size())));
   NoirEnPremier(image);

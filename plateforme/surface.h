@@ -118,9 +118,11 @@ QFont PoliceQt(const Police& police);
 QString TexteDessine(const Trace& t);
 
 // A picture file, read only when it is a regular file of a sane size (LitFichier); a null image
-// when it cannot be read or decoded. A small picture (4 MB decoded at most, 32 MB in all) is
-// kept and given again, the same image, while its file keeps its size and its time of last
-// write; a file changed or gone is read again, or found missing.
+// when it cannot be read or decoded, or when it is shorter than its headers say (ImageEntiere,
+// fichier_image.h): a picture cut short is as unreadable as a damaged one. A small picture
+// (4 MB decoded at most, 32 MB in all) is kept and given again, the same image, while its file
+// keeps its size and its time of last write; a file changed or gone is read again, or found
+// missing.
 QImage ChargeImage(const std::filesystem::path& fichier);
 
 class Surface;

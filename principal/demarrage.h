@@ -18,7 +18,8 @@ inline constexpr const char* kFichierTemp = "\\Temp.dat";
 inline constexpr const char* kFichierEtoiles = "\\Images et fichiers Pack 1\\Etoiles.dat";
 
 // Empties the scratch file of the leap-second editor, writing it empty directly (it is created
-// when missing; nothing else is). std::nullopt when done.
+// when missing, in an installed copy with the user's data folder when that is missing too;
+// nothing else is). std::nullopt when done.
 std::optional<plateforme::ErreurFichier> VideFichierTemp();
 
 // NombreEtoiles := the number of whole 84-byte records of the star file, at most the 282 stars

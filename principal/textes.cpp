@@ -21,7 +21,7 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
          "les astronomes spécialistes de la mesure du temps, au besoin elle est réactualisée "
          "tous les six mois, au 31 décembre ou au 30 juin." +
          sep + troisieme + sep +
-         "     Pour une précision optimale du logiciel, veuillez remettre à jour le fichier ou "
+         "     Pour une précision optimale du logiciel, veuillez remettre à jour le fichier où "
          "sont stockées les données concernant les secondes intercalaires." +
          sep +
          "     Cette mise à jour peut être faite en cliquant sur 'Secondes intercalaires' dans "
@@ -41,7 +41,7 @@ std::string AvertissementPrecision() {
          "     Cette imprécision est particulièrement importante pour les calculs des positions "
          "de Jupiter et Saturne." +
          "\r \n" + "     L'erreur de calcul de la position des astres est ainsi :" + "\r\n\n" +
-         retrait + "- très inférieure à 1 minute d'arc pour les étoile, le Soleil et Vénus" +
+         retrait + "- très inférieure à 1 minute d'arc pour les étoiles, le Soleil et Vénus" +
          kCRLF + retrait + "- de l'ordre de 0,5 minute d'arc pour la Lune et Jupiter" + kCRLF +
          retrait + "- de l'ordre de la minute d'arc pour Mars et Saturne." + "\r\n\n" +
          "     Ceci entraîne une incertitude équivalente sur le point.";
@@ -79,13 +79,13 @@ std::string MentionsLegales() {
       "Veltaris : éphémérides, tables de navigation et exercices du point astronomique.",
       "Ce logiciel est fourni tel quel, sans garantie ; son usage est libre.",
       "Tout quatrième personnage qui se reconnaîtrait ici est prié de rester à quai.",
-      "Si par malheur ce logiciel devait-être à l'origine d'une quelquonque catastrophe "
-      "maritime, il est rappelé que la présence à bord des ouvrages officiels, par exemples "
+      "Si par malheur ce logiciel devait être à l'origine d'une quelconque catastrophe "
+      "maritime, il est rappelé que la présence à bord des ouvrages officiels, par exemple "
       "ceux édités par le Bureau des Longitudes (on dit IMCCE de nos jours, tout fout le camp) "
       "est en principe obligatoire et que tout capitaine sérieux se doit de contrôler les "
       "documents embarqués, ce qui me dédouane donc de toute responsabilité.",
       "D'autre part je ne vois pas pourquoi j'interdirais l'usage de ce programme dans les "
-      "aéronefs, les station pétrolières et autres lieux publics. Vous vous en lasserez de "
+      "aéronefs, les stations pétrolières et autres lieux publics. Vous vous en lasserez de "
       "toute façon assez vite.",
       "Bonnes navigations, et évitez de vous perdre en route."};
   std::string texte = "\r\n";
@@ -107,9 +107,9 @@ std::string FichierEtoilesAbsent(const std::string& chemin) {
 
 std::string FichierSecondesAbsent(const std::string& chemin) {
   return "     Le fichier des secondes intercalaires est introuvable :\r\n\n     " + chemin +
-         "\r\n\n     Le programme continue avec une valeur approchée de l'écart entre le temps "
-         "universel et le temps des éphémérides. Vous pouvez saisir les observations en "
-         "cliquant sur 'Secondes intercalaires' dans le menu principal.";
+         "\r\n\n     Le programme continue avec les observations fournies avec lui. Vous "
+         "pouvez saisir les observations en cliquant sur 'Secondes intercalaires' dans le menu "
+         "principal.";
 }
 
 std::string FichierEtoilesVide(const std::string& chemin) {
@@ -138,8 +138,7 @@ std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premi
 
 std::string FichierSecondesIllisible(const std::string& erreur) {
   return "     " + erreur +
-         "\r\n\n     Le programme continue avec une valeur approchée de l'écart entre le temps "
-         "universel et le temps des éphémérides.";
+         "\r\n\n     Le programme continue avec les observations fournies avec lui.";
 }
 
 }  // namespace textes

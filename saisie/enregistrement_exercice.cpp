@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <system_error>
 
 #include "astronomie/planetes.h"
 
@@ -86,9 +85,7 @@ std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Défi
   std::optional<plateforme::ErreurFichier> erreur;
   if (!chemin) {
     erreur = chemin.Erreur();
-  } else {
-    std::error_code e;
-    std::filesystem::create_directories(chemin->parent_path(), e);
+  } else if (!(erreur = plateforme::PrepareDossierDe(*chemin))) {
     // Only record 1 is ours: whatever follows it in the file stays.
     erreur = plateforme::RemplaceDebutFichier(*chemin, CodeEnregistrementExercice(d));
   }

@@ -46,11 +46,11 @@ void DessineTraceDroite(Définitions& d, Surface& s, const SupportGrille& suppor
   DessineEtiquettes(s, grille, plateforme::Blanc);
 }
 
-void MessageTraceImpossible(QWidget* proprietaire) {
+void MessageTraceImpossible(const Définitions& d, QWidget* proprietaire) {
   plateforme::BoiteMessage(
       MessageProgramme(TexteTraceImpossible(), QString::fromUtf8(TitreTraceImpossible),
                        plateforme::Boutons::OK, plateforme::Icone::Exclamation,
-                       ContexteTraceImpossible, false),
+                       d.ContexteAideCourant, false),
       proprietaire);
 }
 
@@ -58,7 +58,7 @@ void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
                         const std::function<void()>& reinitialisePolice) {
   const int k = ExtensionTrace(d.Intercept, d.AzimutVrai);
   if (k == 0) {
-    MessageTraceImpossible(picture1.window());
+    MessageTraceImpossible(d, picture1.window());
     return;
   }
   const SupportGrille support = SupportEcran();
@@ -83,7 +83,7 @@ void ImprimeTraceDroite(Définitions& d, QWidget* fenetre) {
   const int k = ExtensionTrace(d.Intercept, d.AzimutVrai);
   if (k == 0) {
     plateforme::PointeurNormal();
-    MessageTraceImpossible(fenetre);
+    MessageTraceImpossible(d, fenetre);
     return;
   }
   ImprimePageMercator(

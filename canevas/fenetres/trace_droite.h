@@ -2,10 +2,11 @@
 // ExoSoleil, ExoEtoile, ExoPlanete and ExoLune: one pair of routines that each window calls
 // with its own picture box and font reset.
 //
-// Both read Intercept, AzimutVrai, ModeSolution, LatitudeEstimee, LongitudeEstimee and
-// MargeCarte (100, set by the window when loaded), and write the grid's variables
-// (EchelleLatitude, EchelleLongitude, IndiceLigne…, Graduation…, PasGraduation). While the
-// statement is shown (ModeSolution false) the plot is the bare sheet.
+// Both read Intercept, AzimutVrai, ModeSolution, LatitudeEstimee, LongitudeEstimee, MargeCarte
+// (100, set by the window when loaded) and ContexteAideCourant (the help of their refusal, the
+// window's), and write the grid's variables (EchelleLatitude, EchelleLongitude, IndiceLigne…,
+// Graduation…, PasGraduation). While the statement is shown (ModeSolution false) the plot is the
+// bare sheet.
 #pragma once
 
 #include <functional>
@@ -37,5 +38,6 @@ void ImprimeTraceDroite(Définitions& d, QWidget* fenetre);
 void DessineTraceDroite(Définitions& d, plateforme::Surface& s, const SupportGrille& support,
                         int k);
 
-// "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE".
-void MessageTraceImpossible(QWidget* proprietaire);
+// "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE", its help at ContexteAideCourant: the page of the
+// exercise whose plot it refuses (each says how large an intercept its plot takes).
+void MessageTraceImpossible(const Définitions& d, QWidget* proprietaire);

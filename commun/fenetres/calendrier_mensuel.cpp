@@ -19,7 +19,7 @@ constexpr int ContexteAnneeHorsLimites = 5;
 const char* const kMois[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
                              "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
 const char* const kJours[] = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
-                              "vendredi", "Samedi", "Dimanche"};
+                              "Vendredi", "Samedi", "Dimanche"};
 const char* const kNomsJours[] = {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)",
                                   "Label1(4)", "Label1(5)", "Label1(6)"};
 

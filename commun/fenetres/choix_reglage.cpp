@@ -88,7 +88,7 @@ const Modele Modeles[3][2] = {
     // Print quality.
     {{"QualitéImpression", " Sélection de la qualité d'impression", 4110, 2910, ListeQualite,
       Cadre1Qualite, Cadre2Qualite, ValiderQualite, RenoncerQualite, "Label3",
-      "Qualité proposée proposé par le programme", "Label2", "Label1", "Qualité retenue",
+      "Qualité proposée par le programme", "Label2", "Label1", "Qualité retenue",
       "Label4", "&Valider", "Valider la sélection", "&Renoncer",
       "Renoncer à utiliser une imprimante", "Liste des options proposées",
       "Qualité d'impression proposée par le programme", "Qualité d'impression retenue", 974, 974,

@@ -15,7 +15,7 @@ plateforme::Formulaire Modele(bool initial) {
   using G = GenreControle;
   return {
       .nom = initial ? "PageRectoVersoInitiale" : "PageRectoVerso",
-      .titre = " Choix de L'impression recto verso",
+      .titre = " Choix de l'impression recto verso",
       .largeur = 4320,
       .hauteur = 1320,
       .controles =

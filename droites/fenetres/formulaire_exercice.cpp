@@ -91,19 +91,19 @@ CadreFenetreFeuille CadreExerciceVisee(const char* nom, const char* legende, int
   return c;
 }
 
-void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire) {
+void MontreMessageDroite(const MessageDroite& m, int contexteExercice, QWidget* proprietaire) {
   plateforme::BoiteMessage(
       MessageProgramme(m.texte, QString::fromStdString(m.titre), plateforme::Boutons::OK,
                        m.IconeInformation() ? plateforme::Icone::Information
                                             : plateforme::Icone::Exclamation,
-                       m.contexteAide, m.BoutonAide()),
+                       ContexteAideDans(m, contexteExercice), m.BoutonAide()),
       proprietaire);
 }
 
 std::unique_ptr<QDialog> CreeFenetreExercice(std::unique_ptr<FormulaireExercice> fenetre,
                                              QWidget* proprietaire) {
   if (const auto& refus = fenetre->Refus()) {
-    MontreMessageDroite(*refus, proprietaire);
+    MontreMessageDroite(*refus, fenetre->Membre().fenetre.contexteAide, proprietaire);
     return nullptr;
   }
   return fenetre;
@@ -169,7 +169,7 @@ void FormulaireExercice::Bulles() {
 }
 
 AfficheMessageDroite FormulaireExercice::Affiche() {
-  return [this](const MessageDroite& m) { MontreMessageDroite(m, this); };
+  return [this](const MessageDroite& m) { Montre(m); };
 }
 
 std::optional<MessageDroite> FormulaireExercice::Resout() {
@@ -179,8 +179,12 @@ std::optional<MessageDroite> FormulaireExercice::Resout() {
   return std::nullopt;
 }
 
+void FormulaireExercice::Montre(const MessageDroite& m) {
+  MontreMessageDroite(m, membre_.fenetre.contexteAide, this);
+}
+
 void FormulaireExercice::Refuse(const MessageDroite& refus) {
-  MontreMessageDroite(refus, this);
+  Montre(refus);
   FermeDiffere();
 }
 
@@ -228,7 +232,7 @@ void FormulaireExercice::ActivationComplete() {
       const bool vrai = d_.*t.drapeau != FAUX;
       if (vrai != t.echecSiVrai) continue;
       // Only the first failing test speaks; nothing is written anywhere.
-      if (t.message) MontreMessageDroite(*t.message, this);
+      if (t.message) Montre(*t.message);
       FermeDiffere();
       return;
     }

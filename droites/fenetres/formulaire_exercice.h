@@ -149,8 +149,10 @@ struct MembreExercice {
   std::function<TravailExercice(Définitions&)> prend;
 };
 
-// A message of the sight computations in its box (the program's help file).
-void MontreMessageDroite(const MessageDroite& m, QWidget* proprietaire);
+// A message of the sight computations in its box (the program's help file), shown by the
+// exercise whose help context is `contexteExercice`: a box that names the exercise's help
+// (ContexteAideExercice) opens that page, the others their own.
+void MontreMessageDroite(const MessageDroite& m, int contexteExercice, QWidget* proprietaire);
 
 class FormulaireExercice;
 
@@ -188,6 +190,8 @@ class FormulaireExercice : public FenetreFeuille {
   void VueSuivante();
   void BasculeMode();
   AfficheMessageDroite Affiche();
+  // A box of this exercise, over the window.
+  void Montre(const MessageDroite& m);
   // The member's solution, with the sight's Delta T; its refusal, if any.
   std::optional<MessageDroite> Resout();
   // A refusal's box, then the window closes.

@@ -6,13 +6,17 @@
 #include "meridienne_polaire/solution_polaire.h"
 #include "saisie/fenetres/entree_exercice.h"
 
+namespace {
+constexpr int ContexteExoPolaire = 47;
+}  // namespace
+
 MembreExercice MembreExoPolaire() {
   MembreExercice m;
   m.fenetre.nom = "ExoPolaire";
   m.fenetre.legende =
       " Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire";
   m.fenetre.document = "Latitude par l'Etoile Polaire";
-  m.fenetre.contexteAide = 47;
+  m.fenetre.contexteAide = ContexteExoPolaire;
   m.fenetre.x = 45;
   m.fenetre.y = 285;
   m.fenetre.couleursProgramme = false;
@@ -51,7 +55,7 @@ ExoPolaire::ExoPolaire(Définitions& d, QWidget* proprietaire)
 std::unique_ptr<QDialog> CreeEntreePolaire(Définitions& d, QWidget* proprietaire) {
   // Another star as record 11 would be drawn an altitude, then refused by the solution.
   if (!EtoilePolaireDisponible()) {
-    MontreMessageDroite(MessageEtoilePolaireIntrouvable(), proprietaire);
+    MontreMessageDroite(MessageEtoilePolaireIntrouvable(), ContexteExoPolaire, proprietaire);
     return nullptr;
   }
   return std::make_unique<EntreeExercice>(MembreEntreePolaire(), d, proprietaire);

@@ -320,8 +320,9 @@ void Principal::Demarre() {
   if (auto erreur = demarrage::VideFichierTemp()) {
     plateforme::BoiteMessage(
         MessageProgramme("     Le fichier de travail « " + erreur->chemin.string() +
-                             " » n'a pas pu être vidé. La mise à jour des secondes "
-                             "intercalaires pourrait échouer.",
+                             " » n'a pas pu être vidé" +
+                             (erreur->cause.empty() ? "" : " (" + erreur->cause + ")") +
+                             ". La mise à jour des secondes intercalaires pourrait échouer.",
                          QStringLiteral("Fichier de travail"), plateforme::Boutons::OK,
                          plateforme::Icone::Exclamation, 6),
         this);

@@ -3,19 +3,23 @@
 #include <stdexcept>
 
 #include "astronomie/fenetres/habillage.h"
+#include "commun/fenetres/interface.h"
 #include "saisie/enregistrement_exercice.h"
 
 void SignaleEcritureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire) {
-  plateforme::BoiteMessage(QString::fromStdString(erreur.message), plateforme::Boutons::OK,
-                           plateforme::Icone::Exclamation,
-                           QStringLiteral("ERREUR D'ENREGISTREMENT!"), {}, 0, false,
-                           proprietaire);
+  plateforme::BoiteMessage(
+      MessageProgramme(erreur.message, QStringLiteral("ERREUR D'ENREGISTREMENT!"),
+                       plateforme::Boutons::OK, plateforme::Icone::Exclamation,
+                       ContexteAideEnregistrementExercice, false),
+      proprietaire);
 }
 
 void SignaleLectureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire) {
-  plateforme::BoiteMessage(QString::fromStdString(erreur.message), plateforme::Boutons::OK,
-                           plateforme::Icone::Exclamation, QStringLiteral("ERREUR DE LECTURE!"),
-                           {}, 0, false, proprietaire);
+  plateforme::BoiteMessage(
+      MessageProgramme(erreur.message, QStringLiteral("ERREUR DE LECTURE!"),
+                       plateforme::Boutons::OK, plateforme::Icone::Exclamation,
+                       ContexteAideEnregistrementExercice, false),
+      proprietaire);
 }
 
 std::vector<plateforme::Controle> BoutonsDialogueExercice(const plateforme::RectT& valider,

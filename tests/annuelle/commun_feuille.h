@@ -54,3 +54,12 @@ inline std::optional<double> LitHeure(const std::string& t) {
   const auto blancs = t.rfind("  ");
   return 3600.0 * std::atof(t.substr(0, blancs).c_str()) + 60.0 * std::atof(t.substr(blancs + 2).c_str());
 }
+
+// Every cell of a computed page, one line a cell that holds a text ("cell|text|"), as the golden
+// pages keep them: two pages are the same page when these texts are equal.
+inline std::string TextePage(const Définitions& d) {
+  std::string t;
+  for (int i = 1; i <= 2000; ++i)
+    if (!d.CellulesTexte[i].empty()) t += std::to_string(i) + '|' + d.CellulesTexte[i] + "|\n";
+  return t;
+}

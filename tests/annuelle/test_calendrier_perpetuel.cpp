@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -98,6 +99,13 @@ TEST_F(Calendrier, OuvreSurAujourdhuiEtOKDonneLeJourAZeroHeure) {
     EXPECT_EQ(c.PremierJourGrille(), 4);
     EXPECT_EQ(BoutonGras(c), 4 + 30);
     EXPECT_EQ(c.Command1[0]->toolTip(), "Cliquez sur le jour du calcul");
+    // The weekday headers, each with its capital.
+    const char* jours[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
+    for (int i = 0; i < 7; ++i) {
+      const auto* entete = c.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i));
+      ASSERT_NE(entete, nullptr) << i;
+      EXPECT_EQ(entete->text(), QString::fromUtf8(jours[i]));
+    }
     EXPECT_EQ(d.JourJulienAffiche, JourJulienDe(2010, 1, 31) + (17 * 3600 + 45 * 60 + 12) / 86400.0);
     c.Command2->click();
   });

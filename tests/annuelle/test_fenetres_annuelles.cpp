@@ -7,7 +7,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "tests/commun/bloc.h"
 #include "plateforme/dialogues.h"
@@ -34,6 +37,51 @@ CorpsPassages CorpsReguliers(int* evaluations) {
   };
   return {regulier(1.2, 15.041), regulier(12.1, 15.0), regulier(6.3, 14.49),
           regulier(9.4, 15.01)};
+}
+
+// The most evaluations of the body functions that the searches of the year `d` computed with
+// CorpsReguliers can take, summed over the searches the year made (read back from its cells).
+// From the search's constants (annuelle/recherche_evenements.h: kVitesseMaximale, V = 16° an
+// hour; kMargeSaut, μ = 0.05°) and these bodies, whose tested angles turn at constant speeds of
+// 14.49°/h to 15.041°/h, so that a passage comes 0.07 h earlier to 0.85 h later than the day
+// before's. A sample that stands δ from the next change of sign skips floor((δ - μ) / (V p))
+// steps of p; the slowest body then leaves at most ρ = 1 - 14.49 / 16 < 0.095 of δ - μ. Hence:
+// - seconds, from the minute before the passage (δ <= 15.041° / 60 = 0.251°): two samples bring
+//   δ - μ under V x 1 s, then single seconds of at least 14.49° / 3600 pass the passage within
+//   ceil((μ + V x 1 s) / (14.49° / 3600)) = 14 samples: 16 in all;
+// - minutes, from the hour before it (δ <= 15.041°): two samples, then
+//   ceil((μ + V x 1 min) / (14.49° / 60)) = 2: 4 in all;
+// - hours, from the hour before the hour H of the day before's passage, when H is 2 h to 20 h
+//   (for the Moon 10° West, H is the hour of the day's Greenwich passage): the passage lies
+//   0.93 h to 2.85 h after that hour (West: 1.69 h to 2.69 h), under 42° ahead, so the angle has
+//   not turned since 0 h (past 318°, above 16°/h x 19 h) and the search starts there: that
+//   hour, one skip to within ρ x 42° + μ < 4°, the hour that passes it: 3;
+// - hours otherwise (the first day, no passage the day before, H at 0 h, 1 h or from 21 h):
+//   the hour before H and at most the two hours after it up to the limit (past them lies no
+//   passage), then every hour from 0 h to the limit (26 h at most): 3 + 27 = 30.
+int64_t PlafondEvaluations(const Définitions& d) {
+  constexpr int Secondes = 16, Minutes = 4, HeuresDepuisLaVeille = 3, HeuresDepuisZero = 30;
+  const auto heures = [&](int veille) {
+    return veille >= 2 && veille <= 20 ? HeuresDepuisLaVeille : HeuresDepuisZero;
+  };
+  const auto recherche = [&](int veille, bool trouve) {
+    return heures(veille) + (trouve ? Minutes + Secondes : 0);
+  };
+  // Hour of each field's passage the day before; -1: none, or no day before.
+  int veille[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int64_t plafond = 0;
+  for (int m = 1; m <= 12; ++m)
+    for (int j = 1; j <= JoursDuMoisPassages(d.Annee, m); ++j)
+      for (int k : {1, 2, 3, 5, 6, 7, 8}) {
+        const std::string& passage = d.CellulesTexte[CellulePassage(m, j, k)];
+        const int heure = passage == PassageAbsent ? -1 : std::stoi(passage.substr(0, 2));
+        plafond += recherche(veille[k], heure >= 0);
+        // The Moon again 10° West, from the hour of the day's passage.
+        if (k == 3 && heure >= 0)
+          plafond += recherche(heure, d.CellulesTexte[CellulePassage(m, j, 4)] != VariationAbsente);
+        veille[k] = heure;
+      }
+  return plafond;
 }
 
 // The first activation of the passages window: the year computed in the wait window.
@@ -85,13 +133,19 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   // exactly the evaluations of one direct computation of the same year (a second computation
   // doubles them).
   int uneFois = 0;
+  int64_t plafond = 0;
   {
     auto direct = std::make_unique<Définitions>();
     direct->Annee = d.Annee;
     direct->HauteurObservateur = 0;
     CalculePassagesGreenwich(*direct, CorpsReguliers(&uneFois));
+    plafond = PlafondEvaluations(*direct);
   }
   ASSERT_GT(uneFois, 0);
+  // And one computation evaluates each search once: within what the searches can take.
+  EXPECT_LE(uneFois, plafond);
+  std::printf("  %d evaluations of the bodies for the year, ceiling %lld\n", uneFois,
+              static_cast<long long>(plafond));
   EXPECT_EQ(evaluations, uneFois);
   EXPECT_EQ(d.PremiereActivation, FAUX);
   EXPECT_EQ(d.MoisEcranPassages, 1);

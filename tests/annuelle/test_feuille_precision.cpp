@@ -214,3 +214,68 @@ TEST(FeuilleQuotidiennePrecision, MinutesLesPlusProchesDesInstantsDuProgramme) {
               decales, presDUneDemiMinute);
   EXPECT_GT(compares, 200);
 }
+
+// The Sun's marks on the edge days of the polar day and night at 70°, 68° and 66° N in 2006,
+// against the reference. A mark stands where an event does not happen and says on which side
+// of the horizon the Sun stays: for the sunrise, its side at 0 h; for the sunset, its side at
+// the end of the day. They differ only on the first day of midnight sun, where the Sun, below
+// at 0 h, rises soon after and does not set: its sunset reads « S.A.H. ».
+TEST(FeuilleQuotidiennePrecision, MarquesDuSoleilAuxJoursPolaires) {
+  struct Cas {
+    JourDeTest jour;
+    int rangee;
+    const char* lever;
+    const char* coucher;
+  };
+  const Cas cas[] = {
+      // First day of midnight sun (rising 00:25:29 by JPL DE405 at 70° N).
+      {{2006, 5, 16, "16 mai 2006, 70° N"}, 1, "  0  25", "S.A.H."},
+      {{2006, 5, 26, "26 mai 2006, 68° N"}, 2, "  0  20", "S.A.H."},
+      {{2006, 6, 12, "12 juin 2006, 66° N"}, 3, "  0  14", "S.A.H."},
+      // Its last day: above at 0 h, sets and does not rise again: the side at 0 h.
+      {{2006, 7, 27, "27 juillet 2006, 70° N"}, 1, "S.A.H.", "23  42"},
+      // The first day after the polar night: below at 0 h, rises and sets.
+      {{2006, 1, 17, "17 janvier 2006, 70° N"}, 1, "11  44", "12  37"},
+  };
+  for (const Cas& c : cas) {
+    auto page = PageDuJour(c.jour);
+    Définitions& d = *page;
+    const std::string lever = d.CellulesTexte[24 * c.rangee + 15];
+    const std::string coucher = d.CellulesTexte[24 * c.rangee + 18];
+    EXPECT_EQ(lever, c.lever) << c.jour.quoi;
+    EXPECT_EQ(coucher, c.coucher) << c.jour.quoi;
+    // A field without a time has no azimuth.
+    EXPECT_EQ(d.CellulesTexte[24 * c.rangee + 16] == "  -  ", !LitHeure(lever)) << c.jour.quoi;
+    EXPECT_EQ(d.CellulesTexte[24 * c.rangee + 17] == "  -  ", !LitHeure(coucher)) << c.jour.quoi;
+
+    // The reference: the upper limb against 34' below the horizon, as the page's events.
+    d.JourJulien = d.JourJulienAffiche;
+    CalculeDeltaT(d);
+    const double deltaT = d.DeltaT / 1440;
+    const double phi = LatitudeDeLigne(c.rangee);
+    auto f = [&](double s) {
+      const double jj = d.JourJulienAffiche + s / 86400;
+      const auto h = reference::HauteurTopocentrique(Corps::Soleil, {jj, jj + deltaT}, phi);
+      return h.centre + h.demiDiametre + 34.0 / 60;
+    };
+    auto cote = [](double e) { return e >= 0 ? "S.A.H." : "S.S.H."; };
+    const auto levee = reference::PremierPassage(f, 86400, true);
+    const auto couchee = reference::PremierPassage(f, 86400, false);
+    // A time within the 30 s of its rounding and the reference's own (31 s, as above); a mark
+    // where the reference finds no event, on the side the Sun stays.
+    if (LitHeure(lever)) {
+      ASSERT_TRUE(levee) << c.jour.quoi;
+      EXPECT_LE(std::fabs(*LitHeure(lever) - *levee), 31) << c.jour.quoi;
+    } else {
+      EXPECT_FALSE(levee) << c.jour.quoi;
+      EXPECT_EQ(lever, cote(f(0))) << c.jour.quoi << ": the Sun at 0 h " << f(0) << "°";
+    }
+    if (LitHeure(coucher)) {
+      ASSERT_TRUE(couchee) << c.jour.quoi;
+      EXPECT_LE(std::fabs(*LitHeure(coucher) - *couchee), 31) << c.jour.quoi;
+    } else {
+      EXPECT_FALSE(couchee) << c.jour.quoi;
+      EXPECT_EQ(coucher, cote(f(86400))) << c.jour.quoi << ": the Sun at 24 h " << f(86400) << "°";
+    }
+  }
+}

@@ -1,13 +1,19 @@
 // The daily page without a usable leap-second file (missing, or empty): Delta T comes from the
 // observations installed with the program, so the page is the one of the installed file, and
-// the same whatever was computed before it in the same block.
+// the same whatever was computed before it in the same block. With a file damaged early, the
+// installed observations past its last good record: the page is the installed file's too. And
+// the file's memory serves two threads at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <latch>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "astronomie/corrections_tt.h"
 #include "astronomie/delta_t.h"
 #include "tests/annuelle/commun_feuille.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -66,5 +72,63 @@ TEST(FeuilleQuotidienneSansSecondes, LaListeInstalleeSansRienGarderDUnAutreCalcu
       ecart = std::max(ecart, e);
     }
     EXPECT_LE(ecart, 0.2) << quoi << ": largest difference of the Moon's hour angles, arc-minutes";
+  }
+}
+
+// A list whose record 2 holds 10.5 s (not a whole number): its first record, then the installed
+// observations from the next date on. Every cell of the page is the installed list's.
+TEST(FeuilleQuotidienneSansSecondes, EnregistrementDeuxEndommage) {
+  const JourDeTest jours[] = {{1985, 6, 1, "1er juin 1985"}, kJour, {2100, 12, 31, "31 décembre 2100"}};
+  std::vector<std::string> installees;
+  for (const auto& j : jours) installees.push_back(TextePage(*PageDuJour(j)));
+
+  DossierProgrammeEssai programme;
+  auto liste = CorrectionsTTInstallees();
+  liste[1].TAIMoinsUTC = 10.5;
+  const auto octets = CodeCorrectionsTT(liste);
+  EcritContenu(programme / "CorrectionsTT.dat", std::string(octets.begin(), octets.end()));
+  const auto lu = LectureCorrectionsTTCourante();
+  ASSERT_TRUE(lu);
+  ASSERT_EQ(lu.Valeur()->premierEndommage, 2u);
+  ASSERT_EQ(lu.Valeur()->observations.size(), 1u);
+  for (std::size_t k = 0; k < installees.size(); ++k)
+    EXPECT_TRUE(TextePage(*PageDuJour(jours[k])) == installees[k]) << jours[k].quoi;
+}
+
+// Two threads at once, the list rewritten by the editor's writer just before each round: each
+// takes Delta T for every day of its page's year, as the year of passages does, then computes
+// the daily page; both read the list again during the round (a page alone asks for Delta T
+// three times, too seldom to meet the other thread). Each thread's Delta T and page are those
+// computed alone.
+TEST(FeuilleQuotidienneSansSecondes, DeuxFilsALaFoisListeReecrite) {
+  DossierProgrammeEssai programme;
+  const JourDeTest jours[2] = {{1985, 6, 1, "1er juin 1985"}, kJour};
+  const auto Calcule = [](const JourDeTest& j) {
+    auto b = std::make_unique<Définitions>();
+    std::string t;
+    const double premier = JourJulienDe(j.annee, 1, 1), suivant = JourJulienDe(j.annee + 1, 1, 1);
+    for (double jour = premier; jour < suivant; ++jour) {
+      b->JourJulien = jour;
+      CalculeDeltaT(*b);
+      t += std::to_string(b->DeltaT) + "\n";
+    }
+    return t + TextePage(*PageDuJour(j));
+  };
+  ASSERT_FALSE(EcritCorrectionsTT(CorrectionsTTInstallees()));
+  std::string seuls[2];
+  for (int k = 0; k < 2; ++k) seuls[k] = Calcule(jours[k]);
+  for (int tour = 1; tour <= 20; ++tour) {
+    ASSERT_FALSE(EcritCorrectionsTT(CorrectionsTTInstallees()));
+    std::string calcules[2];
+    std::thread fils[2];
+    std::latch depart(2);  // both begin together, while the list just written is read again
+    for (int k = 0; k < 2; ++k)
+      fils[k] = std::thread([&, k] {
+        depart.arrive_and_wait();
+        calcules[k] = Calcule(jours[k]);
+      });
+    for (auto& f : fils) f.join();
+    for (int k = 0; k < 2; ++k)
+      ASSERT_TRUE(calcules[k] == seuls[k]) << jours[k].quoi << ", tour " << tour;
   }
 }

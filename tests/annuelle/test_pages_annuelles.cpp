@@ -168,7 +168,7 @@ TEST_F(BlocNeuf, PagePhasesEcranEtPapier) {
   SurfaceEnregistreuse papier;
   papier.imprimante = true;
   DessinePagePhases(papier, d, PhasesPapier, 1);
-  const Trace* aout = papier.Texte("Aout");
+  const Trace* aout = papier.Texte("Août");
   ASSERT_NE(aout, nullptr);
   EXPECT_EQ(aout->x1, 125);
   EXPECT_EQ(aout->y1, 1375 + 1.5 * 250 + 3 * 250 * 7 - 125);

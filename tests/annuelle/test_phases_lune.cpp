@@ -34,7 +34,7 @@ TEST(TextesPhases, HeuresEtMinutes) {
 TEST(TextesPhases, TitreEtMois) {
   EXPECT_EQ(TitrePhasesLune(2010), "2010. - PHASES DE LA LUNE");
   EXPECT_STREQ(NomMoisPhases(2), "Février");
-  EXPECT_STREQ(NomMoisPhases(8), "Aout");
+  EXPECT_STREQ(NomMoisPhases(8), "Août");
   EXPECT_STREQ(NomMoisPhases(12), "Décembre");
 }
 
@@ -69,12 +69,15 @@ TEST_F(InscriptionPhase, ArrondiALaMinuteMoitieAuPair) {
     const char* temps;
     const char* quoi;
   };
+  // A half-minute is a half only where the Julian day holds it exactly: 22.5 min is 1/64 of a
+  // day, so 10 h 7 min 30 s (27/64) and 10 h 52 min 30 s (29/64) are exact; other half-minutes
+  // made from whole seconds lie some microseconds to one side, and round to that side.
   const Cas cas[] = {
-      {10, 32, 30, "10 h 32 min.", "32 min 30 s: the half goes to the even 32"},
-      {10, 33, 30, "10 h 34 min.", "33 min 30 s: the half goes to the even 34"},
+      {10, 7, 30, "10 h   8 min.", "7 min 30 s: the half goes to the even 8"},
+      {10, 52, 30, "10 h 52 min.", "52 min 30 s: the half goes to the even 52"},
       {5, 32, 29, "  5 h 32 min.", ""},
       {14, 7, 31, "14 h   8 min.", ""},
-      {8, 59, 30, "  9 h   0 min.", "59 min 30 s: the next whole hour"},
+      {8, 59, 31, "  9 h   0 min.", "59 min 31 s: the next whole hour"},
   };
   for (const Cas& c : cas) {
     SetUp();
@@ -88,7 +91,9 @@ TEST_F(InscriptionPhase, ArrondiALaMinuteMoitieAuPair) {
     int m, s;
     double fraction;
     const char* temps;
-  } fractions[] = {{33, 29, 0.6, "10 h 33 min."}, {32, 30, 0.4, "10 h 33 min."}};
+  } fractions[] = {{33, 29, 0.6, "10 h 33 min."}, {32, 30, 0.4, "10 h 33 min."},
+                   // Half a millisecond past an exact half is past it: no snap to the half.
+                   {52, 30, 0.0005, "10 h 53 min."}};
   for (const auto& c : fractions) {
     SetUp();
     Instant(2010, 3, 15, 10, c.m, c.s);
@@ -99,8 +104,8 @@ TEST_F(InscriptionPhase, ArrondiALaMinuteMoitieAuPair) {
 }
 
 TEST_F(InscriptionPhase, DerniereDemiMinuteDuJourEtDuMois) {
-  // 23 h 59 min 30 s on Monday 15 March: listed at 0 h 0 min on Tuesday the 16th.
-  Instant(2010, 3, 15, 23, 59, 30);
+  // 23 h 59 min 31 s on Monday 15 March: listed at 0 h 0 min on Tuesday the 16th.
+  Instant(2010, 3, 15, 23, 59, 31);
   ASSERT_TRUE(InscritPhase(d, GenrePhase::PremierQuartier));
   EXPECT_EQ(d.CellulesTexte[6 * 3 + 3], "P.Q. Mardi    16");
   EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], "  0 h   0 min.");

@@ -80,15 +80,92 @@ TEST_F(CorrectionsTTEndommagees, LuJusquAuDernierBonEnregistrement) {
   EXPECT_TRUE(lu.Valeur()->Endommage());
   EXPECT_EQ(lu.Valeur()->observations.size(), 1u);
   EXPECT_EQ(LitCorrectionsTT()->size(), 1u);
-  // Past the last good record, its value: the approximate Delta T the message announces.
-  EXPECT_NEAR(DeltaTSecondes(2461000.5), 32, 1e-9);
+  // Up to the next installed observation, the last good record's value (32 s from 1 January
+  // 2005); past it, the installed observations (37 s in 2025), as the message says.
+  EXPECT_NEAR(DeltaTSecondes(2453430.5), 32, 1e-9);  // 1 March 2005
+  EXPECT_NEAR(DeltaTSecondes(2453736.5), 33, 1e-9);  // 1 January 2006
+  EXPECT_NEAR(DeltaTSecondes(2461000.5), 37, 1e-9);
   const std::string message =
       MessageCorrectionsTTEndommage(CheminCorrectionsTT(), *lu.Valeur(), "Samedi, 1 janvier 2005");
   for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2",
-                              "Samedi, 1 janvier 2005", "valeur approchée"})
+                              "Samedi, 1 janvier 2005", "fournies avec lui"})
     EXPECT_NE(message.find(attendu), std::string::npos) << attendu << " in " << message;
   // The texts of the editor take the damaged date without an undefined conversion.
   EXPECT_FALSE(LigneObservationTT(d, {-3.6e72, -5.00159403528569e120}).empty());
+}
+
+// What serves past the last good record, and what the message says of it: the installed
+// observations dated after it, or, when none is, that record itself.
+TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) {
+  const auto& installees = CorrectionsTTInstallees();
+  constexpr double k1erJanvier2030 = 2030.0007;
+  const std::string debut =
+      "     Le fichier des secondes intercalaires « CorrectionsTT.dat » est endommagé : son "
+      "enregistrement n° ";
+  const std::string fin =
+      "\r\n\n     L'éditeur des secondes intercalaires ne modifiera pas ce fichier tant qu'il "
+      "n'aura pas été remplacé par un fichier intact.";
+  const Observations cinq(installees.begin(), installees.begin() + 5);
+  Observations cinqEtAbime = cinq;
+  cinqEtAbime.push_back({kNaN, 33});
+  struct Cas {
+    const char* quoi;
+    Observations fichier;
+    Observations employees;
+    std::string date, texte;
+  };
+  const Cas cas[] = {
+      {"damaged from the first record", {{kNaN, 33}, {k1erJanvier2009, 34}}, installees, "",
+       "1 n'est pas une observation valable.\r\n\n     Aucune de ses observations n'est "
+       "utilisée : le programme emploie celles qui sont fournies avec lui."},
+      {"one good record", {{k1erJanvier2005, 31}, {kNaN, 33}},
+       [&] {
+         // The installed ones up to 1 July 2004, the record, the installed from 1 July 2005.
+         Observations r(installees.begin(), installees.begin() + 66);
+         r.push_back({k1erJanvier2005, 31});
+         r.insert(r.end(), installees.begin() + 67, installees.end());
+         return r;
+       }(),
+       "Samedi, 1 janvier 2005",
+       "2 n'est pas une observation valable.\r\n\n     Seule l'observation qui le précède est "
+       "utilisée ; après elle (Samedi, 1 janvier 2005), le programme emploie celles qui sont "
+       "fournies avec lui."},
+      {"the first five installed, then damage", cinqEtAbime, installees, "Mardi, 1 janvier 1974",
+       "6 n'est pas une observation valable.\r\n\n     Seules les 5 observations qui le "
+       "précèdent sont utilisées ; après la dernière (Mardi, 1 janvier 1974), le programme "
+       "emploie celles qui sont fournies avec lui."},
+      {"past the last installed date", {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}, {2029.0, 39}},
+       [&] {
+         Observations r(installees.begin(), installees.begin() + 66);
+         r.insert(r.end(), {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}});
+         return r;
+       }(),
+       "Mardi, 1 janvier 2030",
+       "3 n'est pas une observation valable.\r\n\n     Seules les 2 observations qui le "
+       "précèdent sont utilisées ; la dernière (Mardi, 1 janvier 2030) sert aussi pour toutes "
+       "les dates qui la suivent."},
+      {"one good record past the last installed date", {{k1erJanvier2030, 38}, {kInf, 39}},
+       [&] {
+         Observations r = installees;
+         r.push_back({k1erJanvier2030, 38});
+         return r;
+       }(),
+       "Mardi, 1 janvier 2030",
+       "2 n'est pas une observation valable.\r\n\n     Seule l'observation qui le précède est "
+       "utilisée ; elle (Mardi, 1 janvier 2030) sert aussi pour toutes les dates qui la suivent."},
+  };
+  ASSERT_EQ(installees[66].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453371.5)));
+  ASSERT_EQ(installees[67].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453552.5)));
+  for (const Cas& c : cas) {
+    const auto lecture = AnalyseCorrectionsTT(CodeCorrectionsTT(c.fichier));
+    EXPECT_TRUE(CodeCorrectionsTT(lecture.employees) == CodeCorrectionsTT(c.employees)) << c.quoi;
+    EXPECT_EQ(MessageCorrectionsTTEndommage("CorrectionsTT.dat", lecture, c.date), debut + c.texte + fin)
+        << c.quoi;
+  }
+  // Delta T takes them: 2025 in a file damaged after its 2005 record.
+  Fichier(cas[1].fichier);
+  EXPECT_NEAR(DeltaTSecondes(2453430.5), 31, 1e-9) << "1 March 2005: the good record";
+  EXPECT_NEAR(DeltaTSecondes(2461000.5), 37, 1e-9) << "2025: the installed observations";
 }
 
 TEST_F(CorrectionsTTEndommagees, LEditeurNeReecritPasUnFichierEndommage) {

@@ -165,14 +165,33 @@ TEST_F(DeltaTSecondesIntercalaires, ObservationRetenueSelonLaDate) {
   EXPECT_NEAR(d.DeltaT, 1.10307, 0.000005);
 }
 
-TEST_F(DeltaTSecondesIntercalaires, AvantLaPremiereObservationLaPremiere) {
+// A list begun late (one observation typed into a missing list, the early ones deleted): before
+// its first record the installed observations give Delta T, whatever Delta T held before, not
+// that record's value stretched back over the years.
+TEST_F(DeltaTSecondesIntercalaires, AvantLaPremiereObservationLesObservationsInstallees) {
+  struct Cas {
+    int annee, mois, jour;
+    double tai;
+    const char* quoi;
+  } const cas[] = {
+      {1977, 3, 1, 16, "1977: 16 s from 1 January 1977"},
+      {1990, 3, 1, 25, "1990: 25 s from 1 January 1990"},
+      {2008, 12, 31, 33, "the day before the first record"},
+      {2009, 1, 1, 34, "the first record"},
+      {2012, 7, 1, 35, "the last record"},
+      {2030, 1, 1, 35, "past the last record, the last record"},
+  };
   EcritObservations(programme.Chemin(), {Observation(2009, 1, 34), Observation(2012, 7, 35)});
-  for (const double avant : {0.0, 9.99}) {
-    d.DeltaT = avant;  // nothing computed yet, or the Delta T of another date
-    Instant(1990, 3, 1);
-    CalculeDeltaT(d);
-    EXPECT_DOUBLE_EQ(d.DeltaT, (34 + 32.184) / 60.0) << "was " << avant;
-  }
+  for (const Cas& c : cas)
+    for (const double avant : {0.0, 9.99}) {
+      d.DeltaT = avant;  // nothing computed yet, or the Delta T of another date
+      Instant(c.annee, c.mois, c.jour);
+      CalculeDeltaT(d);
+      EXPECT_DOUBLE_EQ(d.DeltaT, (c.tai + 32.184) / 60.0) << c.quoi << ", was " << avant;
+    }
+  // The installed list begins with the installed observations: read as it stands.
+  EXPECT_TRUE(CodeCorrectionsTT(AnalyseCorrectionsTT(CodeCorrectionsTT(CorrectionsTTInstallees())).employees) ==
+              CodeCorrectionsTT(CorrectionsTTInstallees()));
 }
 
 // With no usable observation Delta T comes from the observations installed with the program,

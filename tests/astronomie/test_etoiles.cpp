@@ -114,6 +114,28 @@ TEST(FichierEtoiles, EnregistrementFaitALaMain) {
   EXPECT_TRUE(CodeEnregistrementEtoile(e) == o) << "written back byte for byte";
 }
 
+// The same record with its three texts padded with NUL bytes instead of blanks: read as if padded
+// with blanks, each text at its width; a NUL followed by a character is kept, and refused.
+TEST(FichierEtoiles, TextesBourresDeNulLusCommeDesBlancs) {
+  Octets o = RecordFait();
+  o[3] = 0;                                                    // "The" and a NUL
+  std::fill(o.begin() + 6 + 12, o.begin() + 31, 0);            // "Petite Ourse" and 13 NULs
+  std::fill(o.begin() + 51 + 4, o.begin() + 76, 0);            // "Véga" and 21 NULs
+  plateforme::LecteurChamps f(o);
+  const EnregistrementEtoile e = DecodeEnregistrementEtoile(f);
+  EXPECT_EQ(e.Code, "The ");
+  EXPECT_EQ(e.Constellation, "Petite Ourse             ");
+  EXPECT_EQ(e.Nom, "Véga                     ");
+  EXPECT_TRUE(EnregistrementEtoileValide(e));
+
+  // A NUL inside the name: "V", a NUL, "ga", then the padding.
+  o[52] = 0;
+  plateforme::LecteurChamps g(o);
+  const EnregistrementEtoile interieur = DecodeEnregistrementEtoile(g);
+  EXPECT_EQ(interieur.Nom, std::string("V\0ga", 4) + std::string(21, ' '));
+  EXPECT_FALSE(EnregistrementEtoileValide(interieur));
+}
+
 class LectureEtoile : public BlocNeuf {
  protected:
   DossierProgrammeEssai programme;

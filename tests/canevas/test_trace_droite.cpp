@@ -282,6 +282,7 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
   // Too large an intercept: the message over the window, the picture as it was.
   const QImage avant = picture1->Image();
   d.Intercept = 22.8f;
+  d.ContexteAideCourant = 46;  // as the Moon exercise leaves it
   {
     ScenarioVerifie scenario;
     scenario.RepondOK();
@@ -291,13 +292,13 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
     EXPECT_EQ(m.titre, "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE");
     EXPECT_EQ(m.texte,
               "     L'intercept est supérieur à 22 miles.\n\n"
-              "     Le tracé de la droite de hauteur sur un cannevas de Mercator ne peut donc "
+              "     Le tracé de la droite de hauteur sur un canevas de Mercator ne peut donc "
               "pas être affiché ou imprimé.\n\n"
-              "     Car il n'est pas possible d'afficher un cannevas de Mercator à cette échelle.");
+              "     Car il n'est pas possible d'afficher un canevas de Mercator à cette échelle.");
     EXPECT_EQ(m.boutons, Boutons::OK);
     EXPECT_EQ(m.icone, Icone::Exclamation);
     EXPECT_FALSE(m.boutonAide);
-    EXPECT_EQ(m.contexteAide, 36);
+    EXPECT_EQ(m.contexteAide, 46) << "the help of the exercise whose plot it refuses";
   }
   EXPECT_EQ(picture1->Image(), avant);
   EXPECT_EQ(d.IndiceLigneLatitude, 27);

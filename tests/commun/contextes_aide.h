@@ -2,6 +2,9 @@
 // must name a page of donnees/Aide/contextes.txt that exists and holds text.
 #pragma once
 
+#include <QString>
+#include <QTextDocument>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,4 +39,18 @@ inline std::vector<std::string> ContextesSansPage(const std::set<int>& contextes
       fautes.push_back(nom + " : la page " + sujet + " n'a pas de texte");
   }
   return fautes;
+}
+
+// The title of the help page that `contexte` opens, as the help viewer reads it (entities
+// decoded), in UTF-8; empty when the map names no page for it.
+inline std::string TitrePageAide(int contexte) {
+  const auto dossier = DossierAideSources();
+  const std::string sujet =
+      aide::SujetDuContexte(aide::LitCarteAide((dossier / "contextes.txt").string()), contexte);
+  if (sujet.empty()) return {};
+  std::ifstream f(dossier / sujet);
+  const std::string html((std::istreambuf_iterator<char>(f)), {});
+  QTextDocument page;
+  page.setHtml(QString::fromStdString(html));
+  return page.metaInformation(QTextDocument::DocumentTitle).toStdString();
 }

@@ -1,9 +1,11 @@
 // A full disk for one test: a small memory file system mounted over a folder, then filled to its
 // last byte, so that a write into it fails with ENOSPC as on a real full disk. Mounting needs the
-// right to (the tests run as root); when it is refused, Monte() is false and says why.
+// right to (the tests run as root) and a mount namespace of the test program's own; without
+// either, Monte() is false and says why.
 #pragma once
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -13,11 +15,40 @@
 #include <string>
 #include <vector>
 
+// Why the test program has no mount namespace of its own; empty when it has one.
+inline std::string& RefusEspaceDeMontage() {
+  static std::string refus = "PrepareEspaceDeMontage() was not called";
+  return refus;
+}
+
+// Gives the test program a mount namespace of its own, every mount in it private: what a test
+// mounts is never seen outside, and goes away with the program however it ends (a SIGKILL between
+// the mount and the unmount included). Called first thing in main: unshare refuses a new
+// namespace to a process whose threads share their file-system context, and Qt or the sanitizers
+// may start threads.
+inline void PrepareEspaceDeMontage() {
+  if (::unshare(CLONE_NEWNS) != 0) {
+    RefusEspaceDeMontage() = std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno);
+    return;
+  }
+  // Without this, mounts made here would still reach the machine's namespace through the shared
+  // peer groups of "/".
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    RefusEspaceDeMontage() = std::string("making \"/\" private: ") + std::strerror(errno);
+    return;
+  }
+  RefusEspaceDeMontage().clear();
+}
+
 class DisquePlein {
  public:
   // A file system of `octets` over `dossier` (created if needed).
   explicit DisquePlein(const std::filesystem::path& dossier, std::size_t octets = 256 * 1024)
       : dossier_(dossier) {
+    if (!RefusEspaceDeMontage().empty()) {
+      refus_ = "no mount namespace of the test's own: " + RefusEspaceDeMontage();
+      return;
+    }
     std::filesystem::create_directories(dossier_);
     const std::string options = "size=" + std::to_string(octets);
     if (::mount("tmpfs", dossier_.c_str(), "tmpfs", 0, options.c_str()) == 0)
@@ -25,6 +56,7 @@ class DisquePlein {
     else
       refus_ = std::strerror(errno);
   }
+  // Unmounted for the folder to be removed; the namespace would drop it anyway at the end.
   ~DisquePlein() {
     if (monte_) ::umount2(dossier_.c_str(), MNT_DETACH);
   }

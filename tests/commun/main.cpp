@@ -1,5 +1,6 @@
-// The main of every test program: a QApplication (offscreen) for the windows, then the tests,
-// then a check that every help context the program handed over while they ran opens a page.
+// The main of every test program: a mount namespace of its own, a QApplication (offscreen) for
+// the windows, then the tests, then a check that every help context the program handed over while
+// they ran opens a page.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include "plateforme/enregistrements.h"
 #include "plateforme/polices.h"
 #include "tests/commun/contextes_aide.h"
+#include "tests/commun/disque_plein.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ class ContextesAideDesTests : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread: the mounts of the tests (a full disk) stay in the program's own namespace.
+  PrepareEspaceDeMontage();
   // As the program: a write past the file-size limit fails, it does not end the process.
   plateforme::IgnoreSignalTailleFichier();
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -45,6 +45,7 @@
 #include "saisie/fenetres/entree_exercice.h"
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/contextes_aide.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/pages_pdf.h"
@@ -183,10 +184,11 @@ class ExerciceEssai : public BlocNeuf {
   // A sight that the exercise window `nom` refuses, handed over as the entry window does it
   // (`hauteurTapee` below -90: the random altitude): the window opens and closes, the texts of the
   // boxes it showed are returned (each a "POINT ASTRO ABERRANT" box, exclamation, no help button,
-  // help context 36; no other window opens), and the exercise record is left as it was.
+  // its help the exercise's page, titled `pageAide`; no other window opens), and the exercise
+  // record is left as it was.
   template <class Fenetre>
   std::vector<QString> TextesDuRefus(const QString& nom, AstreExercice astre, const Saisie& s,
-                                     float hauteurTapee);
+                                     float hauteurTapee, const char* pageAide);
 
   const std::filesystem::path& Programme() const { return programme_->Chemin(); }
 
@@ -539,7 +541,8 @@ inline void FenetresExerciceEssai::VerifiePageTestSansEffet(
 
 template <class Fenetre>
 std::vector<QString> ExerciceEssai::TextesDuRefus(const QString& nom, AstreExercice astre,
-                                                 const Saisie& s, float hauteurTapee) {
+                                                 const Saisie& s, float hauteurTapee,
+                                                 const char* pageAide) {
   if (hauteurTapee < -90)
     Saisit(s, astre);
   else
@@ -555,7 +558,7 @@ std::vector<QString> ExerciceEssai::TextesDuRefus(const QString& nom, AstreExerc
     EXPECT_EQ(m.titre, "POINT ASTRO ABERRANT");
     EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
     EXPECT_FALSE(m.boutonAide);
-    EXPECT_EQ(m.contexteAide, 36);
+    EXPECT_EQ(TitrePageAide(m.contexteAide), pageAide) << m.contexteAide;
   }
   EXPECT_TRUE(FenetresOuvertes(scenario).empty());
   EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);

@@ -32,6 +32,7 @@
 #include "plateforme/imprimantes.h"
 #include "plateforme/twips.h"
 #include "principal/fenetres/controle_imprimante.h"
+#include "tests/commun/aide_f1.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"
@@ -186,11 +187,32 @@ TEST_F(FenetreLune, ViseesRefusees) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    const std::vector<QString> textes = TextesDuRefus<ExoLune>(
-        QStringLiteral("ExoLune"), AstreExercice::Lune, k.saisie, k.hauteurTapee);
+    const std::vector<QString> textes =
+        TextesDuRefus<ExoLune>(QStringLiteral("ExoLune"), AstreExercice::Lune, k.saisie,
+                               k.hauteurTapee, "Exercice de droite de hauteur de Lune");
     EXPECT_EQ(textes, k.textes) << (textes.empty() ? "" : textes[0].toStdString());
     EXPECT_TRUE(imprimante->travaux.empty());
   }
+}
+
+// F1 in the box of a Moon below the horizon opens the Moon exercise's page, which says why a sight
+// is refused (the meridian latitude's page did before).
+TEST_F(FenetreLune, F1DansUnRefusOuvreLaPageDeLExercice) {
+  AideDesSources aide;
+  Saisit(LaLuneA(Soir(), -10, true), AstreExercice::Lune);
+  std::vector<AideDesSources::Page> pages;
+  ScenarioVerifie scenario;
+  scenario.RepondAvec([&](const plateforme::Message& m) {
+    EXPECT_EQ(m.titre, "POINT ASTRO ABERRANT");
+    pages.push_back(AideDesSources::F1DansLaBoite(m));
+    return plateforme::Reponse::OK;
+  });
+  w = Ouvre<ExoLune>(d, QStringLiteral("ExoLune"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].fichier, "exo_lune.html");
+  EXPECT_EQ(pages[0].titre, "Exercice de droite de hauteur de Lune");
+  EXPECT_TRUE(pages[0].texte.contains(QStringLiteral("Les observations refusées")));
 }
 
 // The print run: the three sheets in the mode shown, whatever the view; the screen as it was.

@@ -27,6 +27,7 @@
 #include "plateforme/imprimantes.h"
 #include "plateforme/twips.h"
 #include "principal/fenetres/controle_imprimante.h"
+#include "tests/commun/contextes_aide.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/commun/traces_page.h"
@@ -201,7 +202,7 @@ TEST_F(FenetrePlanete, ViseesRefusees) {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0].texte, k.texte);
     EXPECT_EQ(boites[0].titre, "POINT ASTRO ABERRANT");
-    EXPECT_EQ(boites[0].contexteAide, 36);
+    EXPECT_EQ(TitrePageAide(boites[0].contexteAide), "Exercice de droite de hauteur de planète");
     EXPECT_TRUE(imprimante->travaux.empty());
   }
 }

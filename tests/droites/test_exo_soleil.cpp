@@ -234,8 +234,9 @@ TEST_F(FenetreSoleil, ViseesRefusees) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const std::vector<QString> textes = TextesDuRefus<ExoSoleil>(
-        QStringLiteral("ExoSoleil"), AstreExercice::Soleil, c.saisie, c.hauteurTapee);
+    const std::vector<QString> textes =
+        TextesDuRefus<ExoSoleil>(QStringLiteral("ExoSoleil"), AstreExercice::Soleil, c.saisie,
+                                 c.hauteurTapee, "Exercice de droite de hauteur du Soleil");
     EXPECT_EQ(textes, c.textes) << (textes.empty() ? "" : textes[0].toStdString());
     EXPECT_TRUE(imprimante->travaux.empty());
   }
@@ -257,6 +258,9 @@ TEST_F(FenetreSoleil, TraceImpossible) {
     w->BoutonVue->click();
     ASSERT_EQ(TitresBoites(scenario),
               std::vector<QString>{"TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE"});
+    // Its help: the Sun exercise's page, which says how large an intercept the plot takes.
+    EXPECT_EQ(TitrePageAide(Boites(scenario)[0].contexteAide),
+              "Exercice de droite de hauteur du Soleil");
   }
   EXPECT_EQ(w->Vue(), 3);
   EXPECT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");

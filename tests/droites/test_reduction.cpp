@@ -169,7 +169,8 @@ TEST_F(Reduction, Culmination) {
     ASSERT_EQ(messages.size(), 1u) << ah;
     EXPECT_EQ(messages[0].titre, "POINT ASTRO ABERRANT");
     EXPECT_EQ(messages[0].style, 48);
-    EXPECT_EQ(messages[0].contexteAide, 36);
+    // Its help is the page of the exercise that shows it (the exercise window names it).
+    EXPECT_EQ(messages[0].contexteAide, ContexteAideExercice);
     EXPECT_FALSE(messages[0].BoutonAide());
     EXPECT_TRUE(messages[0].IconeExclamation());
     EXPECT_EQ(d.PointAberrant, VRAI) << ah;

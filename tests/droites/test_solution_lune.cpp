@@ -23,6 +23,7 @@
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/instant.h"
+#include "tests/droites/visee_essai.h"
 
 namespace {
 
@@ -71,14 +72,12 @@ class LuneVisee : public BlocNeuf {
   // The Moon's Greenwich hour angle and declination at a Julian day, after the Sun of the same
   // instant, as the daily pages take them.
   void LuneA(double jj, double& gha, double& dec) {
-    auto b = std::make_unique<Définitions>(d);
-    b->JourJulien = jj;
-    b->LatitudeObservateur = 0;
-    b->LongitudeObservateur = 0;
-    CalculeSoleil(*b);
-    CalculeLune(*b);
-    gha = b->AngleHoraireLocal;
-    dec = b->Declinaison;
+    const essai_visee::PlaceGreenwich p = essai_visee::PlaceAGreenwich(d, jj, [](Définitions& b) {
+      CalculeSoleil(b);
+      CalculeLune(b);
+    });
+    gha = p.gha;
+    dec = p.dec;
   }
 };
 

@@ -2,7 +2,10 @@
 // sight made from a known position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "droites/textes_visee.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/lecture_feuille.h"
+#include "tests/droites/visee_essai.h"
+#include "astronomie/delta_t.h"
 #include "astronomie/soleil.h"
 
 namespace {
@@ -457,6 +462,52 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
                                              Cellule(6), Cellule(7), Cellule(101), Cellule(102)};
     EXPECT_EQ(solution, enonce);
   }
+}
+
+// The sheet's AHvo at the whole hour (cell 103) is the Sun's Greenwich hour angle at that hour,
+// printed to the tenth of a minute: within half a tenth (0.05', the rounding to the nearest
+// tenth) of the hour angle the astronomy procedures give for the same instant and the same
+// Delta T, from 1900 to 2100, in each season and at hours from 0 h to 23 h.
+TEST_F(SoleilVisee, AngleHoraireALHeureRonde) {
+  struct Cas {
+    int an, mois, jour, h, m, s;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {1903, 2, 11, 0, 41, 17, "0 h, the equation of time near its least"},
+      {1938, 5, 14, 6, 5, 0, "a May morning"},
+      {1969, 7, 20, 20, 17, 40, "a summer evening"},
+      {1987, 11, 3, 11, 59, 59, "the last second before noon, the equation near its most"},
+      {2009, 1, 5, 9, 5, 7, "the worksheet's example"},
+      {2024, 12, 23, 18, 59, 59, "the hour angle furthest behind 15 degrees an hour"},
+      {2031, 3, 20, 12, 30, 0, "the March equinox"},
+      {2048, 9, 22, 23, 10, 45, "23 h at the September equinox"},
+      {2066, 6, 21, 15, 0, 0, "a whole hour, the June solstice"},
+      {2083, 4, 15, 3, 33, 33, "an early hour"},
+      {2099, 10, 31, 17, 45, 12, "the end of the span"},
+  };
+  // The printed tenth is the value rounded to the nearest tenth of a minute: half a tenth off at
+  // most, in minutes of arc.
+  constexpr double kDemiDixieme = 0.05;
+  double pire = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.an << "-" << c.mois << "-" << c.jour << " " << c.h << ":"
+                                    << c.m << ":" << c.s << ", " << c.quoi);
+    Exercice(c.an, c.mois, c.jour, c.h, c.m, c.s);
+    d.JourJulien = d.DateHeureExercice;
+    CalculeDeltaT(d);
+    d.HauteurInstrumentaleInitiale = 30.0f;
+    CalculeSolutionSoleil(d, affiche);
+
+    auto heure = std::make_unique<Définitions>();
+    const double jj = JourJulienDeLaDate(*heure, c.an, c.mois, c.jour, static_cast<float>(c.h));
+    const double gha = essai_visee::PlaceAGreenwich(d, jj, CalculeSoleil).gha;
+    const double imprime = lecture_feuille::Dixiemes(Cellule(103)) / 600.0;
+    const double ecart = 60 * std::fabs(std::remainder(imprime - gha, 360.0));
+    EXPECT_LE(ecart, kDemiDixieme + 1e-9) << Cellule(103) << " for " << gha << "°";
+    pire = std::max(pire, ecart);
+  }
+  std::printf("  whole-hour AHvo within %.4f' of the Sun's hour angle\n", pire);
 }
 
 TEST_F(SoleilVisee, HeureRondeEtRepetition) {

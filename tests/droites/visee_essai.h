@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,22 @@ inline double AngleHorairePourHauteur(double L, double D, double h, bool est) {
   if (c < -1 || c > 1) return -1;
   const double ah = Deg(std::acos(c));
   return est ? 360.0 - ah : ah;
+}
+
+// A body's Greenwich hour angle and declination, degrees, as the astronomy procedures give them:
+// `calcule` run on a copy of the block (its Delta T kept) at Julian day jj (UT), the observer at
+// Greenwich. The reference the sheets' whole-hour values are held to.
+struct PlaceGreenwich {
+  double gha, dec;
+};
+template <class Calcul>
+PlaceGreenwich PlaceAGreenwich(const Définitions& d, double jj, Calcul calcule) {
+  auto b = std::make_unique<Définitions>(d);
+  b->JourJulien = jj;
+  b->LatitudeObservateur = 0;
+  b->LongitudeObservateur = 0;
+  calcule(*b);
+  return {b->AngleHoraireLocal, b->Declinaison};
 }
 
 // A fresh block; the messages the computations show are kept.

@@ -41,6 +41,28 @@ inline void EcritFichierEtoiles(const DossierProgrammeEssai& dossier,
   EcritFichierEtoiles(dossier.Chemin(), etoiles);
 }
 
+// The 84 bytes of a record whose three texts (code, constellation, name) are padded with NUL
+// bytes instead of blanks, as some writers pad them.
+inline plateforme::Octets OctetsBourresDeNul(const EnregistrementEtoile& e) {
+  plateforme::Octets o = CodeEnregistrementEtoile(e);
+  struct Champ {
+    std::size_t debut, longueur;
+  };
+  for (const Champ c : {Champ{0, 4}, Champ{6, 25}, Champ{51, 25}})
+    for (std::size_t i = c.debut + c.longueur; i-- > c.debut && o[i] == ' ';) o[i] = 0;
+  return o;
+}
+
+// Writes records given as bytes as "Etoiles.dat" under the program folder of the test.
+inline void EcritOctetsEtoiles(const DossierProgrammeEssai& dossier,
+                               const std::vector<plateforme::Octets>& enregistrements) {
+  const auto chemin = plateforme::JointCheminDonnees(dossier.Chemin(), CheminFichierEtoiles);
+  std::filesystem::create_directories(chemin.parent_path());
+  std::string octets;
+  for (const auto& o : enregistrements) octets.append(o.begin(), o.end());
+  EcritContenu(chemin, octets);
+}
+
 // Writes an index file of star numbers (2 bytes each, little-endian).
 inline void EcritIndex(const DossierProgrammeEssai& dossier, std::string_view cheminAncien,
                        const std::vector<int16_t>& numeros) {

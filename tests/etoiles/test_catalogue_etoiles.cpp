@@ -320,3 +320,41 @@ TEST(CatalogueEtoilesEntrees, CapaciteDesCellules) {
   EXPECT_EQ(d->CellulesTexte[Cellule(101, champ::Numero)], "");
   EXPECT_EQ(d->CellulesTexte[CelluleMinutesDeclinaison(101, 7)], "");
 }
+
+// A record whose texts are padded with NUL bytes instead of blanks is read as if padded with
+// blanks: its cells, in the full table and in the lists' fill, hold its texts and no NUL.
+TEST(CatalogueEtoilesEntrees, TextesBourresDeNul) {
+  DossierProgrammeEssai dossier;
+  const plateforme::Octets acamar =
+      OctetsBourresDeNul(EtoileFaite("The ", "Eridan", 44.6, -40.3, 2.9f, "Acamar"));
+  // The fixture: "The" and a NUL, "Eridan" and 19 NULs, "Acamar" and 19 NULs.
+  ASSERT_EQ(std::string(acamar.begin(), acamar.begin() + 4), std::string("The\0", 4));
+  ASSERT_EQ(std::string(acamar.begin() + 6, acamar.begin() + 31), "Eridan" + std::string(19, '\0'));
+  ASSERT_EQ(std::string(acamar.begin() + 51, acamar.begin() + 76), "Acamar" + std::string(19, '\0'));
+  EcritOctetsEtoiles(dossier, {acamar, CodeEnregistrementEtoile(EtoileFaite("Alp ", "Lyre", 279.2,
+                                                                            38.8, 0.0f, "Véga"))});
+
+  auto sansNul = [](const Définitions& d) {
+    for (int c = 0; c <= 6510; ++c)
+      if (d.CellulesTexte[c].find('\0') != std::string::npos) return c;
+    return -1;
+  };
+  auto d = std::make_unique<Définitions>();
+  d->Annee = 2026;
+  d->NombreEtoiles = 2;
+  ASSERT_TRUE(CalculeCatalogueEtoiles(*d));
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Lettre)], "q");  // theta in the Symbol font
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::ChiffreCode)], "");
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Constellation)], "Eridan");
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Nom)], "Acamar");
+  EXPECT_EQ(d->CellulesTexte[Cellule(2, champ::Nom)], "Véga");
+  EXPECT_EQ(sansNul(*d), -1) << "a NUL in a cell of the table";
+
+  d = std::make_unique<Définitions>();
+  d->NombreEtoiles = 2;
+  ASSERT_TRUE(CalculeListesEtoiles(*d));
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Lettre)], "The");
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Constellation)], "Eridan");
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Nom)], "Acamar");
+  EXPECT_EQ(sansNul(*d), -1) << "a NUL in a cell of the lists";
+}

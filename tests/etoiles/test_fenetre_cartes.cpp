@@ -2,8 +2,8 @@
 // ways each at its rectangle of the picture box, the tooltips at activation, no page keys; the
 // print runs single- and double-sided on the recording printer, each chart one job over the
 // whole scaled sheet; a printed picture that cannot be read stops the run and closes the window;
-// a screen picture missing leaves a framed placeholder and a usable window; the way in from the
-// main window's menu.
+// a screen picture missing or cut short leaves a framed placeholder and a usable window; the way
+// in from the main window's menu.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -292,32 +293,52 @@ TEST_F(FenetreCartes, CarteImprimeeIllisibleArreteLImpression) {
   EXPECT_EQ(boites[0].contexteAide, ContexteEchecImpression);
 }
 
-// No screen picture at all: each chart's rectangle framed with the missing file named, and the
-// window goes on stepping.
-TEST_F(FenetreCartes, ImageEcranAbsente) {
-  DossierProgrammeEssai dossier;
-  CartesDuCiel w(d, nullptr);
-  w.show();
-  w.Activation();
-  for (CarteCiel carte : {CarteCiel::PolaireNord, CarteCiel::PolaireSud, CarteCiel::Mercator0}) {
-    EXPECT_EQ(d.NumeroCarte, static_cast<int>(carte));
-    EXPECT_EQ(w.Picture1->Image(), ImageDeLaCarte(w));
-    SurfaceEnregistreuse s;
-    AfficheCarte(s, d);
-    const PlaceCarte p = PlaceEcran(carte);
-    ASSERT_FALSE(s.traces.empty());
-    EXPECT_EQ(s.traces[0].genre, Trace::Genre::Boite);
-    EXPECT_EQ(s.traces[0].x1, p.x);
-    EXPECT_EQ(s.traces[0].y2, p.y + p.hauteur);
-    EXPECT_NE(s.Texte("Image absente ou illisible :"), nullptr);
-    EXPECT_NE(s.Texte(QString::fromStdString("Images et fichiers Pack 1/" +
-                                             FichierCarte(carte, SupportCarte::Ecran))),
-              nullptr);
-    w.Command4->click();
+// No screen picture at all, or each one cut short in its pixel data (its headers whole, the
+// rest of its rows lost, which Qt alone would decode as a whole picture): each chart's rectangle
+// framed with the file named, and the window goes on stepping.
+TEST_F(FenetreCartes, ImageEcranAbsenteOuCoupee) {
+  for (const bool coupee : {false, true}) {
+    SCOPED_TRACE(coupee ? "cut in their pixel data" : "missing");
+    std::vector<std::pair<fs::path, std::string>> images;
+    for (CarteCiel carte : Cartes)
+      images.emplace_back(CheminCarte(carte, SupportCarte::Ecran),
+                          FichierCarte(carte, SupportCarte::Ecran));
+    DossierProgrammeEssai dossier;
+    if (coupee) {
+      const fs::path pack = dossier / "Images et fichiers Pack 1";
+      fs::create_directories(pack);
+      for (const auto& [source, nom] : images) {
+        fs::copy_file(source, pack / nom);
+        fs::resize_file(pack / nom, fs::file_size(source) / 2);
+      }
+    }
+    d.NumeroCarte = 1;
+    CartesDuCiel w(d, nullptr);
+    w.show();
+    w.Activation();
+    for (CarteCiel carte : {CarteCiel::PolaireNord, CarteCiel::PolaireSud, CarteCiel::Mercator0}) {
+      EXPECT_EQ(d.NumeroCarte, static_cast<int>(carte));
+      EXPECT_EQ(w.Picture1->Image(), ImageDeLaCarte(w));
+      SurfaceEnregistreuse s;
+      AfficheCarte(s, d);
+      const PlaceCarte p = PlaceEcran(carte);
+      ASSERT_FALSE(s.traces.empty());
+      EXPECT_EQ(s.traces[0].genre, Trace::Genre::Boite);
+      EXPECT_EQ(s.traces[0].x1, p.x);
+      EXPECT_EQ(s.traces[0].y2, p.y + p.hauteur);
+      EXPECT_TRUE(std::none_of(s.traces.begin(), s.traces.end(), [](const Trace& t) {
+        return t.genre == Trace::Genre::Image;
+      }));
+      EXPECT_NE(s.Texte("Image absente ou illisible :"), nullptr);
+      EXPECT_NE(s.Texte(QString::fromStdString("Images et fichiers Pack 1/" +
+                                               FichierCarte(carte, SupportCarte::Ecran))),
+                nullptr);
+      w.Command4->click();
+    }
+    EXPECT_EQ(d.NumeroCarte, 4);
+    QTest::keyClick(w.Command1, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
   }
-  EXPECT_EQ(d.NumeroCarte, 4);
-  QTest::keyClick(w.Command1, Qt::Key_Escape);
-  EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(FenetreCartes, DepuisLeMenu) {

@@ -215,7 +215,8 @@ TEST_F(FenetresMeridienne, ViseesRefusees) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EXPECT_EQ(TextesDuRefus<ExoMeridienne>(QStringLiteral("ExoMeridienne"),
-                                           AstreExercice::Meridienne, c.saisie, c.hauteurTapee),
+                                           AstreExercice::Meridienne, c.saisie, c.hauteurTapee,
+                                           "Exercice de latitude méridienne"),
               std::vector<QString>{TexteAffiche(c.message.texte)});
     EXPECT_TRUE(imprimante->travaux.empty());
   }

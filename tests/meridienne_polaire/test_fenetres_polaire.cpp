@@ -220,7 +220,8 @@ TEST_F(FenetresPolaire, ViseesRefusees) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     EXPECT_EQ(TextesDuRefus<ExoPolaire>(QStringLiteral("ExoPolaire"),
-                                        AstreExercice::Polaire, c.saisie, c.hauteurTapee),
+                                        AstreExercice::Polaire, c.saisie, c.hauteurTapee,
+                                        "Exercice de la Polaire"),
               std::vector<QString>{TexteAffiche(c.message.texte)});
     EXPECT_TRUE(imprimante->travaux.empty());
   }

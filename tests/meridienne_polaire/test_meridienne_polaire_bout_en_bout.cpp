@@ -86,7 +86,8 @@ TEST_F(MeridiennePolaireBoutEnBout, LatitudeMeridienne) {
   for (const std::string& c : cellules)
     EXPECT_TRUE(ContientSansBlancs(texte, QString::fromStdString(c))) << c;
   for (const char* libelle : {"Temps de passage au méridien :", "Déclinaison au passage :",
-                              "Distance zénithale :", "Cas n°2 :", "L = Dz + D"})
+                              "Distance zénithale :", "Cas n°2 :", "L = Dz + D",
+                              "L et D sont de même signe et L > D."})
     EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
 }
 

@@ -516,7 +516,7 @@ TEST_F(Meridienne, Refus) {
             "     Le Soleil est sous l'horizon tout le jour!\r\n\n     Ce qui rend votre observation "
             "impossible.\r\n\n     Veuillez reprendre les données du point.");
   EXPECT_EQ(sous.style, 48);
-  EXPECT_EQ(sous.contexteAide, 36);
+  EXPECT_EQ(sous.contexteAide, ContexteAideExercice);  // the meridian exercise's page
   EXPECT_EQ(MessageSoleilCulmineTropBas().texte,
             "     Le Soleil culmine à moins de 7° au-dessus de l'horizon!\r\n\n     Ce qui rend votre "
             "observation imprécise.\r\n\n     Veuillez reprendre les données du point.");

@@ -96,7 +96,7 @@ TEST_F(CorrectionsHauteurs, Etiquettes) {
       {CelluleHauteurLune(5), "  5"},       {CelluleHauteurLune(9), "  9"},
       {CelluleHauteurLune(10), "10"},       {CelluleHauteurLune(90), "90"},
       {CelluleNomMois(1), "    Janvier"},   {CelluleNomMois(2), "     Février"},
-      {CelluleNomMois(8), "      Aout"},    {CelluleNomMois(9), " Septembre"},
+      {CelluleNomMois(8), "      Août"},    {CelluleNomMois(9), " Septembre"},
       {CelluleNomMois(12), "  Décembre"},
   };
   for (const Cas& c : cas) EXPECT_EQ(d.CellulesTexte[c.cellule], c.texte) << "cell " << c.cellule;

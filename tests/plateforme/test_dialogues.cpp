@@ -246,7 +246,7 @@ TEST(Dialogues, Sablier) {
 TEST(BoitesMessage, ListeEnRetraitGardeSonRetrait) {
   const QString onze(11, ' ');
   const QString texte = "     L'erreur est ainsi :\n\n" + onze +
-                        "- très inférieure à 1 minute d'arc pour les étoile, le Soleil et Vénus\n" +
+                        "- très inférieure à 1 minute d'arc pour les étoiles, le Soleil et Vénus\n" +
                         onze + "- de l'ordre de 0,5 minute d'arc pour la Lune et Jupiter\n\n"
                         "     Ceci entraîne une incertitude.";
   QFont police(QStringLiteral("DejaVu Sans"), 9);

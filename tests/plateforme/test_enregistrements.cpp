@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/place_occupee.h"
 #include "plateforme/enregistrements.h"
 
 namespace fs = std::filesystem;
@@ -275,11 +277,12 @@ TEST_F(EcritureEntiere, DisqueReellementPlein) {
 }
 
 TEST_F(EcritureEntiere, EchecsDuSysteme) {
-  // The target is a folder that holds a file: the rename fails after the data are written.
+  // The target is a folder that holds a file: refused, nothing written.
   fs::create_directory(dossier / "Temp.dat");
   EcritContenu(dossier / "Temp.dat" / "x", "garde");
   auto erreur = EcritFichierEntier(dossier / "Temp.dat", OctetsDe("nouveau"));
   ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->cause, CauseErreurSysteme(EISDIR));
   EXPECT_EQ(ContenuFichier(dossier / "Temp.dat" / "x"), "garde");
   EXPECT_EQ(NomsDans(dossier.Chemin()), std::vector<std::string>{"Temp.dat"});
 
@@ -287,6 +290,65 @@ TEST_F(EcritureEntiere, EchecsDuSysteme) {
   erreur = EcritFichierEntier(dossier / "absent" / "f.dat", OctetsDe("x"));
   ASSERT_TRUE(erreur);
   EXPECT_FALSE(fs::exists(dossier / "absent"));
+}
+
+// The message of a failed write says that the old file is kept only when there was one (at the
+// path or at the end of its links); it says nothing of one that never was.
+TEST_F(EcritureEntiere, LAncienFichierNEstNommeQueSIlYEnAUn) {
+  EcritContenu(dossier / "ancien.dat", "ancien");
+  fs::create_symlink(dossier / "ancien.dat", dossier / "lien vers l'ancien.dat");
+  fs::create_symlink(dossier / "nulle part.dat", dossier / "lien vers rien.dat");
+  const struct {
+    const char* nom;
+    bool interrompue;  // failed just before the rename, else for want of its folder
+    const char* fin;   // of the message, after the path
+  } cas[] = {
+      {"ancien.dat", true, "\" n'a pas pu être enregistré (écriture interrompue). L'ancien fichier "
+                           "est conservé."},
+      {"lien vers l'ancien.dat", true, "\" n'a pas pu être enregistré (écriture interrompue). "
+                                       "L'ancien fichier est conservé."},
+      {"nouveau.dat", true, "\" n'a pas pu être enregistré (écriture interrompue)."},
+      {"lien vers rien.dat", true, "\" n'a pas pu être enregistré (écriture interrompue)."},
+      {"absent/nouveau.dat", false, "\" n'a pas pu être enregistré (dossier introuvable)."},
+  };
+  FixeControleAvantRenommage([](const fs::path&) { return false; });
+  for (const auto& c : cas) {
+    const fs::path chemin = dossier / c.nom;
+    const auto erreur = EcritFichierEntier(chemin, OctetsDe("nouveau"));
+    ASSERT_TRUE(erreur) << c.nom;
+    EXPECT_EQ(erreur->message, "Le fichier \"" + chemin.string() + c.fin) << c.nom;
+    EXPECT_EQ(erreur->cause, c.interrompue ? CauseErreurSysteme(ECANCELED) : CauseErreurSysteme(ENOENT));
+  }
+  EXPECT_EQ(ContenuFichier(dossier / "ancien.dat"), "ancien");
+  EXPECT_EQ(NomsDans(dossier.Chemin()),
+            (std::vector<std::string>{"ancien.dat", "lien vers l'ancien.dat", "lien vers rien.dat"}))
+      << "nothing created, nothing left";
+}
+
+// A FIFO, a socket or a folder put in the file's place while the new contents were written (the
+// file swapped for it between the first look and the rename): it is looked at again just before
+// the rename, refused and left as it is, and the temporary file goes.
+TEST_F(EcritureEntiere, CeQuiPrendLaPlacePendantLEcritureEstGarde) {
+  for (const CasPlaceOccupee& c : kPlacesOccupees) {
+    const fs::path chemin = dossier / "Paramètres d'impression.dat";
+    EcritContenu(chemin, "ancien");
+    std::optional<PlaceOccupee> place;
+    FixeControleAvantRenommage([&](const fs::path&) {
+      fs::remove(chemin);
+      place.emplace(c, chemin);
+      return true;
+    });
+    const auto erreur = EcritFichierEntier(chemin, OctetsDe("nouveau"));
+    ASSERT_TRUE(place) << c.quoi;
+    ASSERT_EQ(place->Refus(), "") << c.quoi;
+    ASSERT_TRUE(erreur) << c.quoi;
+    EXPECT_EQ(erreur->message, "Le fichier \"" + chemin.string() + "\" n'a pas pu être enregistré (" +
+                                   c.cause + ").")
+        << c.quoi;
+    EXPECT_EQ(place->Intacte(), "") << c.quoi;
+    EXPECT_EQ(NomsDans(dossier.Chemin()), std::vector<std::string>{chemin.filename()}) << c.quoi;
+    place.reset();
+  }
 }
 
 TEST(Dossiers, CheminsDeDonneesJointsAuDossier) {

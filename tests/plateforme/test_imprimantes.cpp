@@ -1,12 +1,27 @@
 // Printers: paper sizes, refusals, one job a page, the sheets a drawing covers, cancellation,
 // the printers by position, and the PDF printer: one file a print run, named after the
-// document, never over another file, nothing kept of a run it could not write.
+// document, never over another file nor through anything at its name, nothing kept of a run it
+// could not write.
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "plateforme/enregistrements.h"
 #include "plateforme/formats_papier.h"
@@ -15,6 +30,8 @@
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/limite_fichiers.h"
+#include "tests/commun/place_occupee.h"
+#include "tests/commun/processus_fils.h"
 #include "tests/commun/sortie_programme.h"
 
 using namespace plateforme;
@@ -452,4 +469,115 @@ TEST_F(ImprimantePDFEssai, DossierImpossibleNomme) {
                                          "nom d'un des dossiers du chemin.");
   }
   EXPECT_NO_THROW(pdf.FinDocument());
+}
+
+namespace {
+
+// link() and linkat() fail with EPERM from now on, as on a file system without hard links (FAT,
+// some network shares): for a child process only, it cannot be undone. "" when done, else why not.
+std::string SansLiensDurs() {
+#ifdef __NR_link
+  constexpr unsigned kLink = __NR_link;
+#else
+  constexpr unsigned kLink = __NR_linkat;
+#endif
+  sock_filter filtre[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kLink, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+  };
+  const sock_fprog programme{static_cast<unsigned short>(std::size(filtre)), filtre};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) != 0)
+    return std::string("seccomp: ") + std::strerror(errno);
+  return "";
+}
+
+// A document printed into a folder of its own for each case, the case's thing standing at the
+// name the document would take first: "" when each document takes the next name and the thing is
+// left as it was, neither written through nor replaced; otherwise what went wrong. The documents
+// are read back by the caller (no program is started here: this may run in a child process).
+std::string ImprimeACoteDe(std::span<const CasPlaceOccupee> places, const std::filesystem::path& racine) {
+  const std::string premier = "Phases de la Lune 2026 " + Moment() + ".pdf";
+  const std::string second = "Phases de la Lune 2026 " + Moment() + " (2).pdf";
+  const auto imprime = [&](const std::filesystem::path& sortie) -> std::string {
+    ImprimantePDF pdf(sortie);
+    pdf.DebutDocument("Phases de la Lune 2026");
+    try {
+      ImprimeTexte(pdf, "Lune");
+      pdf.FinDocument();
+    } catch (const ErreurEcriture& e) {
+      return std::string("refusé : ") + e.what();
+    }
+    if (pdf.DernierFichier() != sortie / second) return "nommé " + pdf.DernierFichier().string();
+    std::vector<std::string> attendus = {premier, second};
+    std::sort(attendus.begin(), attendus.end());
+    if (Fichiers(sortie) != attendus) return "autre chose laissé";
+    return "";
+  };
+  std::string fautes;
+  int n = 0;
+  for (const CasPlaceOccupee& c : places) {
+    const std::filesystem::path sortie = racine / std::to_string(++n);
+    std::filesystem::create_directories(sortie);
+    PlaceOccupee place(c, sortie / premier);
+    if (!place.Refus().empty()) return std::string(c.quoi) + " impossible à faire : " + place.Refus();
+    if (const std::string f = imprime(sortie); !f.empty()) fautes += std::string(c.quoi) + " : " + f + "\n";
+    if (const std::string f = place.Intacte(); !f.empty()) fautes += std::string(c.quoi) + " : " + f + "\n";
+  }
+  // A link that leads nowhere: not followed (nothing appears where it leads), not replaced.
+  const std::filesystem::path sortie = racine / "lien vers rien";
+  std::filesystem::create_directories(sortie);
+  const std::filesystem::path rien = racine / "rien.pdf";
+  std::filesystem::create_symlink(rien, sortie / premier);
+  if (const std::string f = imprime(sortie); !f.empty()) fautes += "lien vers rien : " + f + "\n";
+  std::error_code e;
+  if (!std::filesystem::is_symlink(sortie / premier) ||
+      std::filesystem::read_symlink(sortie / premier, e) != rien || std::filesystem::exists(rien))
+    fautes += "lien vers rien : suivi ou remplacé\n";
+  return fautes;
+}
+
+// The same with and without hard links, then each document read back.
+void VerifieImpressionACoteDe(std::span<const CasPlaceOccupee> places,
+                              const std::filesystem::path& racine) {
+  EXPECT_EQ(ImprimeACoteDe(places, racine / "liens durs"), "");
+  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
+              if (const std::string refus = SansLiensDurs(); !refus.empty()) return refus;
+              EcritContenu(racine / "source", "x");
+              if (::link((racine / "source").c_str(), (racine / "lien dur").c_str()) == 0 ||
+                  errno != EPERM)
+                return "link() n'est pas refusé";
+              return ImprimeACoteDe(places, racine / "sans liens durs");
+            }),
+            "");
+  int lus = 0;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(racine)) {
+    if (f.is_symlink() || !f.path().string().ends_with(" (2).pdf")) continue;
+    EXPECT_EQ(TextePage(f.path(), 1), "Lune") << f.path();
+    ++lus;
+  }
+  EXPECT_EQ(lus, 2 * (static_cast<int>(places.size()) + 1));
+}
+
+}  // namespace
+
+// Whatever stands at the name a document would take (a FIFO, a socket, a folder, a link to one,
+// a link to nothing) is never written through nor replaced: the document takes the next name.
+// The same on a file system without hard links, where the document is named by a rename.
+TEST_F(ImprimantePDFEssai, JamaisParDessusCeQuiNEstPasUnFichier) {
+  VerifieImpressionACoteDe(kPlacesOccupees, dossier.Chemin());
+}
+
+// A device node (the numbers of /dev/null, made in the test's folder) at the name: only the
+// super-user can make one.
+TEST_F(ImprimantePDFEssai, JamaisParDessusUnPeripherique) {
+  {
+    PlaceOccupee essai(kPeripheriques[0], dossier / "périphérique d'essai");
+    if (!essai.Refus().empty())
+      GTEST_SKIP() << "no device node may be made here (" << essai.Refus() << ")";
+  }
+  VerifieImpressionACoteDe(kPeripheriques, dossier.Chemin());
 }

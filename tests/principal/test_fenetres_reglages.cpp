@@ -178,6 +178,7 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
     Clique(w, "Command1");
   });
   s.Remplit([&](QWidget& w) {
+    EXPECT_EQ(Texte(w, "Label3"), "Qualité proposée par le programme");
     EXPECT_EQ(Texte(w, "Label2"), "Haute résolution");
     ChoisitLigne(w, 1);
     Clique(w, "Command1");
@@ -192,6 +193,7 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
   });
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(Fichier().size(), 0u) << "nothing written before the end";
+    EXPECT_EQ(w.windowTitle(), " Choix de l'impression recto verso");
     EXPECT_EQ(Texte(w, "Label1"), "Mode d'impression en cours : Impression simple page.");
     Clique(w, "Command2");
     EXPECT_EQ(Fichier().size(), 0u) << "nothing written before the end";

@@ -189,7 +189,8 @@ TEST_F(ImpressionsDocuments, UneImpressionAbandonneeNeLaisseAucunFichier) {
 }
 
 // Bataille printed from its window, stopped half way. When the cause is not the printer's (its
-// first label picture damaged; the PDF file past the system's file-size limit), the one box's
+// first label picture damaged, or cut short in its pixel data, which Qt would decode as a whole
+// picture with blank rows; the PDF file past the system's file-size limit), the one box's
 // title and first sentence name the cause and never the printer settings, no test panel opens,
 // no file is kept and the window stays open to print again. The printer refusing a page keeps
 // the printer's wording and test panel, and the window closes.
@@ -207,24 +208,35 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
   std::filesystem::copy_file(image, intacte);
   const std::string dossierPdf = "« " + (impressions / "Impressions").string() + " »";
 
-  enum class Panne { ImageEndommagee, LimiteTaille, Imprimante };
+  enum class Panne { ImageEndommagee, ImageCoupee, LimiteTaille, Imprimante };
+  const std::uintmax_t tailleImage = std::filesystem::file_size(intacte);
   struct Cas {
     const char* quoi;
     Panne panne;
+    std::uintmax_t coupe;  // ImageCoupee: the bytes of the picture left
     QString titre;
     std::string debut;  // the text of the box starts with it
     int panneaux;       // test panels opened
     bool fenetreOuverte;
   };
+  const std::string illisible = "     L'image « " + image.string() + " » ne peut pas être lue";
   const Cas cas[] = {
-      {"damaged label picture", Panne::ImageEndommagee, QStringLiteral("Image illisible"),
-       "     L'image « " + image.string() + " » ne peut pas être lue", 0, true},
-      {"PDF past the file-size limit", Panne::LimiteTaille,
+      {"damaged label picture", Panne::ImageEndommagee, 0, QStringLiteral("Image illisible"),
+       illisible, 0, true},
+      // Its headers whole (62 bytes): cut in its pixel data, near its start, at 2,000 bytes, and
+      // by its last byte.
+      {"label picture cut to 100 bytes", Panne::ImageCoupee, 100,
+       QStringLiteral("Image illisible"), illisible, 0, true},
+      {"label picture cut to 2,000 bytes", Panne::ImageCoupee, 2000,
+       QStringLiteral("Image illisible"), illisible, 0, true},
+      {"label picture one byte short", Panne::ImageCoupee, tailleImage - 1,
+       QStringLiteral("Image illisible"), illisible, 0, true},
+      {"PDF past the file-size limit", Panne::LimiteTaille, 0,
        QStringLiteral("Fichier PDF trop grand"),
        "     Le fichier PDF n'a pas pu être écrit dans le dossier " + dossierPdf +
            " : " + plateforme::CauseErreurSysteme(EFBIG) + ".",
        0, true},
-      {"printer refusing the third job", Panne::Imprimante,
+      {"printer refusing the third job", Panne::Imprimante, 0,
        QString::fromUtf8(TitreParametresIncompatibles), TexteErreurImprimante(), 1, false},
   };
   for (const Cas& c : cas) {
@@ -237,10 +249,9 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
     } else {
       InstalleImprimantes({pdf});
     }
-    if (c.panne == Panne::ImageEndommagee)
-      EcritContenu(image, "BM pas une image");
-    else
-      std::filesystem::copy_file(intacte, image, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(intacte, image, std::filesystem::copy_options::overwrite_existing);
+    if (c.panne == Panne::ImageEndommagee) EcritContenu(image, "BM pas une image");
+    if (c.panne == Panne::ImageCoupee) std::filesystem::resize_file(image, c.coupe);
     testImprimante = 0;
     QPointer<FenetreDocument> w = Ouvre({"Bataille", 0}).release();
     ASSERT_FALSE(w.isNull());

@@ -1,12 +1,14 @@
-// A file the program writes (exercise record, print settings, leap-second list) may be a symbolic
-// link to a file kept elsewhere: the write replaces the file the link names, whole, and the link
-// stays a link to it.
+// A file the program writes (exercise record, print settings, leap-second list, work file) may be
+// a symbolic link to a file kept elsewhere: the write replaces the file the link names, whole, and
+// the link stays a link to it. What is not a regular file, there or at the end of the links, is
+// never replaced nor written through: the write is refused with its cause.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,10 @@
 #include "astronomie/definitions.h"
 #include "commun/parametres_impression.h"
 #include "plateforme/enregistrements.h"
+#include "principal/demarrage.h"
 #include "saisie/enregistrement_exercice.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/place_occupee.h"
 
 namespace fs = std::filesystem;
 
@@ -102,4 +106,82 @@ TEST(LiensSymboliques, UneBoucleDeLiensEstSignalee) {
   EXPECT_NE(erreur->message.find("(trop de liens symboliques)"), std::string::npos) << erreur->message;
   EXPECT_EQ(fs::read_symlink(lien), fs::path("CorrectionsTT.dat"));
   EXPECT_EQ(Noms(programme.Chemin()), std::vector<std::string>{"CorrectionsTT.dat"});
+}
+
+namespace {
+
+// Every writer of a file of the program, with a FIFO, a device, a socket or a folder (or a link
+// to one) at the file's place, in a writable program folder and in a read-only installation
+// (the user's copy). "" when each write is refused with the case's cause and leaves the place as
+// it was; otherwise what went wrong.
+std::string RienParDessusCeQuiNEstPasUnFichier(std::span<const CasPlaceOccupee> places) {
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  d.CodeFormatPapier = 9;
+  struct Ecrivain {
+    const char* quoi;
+    const char* chemin;  // as the program names the file
+    std::function<std::optional<plateforme::ErreurFichier>()> ecrit;
+  };
+  const Ecrivain ecrivains[] = {
+      {"enregistrement de l'exercice", "\\Images et fichiers Pack 3\\Pratique.dat",
+       [&] { return EcritEnregistrementExercice(d); }},
+      {"paramètres d'impression", FichierParametresImpression,
+       [&] { return EnregistreParametresImpression(d); }},
+      {"paramètres d'impression effacés", FichierParametresImpression,
+       [&] { return EffaceParametresImpression(); }},
+      {"secondes intercalaires", kFichierCorrectionsTT,
+       [&] { return EcritCorrectionsTT({{2017.000732421875, 37}}); }},
+      {"fichier de travail", demarrage::kFichierTemp, [&] { return demarrage::VideFichierTemp(); }},
+  };
+  std::string fautes;
+  for (const bool inscriptible : {true, false}) {
+    for (const Ecrivain& e : ecrivains) {
+      for (const CasPlaceOccupee& c : places) {
+        const std::string cas = std::string(inscriptible ? "programme inscriptible" : "installé") +
+                                ", " + e.quoi + ", " + c.quoi + " : ";
+        DossierProgrammeEssai programme;
+        DossierUtilisateurEssai utilisateur;
+        plateforme::FixeDossierProgrammeInscriptible(inscriptible);
+        const fs::path chemin = plateforme::JointCheminDonnees(
+            inscriptible ? programme.Chemin() : plateforme::DossierDonneesUtilisateur(), e.chemin);
+        fs::create_directories(chemin.parent_path());
+        PlaceOccupee place(c, chemin);
+        if (!place.Refus().empty()) return cas + "impossible à faire : " + place.Refus();
+        const auto erreur = e.ecrit();
+        if (!erreur) {
+          fautes += cas + "écrit\n";
+        } else {
+          if (erreur->cause != c.cause) fautes += cas + "cause « " + erreur->cause + " »\n";
+          if (erreur->message.find("(" + std::string(c.cause) + ")") == std::string::npos)
+            fautes += cas + "message « " + erreur->message + " »\n";
+          if (erreur->message.find("L'ancien fichier est conservé") != std::string::npos)
+            fautes += cas + "message d'un ancien fichier « " + erreur->message + " »\n";
+        }
+        if (const std::string changement = place.Intacte(); !changement.empty())
+          fautes += cas + changement + "\n";
+        if (Noms(chemin.parent_path()) != std::vector<std::string>{chemin.filename()})
+          fautes += cas + "un fichier laissé à côté\n";
+      }
+    }
+  }
+  return fautes;
+}
+
+}  // namespace
+
+TEST(LiensSymboliques, RienNEstEcritParDessusCeQuiNEstPasUnFichier) {
+  EXPECT_EQ(RienParDessusCeQuiNEstPasUnFichier(kPlacesOccupees), "");
+}
+
+// A device node stands where a file is written (made in the test's folder with the numbers of
+// /dev/null): only the super-user can make one, and only he could replace a system device.
+TEST(LiensSymboliques, RienNEstEcritParDessusUnPeripherique) {
+  {
+    DossierTemporaire essai;
+    PlaceOccupee place(kPeripheriques[0], essai / "essai");
+    if (!place.Refus().empty())
+      GTEST_SKIP() << "no device node may be made here (" << place.Refus() << ")";
+  }
+  EXPECT_EQ(RienParDessusCeQuiNEstPasUnFichier(kPeripheriques), "");
 }

@@ -204,7 +204,7 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesEndommageSignaleUneFois) {
                                   "AVERTISSEMENT IMPORTANT"}));
   const QString endommage = Boites(scenario_)[0].texte;
   for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2", "1 janvier 2017",
-                              "valeur approchée", "ne modifiera pas ce fichier"})
+                              "fournies avec lui", "ne modifiera pas ce fichier"})
     EXPECT_TRUE(endommage.contains(QString::fromUtf8(attendu))) << attendu << " in "
                                                                  << endommage.toStdString();
   EXPECT_TRUE(Boites(scenario_)[1].texte.contains(QStringLiteral("date du Dimanche, 1 janvier 2017.")))

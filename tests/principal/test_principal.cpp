@@ -20,6 +20,7 @@
 #include "tests/principal/outils_fenetres.h"
 #include "principal/fenetres/mentions.h"
 #include "principal/fenetres/mode_emploi.h"
+#include "principal/fenetres/page_de_garde.h"
 #include "principal/fenetres/principal_fenetre.h"
 
 namespace fs = std::filesystem;
@@ -388,4 +389,35 @@ TEST_F(FenetrePrincipale, TientDansLEcran) {
   const int ecran = p.screen()->availableGeometry().width();
   EXPECT_EQ(p.width(), LargeurFenetrePrincipale(792, p.menuBar()->sizeHint().width(), ecran, 0));
   EXPECT_LE(p.frameGeometry().width(), std::max(792, ecran));
+}
+
+// The pictures of the main window and of the opening screen (PNG files), whole, missing, or cut
+// short (half way, in their pixel data; by their last byte, in their end chunk, which the PNG
+// decoder alone reads as a whole picture): a cut one is left out as a missing one is (the main
+// window's label holds no picture, the opening screen paints none).
+TEST_F(FenetrePrincipale, ImagesCoupeesCommeAbsentes) {
+  const fs::path installe = plateforme::DossierProgramme() / "Images et fichiers Pack 1";
+  const struct {
+    const char* quoi;
+    bool presente;
+    int coupe;  // bytes cut off the end; -1: half the file
+  } cas[] = {{"whole", true, 0}, {"missing", false, 0}, {"cut half way", true, -1},
+             {"cut by its last byte", true, 1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    DossierProgrammeEssai dossier;
+    const fs::path pack = dossier / "Images et fichiers Pack 1";
+    fs::create_directories(pack);
+    if (c.presente)
+      for (const char* nom : {"Tables anciennes.png", "Page de garde.png"}) {
+        fs::copy_file(installe / nom, pack / nom);
+        const std::uintmax_t taille = fs::file_size(installe / nom);
+        fs::resize_file(pack / nom, c.coupe < 0 ? taille / 2 : taille - c.coupe);
+      }
+    const bool montree = c.presente && c.coupe == 0;
+    Principal p(d);
+    EXPECT_EQ(p.Image1->pixmap().isNull(), !montree);
+    PageDeGarde ecran(d, nullptr);
+    EXPECT_EQ(ecran.Image1.isNull(), !montree);
+  }
 }

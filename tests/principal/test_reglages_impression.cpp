@@ -38,6 +38,20 @@ TEST(MessageParametreRefuse, LignesSepareesParUnBlancEtUnRetourChariot) {
   EXPECT_NE(ParagraphesImprimanteRefusee(false)[1], ParagraphesImprimanteRefusee(true)[1]);
 }
 
+// The first-run question, exact: five paragraphs joined by CR LF LF.
+TEST(QuestionConfiguration, TexteExact) {
+  EXPECT_EQ(TexteQuestionConfiguration(),
+            "     Au premier lancement du programme ou après une modification des pilotes "
+            "d'imprimantes, il est nécessaire de configurer l'impression. Cette opération va "
+            "ajuster les paramètres de l'imprimante détectée.\r\n\n"
+            "     Cette opération ne va pas affecter vos autres programmes. Elle ne vise qu'à "
+            "ajuster certains paramètres internes au logiciel.\r\n\n"
+            "     A tout moment, le réglage des paramètres d'impression pourra être ajusté à "
+            "nouveau à partir du menu principal.\r\n\n"
+            "     L'aide en ligne est activée en cliquant sur la touche F1.\r\n\n"
+            "     Voulez-vous poursuivre la configuration de l'impression?");
+}
+
 TEST(CaseMarge, MiseAJour) {
   struct Cas { const char* saisie; const char* texte; float mm; const char* quoi; };
   const Cas cas[] = {

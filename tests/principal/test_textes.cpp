@@ -23,7 +23,7 @@ TEST(Textes, AvertissementPrecisionExact) {
       "     Cette imprécision est particulièrement importante pour les calculs des positions de "
       "Jupiter et Saturne.\r \n"
       "     L'erreur de calcul de la position des astres est ainsi :\r\n\n" +
-      onze + "- très inférieure à 1 minute d'arc pour les étoile, le Soleil et Vénus\r\n" + onze +
+      onze + "- très inférieure à 1 minute d'arc pour les étoiles, le Soleil et Vénus\r\n" + onze +
       "- de l'ordre de 0,5 minute d'arc pour la Lune et Jupiter\r\n" + onze +
       "- de l'ordre de la minute d'arc pour Mars et Saturne.\r\n\n"
       "     Ceci entraîne une incertitude équivalente sur le point.";
@@ -38,6 +38,10 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
             std::string::npos);
   EXPECT_EQ(avec.rfind("     L'ajustement du temps universel coordonné (U.T.C.)", 0), 0u);
   EXPECT_TRUE(avec.ends_with("cliquant sur 'Secondes intercalaires' dans le menu principal."));
+  EXPECT_NE(avec.find("\r\n\n     Pour une précision optimale du logiciel, veuillez remettre à jour "
+                      "le fichier où sont stockées les données concernant les secondes "
+                      "intercalaires.\r\n\n"),
+            std::string::npos);
   // Five paragraphs, four separators.
   size_t n = 0;
   for (size_t p = avec.find("\r\n\n"); p != std::string::npos; p = avec.find("\r\n\n", p + 1)) ++n;
@@ -72,10 +76,15 @@ TEST(Textes, MentionsSixParagraphes) {
   }
   paragraphes.push_back(t.substr(debut));
   ASSERT_EQ(paragraphes.size(), 6u);
-  EXPECT_EQ(paragraphes[3].rfind("Si par malheur ce logiciel devait-être", 0), 0u);
+  EXPECT_EQ(paragraphes[3],
+            "Si par malheur ce logiciel devait être à l'origine d'une quelconque catastrophe "
+            "maritime, il est rappelé que la présence à bord des ouvrages officiels, par exemple "
+            "ceux édités par le Bureau des Longitudes (on dit IMCCE de nos jours, tout fout le camp) "
+            "est en principe obligatoire et que tout capitaine sérieux se doit de contrôler les "
+            "documents embarqués, ce qui me dédouane donc de toute responsabilité.");
   EXPECT_EQ(paragraphes[4],
             "D'autre part je ne vois pas pourquoi j'interdirais l'usage de ce programme dans les "
-            "aéronefs, les station pétrolières et autres lieux publics. Vous vous en lasserez de "
+            "aéronefs, les stations pétrolières et autres lieux publics. Vous vous en lasserez de "
             "toute façon assez vite.");
   EXPECT_EQ(paragraphes[5], "Bonnes navigations, et évitez de vous perdre en route.");
   for (const auto& p : paragraphes) EXPECT_FALSE(p.empty());

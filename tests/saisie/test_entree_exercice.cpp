@@ -34,6 +34,7 @@
 #include "saisie/fenetres/dialogues_observateur.h"
 #include "saisie/fenetres/entree_exercice.h"
 #include "saisie/hauteur_aleatoire.h"
+#include "tests/commun/aide_f1.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/scenario_verifie.h"
@@ -687,6 +688,34 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     f.reset();
   }
   plateforme::FixeDossierProgrammeInscriptible(true);
+}
+
+// F1 in the record's two boxes opens the page of the exercises, which tells what the record keeps
+// and what each box means, not the page of the window beneath.
+TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
+  AideDesSources aide;
+  DossierUtilisateurEssai utilisateur;
+  fs::create_directories(Fichier());
+  std::vector<AideDesSources::Page> pages;
+  const auto f1 = [&](const plateforme::Message& m) {
+    pages.push_back(AideDesSources::F1DansLaBoite(m));
+    return plateforme::Reponse::OK;
+  };
+  d.ModeHauteur = 0;
+  scenario.RepondAvec(f1);
+  auto f = Ouvre(MembreEntreeSoleil);
+  scenario.RepondAvec(f1);
+  f->Option2->setChecked(true);
+  EXPECT_EQ(TitresBoites(scenario),
+            (std::vector<QString>{"ERREUR DE LECTURE!", "ERREUR D'ENREGISTREMENT!"}));
+  ASSERT_EQ(pages.size(), 2u);
+  for (const AideDesSources::Page& p : pages) {
+    EXPECT_EQ(p.fichier, "exercices.html");
+    EXPECT_EQ(p.titre, "Les exercices");
+    EXPECT_TRUE(p.texte.contains(QStringLiteral("ERREUR DE LECTURE!")) &&
+                p.texte.contains(QStringLiteral("ERREUR D'ENREGISTREMENT!")));
+  }
+  f.reset();
 }
 
 TEST_F(EntreesExercice, MeridienneAuPassageSansHeure) {

@@ -149,9 +149,9 @@ def verifie(fichier):
         s = (t - base) * 86400
         return s if s <= fin else None
 
-    def hauteur0(corps, lat):
+    def hauteur(corps, lat, s):
         o = ephem.Observer(); o.lat = str(lat); o.lon = '0'; o.pressure = 0; o.elevation = 0
-        o.date = base; corps.compute(o)
+        o.date = instant(s); corps.compute(o)
         return math.degrees(corps.alt) + math.degrees(corps.radius) + 34 / 60
 
     for r in range(1, 34):
@@ -179,7 +179,11 @@ def verifie(fichier):
                 if t not in etiquettes:
                     erreurs.append('etiquette %s %d: %r' % (nom, lat, t))
                 if nom in ('lever', 'coucher', 'lever Lune'):
-                    dessus = hauteur0(ephem.Sun() if 'Lune' not in nom else ephem.Moon(), lat) >= 0
+                    # The side where the body stays: before a rising, at 0 h; after a setting
+                    # that does not come, at 24 h (on the first day of midnight sun the Sun is
+                    # below at 0 h, rises and stays above).
+                    fin_jour = 86400 if nom == 'coucher' else 0
+                    dessus = hauteur(ephem.Sun() if 'Lune' not in nom else ephem.Moon(), lat, fin_jour) >= 0
                     if t.strip() != (etiquettes[0] if not dessus else etiquettes[1]).strip():
                         erreurs.append('au-dessus %s %d: %r' % (nom, lat, t))
                 if ref is not None and 120 < ref < fin - 120:

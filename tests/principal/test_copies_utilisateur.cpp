@@ -1,0 +1,242 @@
+// What a read-only installation writes for its user: the leap-second list, the scratch file, the
+// exercise record and the print settings go to the user's data folder, made at the first write.
+// An installed list that cannot be read is said at start-up as in a writable installation,
+// Delta T keeps the installed observations, and no user's list is made without it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astronomie/corrections_tt.h"
+#include "astronomie/editeur_corrections_tt.h"
+#include "commun/fenetres/interface.h"
+#include "commun/parametres_impression.h"
+#include "plateforme/enregistrements.h"
+#include "principal/demarrage.h"
+#include "principal/fenetres/aide.h"
+#include "principal/fenetres/crochets.h"
+#include "principal/fenetres/page_de_garde.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "principal/textes.h"
+#include "saisie/enregistrement_exercice.h"
+#include "tests/annuelle/commun_feuille.h"
+#include "tests/commun/bloc.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/processus_fils.h"
+#include "tests/commun/scenario_verifie.h"
+#include "tests/principal/outils_fenetres.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Texte(const plateforme::Octets& o) { return std::string(o.begin(), o.end()); }
+
+// The installed list (a test checks that the built-in observations are the installed file).
+std::string ListeInstallee() { return Texte(CodeCorrectionsTT(CorrectionsTTInstallees())); }
+
+// A program folder that the program takes for a read-only installed copy.
+class InstallationLectureSeule : public BlocNeuf {
+ protected:
+  void SetUp() override {
+    InitialiseCouleurs(d);
+    plateforme::FixeDossierProgrammeInscriptible(false);
+    OublieCorrectionsTT();
+  }
+  void TearDown() override {
+    plateforme::FixeDossierProgrammeInscriptible(true);
+    OublieCorrectionsTT();
+    LesCrochets() = Crochets{};
+    FixeFichierAideApplication(QString());
+  }
+  fs::path Installee() const { return programme / "CorrectionsTT.dat"; }
+  DossierProgrammeEssai programme;
+};
+
+}  // namespace
+
+// The installed list cannot be read by the user who runs the program (the super-user reads
+// anyway, so the case runs as another user in a child process): the start-up box is the one a
+// writable installation shows, naming the installed file and the cause; the editor refuses to
+// write and says why; no user's list appears; the daily pages are those of the installed list.
+TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
+  DossierUtilisateurEssai utilisateur;
+  const JourDeTest jours[] = {
+      {1985, 6, 1, "1er juin 1985"}, {2026, 3, 15, "15 mars 2026"}, {2100, 12, 31, "31 décembre 2100"}};
+  EcritContenu(Installee(), ListeInstallee());
+  plateforme::FixeDossierProgrammeInscriptible(true);  // read in place, no user's copy
+  std::vector<std::unique_ptr<Définitions>> installees;
+  for (const auto& j : jours) installees.push_back(PageDuJour(j));
+  plateforme::FixeDossierProgrammeInscriptible(false);
+
+  fs::permissions(Installee(), fs::perms::none);
+  fs::permissions(programme.Chemin(), fs::perms::all);
+  // The user's data folder is there, open to the child's user: only the program keeps it empty.
+  fs::create_directory(utilisateur / "Veltaris");
+  fs::permissions(utilisateur.Chemin(), fs::perms::all);
+  fs::permissions(utilisateur / "Veltaris", fs::perms::all);
+  const auto travail = [&]() -> std::string {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      return "changement d'utilisateur impossible";
+    std::string fautes;
+    const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
+
+    plateforme::Scenario s;
+    auto* ecran = new PageDeGarde(d, nullptr);
+    s.Remplit([&](QWidget&) { ecran->FinPageDeGarde(); }).RepondOK().RepondOK();
+    plateforme::OuvreModal(ecran, nullptr);
+    if (!s.Manque().empty()) faute("boîte sans réponse : " + s.Manque());
+    const auto titres = TitresBoites(s);
+    if (titres != std::vector<QString>{"Fichier inutilisable", "AVERTISSEMENT IMPORTANT"})
+      faute("boîtes : " + QStringList(titres.begin(), titres.end()).join(", ").toStdString());
+    // The box shows the text's "\r\n" as one line break.
+    const QString attendue =
+        QString::fromStdString(textes::FichierSecondesIllisible(
+                                   "Le fichier \"" + Installee().string() +
+                                   "\" ne peut pas être lu (accès refusé)."))
+            .remove(QLatin1Char('\r'));
+    if (!titres.empty() && Boites(s)[0].texte != attendue)
+      faute("boîte de démarrage : " + Boites(s)[0].texte.toStdString());
+
+    const auto r = AjouteObservationTT(d, 2027, 7, "38");
+    if (r.issue != IssueEditionTT::ErreurFichier) faute("ajout non refusé : " + r.message);
+    for (const std::string& attendu : {Installee().string(), std::string("(accès refusé)"),
+                                      std::string(kTexteFichierIllisibleTT)})
+      if (r.message.find(attendu) == std::string::npos) faute("refus sans « " + attendu + " » : " + r.message);
+
+    for (std::size_t k = 0; k < installees.size(); ++k) {
+      const auto page = PageDuJour(jours[k]);
+      int differentes = 0;
+      for (int i = 1; i <= 2000; ++i)
+        if (page->CellulesTexte[i] != installees[k]->CellulesTexte[i]) ++differentes;
+      if (differentes > 0) faute(std::string(jours[k].quoi) + " : " + std::to_string(differentes) + " cellules diffèrent");
+    }
+    for (const auto& f : fs::recursive_directory_iterator(utilisateur.Chemin()))
+      if (f.path() != utilisateur / "Veltaris") faute("écrit chez l'utilisateur : " + f.path().string());
+    return fautes;
+  };
+  EXPECT_EQ(DansUnProcessusFils(travail), "");
+  fs::permissions(Installee(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee()) << "the installed list is left as it was";
+}
+
+// No user's data folder yet: the first observation added makes it, with a list that starts as
+// the installed one or, with none installed, holds the new observation alone.
+TEST_F(InstallationLectureSeule, LAjoutFaitLeDossierDeLUtilisateur) {
+  const double juillet2027 = AnneeDecimaleDe(JourJulienPremierDuMois(d, 2027, 7));
+  for (const bool installee : {true, false}) {
+    const std::string quoi = installee ? "liste installée" : "aucune liste installée";
+    DossierUtilisateurEssai utilisateur;
+    const fs::path copie = utilisateur / "Veltaris" / "CorrectionsTT.dat";
+    if (installee) {
+      EcritContenu(Installee(), ListeInstallee());
+    } else {
+      fs::remove(Installee());
+    }
+    OublieCorrectionsTT();
+
+    const auto r = AjouteObservationTT(d, 2027, 7, "38");
+    EXPECT_TRUE(r.Reussi()) << quoi << " : " << r.message;
+    auto attendues = installee ? CorrectionsTTInstallees() : std::vector<EnregistrementCorrectionTT>{};
+    attendues.push_back({juillet2027, 38});
+    EXPECT_TRUE(ContenuFichier(copie) == Texte(CodeCorrectionsTT(attendues))) << quoi;
+    EXPECT_EQ(fs::exists(Installee()), installee) << quoi;
+    if (installee) {
+      EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee()) << quoi;
+    }
+  }
+}
+
+// Every file written for the user in a read-only installation, none installed: its write makes
+// the user's data folder and the folder it goes in. Where that folder cannot be made (a file
+// bears its name), the write says why, names no old file, and changes nothing.
+TEST_F(InstallationLectureSeule, ChaqueEcritureFaitSonDossier) {
+  struct Cas {
+    const char* quoi;
+    std::string_view chemin;  // as the program names the file
+    std::function<std::optional<plateforme::ErreurFichier>()> ecrit;
+  };
+  const Cas cas[] = {
+      {"leap-second list", kFichierCorrectionsTT, [] { return EcritCorrectionsTT({{2026.0, 37}}); }},
+      {"scratch file", demarrage::kFichierTemp, [] { return demarrage::VideFichierTemp(); }},
+      {"exercise record", CheminFichierExercice, [&] { return EcritEnregistrementExercice(d); }},
+      {"print settings", FichierParametresImpression, [&] { return EnregistreParametresImpression(d); }},
+  };
+  for (const Cas& c : cas) {
+    DossierUtilisateurEssai utilisateur;
+    const fs::path copie = plateforme::JointCheminDonnees(utilisateur / "Veltaris", c.chemin);
+    const auto erreur = c.ecrit();
+    EXPECT_FALSE(erreur) << c.quoi << " : " << erreur->message;
+    EXPECT_TRUE(fs::is_regular_file(copie)) << c.quoi;
+    EXPECT_TRUE(fs::is_empty(programme.Chemin())) << c.quoi << " : nothing in the program folder";
+
+    fs::remove_all(utilisateur / "Veltaris");
+    EcritContenu(utilisateur / "Veltaris", "pas un dossier");
+    const auto refus = c.ecrit();
+    ASSERT_TRUE(refus) << c.quoi;
+    EXPECT_NE(refus->message.find(copie.string()), std::string::npos) << c.quoi << " : " << refus->message;
+    EXPECT_FALSE(refus->cause.empty()) << c.quoi;
+    EXPECT_NE(refus->message.find("(" + refus->cause + ")"), std::string::npos) << refus->message;
+    EXPECT_EQ(refus->message.find("ancien"), std::string::npos) << c.quoi << " : " << refus->message;
+    EXPECT_EQ(ContenuFichier(utilisateur / "Veltaris"), "pas un dossier") << c.quoi;
+  }
+}
+
+// A start of a read-only installation without an installed scratch file, nor a user's data
+// folder: the scratch file is made there, empty, and no box says otherwise.
+TEST_F(InstallationLectureSeule, DemarrageSansFichierTempInstalle) {
+  DossierUtilisateurEssai utilisateur;
+  ScenarioVerifie scenario;
+  Principal p(d);
+  p.FinProgramme = [] {};
+  scenario.Remplit([](QWidget& ecran) {
+    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
+  });
+  scenario.RepondOK();  // leap-second list missing
+  scenario.RepondOK();  // accuracy warning
+  scenario.RepondOK();  // star file missing
+  p.Demarre();
+  EXPECT_EQ(TitresBoites(scenario), (std::vector<QString>{"Fichier introuvable",
+                                                         "AVERTISSEMENT IMPORTANT",
+                                                         "Fichier introuvable"}));
+  const fs::path temp = utilisateur / "Veltaris" / "Temp.dat";
+  EXPECT_TRUE(fs::is_regular_file(temp));
+  EXPECT_EQ(fs::file_size(temp), 0u);
+  EXPECT_FALSE(fs::exists(programme / "Temp.dat"));
+}
+
+// A scratch file that cannot be emptied (a FIFO in its place): the box says why, and the FIFO
+// is left as it was.
+TEST_F(InstallationLectureSeule, FichierTempQuiNeSeVidePasDitPourquoi) {
+  DossierUtilisateurEssai utilisateur;
+  fs::create_directories(utilisateur / "Veltaris");
+  const fs::path temp = utilisateur / "Veltaris" / "Temp.dat";
+  ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0);
+  ScenarioVerifie scenario;
+  Principal p(d);
+  p.FinProgramme = [] {};
+  scenario.RepondOK();  // the scratch file
+  scenario.Remplit([](QWidget& ecran) {
+    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
+  });
+  scenario.RepondOK();  // leap-second list missing
+  scenario.RepondOK();  // accuracy warning
+  scenario.RepondOK();  // star file missing
+  p.Demarre();
+  ASSERT_FALSE(Boites(scenario).empty());
+  EXPECT_EQ(TitresBoites(scenario).front(), QStringLiteral("Fichier de travail"));
+  EXPECT_EQ(Boites(scenario).front().texte.toStdString(),
+            "     Le fichier de travail « " + temp.string() +
+                " » n'a pas pu être vidé (ce n'est pas un fichier ordinaire). La mise à jour des "
+                "secondes intercalaires pourrait échouer.");
+  EXPECT_TRUE(fs::is_fifo(temp));
+}
