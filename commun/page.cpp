@@ -174,7 +174,6 @@ double HautDansSaLigne(SupportPage support) { return support == SupportPage::Ecr
 double BasDansSaLigne(SupportPage support) { return support == SupportPage::Ecran ? 8 : 12; }
 
 double BlancContreTrait(const ContextePage& c) { return c.support == SupportPage::Ecran ? 20 : 15; }
-double MoinsDeuxBlancsContreTrait(const ContextePage& c) { return -2 * BlancContreTrait(c); }
 
 double VarModeSolution(const Définitions& d) { return d.ModeSolution; }
 double VarCasParticulierDieumegard(const Définitions& d) { return d.CasParticulierDieumegard; }

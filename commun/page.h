@@ -509,12 +509,11 @@ double HautDansSaLigne(SupportPage support);
 double BasDansSaLigne(SupportPage support);
 
 // The white kept between a rule and a text squeezed against it (by the box the text is given),
-// from the rule's line to the text's ink, in twips. On paper 15. On screen a rule and a text's
-// baseline fall on whole pixels each its own way: 15 twips, a pixel, left no white pixel between
-// them at some of the fractions of a pixel where the windows put their pages; 20 leaves one (the
-// page tests look at each page there). For a box's edges: the white, and twice it taken off.
+// from the rule's line to the text's ink, in twips: 15 on paper. On screen a rule's row and a
+// text's baseline each fall on a whole pixel, each its own way, and a window puts its page at a
+// fraction of a pixel: 15 twips, a pixel, left no white pixel between them at one of the
+// fractions the windows use; 20 leaves one at each (the page tests draw every page there).
 double BlancContreTrait(const ContextePage& c);
-double MoinsDeuxBlancsContreTrait(const ContextePage& c);
 
 // A member of a family of pages (the blank sheet, the Sun's, the star's...): its name, its cell
 // map, and on screen its colours: the window's (the fill colour takes the picture's drawing

@@ -13,22 +13,21 @@ ConditionPage Remplie() { return PourMembres({FeuilleLuneRemplie}); }
 ConditionPage PapierRemplie() { return Et({SurPapier(), Remplie()}); }
 ConditionPage Solution() { return SiVariable(VarModeSolution, {VRAI}); }
 
-// The boxes of the texts squeezed against the π box, from its insets in its line and the white
-// kept from rules on the page's support. The refraction note under it: its top under the π
-// box's bottom (BasDansSaLigne above the note's line), its height less those and the white
-// over the next line's value box. The π's value inside it: its top, and its height less the
-// insets.
-double HautNote(const ContextePage& c) {
-  return BlancContreTrait(c) - BasDansSaLigne(c.support);
-}
-double HauteurNote(const ContextePage& c) {
-  return BasDansSaLigne(c.support) + MoinsDeuxBlancsContreTrait(c);
-}
+// The texts squeezed against the π box (kept inside line 28), each given a box that keeps its ink
+// BlancContreTrait clear of the rules round it: the π's value inside the box, from its top to its
+// bottom; the refraction note of line 29, from the box's bottom to the top of the value box of
+// line 30 (MargeCadre + 15 above that line). Tops from the top of the text's line.
 double HautValeurPi(const ContextePage& c) {
   return HautDansSaLigne(c.support) + BlancContreTrait(c);
 }
 double HauteurValeurPi(const ContextePage& c) {
-  return -HautDansSaLigne(c.support) - BasDansSaLigne(c.support) + MoinsDeuxBlancsContreTrait(c);
+  return c.Valeur(HauteurLigne) - HautDansSaLigne(c.support) - BasDansSaLigne(c.support) -
+         2 * BlancContreTrait(c);
+}
+double HautNote(const ContextePage& c) { return BlancContreTrait(c) - BasDansSaLigne(c.support); }
+double HauteurNote(const ContextePage& c) {
+  return c.Valeur(HauteurLigne) - c.Valeur(MargeCadre) - 15 + BasDansSaLigne(c.support) -
+         2 * BlancContreTrait(c);
 }
 
 PageDessin FaitPage() {
@@ -101,12 +100,9 @@ PageDessin FaitPage() {
   ajoute(Libelle("Pour", "XR", 28, S::Gras));
   ajoute(TexteFeuille(Lit("p"), "XR", 28, S::Gras, 450).Police("Symbol", 10).Releve());
   ajoute(TexteFeuille(Lit("="), "XR", 28, S::Gras, 650).Releve());
-  // Between the boxes of its neighbours, its parentheses clear of their rules by
-  // BlancContreTrait: from under the π box to over the value box of the next line (its top
-  // MargeCadre + 15 above that line).
+  // Between the π box and the value box of line 30 (on screen drawn smaller to fit).
   ajoute(Libelle("(Réfraction, parallaxe, demi-diamètre)", "XR", 29, S::Normal)
-             .Boite(Abs(0), {-15, HauteurLigne, 1, MargeCadre, -1, false, HauteurNote}, Abs(0),
-                    NombreCalcule(HautNote)));
+             .Boite(Abs(0), NombreCalcule(HauteurNote), Abs(0), NombreCalcule(HautNote)));
   ajoute(Libelle("Troisième correction :", "XR", 30, S::Gras));
   ajoute(Libelle("-", "XRS", 30, S::Gras));
   // 15 twips under its line: on it, its parentheses all but met the value box of line 30.
@@ -118,10 +114,9 @@ PageDessin FaitPage() {
   ajoute(Valeur(21, "XRV", 21));
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 24, S::Normal));
   ajoute(TexteFeuille(Cel(23, "     "), "XRV", 27, S::Normal));
-  // Inside the π box, its figures, comma and prime clear of its rules by BlancContreTrait.
+  // Inside the π box.
   ajoute(TexteFeuille(Cel(26), "XR", 28, S::Gras, 800)
-             .Boite(Abs(0), {0, HauteurLigne, 1, nullptr, 1, false, HauteurValeurPi}, Abs(0),
-                    NombreCalcule(HautValeurPi)));
+             .Boite(Abs(0), NombreCalcule(HauteurValeurPi), Abs(0), NombreCalcule(HautValeurPi)));
   ajoute(TexteFeuille(Cel(25, "     "), "XRV", 30, S::Normal).Si(Vierge()));
   ajoute(TexteFeuille(Cel(25, "    "), "XRV", 30, S::Normal)
              .Si(Et({Remplie(), SiVariable(VarBordObserve, {1})})));

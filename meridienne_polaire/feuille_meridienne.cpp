@@ -295,8 +295,8 @@ GeometriePage GeometrieMeridienne(SupportPage support, int membre) {
     g.titre = exercice ? 400 + 6543 : 400 + 6032;
     return g.Fixe(LigneZero, 615)
         .Fixe("LargeurDegres", 600)
-        // The hour's box a pixel left of where the figures of the solution's hour, a blank
-        // later than the statement's "h.", met its left edge, its right edge kept.
+        // The hour's box a pixel wider on its left, its right edge kept: its left edge left no
+        // white pixel before the figures of the solution's hour.
         .Fixe("XBoiteHeure", 1350 - 15)
         .Fixe("LargeurBoiteHeure", 500 + 15)
         .Fixe("XBoiteMinutes", 2085)

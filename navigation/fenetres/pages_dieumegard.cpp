@@ -250,11 +250,13 @@ PageDessin Fait(TableDieumegard t, SupportPage s) {
     mot.style.gras = m.gras;
     mot.style.italique = m.italique;
     mot.style.opaque = m.opaque;
-    // A unit clear of the inner frame's rules.
+    // A unit between the inner frame's top and bottom rules, clear of both.
     if (m.unite)
-      mot = std::move(mot).Boite(Abs(0), {i.y2 - i.y1, nullptr, 1, nullptr, 1, false,
-                                          MoinsDeuxBlancsContreTrait},
-                                 Abs(0), NombreCalcule(BlancContreTrait, i.y1 - m.y));
+      mot = std::move(mot).Boite(
+          Abs(0),
+          NombreCalcule([](const ContextePage& c) { return -2 * BlancContreTrait(c); },
+                        i.y2 - i.y1),
+          Abs(0), NombreCalcule(BlancContreTrait, i.y1 - m.y));
     e.push_back(std::move(mot));
     e.push_back(Reinitialise());
   }
