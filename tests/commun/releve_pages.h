@@ -112,14 +112,14 @@ inline bool Contient(const QRectF& dehors, const QRectF& dedans) {
          dedans.top() >= dehors.top() - Jeu && dedans.bottom() <= dehors.bottom() + Jeu;
 }
 
-// The fractions of a pixel at which a window puts a page on the screen, in twips down. The
-// windows and their picture boxes stand on whole pixels (plateforme::Pixels), and a box draws
-// its page at design twips / 15 from its corner: across, at the page's own x. Down, a document
-// window draws its page at its own y (DecalagesDocument); a sheet window (a blank worksheet, an
-// exercise) adds its scroll offset, a sum of the steps of its buttons and keys held to its
-// lowest offset, every one a multiple of 5 twips (the line pitch 205 = 5 x 41; the tests of
-// the sheet windows check them, MultipleDuDecalage): its page stands 0, 5 or 10 twips below a
-// whole pixel (DecalagesFeuille).
+// The fractions of a pixel at which a window puts a page on the screen, in twips down. A picture
+// box draws into a picture of its own, design twips / 15 from its corner, shown pixel for pixel
+// wherever its window stands and whatever the screen's size: across, a page lies at its own x.
+// Down, a document window draws its page at its own y (DecalagesDocument); a sheet window (a
+// blank worksheet, an exercise) adds its scroll offset, a sum of the steps of its buttons and
+// keys held to its lowest offset, every one a multiple of 5 twips (the line pitch 205 = 5 x 41;
+// the tests of the sheet windows check them, MultipleDuDecalage): its page stands 0, 5 or 10
+// twips below a whole pixel (DecalagesFeuille).
 inline constexpr double DecalagesDocument[] = {0};
 inline constexpr double DecalagesFeuille[] = {0, 5, 10};
 // The twips of which every scroll offset of a sheet window is a multiple.

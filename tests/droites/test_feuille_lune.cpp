@@ -230,8 +230,8 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
     EXPECT_EQ(t->police.nom, "MS Sans Serif") << c.texte;
   }
   // Between the π box (its bottom 8 twips over line 29) and the value box of line 30 (its top
-  // 33 twips over that line), 184 twips, its parentheses keep 20 twips from each rule on screen:
-  // some 150 twips of ink at 8 points do not fit in the 144 left, so it is drawn smaller (by
+  // 33 twips over that line), 180 twips, its parentheses keep 20 twips from each rule on screen:
+  // some 150 twips of ink at 8 points do not fit in the 140 left, so it is drawn smaller (by
   // quarters of a point, not below two thirds of 8) and put inside.
   const Trace* refraction = traces_page::Texte(s, "(Réfraction, parallaxe, demi-diamètre)");
   ASSERT_NE(refraction, nullptr);
