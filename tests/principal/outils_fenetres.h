@@ -31,3 +31,14 @@ inline std::vector<plateforme::Message> Boites(const plateforme::Scenario& s) {
     if (d.genre == plateforme::Demande::Genre::Message) t.push_back(d.message);
   return t;
 }
+
+// The answers of a start with no installed file: a click on the opening screen, then OK to the
+// three boxes that follow (leap-second list missing, accuracy warning, star file missing).
+inline void DemarrageSansFichiers(plateforme::Scenario& s) {
+  s.Remplit([](QWidget& ecran) {
+    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
+  });
+  s.RepondOK();
+  s.RepondOK();
+  s.RepondOK();
+}

@@ -198,12 +198,7 @@ TEST_F(InstallationLectureSeule, DemarrageSansFichierTempInstalle) {
   ScenarioVerifie scenario;
   Principal p(d);
   p.FinProgramme = [] {};
-  scenario.Remplit([](QWidget& ecran) {
-    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
-  });
-  scenario.RepondOK();  // leap-second list missing
-  scenario.RepondOK();  // accuracy warning
-  scenario.RepondOK();  // star file missing
+  DemarrageSansFichiers(scenario);
   p.Demarre();
   EXPECT_EQ(TitresBoites(scenario), (std::vector<QString>{"Fichier introuvable",
                                                          "AVERTISSEMENT IMPORTANT",
@@ -225,12 +220,7 @@ TEST_F(InstallationLectureSeule, FichierTempQuiNeSeVidePasDitPourquoi) {
   Principal p(d);
   p.FinProgramme = [] {};
   scenario.RepondOK();  // the scratch file
-  scenario.Remplit([](QWidget& ecran) {
-    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
-  });
-  scenario.RepondOK();  // leap-second list missing
-  scenario.RepondOK();  // accuracy warning
-  scenario.RepondOK();  // star file missing
+  DemarrageSansFichiers(scenario);
   p.Demarre();
   ASSERT_FALSE(Boites(scenario).empty());
   EXPECT_EQ(TitresBoites(scenario).front(), QStringLiteral("Fichier de travail"));

@@ -337,12 +337,7 @@ TEST_F(FenetrePrincipale, DemarrageComplet) {
   };
   Principal p(d);
   p.FinProgramme = [] {};
-  scenario_.Remplit([](QWidget& ecran) {
-    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
-  });
-  scenario_.RepondOK();  // leap-second file missing
-  scenario_.RepondOK();  // accuracy warning
-  scenario_.RepondOK();  // star file missing
+  DemarrageSansFichiers(scenario_);
   p.Demarre();
   plateforme::FixeHeureSysteme(std::nullopt);
 
