@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "commun/fenetres/test_imprimante.h"
 #include "droites/fenetres/fenetre_feuille.h"
 #include "droites/fenetres/formulaire_exercice.h"
+#include "droites/messages_droite.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
@@ -372,6 +374,27 @@ class FenetresExerciceEssai : public ExerciceEssai {
                                 const std::function<void(Définitions&)>& enonce,
                                 const std::function<void(Définitions&)>& solution, int de,
                                 int a);
+
+  // A sight the exercise window turns away (`hauteurTapee` below -90: the random altitude), and
+  // the one box it must say.
+  struct CasRefus {
+    const char* nom;
+    Saisie saisie;
+    float hauteurTapee;
+    MessageDroite message;
+  };
+  // Each case handed to the window `nom` (TextesDuRefus): its one box alone speaks, its help
+  // the page titled `pageAide`, and nothing is printed.
+  template <class Fenetre>
+  void VerifieRefus(const QString& nom, AstreExercice astre, const char* pageAide,
+                    std::span<const CasRefus> cas) {
+    for (const CasRefus& c : cas) {
+      SCOPED_TRACE(c.nom);
+      EXPECT_EQ(TextesDuRefus<Fenetre>(nom, astre, c.saisie, c.hauteurTapee, pageAide),
+                std::vector<QString>{TexteAffiche(c.message.texte)});
+      EXPECT_TRUE(imprimante->travaux.empty());
+    }
+  }
 
   std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
       std::make_shared<plateforme::ImprimanteEnregistreuse>();

@@ -189,13 +189,7 @@ TEST_F(FenetreEtoile, EtoileIlisible) {
 // The sights that cannot be worked: the first failing test speaks, its help the star exercise's
 // page; the window closes and nothing is written.
 TEST_F(FenetreEtoile, ViseesRefusees) {
-  struct Cas {
-    const char* nom;
-    Saisie saisie;
-    float hauteurTapee;  // < -90: the random altitude
-    MessageDroite message;
-  };
-  const Cas cas[] = {
+  const CasRefus cas[] = {
       // Véga 3° below the horizon (at 47° 30' N it goes down to 3° 42' below): the random
       // altitude is negative.
       {"sous l'horizon", LEtoileA(d, {2024, 6, 21, 21, 30, 0, 47.5f, 0, 0, 2.5f, 0, 144}, -3, true),
@@ -205,14 +199,8 @@ TEST_F(FenetreEtoile, ViseesRefusees) {
       {"plus de 100 milles", Vega(), 42.5f,
        MessagePointInvraisemblable(DeuxiemeParagraphePointInvraisemblableEtoile)},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    EXPECT_EQ(TextesDuRefus<ExoEtoile>(QStringLiteral("ExoEtoile"), AstreExercice::Etoile,
-                                       c.saisie, c.hauteurTapee,
-                                       "Exercice de droite de hauteur d'étoile"),
-              std::vector<QString>{TexteAffiche(c.message.texte)});
-    EXPECT_TRUE(imprimante->travaux.empty());
-  }
+  VerifieRefus<ExoEtoile>(QStringLiteral("ExoEtoile"), AstreExercice::Etoile,
+                          "Exercice de droite de hauteur d'étoile", cas);
 }
 
 // The print cancelled at the overflow question: the window works at its first activation only,

@@ -199,27 +199,15 @@ TEST_F(FenetresMeridienne, BasculementEtDefilement) {
 // The sights that cannot be worked: the first failing test alone speaks, in the Sun's own words
 // for the first two, and the window closes; nothing is written, nothing printed.
 TEST_F(FenetresMeridienne, ViseesRefusees) {
-  struct Cas {
-    const char* nom;
-    Saisie saisie;
-    float hauteurTapee;  // < -90: the random altitude
-    MessageDroite message;
-  };
-  const Cas cas[] = {
+  const CasRefus cas[] = {
       {"polar night", {2024, 12, 21, 12, 0, 0, 75.0f, 3.25f}, -100,
        MessageSoleilSousHorizonToutLeJour()},
       {"a winter Sun 4° 30' high", {2024, 12, 21, 12, 0, 0, 62.0f, 3.25f}, -100,
        MessageSoleilCulmineTropBas()},
       {"four degrees off", Solstice, 64.0f, MessagePointInvraisemblable()},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    EXPECT_EQ(TextesDuRefus<ExoMeridienne>(QStringLiteral("ExoMeridienne"),
-                                           AstreExercice::Meridienne, c.saisie, c.hauteurTapee,
-                                           "Exercice de latitude méridienne"),
-              std::vector<QString>{TexteAffiche(c.message.texte)});
-    EXPECT_TRUE(imprimante->travaux.empty());
-  }
+  VerifieRefus<ExoMeridienne>(QStringLiteral("ExoMeridienne"), AstreExercice::Meridienne,
+                              "Exercice de latitude méridienne", cas);
 }
 
 // The page printed as shown, one job of one sheet: the statement without the latitude, the

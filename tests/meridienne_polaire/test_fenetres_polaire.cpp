@@ -204,27 +204,15 @@ TEST_F(FenetresPolaire, ApresUneImpressionAbandonnee) {
 // The sights the window turns away: the first failing test alone speaks, the window closes,
 // nothing is written and nothing printed.
 TEST_F(FenetresPolaire, ViseesRefusees) {
-  struct Cas {
-    const char* nom;
-    Saisie saisie;
-    float hauteurTapee;  // < -90: the random altitude
-    MessageDroite message;
-  };
   Saisie tropBas = Aube;
   tropBas.latitude = 3;
-  const Cas cas[] = {
+  const CasRefus cas[] = {
       {"a negative altitude", Aube, -0.5f, MessageAstreSousHorizon()},
       {"the pole star 3° high", tropBas, -100, MessageHauteurInsuffisante()},
       {"more than 100' off", Aube, 48.0f, MessagePointInvraisemblable()},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    EXPECT_EQ(TextesDuRefus<ExoPolaire>(QStringLiteral("ExoPolaire"),
-                                        AstreExercice::Polaire, c.saisie, c.hauteurTapee,
-                                        "Exercice de la Polaire"),
-              std::vector<QString>{TexteAffiche(c.message.texte)});
-    EXPECT_TRUE(imprimante->travaux.empty());
-  }
+  VerifieRefus<ExoPolaire>(QStringLiteral("ExoPolaire"), AstreExercice::Polaire,
+                           "Exercice de la Polaire", cas);
 }
 
 // Another star as record 11 (Alpheratz): the entry window does not open; the solution's box is
