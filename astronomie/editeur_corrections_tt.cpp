@@ -31,7 +31,7 @@ CompteRenduEditionTT Refus(IssueEditionTT issue, std::string titre, std::string 
 }
 
 CompteRenduEditionTT ErreurDeFichier(const plateforme::ErreurFichier& e) {
-  return Refus(IssueEditionTT::ErreurFichier, "Erreur d'enregistrement de T.A.I. - U.T.C.!",
+  return Refus(IssueEditionTT::ErreurFichier, "Erreur d'enregistrement de T.A.I. - U.T.C. !",
                "     " + e.message);
 }
 
@@ -161,7 +161,7 @@ std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT
 std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous modifier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
 }
 
 std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
@@ -172,7 +172,7 @@ std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT&
 std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous supprimer du fichier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
 }
 
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d) {

@@ -67,7 +67,7 @@ std::optional<EnregistrementCorrectionTT> FenetreCorrectionsTT::LitObservation(
     int numero, CompteRenduEditionTT& erreur) {
   const auto lu = LitCorrectionsTT();
   if (!lu) {
-    erreur = {IssueEditionTT::ErreurFichier, "Erreur de lecture de T.A.I. - U.T.C.!",
+    erreur = {IssueEditionTT::ErreurFichier, "Erreur de lecture de T.A.I. - U.T.C. !",
               "     " + lu.Erreur().message};
     return std::nullopt;
   }

@@ -78,7 +78,7 @@ void TableauSecondesIntercalaires::Activation() {
   Command3->setEnabled(n > 0);
   if (!lu) {
     // A file that cannot be read is said, not shown as an empty list without a word.
-    Signale({IssueEditionTT::ErreurFichier, "Erreur de lecture de T.A.I. - U.T.C.!",
+    Signale({IssueEditionTT::ErreurFichier, "Erreur de lecture de T.A.I. - U.T.C. !",
              "     " + lu.Erreur().message});
   }
 }
