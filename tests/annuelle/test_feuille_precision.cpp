@@ -37,6 +37,24 @@ struct Ecarts {
   double gha = 0, dec = 0;
 };
 
+// Delta T of the page's day, in days: the page's own, which the reference is given.
+double DeltaTDuJour(Définitions& d) {
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDeltaT(d);
+  return d.DeltaT / 1440;
+}
+
+// The reference's altitude of a field's event (degrees, zero at the event) `s` seconds after 0 h
+// of the page's day at latitude `phi`, with the page's definitions: the upper limb against 34' of
+// refraction, or for twilight the centre 6° below the horizon.
+auto HauteurDEvenement(const Définitions& d, double deltaT, Corps corps, double phi, bool crepuscule) {
+  return [&d, deltaT, corps, phi, crepuscule](double s) {
+    const double jj = d.JourJulienAffiche + s / 86400;
+    const auto h = reference::HauteurTopocentrique(corps, {jj, jj + deltaT}, phi);
+    return crepuscule ? h.centre + 6 : h.centre + h.demiDiametre + 34.0 / 60;
+  };
+}
+
 // The page's hours: row of hour h in the Sun-and-Moon table, and in the planets table.
 int LigneSoleilLune(int h) { return h + h / 6 + 1; }
 int LignePlanetes(int h) { return h + h / 6; }
@@ -56,9 +74,7 @@ TEST(FeuilleQuotidiennePrecision, AnglesHorairesEtDeclinaisons) {
   for (const auto& jour : kJoursDeTest) {
     auto page = PageDuJour(jour);
     Définitions& d = *page;
-    d.JourJulien = d.JourJulienAffiche;
-    CalculeDeltaT(d);
-    const double deltaT = d.DeltaT / 1440;
+    const double deltaT = DeltaTDuJour(d);
     Ecarts max[6];
     double aries = 0;
     for (int h = 0; h <= 24; ++h) {
@@ -95,20 +111,18 @@ namespace {
 // 60° N; the Sun's within 0.07 s) and the reference's bisection (0.05 s): 31 s.
 void LeversCouchersCrepuscules(const JourDeTest& jour) {
   constexpr double kBorne = 31;
-  struct Evenement { int champ; Corps corps; bool montant; double horizon; bool limbe; double fin; const char* nom; };
+  struct Evenement { int champ; Corps corps; bool montant; bool crepuscule; double fin; const char* nom; };
   const Evenement evenements[] = {
-      {15, Corps::Soleil, true, -34.0 / 60, true, 86400, "lever du Soleil"},
-      {18, Corps::Soleil, false, -34.0 / 60, true, 86400, "coucher du Soleil"},
-      {14, Corps::Soleil, true, -6, false, 86400, "début du crépuscule civil"},
-      {19, Corps::Soleil, false, -6, false, 86400, "fin du crépuscule civil"},
-      {21, Corps::Lune, true, -34.0 / 60, true, 86737, "lever de la Lune"},
-      {23, Corps::Lune, false, -34.0 / 60, true, 86737, "coucher de la Lune"},
+      {15, Corps::Soleil, true, false, 86400, "lever du Soleil"},
+      {18, Corps::Soleil, false, false, 86400, "coucher du Soleil"},
+      {14, Corps::Soleil, true, true, 86400, "début du crépuscule civil"},
+      {19, Corps::Soleil, false, true, 86400, "fin du crépuscule civil"},
+      {21, Corps::Lune, true, false, 86737, "lever de la Lune"},
+      {23, Corps::Lune, false, false, 86737, "coucher de la Lune"},
   };
   auto page = PageDuJour(jour);
   Définitions& d = *page;
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  const double deltaT = d.DeltaT / 1440;
+  const double deltaT = DeltaTDuJour(d);
   int compares = 0, seuls = 0;
   double pire = 0;
   for (int r = 1; r <= 33; ++r) {
@@ -117,11 +131,7 @@ void LeversCouchersCrepuscules(const JourDeTest& jour) {
     for (const auto& ev : evenements) {
       const std::string cellule = d.CellulesTexte[24 * r + ev.champ];
       const auto temps = LitHeure(cellule);
-      auto f = [&](double s) {
-        const double jj = d.JourJulienAffiche + s / 86400;
-        const auto h = reference::HauteurTopocentrique(ev.corps, {jj, jj + deltaT}, phi);
-        return h.centre + (ev.limbe ? h.demiDiametre : 0) - ev.horizon;
-      };
+      const auto f = HauteurDEvenement(d, deltaT, ev.corps, phi, ev.crepuscule);
       const auto ref = reference::PremierPassage(f, ev.fin, ev.montant);
       if (temps && ref) {
         ++compares;
@@ -256,15 +266,7 @@ TEST(FeuilleQuotidiennePrecision, MarquesDuSoleilAuxJoursPolaires) {
     EXPECT_EQ(d.CellulesTexte[24 * c.rangee + 17] == "  -  ", !LitHeure(coucher)) << c.jour.quoi;
 
     // The reference: the upper limb against 34' below the horizon, as the page's events.
-    d.JourJulien = d.JourJulienAffiche;
-    CalculeDeltaT(d);
-    const double deltaT = d.DeltaT / 1440;
-    const double phi = LatitudeDeLigne(c.rangee);
-    auto f = [&](double s) {
-      const double jj = d.JourJulienAffiche + s / 86400;
-      const auto h = reference::HauteurTopocentrique(Corps::Soleil, {jj, jj + deltaT}, phi);
-      return h.centre + h.demiDiametre + 34.0 / 60;
-    };
+    const auto f = HauteurDEvenement(d, DeltaTDuJour(d), Corps::Soleil, LatitudeDeLigne(c.rangee), false);
     auto cote = [](double e) { return e >= 0 ? "S.A.H." : "S.S.H."; };
     const auto levee = reference::PremierPassage(f, 86400, true);
     const auto couchee = reference::PremierPassage(f, 86400, false);
@@ -358,9 +360,7 @@ TEST(FeuilleQuotidiennePrecision, MarquesLuesCommeLeDitLAide) {
   for (const JourDeTest& jour : jours) {
     auto page = PageDuJour(jour);
     Définitions& d = *page;
-    d.JourJulien = d.JourJulienAffiche;
-    CalculeDeltaT(d);
-    const double deltaT = d.DeltaT / 1440;
+    const double deltaT = DeltaTDuJour(d);
     for (int r = 1; r <= 33; ++r) {
       if (std::string(EtiquetteLatitude(r)).empty()) continue;
       const double phi = LatitudeDeLigne(r);
@@ -378,12 +378,7 @@ TEST(FeuilleQuotidiennePrecision, MarquesLuesCommeLeDitLAide) {
         const LectureMarque& l = *it->second;
         rencontrees.insert(&l);
         ++verifiees;
-        // The event altitude of the field, as the page defines it.
-        auto f = [&](double s) {
-          const double jj = d.JourJulienAffiche + s / 86400;
-          const auto h = reference::HauteurTopocentrique(c.corps, {jj, jj + deltaT}, phi);
-          return c.crepuscule ? h.centre + 6 : h.centre + h.demiDiametre + 34.0 / 60;
-        };
+        const auto f = HauteurDEvenement(d, deltaT, c.corps, phi, c.crepuscule);
         EXPECT_EQ(l.lecture.rfind(std::string("Pas de ") + c.evenement, 0), 0u)
             << quoi << ": the reading starts with another event: " << l.lecture;
         const auto ev = reference::PremierPassage(f, c.fin, c.montant);

@@ -64,12 +64,8 @@ Pires Mesure(Définitions& d, const std::string& corps, const std::function<void
   return p;
 }
 
-}  // namespace
-
-using PositionsDE405 = BlocNeuf;
-
-// The Greenwich hour angle of Aries: measured 0.23" at most.
-TEST_F(PositionsDE405, TempsSideral) {
+// Largest error of the Greenwich hour angle of Aries over the file, seconds of arc.
+double PireTempsSideral(Définitions& d) {
   double pire = 0;
   for (const reference::InstantDE405& i : reference::InstantsDE405()) {
     d.JourJulien = i.jourJulien;
@@ -77,6 +73,16 @@ TEST_F(PositionsDE405, TempsSideral) {
     CalculeSoleil(d);
     pire = std::max(pire, std::fabs(Ecart(d.TempsSideralGreenwich, i["gast"])));
   }
+  return pire;
+}
+
+}  // namespace
+
+using PositionsDE405 = BlocNeuf;
+
+// The Greenwich hour angle of Aries: measured 0.23" at most.
+TEST_F(PositionsDE405, TempsSideral) {
+  const double pire = PireTempsSideral(d);
   std::printf("GHA of Aries %.2f\"\n", pire);
   EXPECT_LT(pire, 0.4);
 }
@@ -189,14 +195,7 @@ TEST_F(PositionsDE405, AvertissementDuDemarrage) {
     d.NomPlanete = nom;
     mesures[nom] = pire(Mesure(d, colonne, [&] { ASSERT_TRUE(CalculePlanete(d)); }, false));
   }
-  double pointVernal = 0;
-  for (const reference::InstantDE405& i : reference::InstantsDE405()) {
-    d.JourJulien = i.jourJulien;
-    d.DeltaT = i.deltaT / 60.0;
-    CalculeSoleil(d);
-    pointVernal = std::max(pointVernal, std::fabs(Ecart(d.TempsSideralGreenwich, i["gast"])));
-  }
-  mesures["le point vernal"] = pointVernal;
+  mesures["le point vernal"] = PireTempsSideral(d);
 
   const std::map<std::string, double> bornes = BornesDuTexte(texte);
   EXPECT_EQ(bornes.size(), mesures.size()) << ::testing::PrintToString(bornes);
