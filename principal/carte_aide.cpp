@@ -31,4 +31,10 @@ std::string SujetDuContexte(const std::map<int, std::string>& carte, int context
   return it == carte.end() ? std::string() : it->second;
 }
 
+PageAide PageDuSujet(const std::string& sujet) {
+  const auto diese = sujet.find('#');
+  if (diese == std::string::npos) return {sujet, {}};
+  return {sujet.substr(0, diese), sujet.substr(diese + 1)};
+}
+
 }  // namespace aide

@@ -1,5 +1,6 @@
-// The map of help context ids to the topics of our help: one line "id<TAB>file" per context,
-// lines starting with '#' are comments.
+// The map of help context ids to the topics of our help: one line "id<TAB>topic" per context,
+// lines starting with '#' are comments. A topic is a page ("exercices.html"), or a section of a
+// page: the page and the name of an anchor in it ("exercices.html#fichier").
 #pragma once
 
 #include <cstddef>
@@ -17,5 +18,12 @@ std::map<int, std::string> LitCarteAide(const std::string& chemin);
 
 // Topic of a context, or an empty text when the map has none.
 std::string SujetDuContexte(const std::map<int, std::string>& carte, int contexte);
+
+// A topic cut into its page and its anchor (empty for the page's top).
+struct PageAide {
+  std::string page;
+  std::string ancre;
+};
+PageAide PageDuSujet(const std::string& sujet);
 
 }  // namespace aide

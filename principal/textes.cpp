@@ -38,13 +38,17 @@ std::string AvertissementPrecision() {
          "par les organismes officiels tels que le Bureau des Longitudes, qu'il est obligatoire "
          "d'avoir à bord pour une navigation en première catégorie." +
          "\r \n" +
-         "     Cette imprécision est particulièrement importante pour les calculs des positions "
-         "de Jupiter et Saturne." +
-         "\r \n" + "     L'erreur de calcul de la position des astres est ainsi :" + "\r\n\n" +
-         retrait + "- très inférieure à 1 minute d'arc pour les étoiles, le Soleil et Vénus" +
-         kCRLF + retrait + "- de l'ordre de 0,5 minute d'arc pour la Lune et Jupiter" + kCRLF +
-         retrait + "- de l'ordre de la minute d'arc pour Mars et Saturne." + "\r\n\n" +
-         "     Ceci entraîne une incertitude équivalente sur le point.";
+         "     Les positions sont calculées par des théories complètes (VSOP87 pour le Soleil et "
+         "les planètes, ELP 2000-82B pour la Lune), celles des étoiles par les formules de l'UAI "
+         "à partir du catalogue Hipparcos." +
+         "\r \n" +
+         "     Comparés à l'éphéméride JPL DE405 de 1961 à 2059, les angles horaires et les "
+         "déclinaisons calculés s'en écartent au plus de :" +
+         "\r\n\n" + retrait + "- 0,6 seconde d'arc pour le Soleil, Vénus et le point vernal" +
+         kCRLF + retrait + "- 0,8 seconde d'arc pour Jupiter et Saturne" + kCRLF + retrait +
+         "- 1,2 seconde d'arc pour Mars et 1,5 pour la Lune." + "\r\n\n" +
+         "     Ces écarts sont bien inférieurs au dixième de minute d'arc (6 secondes) auquel les "
+         "tables sont imprimées : l'erreur d'une valeur lue est celle de son arrondi.";
 }
 
 std::string NoticeModeEmploi(const std::string& dossierProgramme) {

@@ -54,12 +54,12 @@ void MessageTraceImpossible(const Définitions& d, QWidget* proprietaire) {
       proprietaire);
 }
 
-void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
+bool AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
                         const std::function<void()>& reinitialisePolice) {
   const int k = ExtensionTrace(d.Intercept, d.AzimutVrai);
   if (k == 0) {
     MessageTraceImpossible(d, picture1.window());
-    return;
+    return false;
   }
   const SupportGrille support = SupportEcran();
   d.EchelleLatitude = static_cast<float>((support.hauteur - 2 * d.MargeCarte) / k);
@@ -75,6 +75,7 @@ void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
   picture1.Cls();
   DessineTraceDroite(d, picture1, support, k);
   picture1.update();
+  return true;
 }
 
 void ImprimeTraceDroite(Définitions& d, QWidget* fenetre) {

@@ -21,8 +21,9 @@ class QWidget;
 // twips (the window's view dispatcher puts it back for the other views), white, black pen.
 // `reinitialisePolice` is the window's font reset (by default the common one: "MS Sans Serif"
 // 8, pen 1, transparent fill and text). When the intercept is too large for the sheet, the
-// refusal message is shown over the window and the picture keeps what it showed.
-void AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
+// refusal message is shown over the window, the picture keeps what it showed, and it returns
+// false, so that the window stays on the view it showed.
+bool AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
                         const std::function<void()>& reinitialisePolice = {});
 
 // Prints the plot as one landscape page through the print frame, `fenetre` owning the frame's

@@ -12,6 +12,7 @@ VueExercice VuePage(PageFeuille feuille) {
   VueExercice v;
   v.affiche = [feuille](Définitions& d, plateforme::BoiteImage& image, int decalage) {
     feuille.Affiche(d, image, decalage);
+    return true;
   };
   v.imprime = [feuille](Définitions& d, QWidget* fenetre) { feuille.Imprime(d, fenetre); };
   return v;
@@ -32,7 +33,7 @@ VueExercice VueTraceDroite() {
   VueExercice v;
   // The plot takes no scroll offset: it places and sizes the picture box itself.
   v.affiche = [](Définitions& d, plateforme::BoiteImage& image, int) {
-    AfficheTraceDroite(d, image);
+    return AfficheTraceDroite(d, image);
   };
   v.imprime = [](Définitions& d, QWidget* fenetre) { ImprimeTraceDroite(d, fenetre); };
   v.hautEnArrivant = false;
@@ -242,21 +243,33 @@ void FormulaireExercice::ActivationComplete() {
   Redessine();
 }
 
-void FormulaireExercice::Redessine() {
+bool FormulaireExercice::DessineVue() {
   Picture1->move(0, 0);
   Picture1->FixeTaille(LargeurImageFeuille, HauteurImageFeuille);
-  if (const VueExercice* v = VueAffichee()) v->affiche(d_, *Picture1, decalage_);
+  const VueExercice* v = VueAffichee();
+  return !v || v->affiche(d_, *Picture1, decalage_);
 }
+
+void FormulaireExercice::Redessine() { DessineVue(); }
 
 void FormulaireExercice::VueSuivante() {
   const int n = static_cast<int>(membre_.vues.size());
   const int vue = d_.PageAffichee;
   if (vue < 1 || vue > n) return;
+  const int decalage = decalage_;
   d_.PageAffichee = static_cast<int16_t>(vue % n + 1);
   const VueExercice& suivante = *VueAffichee();
-  BoutonVue->setText(QString::fromUtf8(suivante.legendeBouton));
   if (suivante.hautEnArrivant) decalage_ = 0;
-  Redessine();
+  if (!DessineVue()) {
+    // Refused, its box shown once: the view shown stays, with its scroll, its button and its
+    // picture box (drawn again: the box was put back to the sheet's size for the refused view),
+    // so that a later scroll or mode switch draws it and not the refused one.
+    d_.PageAffichee = static_cast<int16_t>(vue);
+    decalage_ = decalage;
+    DessineVue();
+    return;
+  }
+  BoutonVue->setText(QString::fromUtf8(suivante.legendeBouton));
   Bulles();
 }
 

@@ -37,9 +37,10 @@
 struct VueExercice {
   // Draws the view in the picture box (put back to 11895 x 7915 twips at 0, 0 just before),
   // the top of the sheet at y = `decalage` (0, or the scroll offset), in the mode ModeSolution
-  // holds. A drawer that cannot draw (the plot of a too large intercept) says so in its own box
-  // and leaves the picture as it was.
-  std::function<void(Définitions&, plateforme::BoiteImage&, int decalage)> affiche;
+  // holds; true when drawn. A drawer that cannot draw (the plot of a too large intercept) says
+  // so in its own box, leaves the picture as it was and returns false: the view button then
+  // leaves the window on the view it showed.
+  std::function<bool(Définitions&, plateforme::BoiteImage&, int decalage)> affiche;
   // Prints the sheet as one job of the print frame, the window owning its boxes and dialogs;
   // ImpressionAbandonnee as the frame leaves it.
   std::function<void(Définitions&, QWidget* fenetre)> imprime;
@@ -185,6 +186,8 @@ class FormulaireExercice : public FenetreFeuille {
 
  private:
   const VueExercice* VueAffichee() const;
+  // The view PageAffichee names drawn at the scroll offset; false when it refused.
+  bool DessineVue();
   void Bulles();
   void ActivationComplete();
   void VueSuivante();

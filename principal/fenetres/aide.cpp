@@ -184,13 +184,17 @@ void FenetreAide::Affiche(const QString& fichierAide, std::optional<int> context
   } else {
     contexte_ = contexte;
   }
-  const QString chemin = dossier.filePath(sujet);
+  const aide::PageAide partie = aide::PageDuSujet(sujet.toStdString());
+  const QString chemin = dossier.filePath(QString::fromStdString(partie.page));
   // Only a regular file of a sane size: a FIFO or a device in place of a page would hold the
   // viewer, or fill the memory.
   const QFileInfo page(chemin);
   if (page.exists() && std::filesystem::is_regular_file(chemin.toStdString()) &&
       page.size() <= static_cast<qint64>(plateforme::kTailleMaximaleParDefaut)) {
-    navigateur_->setSource(QUrl::fromLocalFile(chemin));
+    // A section: the viewer scrolls its anchor to the top (once shown, when it is not yet).
+    QUrl url = QUrl::fromLocalFile(chemin);
+    if (!partie.ancre.empty()) url.setFragment(QString::fromStdString(partie.ancre));
+    navigateur_->setSource(url);
   } else {
     navigateur_->setHtml(QStringLiteral(
         "<h2>Aide indisponible</h2><p>Les pages d'aide du programme sont introuvables "

@@ -49,8 +49,9 @@ QPoint PlaceFenetreAide(const QRect& proprietaire, const QSize& cadre, const QRe
 class FenetreAide : public QWidget {
   Q_OBJECT
  public:
-  // Opens the viewer (or brings it forward) on `fichierAide` at `contexte`, or at the table of
-  // contents without one or when the map has no topic for it.
+  // Opens the viewer (or brings it forward) on `fichierAide` at `contexte` (the top of its page,
+  // or its section when the map names an anchor), or at the table of contents without one or
+  // when the map has no topic for it.
   static FenetreAide* Montre(const QString& fichierAide, std::optional<int> contexte);
   // The open viewer, or nullptr.
   static FenetreAide* Ouverte();

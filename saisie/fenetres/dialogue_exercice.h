@@ -29,9 +29,10 @@
 #include "plateforme/enregistrements.h"
 #include "plateforme/formulaire.h"
 
-// The help of the record's two boxes (F1 in them): the page of the exercises, which tells what
-// the record keeps and what each box means.
-inline constexpr int ContexteAideEnregistrementExercice = 35;
+// The help of the record's two boxes (F1 in them): the section of the exercises' page on the
+// record ("exercices.html#fichier"), which tells what each box means and what to do for each
+// cause it names.
+inline constexpr int ContexteAideEnregistrementExercice = 3004;
 // The message of a record that could not be written.
 void SignaleEcritureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire);
 // The message of a record that is there but could not be read (the entry windows show it).

@@ -7,14 +7,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/annuelle/commun_feuille.h"
 #include "astronomie/delta_t.h"
 #include "astronomie/lune.h"
 #include "astronomie/soleil.h"
 #include "tests/annuelle/reference_erfa.h"
+#include "tests/commun/chemins_essai.h"
 
 namespace {
 
@@ -29,6 +36,24 @@ double EcartAngle(double a, double b) {  // arc-minutes, through 360
 struct Ecarts {
   double gha = 0, dec = 0;
 };
+
+// Delta T of the page's day, in days: the page's own, which the reference is given.
+double DeltaTDuJour(Définitions& d) {
+  d.JourJulien = d.JourJulienAffiche;
+  CalculeDeltaT(d);
+  return d.DeltaT / 1440;
+}
+
+// The reference's altitude of a field's event (degrees, zero at the event) `s` seconds after 0 h
+// of the page's day at latitude `phi`, with the page's definitions: the upper limb against 34' of
+// refraction, or for twilight the centre 6° below the horizon.
+auto HauteurDEvenement(const Définitions& d, double deltaT, Corps corps, double phi, bool crepuscule) {
+  return [&d, deltaT, corps, phi, crepuscule](double s) {
+    const double jj = d.JourJulienAffiche + s / 86400;
+    const auto h = reference::HauteurTopocentrique(corps, {jj, jj + deltaT}, phi);
+    return crepuscule ? h.centre + 6 : h.centre + h.demiDiametre + 34.0 / 60;
+  };
+}
 
 // The page's hours: row of hour h in the Sun-and-Moon table, and in the planets table.
 int LigneSoleilLune(int h) { return h + h / 6 + 1; }
@@ -49,9 +74,7 @@ TEST(FeuilleQuotidiennePrecision, AnglesHorairesEtDeclinaisons) {
   for (const auto& jour : kJoursDeTest) {
     auto page = PageDuJour(jour);
     Définitions& d = *page;
-    d.JourJulien = d.JourJulienAffiche;
-    CalculeDeltaT(d);
-    const double deltaT = d.DeltaT / 1440;
+    const double deltaT = DeltaTDuJour(d);
     Ecarts max[6];
     double aries = 0;
     for (int h = 0; h <= 24; ++h) {
@@ -88,20 +111,18 @@ namespace {
 // 60° N; the Sun's within 0.07 s) and the reference's bisection (0.05 s): 31 s.
 void LeversCouchersCrepuscules(const JourDeTest& jour) {
   constexpr double kBorne = 31;
-  struct Evenement { int champ; Corps corps; bool montant; double horizon; bool limbe; double fin; const char* nom; };
+  struct Evenement { int champ; Corps corps; bool montant; bool crepuscule; double fin; const char* nom; };
   const Evenement evenements[] = {
-      {15, Corps::Soleil, true, -34.0 / 60, true, 86400, "lever du Soleil"},
-      {18, Corps::Soleil, false, -34.0 / 60, true, 86400, "coucher du Soleil"},
-      {14, Corps::Soleil, true, -6, false, 86400, "début du crépuscule civil"},
-      {19, Corps::Soleil, false, -6, false, 86400, "fin du crépuscule civil"},
-      {21, Corps::Lune, true, -34.0 / 60, true, 86737, "lever de la Lune"},
-      {23, Corps::Lune, false, -34.0 / 60, true, 86737, "coucher de la Lune"},
+      {15, Corps::Soleil, true, false, 86400, "lever du Soleil"},
+      {18, Corps::Soleil, false, false, 86400, "coucher du Soleil"},
+      {14, Corps::Soleil, true, true, 86400, "début du crépuscule civil"},
+      {19, Corps::Soleil, false, true, 86400, "fin du crépuscule civil"},
+      {21, Corps::Lune, true, false, 86737, "lever de la Lune"},
+      {23, Corps::Lune, false, false, 86737, "coucher de la Lune"},
   };
   auto page = PageDuJour(jour);
   Définitions& d = *page;
-  d.JourJulien = d.JourJulienAffiche;
-  CalculeDeltaT(d);
-  const double deltaT = d.DeltaT / 1440;
+  const double deltaT = DeltaTDuJour(d);
   int compares = 0, seuls = 0;
   double pire = 0;
   for (int r = 1; r <= 33; ++r) {
@@ -110,11 +131,7 @@ void LeversCouchersCrepuscules(const JourDeTest& jour) {
     for (const auto& ev : evenements) {
       const std::string cellule = d.CellulesTexte[24 * r + ev.champ];
       const auto temps = LitHeure(cellule);
-      auto f = [&](double s) {
-        const double jj = d.JourJulienAffiche + s / 86400;
-        const auto h = reference::HauteurTopocentrique(ev.corps, {jj, jj + deltaT}, phi);
-        return h.centre + (ev.limbe ? h.demiDiametre : 0) - ev.horizon;
-      };
+      const auto f = HauteurDEvenement(d, deltaT, ev.corps, phi, ev.crepuscule);
       const auto ref = reference::PremierPassage(f, ev.fin, ev.montant);
       if (temps && ref) {
         ++compares;
@@ -249,15 +266,7 @@ TEST(FeuilleQuotidiennePrecision, MarquesDuSoleilAuxJoursPolaires) {
     EXPECT_EQ(d.CellulesTexte[24 * c.rangee + 17] == "  -  ", !LitHeure(coucher)) << c.jour.quoi;
 
     // The reference: the upper limb against 34' below the horizon, as the page's events.
-    d.JourJulien = d.JourJulienAffiche;
-    CalculeDeltaT(d);
-    const double deltaT = d.DeltaT / 1440;
-    const double phi = LatitudeDeLigne(c.rangee);
-    auto f = [&](double s) {
-      const double jj = d.JourJulienAffiche + s / 86400;
-      const auto h = reference::HauteurTopocentrique(Corps::Soleil, {jj, jj + deltaT}, phi);
-      return h.centre + h.demiDiametre + 34.0 / 60;
-    };
+    const auto f = HauteurDEvenement(d, DeltaTDuJour(d), Corps::Soleil, LatitudeDeLigne(c.rangee), false);
     auto cote = [](double e) { return e >= 0 ? "S.A.H." : "S.S.H."; };
     const auto levee = reference::PremierPassage(f, 86400, true);
     const auto couchee = reference::PremierPassage(f, 86400, false);
@@ -278,4 +287,124 @@ TEST(FeuilleQuotidiennePrecision, MarquesDuSoleilAuxJoursPolaires) {
       EXPECT_EQ(coucher, cote(f(86400))) << c.jour.quoi << ": the Sun at 24 h " << f(86400) << "°";
     }
   }
+}
+
+namespace {
+
+// One row of the table of marks of the daily page's help: the field, the mark, what it says.
+struct LectureMarque {
+  std::string caseAide, marque, lecture;
+};
+
+std::vector<LectureMarque> TableDesMarques() {
+  std::ifstream f(std::filesystem::path(VELTARIS_SOURCES) / "donnees" / "Aide" / "quotidiennes.html");
+  std::string html((std::istreambuf_iterator<char>(f)), {});
+  html = std::regex_replace(html, std::regex("\\s+"), " ");
+  std::vector<LectureMarque> table;
+  static const std::regex ligne("<tr><td>([^<]*)</td><td>([^<]*)</td><td>(.*?)</td></tr>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), ligne); it != std::sregex_iterator();
+       ++it)
+    table.push_back({(*it)[1], (*it)[2], std::regex_replace((*it)[3].str(), std::regex("<[^>]*>"), "")});
+  return table;
+}
+
+}  // namespace
+
+// The daily page's help reads each mark of each field as the page prints it. Each row of its
+// table of marks (field, mark, reading) is held to the pages where the mark is printed, at every
+// latitude, against the reference with the page's own horizons: the reading starts « Pas de
+// <the field's event> », which the reference must not find in the day searched (but within its
+// last minute, as above), and then says where the body is: « à 0 h », « à 24 h » or « de 0 h à
+// 24 h », « le Soleil » or « la Lune », « au-dessus de » or « plus haut que » (above) or
+// « sous » (below) « l'horizon » or « 6° sous l'horizon » (twilight), which the reference must
+// show. Every mark printed has its row and every row is met on these days: the golden pages'
+// (midnight sun and polar night at 70° N, the missing moonrises of 3 January 2024), the first
+// day of midnight sun at 70° N, which rises at 0 h 25 and does not set, and its last, above at
+// 0 h, which sets at 23 h 42.
+TEST(FeuilleQuotidiennePrecision, MarquesLuesCommeLeDitLAide) {
+  struct Champ {
+    const char* caseAide;
+    const char* evenement;  // as the reading names it after « Pas de »
+    int champ;
+    Corps corps;
+    bool montant;
+    bool crepuscule;
+    double fin;
+  };
+  const Champ champs[] = {
+      {"Lever du Soleil", "lever", 15, Corps::Soleil, true, false, 86400},
+      {"Coucher du Soleil", "coucher", 18, Corps::Soleil, false, false, 86400},
+      {"Début de l'aube", "début d'aube", 14, Corps::Soleil, true, true, 86400},
+      {"Fin du crépuscule", "fin de crépuscule", 19, Corps::Soleil, false, true, 86400},
+      {"Lever de la Lune", "lever", 21, Corps::Lune, true, false, 86737},
+      {"Coucher de la Lune", "coucher", 23, Corps::Lune, false, false, 86737},
+  };
+  const std::vector<LectureMarque> table = TableDesMarques();
+  ASSERT_FALSE(table.empty()) << "no table of marks in quotidiennes.html";
+  std::map<std::pair<int, std::string>, const LectureMarque*> lectures;
+  for (const LectureMarque& l : table) {
+    const Champ* c = nullptr;
+    for (const Champ& k : champs)
+      if (l.caseAide == k.caseAide) c = &k;
+    ASSERT_NE(c, nullptr) << "the help names a field the page does not have: " << l.caseAide;
+    lectures[{c->champ, l.marque}] = &l;
+  }
+
+  static const std::regex position(
+      "(à 0 h|à 24 h|de 0 h à 24 h), (le Soleil|la Lune) (?:est|reste)(?: déjà| encore)? "
+      "(au-dessus de|plus haut que|sous) (l'horizon|6° sous l'horizon)");
+  const JourDeTest jours[] = {kJoursDeTest[0], kJoursDeTest[1], kJoursDeTest[2],
+                              {2006, 5, 16, "16 mai 2006"}, {2006, 7, 27, "27 juillet 2006"}};
+  std::set<const LectureMarque*> rencontrees;
+  int verifiees = 0;
+  for (const JourDeTest& jour : jours) {
+    auto page = PageDuJour(jour);
+    Définitions& d = *page;
+    const double deltaT = DeltaTDuJour(d);
+    for (int r = 1; r <= 33; ++r) {
+      if (std::string(EtiquetteLatitude(r)).empty()) continue;
+      const double phi = LatitudeDeLigne(r);
+      for (const Champ& c : champs) {
+        std::string cellule = d.CellulesTexte[24 * r + c.champ];
+        if (LitHeure(cellule)) continue;
+        cellule = std::regex_replace(cellule, std::regex("^ +| +$"), "");
+        const std::string quoi = std::string(jour.quoi) + ", " + std::to_string(phi) + "°, " +
+                                 c.caseAide + " « " + cellule + " »";
+        const auto it = lectures.find({c.champ, cellule});
+        if (it == lectures.end()) {
+          ADD_FAILURE() << quoi << ": a mark the help does not read";
+          continue;
+        }
+        const LectureMarque& l = *it->second;
+        rencontrees.insert(&l);
+        ++verifiees;
+        const auto f = HauteurDEvenement(d, deltaT, c.corps, phi, c.crepuscule);
+        EXPECT_EQ(l.lecture.rfind(std::string("Pas de ") + c.evenement, 0), 0u)
+            << quoi << ": the reading starts with another event: " << l.lecture;
+        const auto ev = reference::PremierPassage(f, c.fin, c.montant);
+        EXPECT_TRUE(!ev || *ev >= c.fin - 60) << quoi << ": the reference finds it at " << *ev << " s";
+
+        std::smatch m;
+        if (!std::regex_search(l.lecture, m, position)) continue;  // no side said (P.D.C.)
+        EXPECT_EQ(m[2].str(), c.corps == Corps::Soleil ? "le Soleil" : "la Lune") << quoi;
+        EXPECT_EQ(m[4].str(), c.crepuscule ? "6° sous l'horizon" : "l'horizon") << quoi;
+        const bool dessus = m[3].str() != "sous";
+        const std::string quand = m[1].str();
+        auto cote = [&](double s) { return (f(s) >= 0) == dessus; };
+        if (quand == "à 0 h") {
+          EXPECT_TRUE(cote(0)) << quoi << ": « " << m[0] << " », the reference " << f(0) << "°";
+        } else if (quand == "à 24 h") {
+          EXPECT_TRUE(cote(86400)) << quoi << ": « " << m[0] << " », the reference " << f(86400) << "°";
+        } else {
+          // All day: on its side at 0 h, and no crossing out of it.
+          EXPECT_TRUE(cote(0)) << quoi << ": « " << m[0] << " », the reference " << f(0) << "° at 0 h";
+          const auto sortie = reference::PremierPassage(f, 86400, !dessus);
+          EXPECT_FALSE(sortie) << quoi << ": « " << m[0] << " », the reference crosses at " << *sortie << " s";
+        }
+      }
+    }
+  }
+  for (const LectureMarque& l : table)
+    EXPECT_EQ(rencontrees.count(&l), 1u) << l.caseAide << " « " << l.marque << " »: not met on these days";
+  std::printf("%d printed marks read as the help says\n", verifiees);
 }

@@ -11,11 +11,15 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "astronomie/lune.h"
 #include "astronomie/planetes.h"
 #include "astronomie/soleil.h"
+#include "principal/textes.h"
 #include "tests/astronomie/reference_de405.h"
 #include "tests/commun/bloc.h"
 
@@ -60,12 +64,8 @@ Pires Mesure(Définitions& d, const std::string& corps, const std::function<void
   return p;
 }
 
-}  // namespace
-
-using PositionsDE405 = BlocNeuf;
-
-// The Greenwich hour angle of Aries: measured 0.23" at most.
-TEST_F(PositionsDE405, TempsSideral) {
+// Largest error of the Greenwich hour angle of Aries over the file, seconds of arc.
+double PireTempsSideral(Définitions& d) {
   double pire = 0;
   for (const reference::InstantDE405& i : reference::InstantsDE405()) {
     d.JourJulien = i.jourJulien;
@@ -73,6 +73,16 @@ TEST_F(PositionsDE405, TempsSideral) {
     CalculeSoleil(d);
     pire = std::max(pire, std::fabs(Ecart(d.TempsSideralGreenwich, i["gast"])));
   }
+  return pire;
+}
+
+}  // namespace
+
+using PositionsDE405 = BlocNeuf;
+
+// The Greenwich hour angle of Aries: measured 0.23" at most.
+TEST_F(PositionsDE405, TempsSideral) {
+  const double pire = PireTempsSideral(d);
   std::printf("GHA of Aries %.2f\"\n", pire);
   EXPECT_LT(pire, 0.4);
 }
@@ -123,4 +133,79 @@ TEST_F(PositionsDE405, Lune) {
   EXPECT_LT(p.angleHoraire, 2.0 * 1.14 + 0.4);
   EXPECT_LT(p.parallaxe, 0.6);
   EXPECT_LT(p.demiDiametre, 0.3);
+}
+
+namespace {
+
+// The bounds a text of figures gives, one list line each (« - 0,6 seconde d'arc pour le Soleil,
+// Vénus et le point vernal », « - 1,2 seconde d'arc pour Mars et 1,5 pour la Lune. »): each name
+// with the figure it follows, in seconds of arc.
+std::map<std::string, double> BornesDuTexte(const std::string& texte) {
+  std::map<std::string, double> bornes;
+  static const std::regex nombre("(\\d+),(\\d) (?:seconde d'arc )?pour ");
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string ligne = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (ligne.find_first_not_of(' ') == std::string::npos || ligne.compare(ligne.find_first_not_of(' '), 2, "- ") != 0)
+      continue;
+    std::vector<std::smatch> chiffres;
+    for (auto it = std::sregex_iterator(ligne.begin(), ligne.end(), nombre); it != std::sregex_iterator(); ++it)
+      chiffres.push_back(*it);
+    for (std::size_t k = 0; k < chiffres.size(); ++k) {
+      const double borne = std::stod(chiffres[k][1].str() + "." + chiffres[k][2].str());
+      const auto a = static_cast<std::size_t>(chiffres[k].position(0) + chiffres[k].length(0));
+      const auto b = k + 1 < chiffres.size() ? static_cast<std::size_t>(chiffres[k + 1].position(0)) : ligne.size();
+      std::string noms = std::regex_replace(ligne.substr(a, b - a), std::regex("( et |\\.)$"), "");
+      noms = std::regex_replace(noms, std::regex(" et "), ", ");
+      std::size_t i = 0;
+      for (std::size_t j; (j = noms.find(", ", i)) != std::string::npos; i = j + 2)
+        bornes[noms.substr(i, j - i)] = borne;
+      bornes[noms.substr(i)] = borne;
+    }
+  }
+  return bornes;
+}
+
+}  // namespace
+
+// The start-up warning gives the precision measured here, over the years of the file: for each
+// body it names, a bound on the Greenwich hour angle and the declination (what the tables print).
+// Every body of the file is named once, and no error measured exceeds its bound.
+TEST_F(PositionsDE405, AvertissementDuDemarrage) {
+  const std::string texte = textes::AvertissementPrecision();
+  int premiere = 9999, derniere = 0;
+  for (const reference::InstantDE405& i : reference::InstantsDE405()) {
+    premiere = std::min(premiere, std::stoi(i.texte.substr(0, 4)));
+    derniere = std::max(derniere, std::stoi(i.texte.substr(0, 4)));
+  }
+  EXPECT_NE(texte.find("JPL DE405 de " + std::to_string(premiere) + " à " + std::to_string(derniere)),
+            std::string::npos)
+      << "the years measured, " << premiere << " to " << derniere;
+
+  std::map<std::string, double> mesures;
+  auto pire = [](const Pires& p) { return std::max(p.angleHoraire, p.dec); };
+  mesures["le Soleil"] = pire(Mesure(d, "Sun", [&] { CalculeSoleil(d); }, false));
+  mesures["la Lune"] = pire(Mesure(d, "Moon", [&] { CalculeLune(d); }, false));
+  for (const auto& [nom, colonne] : std::vector<std::pair<std::string, std::string>>{
+           {"Vénus", "Venus"}, {"Mars", "Mars"}, {"Jupiter", "Jupiter"}, {"Saturne", "Saturn"}}) {
+    d.NomPlanete = nom;
+    mesures[nom] = pire(Mesure(d, colonne, [&] { ASSERT_TRUE(CalculePlanete(d)); }, false));
+  }
+  mesures["le point vernal"] = PireTempsSideral(d);
+
+  const std::map<std::string, double> bornes = BornesDuTexte(texte);
+  EXPECT_EQ(bornes.size(), mesures.size()) << ::testing::PrintToString(bornes);
+  for (const auto& [nom, mesure] : mesures) {
+    const auto it = bornes.find(nom);
+    if (it == bornes.end()) {
+      ADD_FAILURE() << nom << ": not in the warning";
+      continue;
+    }
+    std::printf("%-16s %.2f\" (the warning: %.1f\")\n", nom.c_str(), mesure, it->second);
+    EXPECT_LE(mesure, it->second) << nom;
+  }
 }

@@ -265,10 +265,10 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
   d.Intercept = 10;
   d.AzimutVrai = 45;
   int reinitialisations = 0;
-  AfficheTraceDroite(d, *picture1, [&] {
+  EXPECT_TRUE(AfficheTraceDroite(d, *picture1, [&] {
     ++reinitialisations;
     ReinitialisePolice(*picture1, false);
-  });
+  }));
   EXPECT_EQ(reinitialisations, 1);
   EXPECT_EQ(picture1->pos(), QPoint(Pixels(600), Pixels(200)));
   EXPECT_EQ(picture1->size(), QSize(Pixels(10650), Pixels(7550)));
@@ -286,7 +286,7 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
   {
     ScenarioVerifie scenario;
     scenario.RepondOK();
-    AfficheTraceDroite(d, *picture1);
+    EXPECT_FALSE(AfficheTraceDroite(d, *picture1)) << "the window keeps the view it showed";
     ASSERT_EQ(scenario.Demandes().size(), 1u);
     const Message& m = scenario.Demandes()[0].message;
     EXPECT_EQ(m.titre, "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE");

@@ -7,13 +7,21 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include <string>
 
 #include "plateforme/dialogues.h"
 #include "principal/fenetres/aide.h"
 #include "tests/commun/contextes_aide.h"
+
+// The text of the line at the top of the viewer's visible part: the heading of the section it
+// was opened at, or the page's title at its top.
+inline QString LigneEnHaut(FenetreAide& a) {
+  return a.Navigateur()->cursorForPosition(QPoint(8, 8)).block().text();
+}
 
 // While it lives, the program's help is the sources' (donnees/Aide/) and F1 opens the viewer;
 // made before the boxes are built, since a box names the help file of that moment.
@@ -33,11 +41,12 @@ class AideDesSources {
   AideDesSources& operator=(const AideDesSources&) = delete;
 
   // The page F1 opens in the box `m` shown over nothing, its OK button in focus: its file name,
-  // its title and its text as the viewer shows them (empty when no viewer opened). The box stays
-  // open until the viewer has been read, then closes with it.
+  // the anchor it was opened at, its title and its text as the viewer shows them, and the line
+  // at the top of the viewer (empty when no viewer opened). The box stays open until the viewer
+  // has been read, then closes with it.
   struct Page {
-    std::string fichier, titre;  // UTF-8
-    QString texte;
+    std::string fichier, ancre, titre;  // UTF-8
+    QString texte, enHaut;
   };
   static Page F1DansLaBoite(const plateforme::Message& m) {
     Ferme();
@@ -52,8 +61,10 @@ class AideDesSources {
     Page p;
     if (FenetreAide* a = FenetreAide::Ouverte()) {
       p.fichier = a->SujetAffiche().fileName().toStdString();
+      p.ancre = a->SujetAffiche().fragment().toStdString();
       p.titre = a->Navigateur()->documentTitle().toStdString();
       p.texte = a->Navigateur()->toPlainText();
+      p.enHaut = LigneEnHaut(*a);
     }
     EXPECT_TRUE(boite.isVisible()) << "the box stays open";
     Ferme();

@@ -1,5 +1,6 @@
 // The help contexts the program hands over, checked against the help of the sources: each one
-// must name a page of donnees/Aide/contextes.txt that exists and holds text.
+// must name a page of donnees/Aide/contextes.txt that exists and holds text (and, for a section,
+// the anchor the map names).
 #pragma once
 
 #include <QString>
@@ -31,12 +32,16 @@ inline std::vector<std::string> ContextesSansPage(const std::set<int>& contextes
       fautes.push_back(nom + " : absent de contextes.txt");
       continue;
     }
-    std::ifstream f(dossier / sujet);
+    const aide::PageAide partie = aide::PageDuSujet(sujet);
+    std::ifstream f(dossier / partie.page);
     const std::string html((std::istreambuf_iterator<char>(f)), {});
     if (!f.is_open())
-      fautes.push_back(nom + " : la page " + sujet + " n'existe pas");
+      fautes.push_back(nom + " : la page " + partie.page + " n'existe pas");
     else if (html.find("<p>") == std::string::npos)
-      fautes.push_back(nom + " : la page " + sujet + " n'a pas de texte");
+      fautes.push_back(nom + " : la page " + partie.page + " n'a pas de texte");
+    else if (!partie.ancre.empty() &&
+             html.find("<a name=\"" + partie.ancre + "\">") == std::string::npos)
+      fautes.push_back(nom + " : la page " + partie.page + " n'a pas d'ancre " + partie.ancre);
   }
   return fautes;
 }
@@ -48,7 +53,7 @@ inline std::string TitrePageAide(int contexte) {
   const std::string sujet =
       aide::SujetDuContexte(aide::LitCarteAide((dossier / "contextes.txt").string()), contexte);
   if (sujet.empty()) return {};
-  std::ifstream f(dossier / sujet);
+  std::ifstream f(dossier / aide::PageDuSujet(sujet).page);
   const std::string html((std::istreambuf_iterator<char>(f)), {});
   QTextDocument page;
   page.setHtml(QString::fromStdString(html));

@@ -39,56 +39,25 @@
 #include "tests/commun/chemins_essai.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
+#include "tests/droites/astres_places.h"
 #include "tests/droites/exercice_essai.h"
 #include "tests/droites/fenetre_visee_essai.h"
 #include "tests/droites/visee_essai.h"
 #include "tests/droites/chevauchements_exercice.h"
 #include "tests/principal/outils_fenetres.h"
 
+using essai_exercice::LEtoileA;
 using essai_exercice::Ouvre;
 using essai_exercice::Saisie;
 
 namespace {
 
-// `s` with the estimated longitude (whole minutes) at which star `s.etoile` stands `hauteur`
-// degrees high, east or west of the meridian.
-Saisie LEtoileA(Définitions& d, Saisie s, double hauteur, bool est) {
-  d.JourJulien = JourJulienDeLaDate(d, s.an, s.mois, s.jour, static_cast<float>(s.heure),
-                                    s.minute, s.seconde);
-  CalculeDeltaT(d);
-  d.LatitudeObservateur = 0;
-  d.LongitudeObservateur = 0;
-  CalculeSiecleJulien(d);
-  CalculeSoleil(d);
-  d.NumeroEtoile = s.etoile;
-  EXPECT_TRUE(LitEtoile(d));
-  CalculeEtoile(d);
-  const double ah =
-      essai_visee::AngleHorairePourHauteur(s.latitude, d.Declinaison, hauteur, est);
-  EXPECT_GE(ah, 0) << "the star never stands " << hauteur << " degrees high there";
-  s.longitude = static_cast<float>(
-      std::round(std::remainder(d.AngleHoraireGreenwich - ah, 360.0) * 60) / 60);
-  return s;
-}
-
 class FenetreEtoile : public essai_exercice::FenetreVisee<ExoEtoile, CanevasEtoile> {
  protected:
   void SetUp() override {
     // The star file in the test's program folder, as installed.
-    std::filesystem::path copie = Programme() / "Images et fichiers Pack 1";
-    std::filesystem::create_directories(copie);
-    copie /= "Etoiles.dat";
-    std::filesystem::copy_file(InstalleEtoiles(), copie);
-    d.NombreEtoiles = static_cast<int16_t>(std::filesystem::file_size(copie) / 84);
-    // The star table, as the entry window builds it.
-    ASSERT_TRUE(CalculeListesEtoiles(d));
+    ASSERT_TRUE(essai_exercice::InstalleEtoilesEssai(d, Programme()));
     FenetresExerciceEssai::SetUp();
-  }
-
-  // The star file as the program installs it.
-  static std::filesystem::path InstalleEtoiles() {
-    return std::filesystem::path(VELTARIS_SOURCES) / "donnees" / "Images et fichiers Pack 1" /
-           "Etoiles.dat";
   }
 
   // Véga (star 144), an evening in June, 47° 30' N, some 40° high east of the meridian.
@@ -168,7 +137,7 @@ TEST_F(FenetreEtoile, EtoileIlisible) {
   };
   for (const auto& prepare : cas) {
     std::filesystem::remove(fichier);
-    std::filesystem::copy_file(InstalleEtoiles(), fichier);
+    std::filesystem::copy_file(essai_exercice::EtoilesInstallees(), fichier);
     d.NombreEtoiles = n;
     d.EtoileExercice = 144;
     ASSERT_FALSE(EcritEnregistrementExercice(d).has_value());

@@ -35,44 +35,21 @@
 #include "tests/commun/aide_f1.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
+#include "tests/droites/astres_places.h"
 #include "tests/droites/exercice_essai.h"
 #include "tests/droites/fenetre_visee_essai.h"
 #include "tests/droites/visee_essai.h"
 #include "tests/droites/chevauchements_exercice.h"
 #include "tests/principal/outils_fenetres.h"
 
+using essai_exercice::LaLuneA;
+using essai_exercice::LuneA;
+using essai_exercice::LuneDe;
 using essai_exercice::Ouvre;
 using essai_exercice::Saisie;
 using plateforme::RectTwips;
 
 namespace {
-
-// The Moon's Greenwich hour angle and declination at the instant of `s` (UT), after the Sun of
-// that instant, with the Delta T of that day.
-struct LuneA {
-  double gha, dec;
-};
-LuneA LuneDe(const Saisie& s) {
-  auto b = std::make_unique<Définitions>();
-  b->JourJulien = JourJulienDeLaDate(*b, s.an, s.mois, s.jour, static_cast<float>(s.heure),
-                                     s.minute, s.seconde);
-  CalculeDeltaT(*b);
-  b->LatitudeObservateur = 0;
-  b->LongitudeObservateur = 0;
-  CalculeSoleil(*b);
-  CalculeLune(*b);
-  return {b->AngleHoraireLocal, b->Declinaison};
-}
-
-// `s` with the estimated longitude (whole minutes) at which the Moon's centre stands `hauteur`
-// degrees high (geocentric), east or west of the meridian, for the latitude of `s`.
-Saisie LaLuneA(Saisie s, double hauteur, bool est) {
-  const LuneA l = LuneDe(s);
-  const double ah = essai_visee::AngleHorairePourHauteur(s.latitude, l.dec, hauteur, est);
-  EXPECT_GE(ah, 0) << "the Moon never stands " << hauteur << " degrees high there";
-  s.longitude = static_cast<float>(std::round(std::remainder(l.gha - ah, 360.0) * 60) / 60);
-  return s;
-}
 
 // An evening sight of the Moon some 35° high, west of the meridian, 47° 30' N.
 const Saisie& Soir() {

@@ -242,9 +242,10 @@ TEST_F(FenetreSoleil, ViseesRefusees) {
   }
 }
 
-// An intercept too large for the plotting sheet: the view button from view 2 shows the refusal
-// and view 2 stays on screen under the caption of view 3; the scroll and mode buttons show the
-// box again; the view button goes on to view 1.
+// An intercept too large for the plotting sheet, in statement mode: the view button from view 2
+// shows the refusal and view 2 stays on screen with its caption; the scroll and mode buttons draw
+// it with no box; the view button asks again and shows the box again (every exercise window:
+// test_traces_refuses.cpp).
 TEST_F(FenetreSoleil, TraceImpossible) {
   Saisit(ApresMidi, AstreExercice::Soleil);
   SaisitHauteur(ApresMidi, AstreExercice::Soleil, d.HauteurInstrumentaleAleatoire + 0.5f);
@@ -262,21 +263,26 @@ TEST_F(FenetreSoleil, TraceImpossible) {
     EXPECT_EQ(TitrePageAide(Boites(scenario)[0].contexteAide),
               "Exercice de droite de hauteur du Soleil");
   }
-  EXPECT_EQ(w->Vue(), 3);
-  EXPECT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(w->BoutonVue->text(), "&Tracé de la droite");
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
   EXPECT_EQ(w->Picture1->Image(), feuille2);
   {
     ScenarioVerifie scenario;
-    scenario.RepondOK().RepondOK().RepondOK();
-    w->PageHaut->click();
     w->PageBas->click();
+    w->PageHaut->click();
     w->BoutonMode->click();
-    EXPECT_EQ(TitresBoites(scenario).size(), 3u);
+    w->BoutonMode->click();
   }
-  EXPECT_EQ(w->Picture1->Image().size(), feuille2.size());
-  w->BoutonVue->click();
-  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(w->Vue(), 2);
+  EXPECT_EQ(w->DecalagePage(), 0);
+  EXPECT_EQ(w->Picture1->Image(), feuille2);
+  {
+    ScenarioVerifie scenario;
+    scenario.RepondOK();
+    w->BoutonVue->click();
+  }
+  EXPECT_EQ(w->Vue(), 2);
 
   // Printed: sheets 1 and 2, then the box; nothing changes on screen, the run not abandoned.
   {
@@ -288,7 +294,7 @@ TEST_F(FenetreSoleil, TraceImpossible) {
   }
   EXPECT_EQ(imprimante->travaux.size(), 2u);
   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
-  EXPECT_EQ(w->Vue(), 1);
+  EXPECT_EQ(w->Vue(), 2);
 }
 
 // The print run: the three sheets in the mode shown, whatever the view, and the screen left as

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,8 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "principal/fenetres/aide.h"
 #include "principal/fenetres/documents.h"
@@ -24,6 +28,8 @@
 #include "principal/carte_aide.h"
 #include "commun/fenetres/interface.h"
 #include "plateforme/dialogues.h"
+#include "saisie/fenetres/dialogue_exercice.h"
+#include "tests/commun/aide_f1.h"
 #include "tests/commun/contextes_aide.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/principal/outils_fenetres.h"
@@ -48,6 +54,34 @@ TEST(Aide, CarteLueEtLignesAbimeesIgnorees) {
   EXPECT_EQ(aide::SujetDuContexte(carte, 200), "cours.html");
   EXPECT_EQ(aide::SujetDuContexte(carte, 15), "");
   EXPECT_TRUE(aide::LitCarteAide((dossier / "absente.txt").string()).empty());
+  // A section: the page and its anchor.
+  EXPECT_EQ(aide::PageDuSujet("exercices.html#fichier").page, "exercices.html");
+  EXPECT_EQ(aide::PageDuSujet("exercices.html#fichier").ancre, "fichier");
+  EXPECT_EQ(aide::PageDuSujet("exercices.html").ancre, "");
+}
+
+// A context mapped to a section opens its page scrolled to the section's heading; the page's own
+// context, to its top, in the same viewer; the section again, from the top.
+TEST(Aide, VisionneuseALaSection) {
+  struct Cas {
+    int contexte;
+    const char* ancre;
+    const char* enHaut;
+  };
+  const Cas cas[] = {
+      {ContexteAideEnregistrementExercice, "fichier", "Le fichier des exercices"},
+      {35, "", "Les exercices"},
+      {ContexteAideEnregistrementExercice, "fichier", "Le fichier des exercices"},
+  };
+  for (const Cas& c : cas) {
+    FenetreAide* a = FenetreAide::Montre(FichierAideDuProgramme(), c.contexte);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->ContexteAffiche(), c.contexte);
+    EXPECT_EQ(a->SujetAffiche().fileName(), QStringLiteral("exercices.html"));
+    EXPECT_EQ(a->SujetAffiche().fragment().toStdString(), c.ancre);
+    EXPECT_EQ(LigneEnHaut(*a).toStdString(), c.enHaut) << c.contexte;
+  }
+  FermeAide();
 }
 
 // Every help context the program hands over opens a page: the main window's and its menu
@@ -124,7 +158,7 @@ TEST(Aide, PagesQuiExpliquent) {
                                          "erreur_imprimante.html"};
   const auto carte = aide::LitCarteAide((DossierAideSources() / "contextes.txt").string());
   std::set<std::string> pages;
-  for (const auto& [contexte, page] : carte) pages.insert(page);
+  for (const auto& [contexte, sujet] : carte) pages.insert(aide::PageDuSujet(sujet).page);
   for (const std::string& page : pages) {
     const int mots = MotsDeLaPage(PageAide(DossierAideSources() / page));
     EXPECT_GE(mots, courtes.count(page) ? 40 : 80) << page;
@@ -434,4 +468,105 @@ TEST(Aide, VisionneuseUtilisableAuDessusDUneFenetreModale) {
   EXPECT_EQ(a->windowModality(), Qt::NonModal);
   EXPECT_TRUE(a->isVisible());
   FermeAide();
+}
+
+namespace {
+
+// The help's text as one line: blanks run together, the entities of its pages decoded.
+std::string HtmlSurUneLigne(std::string html) {
+  html = std::regex_replace(html, std::regex("\\s+"), " ");
+  for (const auto& [entite, c] : std::vector<std::pair<std::string, std::string>>{
+           {"&#x27;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&nbsp;", " "}})
+    for (std::size_t i; (i = html.find(entite)) != std::string::npos;) html.replace(i, entite.size(), c);
+  return html;
+}
+
+// The menu paths a help page names: « menu <b>A › B</b> » or « commande <b>A › B › C</b> », from
+// a title of the bar down to the item, each name as the menu shows it (tags inside, such as a
+// link, left out). Every other « menu » of the page is a failure unless it is « sous-menu »,
+// « article de menu » or the button « Retour au menu »: a path written otherwise would escape.
+struct CheminsDeLaPage {
+  std::vector<std::vector<std::string>> chemins;
+  std::vector<std::string> ailleurs;  // the words around each « menu » of no path
+};
+CheminsDeLaPage CheminsDeMenu(const std::string& html) {
+  CheminsDeLaPage r;
+  static const std::regex chemin("(?:menu|commande) <b>(.*?)</b>");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), chemin); it != std::sregex_iterator();
+       ++it) {
+    const std::string texte = std::regex_replace((*it)[1].str(), std::regex("<[^>]*>"), "");
+    std::vector<std::string> noms;
+    const std::string separateur = " › ";
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = texte.find(separateur, debut)) != std::string::npos;
+         debut = fin + separateur.size())
+      noms.push_back(texte.substr(debut, fin - debut));
+    noms.push_back(texte.substr(debut));
+    r.chemins.push_back(noms);
+  }
+  auto lettre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || (c & 0x80); };
+  for (const std::string& mot : std::vector<std::string>{"menu", "Menu"}) {
+    for (std::size_t i = html.find(mot); i != std::string::npos; i = html.find(mot, i + 1)) {
+      const std::size_t fin = i + mot.size();
+      if ((i > 0 && lettre(html[i - 1])) || (fin < html.size() && lettre(html[fin])))
+        continue;  // part of another word: sous-menu, menus
+      if (html.compare(fin, 4, " <b>") == 0) continue;
+      const std::string avant = html.substr(i >= 12 ? i - 12 : 0, i >= 12 ? 12 : i);
+      if (avant.ends_with("article de ") || avant.ends_with("Retour au ")) continue;
+      r.ailleurs.push_back(html.substr(i >= 30 ? i - 30 : 0, 60));
+    }
+  }
+  return r;
+}
+
+// Follows a path from the menu bar: each name is the caption of an item of the level above,
+// without its access-key mark (and without a closing period, which is punctuation in the help).
+bool CheminDansLaBarre(const QMenuBar& barre, const std::vector<std::string>& noms) {
+  QList<QAction*> niveau = barre.actions();
+  for (std::size_t k = 0; k < noms.size(); ++k) {
+    const QString nom = QString::fromStdString(noms[k]);
+    QAction* trouve = nullptr;
+    for (QAction* a : niveau) {
+      const QString legende = a->text().remove(QLatin1Char('&'));
+      if (legende == nom || (legende.endsWith('.') && !legende.endsWith(QStringLiteral("...")) &&
+                             legende.chopped(1) == nom))
+        trouve = a;
+    }
+    if (!trouve) return false;
+    if (k + 1 < noms.size()) {
+      if (!trouve->menu()) return false;
+      niveau = trouve->menu()->actions();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Every menu path the help names is in the main window's menus, at the place it says.
+TEST(Aide, CheminsDeMenuDeLAide) {
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  InitialiseCouleurs(d);
+  Principal principal(d);
+  int chemins = 0;
+  std::set<std::string> pages;
+  for (const auto& e : std::filesystem::directory_iterator(DossierAideSources())) {
+    if (e.path().extension() != ".html") continue;
+    const std::string page = e.path().filename().string();
+    const CheminsDeLaPage trouves = CheminsDeMenu(HtmlSurUneLigne(PageAide(e.path())));
+    for (const auto& noms : trouves.chemins) {
+      ++chemins;
+      pages.insert(page);
+      std::string texte;
+      for (const auto& n : noms) texte += (texte.empty() ? "" : " › ") + n;
+      EXPECT_TRUE(CheminDansLaBarre(*principal.menuBar(), noms)) << page << " : « " << texte << " »";
+    }
+    for (const auto& a : trouves.ailleurs)
+      ADD_FAILURE() << page << " : a menu named otherwise than « menu <b>A › B</b> »: …" << a << "…";
+  }
+  std::printf("%d menu paths in %zu pages of the help\n", chemins, pages.size());
+  // The pages that send the reader to a menu: the tutorial, the exercises, the printer set-up.
+  for (const char* page : {"didacticiel.html", "exo_soleil.html", "format_papier.html", "a_propos.html"})
+    EXPECT_EQ(pages.count(page), 1u) << page;
 }

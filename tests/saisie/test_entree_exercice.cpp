@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "astronomie/calendrier.h"
 #include "astronomie/etoiles.h"
@@ -690,8 +691,10 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
   plateforme::FixeDossierProgrammeInscriptible(true);
 }
 
-// F1 in the record's two boxes opens the page of the exercises, which tells what the record keeps
-// and what each box means, not the page of the window beneath.
+// F1 in the record's two boxes opens the exercises' page at its section on the record, not the
+// page of the window beneath nor the top of the exercises' page. The section says what each box
+// means and what to do for each cause a box can give: every cause of a system error the file
+// functions name (CauseErreurSysteme), and what is not a regular file.
 TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
   AideDesSources aide;
   DossierUtilisateurEssai utilisateur;
@@ -709,11 +712,21 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
   EXPECT_EQ(TitresBoites(scenario),
             (std::vector<QString>{"ERREUR DE LECTURE !", "ERREUR D'ENREGISTREMENT !"}));
   ASSERT_EQ(pages.size(), 2u);
+  std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système"};
+  for (int numero = 1; numero < 256; ++numero) {
+    const std::string cause = plateforme::CauseErreurSysteme(numero);
+    if (!cause.starts_with("erreur système ")) causes.insert(cause);
+  }
   for (const AideDesSources::Page& p : pages) {
     EXPECT_EQ(p.fichier, "exercices.html");
+    EXPECT_EQ(p.ancre, "fichier");
     EXPECT_EQ(p.titre, "Les exercices");
-    EXPECT_TRUE(p.texte.contains(QStringLiteral("ERREUR DE LECTURE !")) &&
-                p.texte.contains(QStringLiteral("ERREUR D'ENREGISTREMENT !")));
+    EXPECT_EQ(p.enHaut.toStdString(), "Le fichier des exercices") << "opened at its section";
+    const QString section = p.texte.mid(p.texte.indexOf(QStringLiteral("Le fichier des exercices")));
+    EXPECT_TRUE(section.contains(QStringLiteral("ERREUR DE LECTURE !")) &&
+                section.contains(QStringLiteral("ERREUR D'ENREGISTREMENT !")));
+    for (const std::string& cause : causes)
+      EXPECT_TRUE(section.contains(QString::fromStdString(cause))) << "no advice for « " << cause << " »";
   }
   f.reset();
 }
