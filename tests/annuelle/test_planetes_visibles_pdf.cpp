@@ -79,7 +79,7 @@ TEST_F(BlocNeuf, PlanetesVisiblesDuMenuAuPapier) {
   ASSERT_LT(janvier + 4, page.size());
   EXPECT_EQ(page[janvier + 1],
             "Vénus : Sagittaire Vénus : non visible Vénus : non visible Vénus : non visible");
-  EXPECT_EQ(page[janvier + 2], "Mars: non visible Mars: Cancer Mars: Cancer Mars: Cancer");
+  EXPECT_EQ(page[janvier + 2], "Mars : non visible Mars : Cancer Mars : Cancer Mars : Cancer");
   EXPECT_EQ(page[janvier + 3],
             "Jupiter : Verseau Jupiter : non visible Jupiter : non visible Jupiter : non visible");
   EXPECT_EQ(page[janvier + 4],
