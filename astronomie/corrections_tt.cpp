@@ -78,10 +78,9 @@ namespace {
 // whole read of the installed file); the installed file when that copy cannot be written; the
 // error, naming the installed file, when that file cannot be read.
 plateforme::Resultat<std::filesystem::path> CheminALire() {
-  auto chemin = plateforme::PrepareCheminModifiable(kFichierCorrectionsTT);
-  if (!chemin && chemin.Erreur().nature == plateforme::ErreurFichier::Nature::Ecriture)
-    return plateforme::CheminInstalle(kFichierCorrectionsTT);
-  return chemin;
+  const auto lecture = plateforme::PrepareCheminALire(kFichierCorrectionsTT);
+  if (!lecture) return lecture.Erreur();
+  return lecture->chemin;
 }
 
 }  // namespace
@@ -235,14 +234,17 @@ plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT()
   return lu.Valeur()->observations;
 }
 
+std::string ConstatCorrectionsTTEndommage(const std::filesystem::path& chemin,
+                                          const LectureCorrectionsTT& lecture) {
+  return "     Le fichier des secondes intercalaires « " + chemin.string() +
+         " » est endommagé : son enregistrement n° " + std::to_string(lecture.premierEndommage) +
+         " n'est pas une observation valable.";
+}
+
 std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
                                           const LectureCorrectionsTT& lecture,
                                           const std::string& dateDerniere) {
-  std::string texte = "     Le fichier des secondes intercalaires « " + chemin.string() +
-                      " » est endommagé : ";
-  texte += "son enregistrement n° " + std::to_string(lecture.premierEndommage) +
-           " n'est pas une observation valable.";
-  texte += "\r\n\n     ";
+  std::string texte = ConstatCorrectionsTTEndommage(chemin, lecture) + "\r\n\n     ";
   if (lecture.observations.empty())
     texte += "Aucune de ses observations n'est utilisée : le programme emploie celles qui sont "
              "fournies avec lui.";
@@ -262,9 +264,7 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
       texte += (une ? "elle" : "la dernière") + date +
                " sert aussi pour toutes les dates qui la suivent.";
   }
-  texte += "\r\n\n     L'éditeur des secondes intercalaires ne modifiera pas ce fichier tant "
-           "qu'il n'aura pas été remplacé par un fichier intact.";
-  return texte;
+  return texte + "\r\n\n     " + kTexteEditeurSansEndommage;
 }
 
 plateforme::Octets CodeCorrectionsTT(const std::vector<EnregistrementCorrectionTT>& enregistrements) {
@@ -282,7 +282,6 @@ std::optional<plateforme::ErreurFichier> EcritCorrectionsTT(
   // that list for good.
   const auto chemin = plateforme::PrepareCheminModifiable(kFichierCorrectionsTT);
   if (!chemin) return chemin.Erreur();
-  if (auto erreur = plateforme::PrepareDossierDe(*chemin)) return erreur;
   auto erreur = plateforme::EcritFichierEntier(*chemin, CodeCorrectionsTT(enregistrements));
   OublieCorrectionsTT();
   return erreur;

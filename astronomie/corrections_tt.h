@@ -96,6 +96,13 @@ plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT()
 // Every whole record of a buffer, as stored, unchecked.
 std::vector<EnregistrementCorrectionTT> DecodeCorrectionsTT(const plateforme::Octets& octets);
 
+// The first sentence of the texts that report a damaged file: which file, which record.
+std::string ConstatCorrectionsTTEndommage(const std::filesystem::path& chemin,
+                                          const LectureCorrectionsTT& lecture);
+// Their last sentence.
+inline constexpr const char* kTexteEditeurSansEndommage =
+    "L'éditeur des secondes intercalaires ne modifiera pas ce fichier tant qu'il n'aura pas été "
+    "remplacé par un fichier intact.";
 // The French text that reports a damaged file: which file, which record, that the observations
 // before it are used, and what serves past the last good one (dated `dateDerniere`, empty when
 // there is none): the installed observations dated after it (LectureCorrectionsTT::employees),

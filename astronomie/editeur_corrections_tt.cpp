@@ -30,9 +30,16 @@ CompteRenduEditionTT Refus(IssueEditionTT issue, std::string titre, std::string 
   return {issue, std::move(titre), std::move(message)};
 }
 
-CompteRenduEditionTT ErreurDeFichier(const plateforme::ErreurFichier& e) {
-  return Refus(IssueEditionTT::ErreurFichier, "Erreur d'enregistrement de T.A.I. - U.T.C. !",
-               "     " + e.message);
+CompteRenduEditionTT ErreurDeFichier(const plateforme::ErreurFichier& e,
+                                     const char* titre = kTitreEnregistrementTT) {
+  return Refus(IssueEditionTT::ErreurFichier, titre, "     " + e.message);
+}
+
+// A file that is there but cannot be read: why, and that it stays as it is.
+CompteRenduEditionTT Illisible(const plateforme::ErreurFichier& e, const char* titre) {
+  CompteRenduEditionTT refus = ErreurDeFichier(e, titre);
+  refus.message += "\r\n\n     " + std::string(kTexteFichierIllisibleTT);
+  return refus;
 }
 
 CompteRenduEditionTT ObservationAbsente() {
@@ -63,11 +70,8 @@ std::optional<CompteRenduEditionTT> LitPourModifier(Observations& r, bool absent
   if (!lu) {
     const auto nature = lu.Erreur().nature;
     if (absentVide && nature == plateforme::ErreurFichier::Nature::Absent) return {};
-    if (nature == plateforme::ErreurFichier::Nature::Lecture) {
-      CompteRenduEditionTT refus = ErreurDeFichier(lu.Erreur());
-      refus.message += "\r\n\n     " + std::string(kTexteFichierIllisibleTT);
-      return refus;
-    }
+    if (nature == plateforme::ErreurFichier::Nature::Lecture)
+      return Illisible(lu.Erreur(), kTitreEnregistrementTT);
     return ErreurDeFichier(lu.Erreur());
   }
   if (lu.Valeur()->Endommage())
@@ -83,6 +87,47 @@ CompteRenduEditionTT Ecrit(const Observations& r) {
 }
 
 }  // namespace
+
+ListeEditeurTT ListeEditeurCorrectionsTT() {
+  ListeEditeurTT liste;
+  const auto lu = LectureCorrectionsTTCourante();
+  if (!lu) {
+    const bool absent = lu.Erreur().nature == plateforme::ErreurFichier::Nature::Absent;
+    liste.modifiable = absent;
+    liste.avis = absent ? ErreurDeFichier(lu.Erreur(), kTitreLectureTT)
+                        : Illisible(lu.Erreur(), kTitreLectureTT);
+    return liste;
+  }
+  const LectureCorrectionsTT& lecture = *lu.Valeur();
+  liste.observations = lecture.observations;
+  if (lecture.Endommage()) {
+    const std::size_t n = lecture.observations.size();
+    liste.modifiable = false;
+    liste.avis = Refus(
+        IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
+        ConstatCorrectionsTTEndommage(CheminCorrectionsTT(), lecture) + "\r\n\n     " +
+            (n == 0   ? std::string("Aucune observation ne le précède : la liste est vide.")
+             : n == 1 ? std::string("La liste ne montre que l'observation qui le précède.")
+                      : "La liste ne montre que les " + std::to_string(n) +
+                            " observations qui le précèdent.") +
+            "\r\n\n     " + kTexteEditeurSansEndommage);
+    return liste;
+  }
+  // Read in place because the user's copy cannot be written: no change could be kept.
+  const auto place = plateforme::PrepareCheminALire(kFichierCorrectionsTT);
+  if (place && place->nonModifiable) {
+    const plateforme::ErreurFichier& e = *place->nonModifiable;
+    liste.modifiable = false;
+    liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
+                       "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier "
+                       "installé avec le programme : « " +
+                           place->chemin.string() +
+                           " ».\r\n\n     Elles ne pourront pas être modifiées, faute de "
+                           "pouvoir être enregistrées dans « " +
+                           e.chemin.string() + " » (" + e.cause + ").");
+  }
+  return liste;
+}
 
 bool ValeurTAIMoinsUTCValide(const std::string& texte, float& valeur) {
   const float v = static_cast<float>(rt::Val(texte));

@@ -4,7 +4,9 @@
 // and the report says so.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "astronomie/corrections_tt.h"
 #include "astronomie/definitions.h"
@@ -50,6 +52,24 @@ CompteRenduEditionTT CorrigeObservationTT(Définitions& d, int numero, const std
 // Removes observation `numero` (from 1). Removing the only one leaves an empty file.
 CompteRenduEditionTT SupprimeObservationTT(int numero);
 
+// The list as the editor shows it (read again at each activation of its window): the
+// observations, whether the three changes can be made, and what to say when the list is not the
+// whole file or cannot be changed, in the message box of an edit:
+// - a missing file: no observation, "introuvable" (title kTitreLectureTT); the first
+//   observation added begins it;
+// - a file that cannot be read: no observation, the cause, and that nothing can be changed
+//   (kTitreLectureTT);
+// - a damaged file: its good records, which record is damaged, and that the editor does not
+//   change the file (kTitreFichierEndommageTT);
+// - in a read-only installation whose user's copy cannot be written: the installed list, and
+//   that it cannot be changed, with why (kTitreEnregistrementTT).
+struct ListeEditeurTT {
+  std::vector<EnregistrementCorrectionTT> observations;
+  bool modifiable = true;
+  std::optional<CompteRenduEditionTT> avis;
+};
+ListeEditeurTT ListeEditeurCorrectionsTT();
+
 // Texts of the editor's windows.
 
 // The date of an observation, as "Jeudi, 1 janvier 2009": the stored decimal year may fall a few
@@ -78,6 +98,8 @@ struct PropositionAjoutTT {
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d);
 
 // The message boxes of the editor.
+inline constexpr const char* kTitreLectureTT = "Erreur de lecture de T.A.I. - U.T.C. !";
+inline constexpr const char* kTitreEnregistrementTT = "Erreur d'enregistrement de T.A.I. - U.T.C. !";
 inline constexpr const char* kTitreDateDejaEnregistree = "Erreur dans la sélection de la date !";
 inline constexpr const char* kTexteDateDejaEnregistree =
     "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date !";

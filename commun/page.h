@@ -510,9 +510,10 @@ double BasDansSaLigne(SupportPage support);
 
 // The white kept between a rule and a text squeezed against it (by the box the text is given),
 // from the rule's line to the text's ink, in twips: 15 on paper. On screen a rule's row and a
-// text's baseline each fall on a whole pixel, each its own way, and a window puts its page at a
-// fraction of a pixel: 15 twips, a pixel, left no white pixel between them at one of the
-// fractions the windows use; 20 leaves one at each (the page tests draw every page there).
+// text's baseline each fall on a whole pixel, each its own way: with less than 20, the page
+// checker finds no white pixel between the π value of the Moon's worksheet and its box's bottom
+// rule at each fraction of a pixel the sheet windows put a page at, nor between the Dieumegard
+// table's units and their frame; 20 leaves one at each (the page tests draw every page there).
 double BlancContreTrait(const ContextePage& c);
 
 // A member of a family of pages (the blank sheet, the Sun's, the star's...): its name, its cell

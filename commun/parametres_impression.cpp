@@ -3,9 +3,7 @@
 namespace {
 
 std::optional<plateforme::ErreurFichier> Ecrit(std::span<const std::uint8_t> octets) {
-  const std::filesystem::path chemin = CheminParametresImpression();
-  if (auto erreur = plateforme::PrepareDossierDe(chemin)) return erreur;
-  return plateforme::EcritFichierEntier(chemin, octets);
+  return plateforme::EcritFichierEntier(CheminParametresImpression(), octets);
 }
 
 }  // namespace

@@ -433,12 +433,64 @@ std::variant<fs::path, int> CibleDesLiens(const fs::path& chemin) {
   }
 }
 
+// True when `chemin` lies in `dossier`, by their names alone (nothing on the disk is looked at).
+bool EstDans(const fs::path& chemin, const fs::path& dossier) {
+  const fs::path c = chemin.lexically_normal(), d = dossier.lexically_normal();
+  auto i = c.begin();
+  for (auto j = d.begin(); j != d.end(); ++j, ++i) {
+    if (j->empty()) continue;  // the trailing separator of a folder's name
+    if (i == c.end() || *i != *j) return false;
+  }
+  return true;
+}
+
+// Makes the missing folders above a file that the program is about to write, when the file is
+// one of its own: in the user's data folder (made at the first write, with the folders above it)
+// or in the program folder. Elsewhere nothing is made: a folder named wrongly (a generator's
+// output) is reported missing, not invented. The folders of the path as given are made, before
+// its links are followed: a link is followed to a folder that is there, as by any open, but a
+// link that leads nowhere is refused, never made into the folder it names. std::nullopt when the
+// folder is there or made; otherwise why not, naming the folder that could not be made.
+std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
+  const fs::path dossier = chemin.parent_path();
+  if (dossier.empty()) return std::nullopt;
+  const auto refus = [](const fs::path& d, int numero) {
+    return "le dossier « " + d.string() + " » ne peut pas être créé : " + CauseErreurSysteme(numero);
+  };
+  // Up to the nearest folder that is there; what stands in the way of a folder is refused.
+  std::vector<fs::path> manquants;
+  for (fs::path d = dossier; !d.empty(); d = d.parent_path()) {
+    struct stat etat {};
+    if (::stat(d.c_str(), &etat) == 0) {
+      if (S_ISDIR(etat.st_mode)) break;
+      return refus(d, EEXIST);
+    }
+    // ENOTDIR: a file stands higher up the path; it is met and named on the way up.
+    if (errno != ENOENT && errno != ENOTDIR) return refus(d, errno);
+    if (manquants.empty() && !EstDans(chemin, DossierDonneesUtilisateur()) &&
+        !EstDans(chemin, DossierProgramme()))
+      return std::nullopt;  // not a file of the program: the write says its folder is missing
+    manquants.push_back(d);
+    if (!d.has_relative_path()) break;  // the root itself: its mkdir says why
+  }
+  for (auto d = manquants.rbegin(); d != manquants.rend(); ++d) {
+    if (::mkdir(d->c_str(), 0777) == 0) continue;
+    const int numero = errno;
+    // Made meanwhile by another hand: good, when it is a folder; a dangling link is not.
+    struct stat etat {};
+    if (numero == EEXIST && ::stat(d->c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) continue;
+    return refus(*d, numero);
+  }
+  return std::nullopt;
+}
+
 // The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
 // number that stopped it), which is flushed and renamed over the file (over the target of a
 // symbolic link). Only a regular file is replaced; anything else at the target is refused and left
 // as it is. Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
+  if (const auto cause = FaitDossierDe(chemin)) return EchecEcriture(chemin, *cause, false);
   bool ancienFichier = false;  // a regular file stands at the target: the message says it is kept
   const auto echec = [&](int numero) {
     return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero, ancienFichier);
@@ -539,6 +591,10 @@ std::optional<ErreurFichier> EcritDebutEtSuite(const fs::path& chemin,
 std::optional<ErreurFichier> RemplaceDebutFichier(const fs::path& chemin,
                                                   std::span<const std::uint8_t> debut) {
   struct stat etat {};
+  // No file where a folder of the path is missing or is not a folder: nothing to keep, and the
+  // write says why the folder cannot be made.
+  if (::lstat(chemin.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    return EcritDebutEtSuite(chemin, debut, -1);
   auto ouvert = OuvrePourLire(chemin, etat);
   if (!ouvert && ouvert.Erreur().nature != ErreurFichier::Nature::Absent) return ouvert.Erreur();
   Descripteur ancien{ouvert ? *ouvert : -1};
@@ -620,28 +676,20 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
     return ouvert.Erreur();
   }
   Descripteur source{*ouvert};
-  if (auto e = PrepareDossierDe(utilisateur)) return *e;
   if (auto e = EcritDebutEtSuite(utilisateur, {}, source.fd)) return *e;
   return utilisateur;
+}
+
+Resultat<CheminLecture> PrepareCheminALire(std::string_view cheminAncien) {
+  auto chemin = PrepareCheminModifiable(cheminAncien);
+  if (chemin) return CheminLecture{*chemin, std::nullopt};
+  if (chemin.Erreur().nature != ErreurFichier::Nature::Ecriture) return chemin.Erreur();
+  return CheminLecture{CheminInstalle(cheminAncien), chemin.Erreur()};
 }
 
 fs::path CheminModifiable(std::string_view cheminAncien) {
   auto chemin = PrepareCheminModifiable(cheminAncien);
   return chemin ? *chemin : JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
-}
-
-std::optional<ErreurFichier> PrepareDossierDe(const fs::path& chemin) {
-  const fs::path dossier = chemin.parent_path();
-  if (dossier.empty()) return std::nullopt;
-  std::error_code erreur;
-  fs::create_directories(dossier, erreur);
-  if (!erreur) return std::nullopt;
-  // A folder that cannot be made holds no old file: the message says nothing of one.
-  const std::string cause = CauseErreurSysteme(erreur.value());
-  return ErreurFichier{ErreurFichier::Nature::Ecriture, chemin,
-                       "Le fichier \"" + chemin.string() + "\" n'a pas pu être enregistré (" +
-                           cause + ").",
-                       cause};
 }
 
 }  // namespace plateforme

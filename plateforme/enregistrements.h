@@ -153,7 +153,11 @@ class FichierEnregistrements {
 // Writing.
 
 // Writes the file whole: into a temporary file beside it, flushed to the disk, then renamed
-// over it (over the file its symbolic links lead to; the links stay). Only a regular file is
+// over it (over the file its symbolic links lead to; the links stay). A file of the program (in
+// the user's data folder or the program folder) has its missing folders made first, those of
+// the path as given (a link that leads nowhere is refused, not made into a folder); the error
+// then names the folder that could not be made and why. Elsewhere a missing folder is an error
+// ("dossier introuvable") and nothing is made. Only a regular file is
 // replaced: a folder, a FIFO, a device or a socket at the path, or at the end of its links, is
 // refused with its cause and left as it is, without being opened. On any failure the old file is
 // left as it was, the temporary file is removed and the error is returned, its message saying
@@ -162,8 +166,8 @@ class FichierEnregistrements {
                                                               std::span<const std::uint8_t> octets);
 
 // Writes `debut` over the head of the file and keeps every byte that follows it, whatever the
-// file's length, through a whole new file renamed over the old one as EcritFichierEntier does. A
-// missing file is created holding `debut`. A file that is there but cannot be read (no
+// file's length, through a whole new file renamed over the old one as EcritFichierEntier does
+// (its folders made as there). A missing file is created holding `debut`. A file that is there but cannot be read (no
 // permission, a folder, not a regular file) is never replaced: the error (nature Lecture) says
 // why and the file is left as it is.
 [[nodiscard]] std::optional<ErreurFichier> RemplaceDebutFichier(
@@ -208,18 +212,22 @@ std::filesystem::path CheminInstalle(std::string_view cheminAncien);
 // in the program folder when it is writable; otherwise in the user's data folder, where the
 // installed copy is first copied, whole whatever its size, when the user has none yet (the
 // folder is then made). When the installed copy is there but cannot be read (nature Lecture: its
-// path and the cause) or the copy cannot be written (nature Ecriture), the error, and nothing is
-// written.
+// path and the cause) or the copy cannot be written (nature Ecriture: the user's path and why,
+// as when the user's data folder cannot be made), the error, and nothing is written.
 Resultat<std::filesystem::path> PrepareCheminModifiable(std::string_view cheminAncien);
 // The same for a file that is only ever written whole, whose installed contents do not matter
 // (the scratch file, the print settings): when the installed copy cannot be read, the user's
 // path all the same, as a write in a writable program folder replaces an unreadable file.
 std::filesystem::path CheminModifiable(std::string_view cheminAncien);
 
-// Makes the folder of a file about to be written, and the folders above it, when missing: the
-// user's data folder before the first user's copy is written in it. Every writer of such a file
-// calls it. std::nullopt when the folder is there; otherwise the error (nature Ecriture, naming
-// the file, with the cause), and nothing is made.
-[[nodiscard]] std::optional<ErreurFichier> PrepareDossierDe(const std::filesystem::path& chemin);
+// The file to read of a file that the program writes: PrepareCheminModifiable's; when the user's
+// copy cannot be written, the installed file, read in place, with that error in `nonModifiable`:
+// changes to the file cannot be kept, and the error says why. An installed file that cannot be
+// read is PrepareCheminModifiable's error.
+struct CheminLecture {
+  std::filesystem::path chemin;
+  std::optional<ErreurFichier> nonModifiable;
+};
+Resultat<CheminLecture> PrepareCheminALire(std::string_view cheminAncien);
 
 }  // namespace plateforme

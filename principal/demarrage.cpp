@@ -12,9 +12,7 @@
 namespace demarrage {
 
 std::optional<plateforme::ErreurFichier> VideFichierTemp() {
-  const auto chemin = plateforme::CheminModifiable(kFichierTemp);
-  if (auto erreur = plateforme::PrepareDossierDe(chemin)) return erreur;
-  return plateforme::EcritFichierEntier(chemin, {});
+  return plateforme::EcritFichierEntier(plateforme::CheminModifiable(kFichierTemp), {});
 }
 
 std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {

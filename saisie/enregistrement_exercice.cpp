@@ -61,10 +61,11 @@ void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définit
 
 std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions& d) {
   // An installed record that cannot be copied for the user is reported as one that cannot be
-  // read in place.
-  const auto chemin = plateforme::PrepareCheminModifiable(CheminFichierExercice);
-  const auto octets = chemin ? plateforme::LitDebutFichier(*chemin, TailleEnregistrementExercice)
-                             : plateforme::Resultat<plateforme::Octets>(chemin.Erreur());
+  // read in place; one whose copy cannot be written is read in place.
+  const auto lecture = plateforme::PrepareCheminALire(CheminFichierExercice);
+  const auto octets = lecture
+                          ? plateforme::LitDebutFichier(lecture->chemin, TailleEnregistrementExercice)
+                          : plateforme::Resultat<plateforme::Octets>(lecture.Erreur());
   if (!octets && octets.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
     plateforme::ErreurFichier erreur = octets.Erreur();
     erreur.message = "     Impossible de lire les données de l'exercice : " +
@@ -77,18 +78,25 @@ std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions&
   DecodeEnregistrementExercice(octets ? std::span<const std::uint8_t>(*octets)
                                       : std::span<const std::uint8_t>(),
                                d);
+  if (lecture->nonModifiable) {
+    plateforme::ErreurFichier erreur = *lecture->nonModifiable;
+    erreur.message = "     Les données de l'exercice sont lues dans le fichier installé avec le "
+                     "programme : " +
+                     lecture->chemin.string() +
+                     ".\r\n\n     Les données saisies ne pourront pas être enregistrées dans " +
+                     erreur.chemin.string() + " (" + erreur.cause +
+                     ") : les exercices reprendront celles du fichier installé.";
+    return erreur;
+  }
   return std::nullopt;
 }
 
 std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Définitions& d) {
   const auto chemin = plateforme::PrepareCheminModifiable(CheminFichierExercice);
-  std::optional<plateforme::ErreurFichier> erreur;
-  if (!chemin) {
-    erreur = chemin.Erreur();
-  } else if (!(erreur = plateforme::PrepareDossierDe(*chemin))) {
-    // Only record 1 is ours: whatever follows it in the file stays.
-    erreur = plateforme::RemplaceDebutFichier(*chemin, CodeEnregistrementExercice(d));
-  }
+  // Only record 1 is ours: whatever follows it in the file stays.
+  std::optional<plateforme::ErreurFichier> erreur =
+      chemin ? plateforme::RemplaceDebutFichier(*chemin, CodeEnregistrementExercice(d))
+                       : chemin.Erreur();
   if (erreur)
     erreur->message = "     Impossible d'enregistrer les données de l'exercice : " +
                       erreur->chemin.string() + " (" + erreur->cause + ").";

@@ -60,7 +60,11 @@ void DecodeEnregistrementExercice(std::span<const std::uint8_t> octets, Définit
 // regular file) leaves the twelve variables as they were and gives the error, whose message
 // says so: "     Impossible de lire les données de l'exercice : ", the path and the cause.
 // In an installed copy the user's record is made from the installed one, copied whole; when
-// that one cannot be read the error is the same, with its path, and nothing is written.
+// that one cannot be read the error is the same, with its path, and nothing is written. When the
+// copy cannot be written (the user's data folder cannot be made), the installed record is read
+// into the variables and the error (nature Ecriture) says so and why: "     Les données de
+// l'exercice sont lues dans le fichier installé avec le programme : ", its path, then that the
+// data typed cannot be written to the user's path, with the cause.
 // Writes: LatitudeEstimee, LongitudeEstimee, LatitudeArrivee, LongitudeArrivee, Collimation,
 //         HauteurOeil, BordObserve, EtoileExercice, ModeHauteur, HauteurInstrumentaleSaisie,
 //         ClassementEtoiles, PlaneteExercice.

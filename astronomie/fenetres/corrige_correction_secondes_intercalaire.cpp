@@ -1,8 +1,6 @@
 #include "astronomie/fenetres/corrige_correction_secondes_intercalaire.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "astronomie/fenetres/effectue_correction_secondes_intercalaire.h"
 
@@ -30,28 +28,10 @@ plateforme::Formulaire Modele() {
 }  // namespace
 
 CorrigeCorrectionSecondesIntercalaire::CorrigeCorrectionSecondesIntercalaire(Définitions& d)
-    : FenetreCorrectionsTT(d, Modele()) {
-  Label1 = Etiquette(QStringLiteral("Label1"));
-  Command1 = Bouton(QStringLiteral("Command1"));
-  Command2 = Bouton(QStringLiteral("Command2"));
-  if (const auto o = LitObservation(d_.EnregistrementSelectionne, erreurLecture_)) {
-    lue_ = true;
-    Label1->setText(QString::fromStdString(QuestionCorrectionTT(d_, *o)));
-  }
-  Command1->setEnabled(lue_);
-
+    : FenetreObservationTT(d, Modele(), QuestionCorrectionTT) {
   connect(Command1, &QPushButton::clicked, this, [this] {
     plateforme::OuvreModal(new EffectueCorrectionSecondesIntercalaire(d_), this);
     // Corrected or not, the question is answered.
     done(QDialog::Accepted);
   });
-  connect(Command2, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-}
-
-void CorrigeCorrectionSecondesIntercalaire::Activation() {
-  plateforme::Dialogue::Activation();
-  if (!lue_ && isVisible()) {
-    Signale(erreurLecture_);
-    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
-  }
 }

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -42,35 +41,19 @@ plateforme::Formulaire Modele() {
 }  // namespace
 
 EffectueCorrectionSecondesIntercalaire::EffectueCorrectionSecondesIntercalaire(Définitions& d)
-    : FenetreCorrectionsTT(d, Modele()) {
-  Label1 = Etiquette(QStringLiteral("Label1"));
+    : FenetreObservationTT(d, Modele(), TitreCorrectionTT) {
   Label2 = Etiquette(QStringLiteral("Label2"));
   Label5 = Etiquette(QStringLiteral("Label5"));
   Label4_0 = Etiquette(QStringLiteral("Label4(0)"));
   Label3 = Etiquette(QStringLiteral("Label3"));
   Text2 = Texte(QStringLiteral("Text2"));
   Label4_1 = Etiquette(QStringLiteral("Label4(1)"));
-  Command1 = Bouton(QStringLiteral("Command1"));
-  Command2 = Bouton(QStringLiteral("Command2"));
-  if (const auto o = LitObservation(d_.EnregistrementSelectionne, erreurLecture_)) {
-    lue_ = true;
+  if (const auto& o = Observation()) {
     const QString valeur = QString::fromStdString(TexteValeurTT(o->TAIMoinsUTC));
     Label5->setText(valeur);
     Text2->setText(valeur);
-    Label1->setText(QString::fromStdString(TitreCorrectionTT(d_, *o)));
   }
-  Command1->setEnabled(lue_);
-
   connect(Command1, &QPushButton::clicked, this, [this] { Corriger(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-}
-
-void EffectueCorrectionSecondesIntercalaire::Activation() {
-  plateforme::Dialogue::Activation();
-  if (!lue_ && isVisible()) {
-    Signale(erreurLecture_);
-    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
-  }
 }
 
 void EffectueCorrectionSecondesIntercalaire::Corriger() {

@@ -1,6 +1,9 @@
 #include "astronomie/fenetres/fenetre_corrections_tt.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "astronomie/fenetres/habillage.h"
 #include "plateforme/enregistrements.h"
@@ -67,8 +70,7 @@ std::optional<EnregistrementCorrectionTT> FenetreCorrectionsTT::LitObservation(
     int numero, CompteRenduEditionTT& erreur) {
   const auto lu = LitCorrectionsTT();
   if (!lu) {
-    erreur = {IssueEditionTT::ErreurFichier, "Erreur de lecture de T.A.I. - U.T.C. !",
-              "     " + lu.Erreur().message};
+    erreur = {IssueEditionTT::ErreurFichier, kTitreLectureTT, "     " + lu.Erreur().message};
     return std::nullopt;
   }
   if (numero < 1 || static_cast<std::size_t>(numero) > lu->size()) {
@@ -76,4 +78,24 @@ std::optional<EnregistrementCorrectionTT> FenetreCorrectionsTT::LitObservation(
     return std::nullopt;
   }
   return (*lu)[static_cast<std::size_t>(numero) - 1];
+}
+
+FenetreObservationTT::FenetreObservationTT(Définitions& d, plateforme::Formulaire formulaire,
+                                           TexteObservation texteLabel1)
+    : FenetreCorrectionsTT(d, std::move(formulaire)) {
+  Label1 = Etiquette(QStringLiteral("Label1"));
+  Command1 = Bouton(QStringLiteral("Command1"));
+  Command2 = Bouton(QStringLiteral("Command2"));
+  observation_ = LitObservation(d_.EnregistrementSelectionne, erreurLecture_);
+  if (observation_) Label1->setText(QString::fromStdString(texteLabel1(d_, *observation_)));
+  Command1->setEnabled(observation_.has_value());
+  connect(Command2, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+void FenetreObservationTT::Activation() {
+  plateforme::Dialogue::Activation();
+  if (!observation_ && isVisible()) {
+    Signale(erreurLecture_);
+    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+  }
 }

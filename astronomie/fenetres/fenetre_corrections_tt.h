@@ -14,7 +14,9 @@
 #include "astronomie/editeur_corrections_tt.h"
 #include "plateforme/formulaire.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace editeur_tt {
 
@@ -49,4 +51,32 @@ class FenetreCorrectionsTT : public plateforme::Dialogue {
                                                                   CompteRenduEditionTT& erreur);
 
   Définitions& d_;
+};
+
+// The three dialogs about the observation chosen in the list (EnregistrementSelectionne): ask to
+// correct, correct, delete. The observation is read when the dialog is built; Label1 takes its
+// text from it and Command1 (the dialog's action) is enabled only when it was read; Command2
+// ("&Annuler") closes. One that could not be read (the file changed under the list) is said at
+// the dialog's activation, and the dialog closes.
+class FenetreObservationTT : public FenetreCorrectionsTT {
+ public:
+  // The tooltips; an observation that could not be read is said and the dialog closes.
+  void Activation() override;
+
+  QLabel* Label1;
+  QPushButton* Command1;
+  QPushButton* Command2;  // &Annuler
+
+ protected:
+  using TexteObservation = std::string (*)(Définitions&, const EnregistrementCorrectionTT&);
+  // `formulaire` holds Label1, Command1 and Command2; `texteLabel1` gives Label1's text.
+  FenetreObservationTT(Définitions& d, plateforme::Formulaire formulaire,
+                       TexteObservation texteLabel1);
+
+  // The observation read; std::nullopt when it could not be.
+  const std::optional<EnregistrementCorrectionTT>& Observation() const { return observation_; }
+
+ private:
+  std::optional<EnregistrementCorrectionTT> observation_;
+  CompteRenduEditionTT erreurLecture_;
 };

@@ -1,8 +1,6 @@
 #include "astronomie/fenetres/supprime_correction_secondes_intercalaire.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -26,26 +24,8 @@ plateforme::Formulaire Modele() {
 }  // namespace
 
 SupprimeCorrectionSecondesIntercalaire::SupprimeCorrectionSecondesIntercalaire(Définitions& d)
-    : FenetreCorrectionsTT(d, Modele()) {
-  Label1 = Etiquette(QStringLiteral("Label1"));
-  Command1 = Bouton(QStringLiteral("Command1"));
-  Command2 = Bouton(QStringLiteral("Command2"));
-  if (const auto o = LitObservation(d_.EnregistrementSelectionne, erreurLecture_)) {
-    lue_ = true;
-    Label1->setText(QString::fromStdString(QuestionSuppressionTT(d_, *o)));
-  }
-  Command1->setEnabled(lue_);
-
+    : FenetreObservationTT(d, Modele(), QuestionSuppressionTT) {
   connect(Command1, &QPushButton::clicked, this, [this] { Supprimer(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-}
-
-void SupprimeCorrectionSecondesIntercalaire::Activation() {
-  plateforme::Dialogue::Activation();
-  if (!lue_ && isVisible()) {
-    Signale(erreurLecture_);
-    QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
-  }
 }
 
 void SupprimeCorrectionSecondesIntercalaire::Supprimer() {

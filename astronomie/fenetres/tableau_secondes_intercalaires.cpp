@@ -67,20 +67,20 @@ TableauSecondesIntercalaires::TableauSecondesIntercalaires(Définitions& d)
 void TableauSecondesIntercalaires::Activation() {
   plateforme::Dialogue::Activation();
   List1->clear();
-  const auto lu = LitCorrectionsTT();
-  if (lu) {
-    for (const auto& observation : *lu)
-      List1->addItem(QString::fromStdString(LigneObservationTT(d_, observation)));
-  }
+  const ListeEditeurTT liste = ListeEditeurCorrectionsTT();
+  for (const auto& observation : liste.observations)
+    List1->addItem(QString::fromStdString(LigneObservationTT(d_, observation)));
   const int n = List1->count();
   if (n > 0) List1->setCurrentRow(n - 1);
-  Command2->setEnabled(n > 0);
-  Command3->setEnabled(n > 0);
-  if (!lu) {
-    // A file that cannot be read is said, not shown as an empty list without a word.
-    Signale({IssueEditionTT::ErreurFichier, "Erreur de lecture de T.A.I. - U.T.C. !",
-             "     " + lu.Erreur().message});
-  }
+  // Nothing is offered that the file would refuse.
+  Command1->setEnabled(liste.modifiable);
+  Command2->setEnabled(liste.modifiable && n > 0);
+  Command3->setEnabled(liste.modifiable && n > 0);
+  // A list that is not the whole file, or that cannot be changed, is said when the window opens,
+  // not shown without a word; and again only when what there is to say changes.
+  const std::string avis = liste.avis ? liste.avis->message : std::string();
+  if (liste.avis && avis != avisDonne_) Signale(*liste.avis);
+  avisDonne_ = avis;
 }
 
 bool TableauSecondesIntercalaires::RetientSelection() {

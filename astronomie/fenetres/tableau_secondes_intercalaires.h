@@ -14,8 +14,10 @@ class TableauSecondesIntercalaires : public FenetreCorrectionsTT {
  public:
   explicit TableauSecondesIntercalaires(Définitions& d);
 
-  // The tooltips, then the list rebuilt from the file: the last line selected, "&Modifier" and
-  // "&Supprimer" enabled only when there is a line.
+  // The tooltips, then the list rebuilt from the file (ListeEditeurCorrectionsTT): the last line
+  // selected; "&Ajouter" enabled only when the list can be changed, "&Modifier" and "&Supprimer"
+  // only when it can and has a line; a list that is not the whole file or cannot be changed is
+  // said (when the window opens, and again when that changes).
   void Activation() override;
 
   QGroupBox* Frame1;
@@ -33,6 +35,8 @@ class TableauSecondesIntercalaires : public FenetreCorrectionsTT {
   void Supprimer();
   // Sets EnregistrementSelectionne to the selected line (from 1); false when none is selected.
   bool RetientSelection();
+  std::string avisDonne_;  // the text of the last box about the list itself
+
 };
 
 // The main window's "&Secondes intercalaires": the list, modal, owned by `proprietaire`.

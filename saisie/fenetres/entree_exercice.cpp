@@ -401,9 +401,13 @@ EntreeExercice::EntreeExercice(const MembreEntree& membre, Définitions& d, QWid
   // Loading. The star window fills the star table before anything is shown.
   if (membre_.etoile) AttenteListesEtoiles(d_, proprietaire);
   d_.JourJulien = d_.DateHeureExercice;
-  // A record that cannot be read is said once, and is not written over at loading.
-  if (const auto illisible = LitEnregistrementExercice(d_)) {
-    SignaleLectureExercice(*illisible, proprietaire);
+  // A record that cannot be read, or whose changes cannot be kept, is said once, when the window
+  // opens, and is not written at loading.
+  if (const auto erreur = LitEnregistrementExercice(d_)) {
+    if (erreur->nature == plateforme::ErreurFichier::Nature::Ecriture)
+      SignaleEcritureExercice(*erreur, proprietaire);
+    else
+      SignaleLectureExercice(*erreur, proprietaire);
     sansEcriture_ = true;
   }
   if (membre_.etoile && d_.EtoileExercice == 0) d_.EtoileExercice = 1;

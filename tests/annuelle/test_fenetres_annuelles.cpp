@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/commun/bloc.h"
 #include "plateforme/dialogues.h"
@@ -25,22 +30,61 @@ using plateforme::Scenario;
 
 namespace {
 
-// Regular bodies: known passages, quick to compute.
-CorpsPassages CorpsReguliers(int* evaluations) {
-  auto regulier = [evaluations](double decalage, double vitesse) {
+// Evaluations of the body functions by search: month, day and field of the search (the Moon
+// again 10° West is field 4, each planet its own field 5 to 8).
+using EvaluationsParRecherche = std::map<std::array<int, 3>, int>;
+
+// Regular bodies: known passages, quick to compute. Every evaluation is counted in
+// `evaluations` and, when given, under its search in `parRecherche`.
+CorpsPassages CorpsReguliers(int* evaluations, EvaluationsParRecherche* parRecherche = nullptr) {
+  static const std::string planetes[] = {"Vénus", "Mars", "Jupiter", "Saturne"};
+  auto regulier = [=](int champ, double decalage, double vitesse) {
     return [=](Définitions& d) {
       ++*evaluations;
+      if (parRecherche) {
+        int k = champ;
+        if (champ == 3 && d.LongitudeObservateur != 0) k = 4;
+        if (champ == 5)
+          k += static_cast<int>(std::find(std::begin(planetes), std::end(planetes), d.NomPlanete) -
+                                std::begin(planetes));
+        ++(*parRecherche)[{d.Mois, d.Jour, k}];
+      }
       const double heures = (d.JourJulien - 2455197.5) * 24.0;
       const double a = std::fmod(vitesse * (heures - decalage), 360.0);
       return a < 0 ? a + 360.0 : a;
     };
   };
-  return {regulier(1.2, 15.041), regulier(12.1, 15.0), regulier(6.3, 14.49),
-          regulier(9.4, 15.01)};
+  return {regulier(1, 1.2, 15.041), regulier(2, 12.1, 15.0), regulier(3, 6.3, 14.49),
+          regulier(5, 9.4, 15.01)};
 }
 
-// The most evaluations of the body functions that the searches of the year `d` computed with
-// CorpsReguliers can take, summed over the searches the year made (read back from its cells).
+// One search of the year: its day, its field, the hour it expects the passage in (the day
+// before's passage hour in the field, for the Moon 10° West the day's Greenwich passage; 0 when
+// none), the hour it searches up to, and whether it found a passage.
+struct RecherchePassage {
+  int mois, jour, champ, prevue, limite;
+  bool trouve;
+};
+
+// The searches the year `d` made, read back from its cells.
+std::vector<RecherchePassage> RecherchesDeLAnnee(const Définitions& d) {
+  std::vector<RecherchePassage> r;
+  int veille[9] = {};
+  for (int m = 1; m <= 12; ++m)
+    for (int j = 1; j <= JoursDuMoisPassages(d.Annee, m); ++j)
+      for (int k : {1, 2, 3, 5, 6, 7, 8}) {
+        const std::string& passage = d.CellulesTexte[CellulePassage(m, j, k)];
+        const bool trouve = passage != PassageAbsent;
+        r.push_back({m, j, k, veille[k], 24, trouve});
+        veille[k] = trouve ? std::stoi(passage.substr(0, 2)) : 0;
+        if (k == 3 && trouve)
+          r.push_back({m, j, 4, veille[k], 26,
+                       d.CellulesTexte[CellulePassage(m, j, 4)] != VariationAbsente});
+      }
+  return r;
+}
+
+// The most evaluations of the body functions that one search with CorpsReguliers can take.
 // From the search's constants (annuelle/recherche_evenements.h: kVitesseMaximale, V = 16° an
 // hour; kMargeSaut, μ = 0.05°) and these bodies, whose tested angles turn at constant speeds of
 // 14.49°/h to 15.041°/h, so that a passage comes 0.07 h earlier to 0.85 h later than the day
@@ -51,37 +95,35 @@ CorpsPassages CorpsReguliers(int* evaluations) {
 //   ceil((μ + V x 1 s) / (14.49° / 3600)) = 14 samples: 16 in all;
 // - minutes, from the hour before it (δ <= 15.041°): two samples, then
 //   ceil((μ + V x 1 min) / (14.49° / 60)) = 2: 4 in all;
-// - hours, from the hour before the hour H of the day before's passage, when H is 2 h to 20 h
-//   (for the Moon 10° West, H is the hour of the day's Greenwich passage): the passage lies
-//   0.93 h to 2.85 h after that hour (West: 1.69 h to 2.69 h), under 42° ahead, so the angle has
-//   not turned since 0 h (past 318°, above 16°/h x 19 h) and the search starts there: that
-//   hour, one skip to within ρ x 42° + μ < 4°, the hour that passes it: 3;
+// - hours, from the hour before the expected hour H when H is 2 h to 20 h: the passage lies
+//   0.93 h to 2.85 h after that hour (for the Moon 10° West: 1.69 h to 2.69 h), under 42° ahead,
+//   so the angle has not turned since 0 h (past 318°, above 16°/h x 19 h) and the search starts
+//   there: that hour, one skip to within ρ x 42° + μ < 4°, the hour that passes it: 3;
 // - hours otherwise (the first day, no passage the day before, H at 0 h, 1 h or from 21 h):
 //   the hour before H and at most the two hours after it up to the limit (past them lies no
 //   passage), then every hour from 0 h to the limit (26 h at most): 3 + 27 = 30.
-int64_t PlafondEvaluations(const Définitions& d) {
+int PlafondEvaluations(const RecherchePassage& r) {
   constexpr int Secondes = 16, Minutes = 4, HeuresDepuisLaVeille = 3, HeuresDepuisZero = 30;
-  const auto heures = [&](int veille) {
-    return veille >= 2 && veille <= 20 ? HeuresDepuisLaVeille : HeuresDepuisZero;
-  };
-  const auto recherche = [&](int veille, bool trouve) {
-    return heures(veille) + (trouve ? Minutes + Secondes : 0);
-  };
-  // Hour of each field's passage the day before; -1: none, or no day before.
-  int veille[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-  int64_t plafond = 0;
-  for (int m = 1; m <= 12; ++m)
-    for (int j = 1; j <= JoursDuMoisPassages(d.Annee, m); ++j)
-      for (int k : {1, 2, 3, 5, 6, 7, 8}) {
-        const std::string& passage = d.CellulesTexte[CellulePassage(m, j, k)];
-        const int heure = passage == PassageAbsent ? -1 : std::stoi(passage.substr(0, 2));
-        plafond += recherche(veille[k], heure >= 0);
-        // The Moon again 10° West, from the hour of the day's passage.
-        if (k == 3 && heure >= 0)
-          plafond += recherche(heure, d.CellulesTexte[CellulePassage(m, j, 4)] != VariationAbsente);
-        veille[k] = heure;
-      }
-  return plafond;
+  const int heures = r.prevue >= 2 && r.prevue <= 20 ? HeuresDepuisLaVeille : HeuresDepuisZero;
+  return heures + (r.trouve ? Minutes + Secondes : 0);
+}
+
+// The evaluations of one search run alone, with the day, longitude and expected hour it had in
+// the year.
+int EvaluationsSeule(int annee, const RecherchePassage& r) {
+  auto d = std::make_unique<Définitions>();
+  d->Annee = static_cast<int16_t>(annee);
+  d->Mois = static_cast<int16_t>(r.mois);
+  d->Jour = static_cast<int16_t>(r.jour);
+  d->LongitudeObservateur = r.champ == 4 ? static_cast<float>(10 * 3.14159265358979 / 180) : 0;
+  int n = 0;
+  const CorpsPassages corps = CorpsReguliers(&n);
+  const AngleHoraireCorps& corpsDuChamp = r.champ == 1   ? corps.pointVernal
+                                          : r.champ == 2 ? corps.soleil
+                                          : r.champ <= 4 ? corps.lune
+                                                         : corps.planete;
+  CherchePassage(*d, corpsDuChamp, r.limite, r.prevue);
+  return n;
 }
 
 // The first activation of the passages window: the year computed in the wait window.
@@ -133,20 +175,35 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   // exactly the evaluations of one direct computation of the same year (a second computation
   // doubles them).
   int uneFois = 0;
-  int64_t plafond = 0;
+  EvaluationsParRecherche parRecherche;
+  std::vector<RecherchePassage> recherches;
   {
     auto direct = std::make_unique<Définitions>();
     direct->Annee = d.Annee;
     direct->HauteurObservateur = 0;
-    CalculePassagesGreenwich(*direct, CorpsReguliers(&uneFois));
-    plafond = PlafondEvaluations(*direct);
+    CalculePassagesGreenwich(*direct, CorpsReguliers(&uneFois, &parRecherche));
+    recherches = RecherchesDeLAnnee(*direct);
   }
   ASSERT_GT(uneFois, 0);
-  // And one computation evaluates each search once: within what the searches can take.
-  EXPECT_LE(uneFois, plafond);
-  std::printf("  %d evaluations of the bodies for the year, ceiling %lld\n", uneFois,
-              static_cast<long long>(plafond));
   EXPECT_EQ(evaluations, uneFois);
+  // And the year runs each search once: each day and field takes the evaluations of its search
+  // run alone (a body searched twice takes twice as many), within what a search can take.
+  // Nothing evaluated outside the searches of the year.
+  EXPECT_EQ(parRecherche.size(), recherches.size());
+  int64_t plafond = 0;
+  int fautes = 0;
+  for (const RecherchePassage& r : recherches) {
+    const int seule = EvaluationsSeule(d.Annee, r);
+    const int vues = parRecherche[{r.mois, r.jour, r.champ}];
+    plafond += PlafondEvaluations(r);
+    if ((vues != seule || seule > PlafondEvaluations(r)) && ++fautes <= 10)
+      ADD_FAILURE() << "day " << r.jour << "/" << r.mois << ", field " << r.champ << ": " << vues
+                    << " evaluations in the year, " << seule << " for the search alone, ceiling "
+                    << PlafondEvaluations(r);
+  }
+  EXPECT_EQ(fautes, 0);
+  std::printf("  %d evaluations of the bodies for the year in %zu searches, ceiling %lld\n",
+              uneFois, recherches.size(), static_cast<long long>(plafond));
   EXPECT_EQ(d.PremiereActivation, FAUX);
   EXPECT_EQ(d.MoisEcranPassages, 1);
   EXPECT_FALSE(w.Command2->isEnabled());  // no printer configured

@@ -506,6 +506,84 @@ TEST_F(FenetresCorrectionsTT, FichierAbsent) {
   EXPECT_EQ(Octets(), OctetsDe({{k1erJuillet2009, 34}}));
 }
 
+// When the list opens, it says what the file allows: a damaged file is shown as far as it is
+// whole, with the record that is damaged; a file that cannot be read shows nothing, says why,
+// and proposes no observation to add as if it could be written. Neither can be changed: nothing
+// that the file would refuse is offered. Said once, not at each activation.
+TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
+  const std::string chemin = (programme / "CorrectionsTT.dat").string();
+  const std::string finEndommage =
+      "\r\n\n     L'éditeur des secondes intercalaires ne modifiera pas ce fichier tant qu'il "
+      "n'aura pas été remplacé par un fichier intact.";
+  const EnregistrementCorrectionTT abime{1800.0, 33};  // before the dates the program handles
+  struct Cas {
+    const char* quoi;
+    std::function<void()> pose;
+    int lignes;
+    bool modifiable;
+    const char* titre;  // of the box at opening; nullptr: none
+    std::string texte;
+  };
+  const Cas cas[] = {
+      {"intact", [&] { Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}}); }, 2, true, nullptr, ""},
+      {"endommagé au n° 3",
+       [&] { Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, abime, {k1erJuillet2009, 34}}); },
+       2, false, "Fichier de T.A.I. - U.T.C. endommagé !",
+       "     Le fichier des secondes intercalaires « " + chemin +
+           " » est endommagé : son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
+           "     La liste ne montre que les 2 observations qui le précèdent." + finEndommage},
+      {"endommagé au n° 2", [&] { Fichier({{k1erJanvier2009, 34}, abime}); }, 1, false,
+       "Fichier de T.A.I. - U.T.C. endommagé !",
+       "     Le fichier des secondes intercalaires « " + chemin +
+           " » est endommagé : son enregistrement n° 2 n'est pas une observation valable.\r\n\n"
+           "     La liste ne montre que l'observation qui le précède." + finEndommage},
+      {"endommagé au n° 1", [&] { Fichier({abime, {k1erJanvier2009, 34}}); }, 0, false,
+       "Fichier de T.A.I. - U.T.C. endommagé !",
+       "     Le fichier des secondes intercalaires « " + chemin +
+           " » est endommagé : son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
+           "     Aucune observation ne le précède : la liste est vide." + finEndommage},
+      {"illisible (un dossier porte son nom)",
+       [&] { fs::create_directory(programme / "CorrectionsTT.dat"); }, 0, false,
+       "Erreur de lecture de T.A.I. - U.T.C. !",
+       "     Le fichier \"" + chemin + "\" ne peut pas être lu (un dossier porte ce nom).\r\n\n"
+           "     Ce fichier est laissé tel quel : les observations ne pourront pas être modifiées "
+           "tant qu'il ne pourra pas être lu."},
+  };
+  // The bytes of the file, or that a folder stands in its place.
+  const auto contenu = [&] {
+    return fs::is_directory(programme / "CorrectionsTT.dat") ? std::string("(dossier)") : Octets();
+  };
+  for (const Cas& c : cas) {
+    fs::remove_all(programme / "CorrectionsTT.dat");
+    c.pose();
+    const std::string avant = contenu();
+    int lignes = -1, boitesALaReouverture = -1;
+    std::vector<bool> actifs;
+    Scenario s;
+    s.Remplit([&](QWidget& f) {
+      auto& t = Comme<TableauSecondesIntercalaires>(f);
+      lignes = t.List1->count();
+      actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+      // As when one of its dialogs closes.
+      t.Activation();
+      boitesALaReouverture = static_cast<int>(BoitesDemandees(s).size());
+      t.Command4->click();
+    });
+    if (c.titre) s.RepondOK();
+    OuvreEditeurCorrectionsTT(nullptr, d);
+    EXPECT_EQ(s.Restantes(), 0u) << c.quoi << " : " << s.Manque();
+    EXPECT_EQ(lignes, c.lignes) << c.quoi;
+    EXPECT_EQ(actifs, std::vector<bool>({c.modifiable, c.modifiable, c.modifiable})) << c.quoi;
+    EXPECT_EQ(BoitesDemandees(s), c.titre ? QStringList({QString::fromUtf8(c.titre)}) : QStringList())
+        << c.quoi;
+    EXPECT_EQ(boitesALaReouverture, c.titre ? 1 : 0) << c.quoi << " : said once";
+    if (c.titre && s.Demandes().size() > 1) {
+      EXPECT_EQ(s.Demandes()[1].message.texte.toStdString(), c.texte) << c.quoi;
+    }
+    EXPECT_EQ(contenu(), avant) << c.quoi;
+  }
+}
+
 // The observation chosen in the list is gone from the file when a dialog opens: the dialog says
 // so and closes by itself, writing nothing.
 TEST_F(FenetresCorrectionsTT, ObservationDisparue) {

@@ -1,10 +1,13 @@
 // A full disk for one test: a small memory file system mounted over a folder, then filled to its
 // last byte, so that a write into it fails with ENOSPC as on a real full disk. Mounting needs the
 // right to (the tests run as root) and a mount namespace of the test program's own; without
-// either, Monte() is false and says why.
+// either, Monte() is false and says why. A program that holds the right and has no namespace of
+// its own (its main did not prepare one) fails the test: only a user without the right skips it.
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,9 +27,9 @@ inline std::string& RefusEspaceDeMontage() {
 
 // Gives the test program a mount namespace of its own, every mount in it private: what a test
 // mounts is never seen outside, and goes away with the program however it ends (a SIGKILL between
-// the mount and the unmount included). Called first thing in main: unshare refuses a new
-// namespace to a process whose threads share their file-system context, and Qt or the sanitizers
-// may start threads.
+// the mount and the unmount included). Called first thing in main: unshare moves only the
+// calling thread into the new namespace (and the threads it starts afterwards); a thread that Qt
+// or the sanitizers started before stays in the machine's.
 inline void PrepareEspaceDeMontage() {
   if (::unshare(CLONE_NEWNS) != 0) {
     RefusEspaceDeMontage() = std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno);
@@ -40,6 +44,16 @@ inline void PrepareEspaceDeMontage() {
   RefusEspaceDeMontage().clear();
 }
 
+// True when the process may mount file systems: CAP_SYS_ADMIN among its effective capabilities,
+// which root holds unless a container took it away.
+inline bool DroitDeMonter() {
+  std::ifstream etat("/proc/self/status");
+  for (std::string ligne; std::getline(etat, ligne);)
+    if (ligne.rfind("CapEff:", 0) == 0)
+      return (std::stoull(ligne.substr(7), nullptr, 16) >> CAP_SYS_ADMIN) & 1;
+  return false;
+}
+
 class DisquePlein {
  public:
   // A file system of `octets` over `dossier` (created if needed).
@@ -47,6 +61,9 @@ class DisquePlein {
       : dossier_(dossier) {
     if (!RefusEspaceDeMontage().empty()) {
       refus_ = "no mount namespace of the test's own: " + RefusEspaceDeMontage();
+      // Where mounting is allowed, the namespace could have been had: a fault of the test
+      // program, not a machine that forbids it (the test would otherwise skip unseen).
+      if (DroitDeMonter()) ADD_FAILURE() << refus_;
       return;
     }
     std::filesystem::create_directories(dossier_);

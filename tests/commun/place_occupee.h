@@ -67,6 +67,8 @@ class PlaceOccupee {
   PlaceOccupee& operator=(const PlaceOccupee&) = delete;
 
   const std::string& Refus() const { return refus_; }
+  // The thing itself: at the path, or at the end of the link.
+  const std::filesystem::path& Chose() const { return chose_; }
 
   // "" when the path and the thing are as they were made; otherwise what changed.
   std::string Intacte() const {

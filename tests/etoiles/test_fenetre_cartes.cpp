@@ -29,6 +29,7 @@
 #include "principal/fenetres/principal_fenetre.h"
 #include "tests/commun/essai_fenetre_document.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/image_coupee.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
@@ -294,8 +295,8 @@ TEST_F(FenetreCartes, CarteImprimeeIllisibleArreteLImpression) {
 }
 
 // No screen picture at all, or each one cut short in its pixel data (its headers whole, the
-// rest of its rows lost, which Qt alone would decode as a whole picture): each chart's rectangle
-// framed with the file named, and the window goes on stepping.
+// rest of its rows lost, which Qt alone decodes as a whole picture: only ImageEntiere refuses
+// it): each chart's rectangle framed with the file named, and the window goes on stepping.
 TEST_F(FenetreCartes, ImageEcranAbsenteOuCoupee) {
   for (const bool coupee : {false, true}) {
     SCOPED_TRACE(coupee ? "cut in their pixel data" : "missing");
@@ -310,6 +311,7 @@ TEST_F(FenetreCartes, ImageEcranAbsenteOuCoupee) {
       for (const auto& [source, nom] : images) {
         fs::copy_file(source, pack / nom);
         fs::resize_file(pack / nom, fs::file_size(source) / 2);
+        ASSERT_TRUE(LueParQtSeul(pack / nom)) << nom << ": a cut that Qt alone refuses tests nothing";
       }
     }
     d.NumeroCarte = 1;

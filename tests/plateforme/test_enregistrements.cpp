@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "tests/commun/disque_plein.h"
@@ -427,6 +429,80 @@ TEST_F(DossierUtilisateur, CopieInstalleeLuePuisJamaisEcrasee) {
   const fs::path pratique = CheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
   EXPECT_EQ(pratique, utilisateur / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat");
   EXPECT_FALSE(fs::exists(pratique));
+}
+
+// A write of a file of the program makes the missing folders above it itself, both writers
+// alike: the user's data folder and those above it, a folder of the program folder. Only the
+// folders of the path as given are made: a link that leads nowhere, in a folder's place, is
+// refused and not made into the folder it names; one that leads to a folder is followed, as any
+// open follows it. What stands in a folder's place is named in the refusal, with the cause, and
+// left as it is. Outside the program's folders a missing folder is an error and nothing is made.
+TEST_F(DossierUtilisateur, LEcritureFaitLesDossiersDesFichiersDuProgramme) {
+  struct Cas {
+    const char* quoi;
+    std::function<void()> pose;  // the user's data folder is utilisateur/Veltaris unless it moves
+    fs::path fichier;
+    std::string refus;           // the cause; empty: written
+    fs::path ecrit;              // where the bytes land, when written
+  };
+  const fs::path profond = utilisateur / "données" / "profondes";
+  const fs::path pratique = fs::path("Images et fichiers Pack 3") / "Pratique.dat";
+  const Cas cas[] = {
+      {"dossier de l'utilisateur et ceux au-dessus de lui absents",
+       [&] { ::setenv("XDG_DATA_HOME", profond.c_str(), 1); }, profond / "Veltaris" / pratique, "",
+       profond / "Veltaris" / pratique},
+      {"dossier du dossier du programme absent", [] {},
+       programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat", "",
+       programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat"},
+      {"lien vers un dossier qui existe", [&] {
+         fs::create_directory(utilisateur / "ailleurs");
+         fs::create_directory_symlink(utilisateur / "ailleurs", utilisateur / "Veltaris");
+       },
+       utilisateur / "Veltaris" / pratique, "", utilisateur / "ailleurs" / pratique},
+      {"lien qui ne mène nulle part",
+       [&] { fs::create_directory_symlink(utilisateur / "ailleurs", utilisateur / "Veltaris"); },
+       utilisateur / "Veltaris" / pratique,
+       "le dossier « " + (utilisateur / "Veltaris").string() + " » ne peut pas être créé : " +
+           CauseErreurSysteme(EEXIST),
+       {}},
+      {"fichier à la place d'un dossier plus haut",
+       [&] { EcritContenu(utilisateur / "Veltaris", "pas un dossier"); },
+       utilisateur / "Veltaris" / pratique,
+       "le dossier « " + (utilisateur / "Veltaris").string() + " » ne peut pas être créé : " +
+           CauseErreurSysteme(EEXIST),
+       {}},
+      {"hors des dossiers du programme", [] {}, utilisateur / "absent" / "f.dat",
+       CauseErreurSysteme(ENOENT), {}},
+  };
+  const struct {
+    const char* quoi;
+    std::optional<ErreurFichier> (*ecrit)(const fs::path&, std::span<const std::uint8_t>);
+  } ecrivains[] = {{"EcritFichierEntier", EcritFichierEntier},
+                   {"RemplaceDebutFichier", RemplaceDebutFichier}};
+  for (const auto& e : ecrivains) {
+    for (const Cas& c : cas) {
+      const std::string quoi = std::string(e.quoi) + ", " + c.quoi;
+      for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+      fs::remove_all(programme / "Images et fichiers Pack 1");
+      ::setenv("XDG_DATA_HOME", utilisateur.Chemin().c_str(), 1);
+      c.pose();
+      const auto avant = NomsDans(utilisateur.Chemin());
+      const auto erreur = e.ecrit(c.fichier, OctetsDe("nouveau"));
+      if (c.refus.empty()) {
+        EXPECT_FALSE(erreur) << quoi << " : " << erreur->message;
+        EXPECT_EQ(ContenuFichier(c.ecrit), "nouveau") << quoi;
+        continue;
+      }
+      ASSERT_TRUE(erreur) << quoi;
+      EXPECT_EQ(erreur->nature, ErreurFichier::Nature::Ecriture) << quoi;
+      EXPECT_EQ(erreur->cause, c.refus) << quoi;
+      EXPECT_EQ(erreur->message, "Le fichier \"" + c.fichier.string() +
+                                     "\" n'a pas pu être enregistré (" + c.refus + ").")
+          << quoi;
+      EXPECT_EQ(NomsDans(utilisateur.Chemin()), avant) << quoi << " : nothing made";
+      EXPECT_FALSE(fs::exists(utilisateur / "ailleurs")) << quoi << " : the link's end not made";
+    }
+  }
 }
 
 TEST_F(DossierUtilisateur, InscriptibleSelonLeSysteme) {

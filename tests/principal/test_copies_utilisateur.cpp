@@ -1,12 +1,17 @@
 // What a read-only installation writes for its user: the leap-second list, the scratch file, the
 // exercise record and the print settings go to the user's data folder, made at the first write.
 // An installed list that cannot be read is said at start-up as in a writable installation,
-// Delta T keeps the installed observations, and no user's list is made without it.
+// Delta T keeps the installed observations, and no user's list is made without it. Where the
+// user's data folder cannot be made, the installed files are read in place and the windows that
+// would change them say that nothing can be kept, and why.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <filesystem>
@@ -18,6 +23,7 @@
 
 #include "astronomie/corrections_tt.h"
 #include "astronomie/editeur_corrections_tt.h"
+#include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "commun/fenetres/interface.h"
 #include "commun/parametres_impression.h"
 #include "plateforme/enregistrements.h"
@@ -27,7 +33,9 @@
 #include "principal/fenetres/page_de_garde.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "principal/textes.h"
+#include "saisie/affichage_donnees_exercice.h"
 #include "saisie/enregistrement_exercice.h"
+#include "saisie/fenetres/entree_exercice.h"
 #include "tests/annuelle/commun_feuille.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -127,6 +135,120 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
   EXPECT_EQ(DansUnProcessusFils(travail), "");
   fs::permissions(Installee(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee()) << "the installed list is left as it was";
+}
+
+// HOME cannot be written, so no user's data folder can be made (the super-user writes anywhere:
+// the case runs as another user in a child process). The installed exercise record and leap-
+// second list are read in place. The exercise entry window shows the installed record and says,
+// when it opens, that what is typed cannot be kept and why; a change is refused with that cause.
+// The leap-second editor shows the installed list, says that it cannot be changed and why, and
+// offers no change; an observation added all the same is refused with the cause. Nothing is
+// written anywhere.
+TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontLus) {
+  const auto installe = std::make_unique<Définitions>();
+  installe->LatitudeEstimee = 47.5f;
+  installe->LongitudeEstimee = -3.25f;
+  installe->Collimation = 2.0f;
+  installe->HauteurOeil = 3.5f;
+  installe->BordObserve = 1;
+  const fs::path pratique = programme / "Images et fichiers Pack 3" / "Pratique.dat";
+  fs::create_directories(pratique.parent_path());
+  EcritContenu(pratique, Texte(CodeEnregistrementExercice(*installe)));
+  EcritContenu(Installee(), ListeInstallee());
+  // Read and searched by anyone, written by no one but the owner.
+  const auto lectureSeule = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(programme.Chemin(), lectureSeule);
+  DossierTemporaire maison;
+  fs::permissions(maison.Chemin(), lectureSeule);
+  const fs::path copiePratique =
+      maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
+  const fs::path copieListe = maison / ".local" / "share" / "Veltaris" / "CorrectionsTT.dat";
+  const std::string cause =
+      "le dossier « " + (maison / ".local").string() + " » ne peut pas être créé : accès refusé";
+  d.DateHeureExercice = 2460482.5;  // 21 June 2024, 0 h
+
+  const auto travail = [&]() -> std::string {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      return "changement d'utilisateur impossible";
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", maison.Chemin().c_str(), 1);
+    std::string fautes;
+    const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
+    const auto attendu = [&](const std::string& quoi, const std::string& vu, const std::string& voulu) {
+      if (vu != voulu) faute(quoi + " : « " + vu + " » au lieu de « " + voulu + " »");
+    };
+
+    // The exercise entry window.
+    plateforme::Scenario s;
+    s.RepondOK();
+    auto entree = std::make_unique<EntreeExercice>(MembreEntreeSoleil(), d, nullptr);
+    if (TitresBoites(s) != std::vector<QString>{"ERREUR D'ENREGISTREMENT !"}) {
+      faute("boîtes à l'ouverture : " + std::to_string(TitresBoites(s).size()));
+    } else {
+      attendu("boîte à l'ouverture", Boites(s)[0].texte.toStdString(),
+              "     Les données de l'exercice sont lues dans le fichier installé avec le "
+              "programme : " + pratique.string() +
+                  ".\n\n     Les données saisies ne pourront pas être enregistrées dans " +
+                  copiePratique.string() + " (" + cause +
+                  ") : les exercices reprendront celles du fichier installé.");
+    }
+    const auto etiquette = [&](const char* nom) {
+      return entree->Etiquette(QString::fromUtf8(nom))->text().toStdString();
+    };
+    attendu("latitude", etiquette("Label3"), AfficheLatitude(installe->LatitudeEstimee));
+    attendu("longitude", etiquette("Label4"), AfficheLongitude(installe->LongitudeEstimee));
+    attendu("collimation", etiquette("Label5"), AfficheCollimation(installe->Collimation));
+    attendu("hauteur de l'œil", etiquette("Label6"), AfficheOeil(installe->HauteurOeil));
+    s.RepondOK();
+    entree->Option2->setChecked(true);
+    if (Boites(s).size() != 2) {
+      faute("changement sans refus");
+    } else {
+      attendu("refus du changement", Boites(s)[1].texte.toStdString(),
+              "     Impossible d'enregistrer les données de l'exercice : " +
+                  copiePratique.string() + " (" + cause + ").");
+    }
+    entree.reset();
+
+    // The leap-second editor.
+    plateforme::Scenario e;
+    int lignes = -1;
+    std::vector<bool> actifs;
+    e.Remplit([&](QWidget& f) {
+       auto& t = dynamic_cast<TableauSecondesIntercalaires&>(f);
+       lignes = t.List1->count();
+       actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+       t.Command4->click();
+     }).RepondOK();
+    OuvreEditeurCorrectionsTT(nullptr, d);
+    if (lignes != static_cast<int>(CorrectionsTTInstallees().size()))
+      faute("lignes de la liste : " + std::to_string(lignes));
+    if (actifs != std::vector<bool>(3, false)) faute("une modification est proposée");
+    if (TitresBoites(e) != std::vector<QString>{"Erreur d'enregistrement de T.A.I. - U.T.C. !"}) {
+      faute("boîtes de l'éditeur : " + std::to_string(TitresBoites(e).size()));
+    } else {
+      attendu("boîte de l'éditeur", Boites(e)[0].texte.toStdString(),
+              "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec "
+              "le programme : « " + Installee().string() +
+                  " ».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+                  "enregistrées dans « " + copieListe.string() + " » (" + cause + ").");
+    }
+    const auto r = AjouteObservationTT(d, 2027, 7, "38");
+    attendu("ajout", r.message,
+            "     Le fichier \"" + copieListe.string() + "\" n'a pas pu être enregistré (" +
+                cause + ").");
+
+    if (!fs::is_empty(maison.Chemin())) faute("écrit dans le dossier personnel");
+    return fautes;
+  };
+  EXPECT_EQ(DansUnProcessusFils(travail), "");
+  EXPECT_TRUE(fs::is_empty(maison.Chemin()));
+  EXPECT_TRUE(ContenuFichier(pratique) == Texte(CodeEnregistrementExercice(*installe)));
+  EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee());
+  std::vector<fs::path> fichiers;
+  for (const auto& f : fs::recursive_directory_iterator(programme.Chemin())) fichiers.push_back(f.path());
+  EXPECT_EQ(fichiers.size(), 3u) << "the installed files and their folder, nothing beside them";
 }
 
 // No user's data folder yet: the first observation added makes it, with a list that starts as

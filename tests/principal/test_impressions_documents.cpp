@@ -30,6 +30,7 @@
 #include "tests/principal/documents_2026.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
+#include "tests/commun/image_coupee.h"
 #include "tests/commun/limite_fichiers.h"
 #include "tests/commun/pages_pdf.h"
 #include "tests/commun/papier_a4.h"
@@ -251,7 +252,10 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
     }
     std::filesystem::copy_file(intacte, image, std::filesystem::copy_options::overwrite_existing);
     if (c.panne == Panne::ImageEndommagee) EcritContenu(image, "BM pas une image");
-    if (c.panne == Panne::ImageCoupee) std::filesystem::resize_file(image, c.coupe);
+    if (c.panne == Panne::ImageCoupee) {
+      std::filesystem::resize_file(image, c.coupe);
+      ASSERT_TRUE(LueParQtSeul(image)) << "a cut that Qt alone refuses tests nothing";
+    }
     testImprimante = 0;
     QPointer<FenetreDocument> w = Ouvre({"Bataille", 0}).release();
     ASSERT_FALSE(w.isNull());

@@ -20,6 +20,7 @@
 #include "saisie/enregistrement_exercice.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/place_occupee.h"
+#include "tests/commun/temoin_dossier.h"
 
 namespace fs = std::filesystem;
 
@@ -113,7 +114,8 @@ namespace {
 // Every writer of a file of the program, with a FIFO, a device, a socket or a folder (or a link
 // to one) at the file's place, in a writable program folder and in a read-only installation
 // (the user's copy). "" when each write is refused with the case's cause and leaves the place as
-// it was; otherwise what went wrong.
+// it was, nothing made beside it or beside the thing at the end of the link, not even for a while
+// (a temporary file written and removed at the refusal); otherwise what went wrong.
 std::string RienParDessusCeQuiNEstPasUnFichier(std::span<const CasPlaceOccupee> places) {
   auto bloc = std::make_unique<Définitions>();
   Définitions& d = *bloc;
@@ -148,7 +150,12 @@ std::string RienParDessusCeQuiNEstPasUnFichier(std::span<const CasPlaceOccupee> 
         fs::create_directories(chemin.parent_path());
         PlaceOccupee place(c, chemin);
         if (!place.Refus().empty()) return cas + "impossible à faire : " + place.Refus();
+        TemoinDossiers temoin;
+        temoin.Surveille(chemin.parent_path());
+        if (c.parUnLien) temoin.Surveille(place.Chose().parent_path());
+        if (!temoin.Refus().empty()) return cas + "dossiers non surveillés : " + temoin.Refus();
         const auto erreur = e.ecrit();
+        for (const std::string& nom : temoin.Crees()) fautes += cas + "« " + nom + " » fait à côté\n";
         if (!erreur) {
           fautes += cas + "écrit\n";
         } else {

@@ -16,6 +16,7 @@
 #include "principal/fenetres/crochets.h"
 #include "principal/fenetres/documents.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/image_coupee.h"
 #include "plateforme/horloge.h"
 #include "tests/principal/outils_fenetres.h"
 #include "principal/fenetres/mentions.h"
@@ -387,17 +388,22 @@ TEST_F(FenetrePrincipale, TientDansLEcran) {
 }
 
 // The pictures of the main window and of the opening screen (PNG files), whole, missing, or cut
-// short (half way, in their pixel data; by their last byte, in their end chunk, which the PNG
-// decoder alone reads as a whole picture): a cut one is left out as a missing one is (the main
-// window's label holds no picture, the opening screen paints none).
+// short: a cut one is left out as a missing one is (the main window's label holds no picture,
+// the opening screen paints none). Cut by up to 4 bytes, inside the CRC of the end chunk, a PNG
+// is decoded by Qt alone as a whole picture: only ImageEntiere refuses it. Cut half way, inside
+// its pixel data, Qt refuses it by itself.
 TEST_F(FenetrePrincipale, ImagesCoupeesCommeAbsentes) {
   const fs::path installe = plateforme::DossierProgramme() / "Images et fichiers Pack 1";
   const struct {
     const char* quoi;
     bool presente;
-    int coupe;  // bytes cut off the end; -1: half the file
-  } cas[] = {{"whole", true, 0}, {"missing", false, 0}, {"cut half way", true, -1},
-             {"cut by its last byte", true, 1}};
+    int coupe;         // bytes cut off the end; -1: half the file
+    bool lueParQtSeul;  // what Qt's decoder alone makes of the file
+  } cas[] = {{"whole", true, 0, true},
+             {"missing", false, 0, false},
+             {"cut half way, in its pixel data", true, -1, false},
+             {"cut by its last byte", true, 1, true},
+             {"cut by the 4 bytes of its end chunk's CRC", true, 4, true}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.quoi);
     DossierProgrammeEssai dossier;
@@ -408,6 +414,8 @@ TEST_F(FenetrePrincipale, ImagesCoupeesCommeAbsentes) {
         fs::copy_file(installe / nom, pack / nom);
         const std::uintmax_t taille = fs::file_size(installe / nom);
         fs::resize_file(pack / nom, c.coupe < 0 ? taille / 2 : taille - c.coupe);
+        // Else the case would not show what it says (ImageEntiere at work, or Qt alone).
+        ASSERT_EQ(LueParQtSeul(pack / nom), c.lueParQtSeul) << nom;
       }
     const bool montree = c.presente && c.coupe == 0;
     Principal p(d);
