@@ -182,7 +182,7 @@ void PiedsDePage(Définitions& d) {
       TexteDeuxChiffres(rt::EnEntier(rt::Arrondi(d.DemiDiametre * 600)));
   d.JourJulien = d.JourJulienAffiche;
   CalculePhaseLune(d);
-  d.CellulesTexte[820] = "1/2 Diam.=" + demiDiametreLune + "        Age=" + TexteAgeLune(d.AgeLune) +
+  d.CellulesTexte[820] = "1/2 Diam.=" + demiDiametreLune + "        Âge=" + TexteAgeLune(d.AgeLune) +
                          TextePhase(d.Phase);
 }
 

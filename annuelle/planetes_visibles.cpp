@@ -11,9 +11,8 @@
 
 namespace {
 
-// The month names of the table: "aout" without its accent, as the table prints it.
 constexpr const char* NomsMois[12] = {"janvier", "février", "mars",      "avril",
-                                      "mai",     "juin",    "juillet",   "aout",
+                                      "mai",     "juin",    "juillet",   "août",
                                       "septembre", "octobre", "novembre", "décembre"};
 
 constexpr const char* Planetes[4] = {"Vénus", "Mars", "Jupiter", "Saturne"};

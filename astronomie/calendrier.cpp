@@ -156,7 +156,7 @@ void FormateDateHeure(Définitions& d) {
   const std::string heures = DeuxChiffres(static_cast<int>(r.heure));
   const std::string minutes = DeuxChiffres(r.minute);
   const std::string secondes = DeuxChiffres(static_cast<int>(r.s));
-  d.HeureTexte = heures + "heures " + minutes + "min " + secondes + "sec" + " " + "U.T.C.";
+  d.HeureTexte = heures + " heures " + minutes + " min " + secondes + " s U.T.C.";
   const int mois = static_cast<int>(r.e < 13.5f ? r.e - 1.0f : r.e - 13.0f);
   int annee = static_cast<int>(mois > 2.5 ? r.c - 4716.0f : r.c - 4715.0f);
   if (annee <= 0) annee = -(annee - 1);

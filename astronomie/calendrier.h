@@ -26,7 +26,7 @@ void LitHeureSysteme(Définitions& d);
 void CalculeSiecleJulien(Définitions& d);
 
 // Date and time texts of JourJulien in French ("Lundi, 5 janvier 2009",
-// "09heures 05min 07sec U.T.C."). The date fields are left as they were. Any double is taken,
+// "09 heures 05 min 07 s U.T.C."). The date fields are left as they were. Any double is taken,
 // as by CalculeDateCalendrier.
 // Reads:  JourJulien.   Writes: DateTexte, JourTexte, HeureTexte; overwrites scratch variables.
 void FormateDateHeure(Définitions& d);

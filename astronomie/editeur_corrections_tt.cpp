@@ -206,7 +206,7 @@ std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT
 std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous modifier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
 }
 
 std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
@@ -217,7 +217,7 @@ std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT&
 std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous supprimer du fichier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
 }
 
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d) {

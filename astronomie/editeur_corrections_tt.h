@@ -98,21 +98,21 @@ struct PropositionAjoutTT {
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d);
 
 // The message boxes of the editor.
-inline constexpr const char* kTitreLectureTT = "Erreur de lecture de T.A.I. - U.T.C.!";
-inline constexpr const char* kTitreEnregistrementTT = "Erreur d'enregistrement de T.A.I. - U.T.C.!";
-inline constexpr const char* kTitreDateDejaEnregistree = "Erreur dans la sélection de la date!";
+inline constexpr const char* kTitreLectureTT = "Erreur de lecture de T.A.I. - U.T.C. !";
+inline constexpr const char* kTitreEnregistrementTT = "Erreur d'enregistrement de T.A.I. - U.T.C. !";
+inline constexpr const char* kTitreDateDejaEnregistree = "Erreur dans la sélection de la date !";
 inline constexpr const char* kTexteDateDejaEnregistree =
-    "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date!";
-inline constexpr const char* kTitreValeurNonEntiere = "Erreur dans la définition de T.A.I. - U.T.C.!";
+    "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date !";
+inline constexpr const char* kTitreValeurNonEntiere = "Erreur dans la définition de T.A.I. - U.T.C. !";
 inline constexpr const char* kTexteValeurNonEntiere =
-    "     Le nombre de secondes intercalaires doit être un nombre entier!";
+    "     Le nombre de secondes intercalaires doit être un nombre entier !";
 inline constexpr const char* kTexteValeurHorsLimites =
-    "     Le nombre de secondes intercalaires doit être compris entre -1000 et 1000!";
-inline constexpr const char* kTitreFichierEndommageTT = "Fichier de T.A.I. - U.T.C. endommagé!";
+    "     Le nombre de secondes intercalaires doit être compris entre -1000 et 1000 !";
+inline constexpr const char* kTitreFichierEndommageTT = "Fichier de T.A.I. - U.T.C. endommagé !";
 // After the cause, when the file is there but cannot be read.
 inline constexpr const char* kTexteFichierIllisibleTT =
     "Ce fichier est laissé tel quel : les observations ne pourront pas être modifiées tant "
     "qu'il ne pourra pas être lu.";
-inline constexpr const char* kTitreObservationAbsente = "Erreur dans la sélection de l'observation!";
+inline constexpr const char* kTitreObservationAbsente = "Erreur dans la sélection de l'observation !";
 inline constexpr const char* kTexteObservationAbsente =
-    "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier!";
+    "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier !";

@@ -7,15 +7,14 @@
 const LettreGrecque LettresGrecques[24] = {
     {"Alp", "Alpha", "a"},   {"Bet", "Bêta", "b"},     {"Gam", "Gamma", "g"},
     {"Del", "Delta", "d"},   {"Eps", "Epsilon", "e"},  {"Zet", "Zêta", "z"},
-    {"Eta", "Eta", "h"},     {"The", "Thêta", "q"},    {"Iot", "Iota", "i"},
-    {"Kap", "Kappa", "k"},   {"Lam", "Lamda", "l"},    {"Mu", "Mu", "m"},
+    {"Eta", "Êta", "h"},     {"The", "Thêta", "q"},    {"Iot", "Iota", "i"},
+    {"Kap", "Kappa", "k"},   {"Lam", "Lambda", "l"},    {"Mu", "Mu", "m"},
     {"Nu", "Nu", "n"},       {"Xi", "Xi", "x"},        {"Omi", "Omicron", "o"},
     {"Pi", "Pi", "p"},       {"Rho", "Rho", "r"},      {"Sig", "Sigma", "s"},
     {"Tau", "Tau", "t"},     {"Ups", "Upsilon", "u"},  {"Phi", "Phi", "f"},
     {"Chi", "Chi", "c"},     {"Psi", "Psi", "y"},      {"Ome", "Omega", "w"},
 };
 
-// "Sagitarii" is spelled so in the exercises' designations.
 const NomConstellation ConstellationsLatines[53] = {
     {"Andromède", "Andromedae"},
     {"Ois. de Paradis", "Apodis"},
@@ -60,7 +59,7 @@ const NomConstellation ConstellationsLatines[53] = {
     {"Phénix", "Phoenicis"},
     {"Poisson Austral", "Piscis Austrini"},
     {"Poupe", "Puppis"},
-    {"Sagittaire", "Sagitarii"},
+    {"Sagittaire", "Sagittarii"},
     {"Scorpion", "Scorpii"},
     {"Serpent", "Serpentis"},
     {"Taureau", "Tauri"},

@@ -83,7 +83,7 @@ std::string TexteDebordementPages(int nombreFeuilles) {
          rt::Str(static_cast<int64_t>(nombreFeuilles)) +
          " pages.\r\n\n"
          "     Voulez-vous poursuivre l'impression, ou l'annuler et modifier la valeur des "
-         "marges?";
+         "marges ?";
 }
 
 std::string TexteErreurImprimante() {

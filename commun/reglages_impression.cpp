@@ -34,7 +34,7 @@ std::string TexteMessageParametreRefuse(const std::vector<std::string>& paragrap
 
 std::vector<std::string> ParagraphesImprimanteRefusee(bool retour) {
   return {
-      "      Ceci indique que l'imprimante sélectionnée nn'est pas reconnue par le logiciel, ou "
+      "      Ceci indique que l'imprimante sélectionnée n'est pas reconnue par le logiciel, ou "
       "qu'elle n'est pas correctement connectée.",
       retour ? "      Vérifiez que l'imprimante est correctement connectée, puis sélectionnez une "
                "imprimante dans la liste."
@@ -45,25 +45,23 @@ std::vector<std::string> ParagraphesImprimanteRefusee(bool retour) {
 
 std::vector<std::string> ParagraphesFormatRefuse(bool initial, const std::string& imprimante) {
   std::vector<std::string> p = {
-      initial ? "      Ceci indique que l'imprimante sélectionnée ne supporte pas ce format de "
-                "feuille , ou qu'elle n'est pas correctement connectée."
-              : "      Ceci indique que l'imprimante sélectionnée ne supporte pas ce format de "
-                "feuille, ou qu'elle n'est pas correctement connectée.",
+      "      Ceci indique que l'imprimante sélectionnée ne supporte pas ce format de "
+      "feuille, ou qu'elle n'est pas correctement connectée.",
       "      Vérifiez que l'imprimante " + imprimante +
-          " est correctement connectée, puis sélectionnez un autre format de feuille",
+          " est correctement connectée, puis sélectionnez un autre format de feuille.",
   };
-  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante");
+  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
   return p;
 }
 
 std::vector<std::string> ParagraphesQualiteRefusee(bool initial, const std::string& imprimante) {
   std::vector<std::string> p = {
-      "      Ceci indique que l'imprimante sélectionnée ne supporte pas cete qualité "
+      "      Ceci indique que l'imprimante sélectionnée ne supporte pas cette qualité "
       "d'impression, ou qu'elle n'est pas correctement connectée.",
       "      Vérifiez que l'imprimante " + imprimante +
-          " est correctement connectée, puis sélectionnez une autre qualité d'impression",
+          " est correctement connectée, puis sélectionnez une autre qualité d'impression.",
   };
-  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante");
+  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
   return p;
 }
 
@@ -74,10 +72,10 @@ std::string TexteQuestionConfiguration() {
       "les paramètres de l'imprimante détectée.",
       "     Cette opération ne va pas affecter vos autres programmes. Elle ne vise qu'à ajuster "
       "certains paramètres internes au logiciel.",
-      "     A tout moment, le réglage des paramètres d'impression pourra être ajusté à nouveau à "
+      "     À tout moment, le réglage des paramètres d'impression pourra être ajusté à nouveau à "
       "partir du menu principal.",
       "     L'aide en ligne est activée en cliquant sur la touche F1.",
-      "     Voulez-vous poursuivre la configuration de l'impression?",
+      "     Voulez-vous poursuivre la configuration de l'impression ?",
   };
   std::string t;
   for (const char* p : paragraphes) {
@@ -91,7 +89,7 @@ std::string TexteMargeNulle() {
   return "     Vous avez défini une des marges comme étant nulle. \r\n\n"
          "     L'impression se fait en dehors des marges définies, ce qui risque d'entraîner "
          "l'utilisation de nombreuses pages.\r\n\n"
-         "     Voulez-vous néanmoins conserver ces paramètres, ou revoir la mise en page?";
+         "     Voulez-vous néanmoins conserver ces paramètres, ou revoir la mise en page ?";
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,7 +25,7 @@ inline constexpr const char* TitreFeuilleEtoileVierge =
     "DROITE DE HAUTEUR : ETOILE. CALCULS PRELIMINAIRES.";
 // The filled sheet's, and every printed sheet's.
 inline constexpr const char* TitreFeuilleEtoile =
-    "DROITE DE HAUTEUR : Etoile. CALCULS PRELIMINAIRES.";
+    "DROITE DE HAUTEUR : Étoile. CALCULS PRELIMINAIRES.";
 
 // The page. It reads the sight cells 2 to 7, 14, 17, 19 to 22, 24, 101 to 108 and 500 to 503
 // (or their star slots) and, filled, ModeSolution and LongitudeEstimee. The blank screen sheet

@@ -24,7 +24,7 @@ std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
           Libelle("Longitude estimée :", "XL", 6, S::Gras),
           Libelle(astre, "XL", 9, S::Gras),
           Libelle("Heure :", "XR", 0, S::Gras),
-          Libelle("Hauteur de l'oeil :", "XR", 3, S::Gras),
+          Libelle("Hauteur de l'œil :", "XR", 3, S::Gras),
           Libelle("Collimation :", "XR", 6, S::Gras),
           Libelle("Hauteur instrumentale :", "XR", 9, S::Gras)};
 }
@@ -44,7 +44,7 @@ std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char
                                                   const char* interpolation) {
   using S = StyleFeuille;
   std::vector<ElementPage> e = {Libelle(calcul, "XL", 12, S::GrasSouligne),
-                                Libelle("(Ephémérides quotidiennes)", "XL", 13, S::Normal)};
+                                Libelle("(Éphémérides quotidiennes)", "XL", 13, S::Normal)};
   Ajoute(e, LigneHeure(pour, 14, "XH", 15));
   e.push_back(TexteFeuille({16, "XL", "(heure ronde de T.U.)", -1, S::Normal, 0, 45}));
   Ajoute(e, LigneHeure("Corr. pour", 17, "XM", 18));
@@ -57,7 +57,7 @@ std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
                                              std::vector<ElementPage> notes) {
   using S = StyleFeuille;
   std::vector<ElementPage> e = {Libelle("Calcul de la déclinaison :", "XL", ligne, S::GrasSouligne),
-                                Libelle("(Ephémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
+                                Libelle("(Éphémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
   Ajoute(e, LigneHeure("D pour", 14, "XH", ligne + 3));
   e.push_back(TexteFeuille({ligne + 4, "XL", "(heures rondes de T.U.)", -1, S::Normal, 0, basHeures}));
   e.push_back(Libelle("d = ", "XL", ligne + 6, S::Normal));

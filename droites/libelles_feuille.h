@@ -24,7 +24,7 @@ void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout);
 
 // The labels of the data of the sight, lines 0, 3, 6 and 9, the left half then the right half:
 // "Date :", "Latitude estimée :", "Longitude estimée :", `astre` ("Bord observé :", "Astre
-// observé :"); "Heure :", "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :".
+// observé :"); "Heure :", "Hauteur de l'œil :", "Collimation :", "Hauteur instrumentale :".
 std::vector<ElementPage> LibellesDonneesVisee(const char* astre);
 // Their values but the collimation's (each sheet writes that one its own way): cells 2, 3, 4
 // and 102 at XV, 101, 5 and 7 at XRV.
@@ -37,7 +37,7 @@ std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char
                                     double ligne);
 
 // The head of the hour angle, left half, lines 12 to 19: `calcul` ("Calcul de AHvg") bold
-// underlined on line 12 and "(Ephémérides quotidiennes)" below; `pour` ("AHvo pour") with the
+// underlined on line 12 and "(Éphémérides quotidiennes)" below; `pour` ("AHvo pour") with the
 // whole hour (cell 14) on line 15 and "(heure ronde de T.U.)" 45 twips under line 16; "Corr. pour"
 // with the minutes and seconds (cell 17) and its "+" on line 18, and the note `interpolation`
 // 45 twips under line 19.

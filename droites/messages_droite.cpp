@@ -16,10 +16,10 @@ constexpr const char* ReprendreDonnees = "     Veuillez reprendre les données d
 const MessageDroite& MessageCasParticulierDieumegard() {
   static const MessageDroite m{
       "CAS PARTICULIER D'UTILISATION DES TABLES DE DIEUMEGARD",
-      Paragraphes("     L'angle horaire local est compris entre 90° et 270°!",
+      Paragraphes("     L'angle horaire local est compris entre 90° et 270° !",
                   "     Nous sommes dans un cas particulier rarement observé.",
                   "     La valeur donnée par la table 1 de Dieumegard doit être corrigée. On "
-                  "prendra pour les calculs x - 2, ou x est la valeur lue dans la table. On voit "
+                  "prendra pour les calculs x - 2, où x est la valeur lue dans la table. On voit "
                   "que cette valeur est négative."),
       16448, 49};
   return m;
@@ -29,7 +29,7 @@ const MessageDroite& MessageCulmination() {
   static const MessageDroite m{
       TitreAberrant,
       Paragraphes(
-          "     L'astre observé est à sa culmination!",
+          "     L'astre observé est à sa culmination !",
           "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la "
           "Table 1 ne donne pas de solution pour AHao = 0°.",
           "     Il faut ici calculer une latitude méridienne."),
@@ -52,19 +52,19 @@ MessageDroite MessageHauteurInsuffisante(const std::string& premierParagraphe) {
 }
 
 const MessageDroite& MessageAstreSousHorizon() {
-  static const MessageDroite m = MessageAstreSousHorizon("     L'astre relevé est sous l'horizon!");
+  static const MessageDroite m = MessageAstreSousHorizon("     L'astre relevé est sous l'horizon !");
   return m;
 }
 
 const MessageDroite& MessageHauteurInsuffisante() {
   static const MessageDroite m =
-      MessageHauteurInsuffisante("     L'astre relevé est à moins de 7° au-dessus de l'horizon!");
+      MessageHauteurInsuffisante("     L'astre relevé est à moins de 7° au-dessus de l'horizon !");
   return m;
 }
 
 MessageDroite MessagePointInvraisemblable(const std::string& deuxiemeParagraphe) {
   return {TitreAberrant,
-          Paragraphes("     Les données saisies sont peu vraisemblables!", deuxiemeParagraphe,
+          Paragraphes("     Les données saisies sont peu vraisemblables !", deuxiemeParagraphe,
                       ReprendreDonnees),
           48, ContexteAideExercice};
 }

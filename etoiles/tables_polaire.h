@@ -35,7 +35,7 @@ bool EtoilePolaireDisponible();
 
 // What the window shows when it does not (OK, exclamation, Help at this context), and closes.
 inline constexpr const char* MessageEtoilePolaireAbsente =
-    "     Le fichier des étoiles ne contient pas l'Etoile Polaire.";
+    "     Le fichier des étoiles ne contient pas l'Étoile Polaire.";
 inline constexpr int16_t ContexteAideEtoilePolaireAbsente = 20;
 
 // The four tables of the year Annee into their cells, cells 1 to 2000 emptied first (cell 0 is

@@ -28,7 +28,7 @@ constexpr RangeeFeuille Donnees[] = {
     {0, "XL", "Date :", -1, S::Gras},
     {3, "XL", "Latitude estimée :", -1, S::Gras},
     {6, "XL", "Longitude estimée :", -1, S::Gras},
-    {0, "XR", "Hauteur de l'oeil :", -1, S::Gras},
+    {0, "XR", "Hauteur de l'œil :", -1, S::Gras},
     {3, "XR", "Collimation :", -1, S::Gras},
     {6, "XR", "Hauteur instrumentale :", -1, S::Gras},
 };
@@ -40,7 +40,7 @@ constexpr RangeeFeuille ValeursDonnees[] = {
 // The left column: the longitude in time, the time of the passage, the declination, the three
 // rules; each section's headings, notes, labels and signs, then its values.
 constexpr RangeeFeuille Conversion[] = {
-    {9, "XL", "Conversion de la longitude en unités de temps:", -1, S::GrasSouligne},
+    {9, "XL", "Conversion de la longitude en unités de temps :", -1, S::GrasSouligne},
     {10, "XL", "(Tables de conversion de la longitude en unités de temps)", -1, S::Normal},
     {13, "XL", "(Degrés de longitude)", -1, S::Normal},
     {15, "XS", "+", -1, S::Gras},
@@ -49,7 +49,7 @@ constexpr RangeeFeuille Conversion[] = {
 constexpr RangeeFeuille Passage[] = {
     {21, "XL", "Temps de passage au méridien :", -1, S::GrasSouligne},
     {22, "XL", "(Tables donnant le passage au méridien)", -1, S::Normal},
-    {24, "XL", "T.pass.à Greenwich :", -1, S::Gras},
+    {24, "XL", "T.pass. à Greenwich :", -1, S::Gras},
     {27, "XL", "+ G si Ouest :", -1, S::Gras},
     {27, "XS", "+", -1, S::Gras},
     {30, "XL", "- G si Est :", -1, S::Gras},
@@ -58,7 +58,7 @@ constexpr RangeeFeuille Passage[] = {
 };
 constexpr RangeeFeuille Declinaison[] = {
     {36, "XL", "Calcul de la déclinaison :", -1, S::GrasSouligne},
-    {37, "XL", "(Ephémérides quotidiennes)", -1, S::Normal},
+    {37, "XL", "(Éphémérides quotidiennes)", -1, S::Normal},
     {40, "XL", "(Heures rondes de T.U.)", -1, S::Normal},
     {42, "XL", "d = ", -1, S::Normal},
     {46, "XL", "(Tables d'interpolation ou", -1, S::Normal},
@@ -68,13 +68,13 @@ constexpr RangeeFeuille Declinaison[] = {
 // The rules, their statement and formula 1200 twips right of the headings.
 constexpr RangeeFeuille Regles[] = {
     {51, "XL", "Calcul de la latitude :", -1, S::GrasSouligne},
-    {53, "XL", "Cas n°1 :", -1, S::GrasSouligne},
+    {53, "XL", "Cas n° 1 :", -1, S::GrasSouligne},
     {53, "XL", "L et D sont de signes opposés.", -1, S::Gras, 1200},
     {54, "XL", "L = Dz - D", -1, S::Gras, 1200},
-    {56, "XL", "Cas n°2 :", -1, S::GrasSouligne},
+    {56, "XL", "Cas n° 2 :", -1, S::GrasSouligne},
     {56, "XL", "L et D sont de même signe et L > D.", -1, S::Gras, 1200},
     {57, "XL", "L = Dz + D", -1, S::Gras, 1200},
-    {59, "XL", "Cas n°3 :", -1, S::GrasSouligne},
+    {59, "XL", "Cas n° 3 :", -1, S::GrasSouligne},
     {59, "XL", "L et D sont de même signe et L < D.", -1, S::Gras, 1200},
     {60, "XL", "L = D - Dz", -1, S::Gras, 1200},
 };

@@ -13,7 +13,7 @@ constexpr RangeeFeuille LibellesDonnees[] = {
     {6, "XL", "Longitude estimée :", 0, S::Gras},
     {9, "XL", "Astre observé :", 0, S::Gras},
     {0, "XR", "Heure :", 0, S::Gras},
-    {3, "XR", "Hauteur de l'oeil :", 0, S::Gras},
+    {3, "XR", "Hauteur de l'œil :", 0, S::Gras},
     {6, "XR", "Collimation :", 0, S::Gras},
     {9, "XR", "Hauteur instrumentale :", 0, S::Gras},
 };
@@ -28,7 +28,7 @@ constexpr RangeeFeuille ValeursDonnees[] = {
 // two notes 45 twips below their lines), then the azimuth.
 constexpr RangeeFeuille LibellesAHsg[] = {
     {12, "XL", "Calcul de AHsg", 0, S::GrasSouligne},
-    {13, "XL", "(Ephémérides quotidiennes)", 0, S::Normal},
+    {13, "XL", "(Éphémérides quotidiennes)", 0, S::Normal},
     {15, "XL", "AHso pour", 0, S::Gras},
     {16, "XL", "(heure ronde de T.U.)", 0, S::Normal, 0, 45},
     {18, "XL", "Corr. pour", 0, S::Gras},
@@ -50,8 +50,8 @@ constexpr RangeeFeuille ValeursAHso[] = {
     {27, "XV", nullptr, 4103, S::Normal},
 };
 constexpr RangeeFeuille LibellesAzimut[] = {
-    {39, "XL", "Calcul de l'azimut de l'Etoile Polaire", 0, S::GrasSouligne},
-    {40, "XL", "(Tables spéciales pour l'Etoile Polaire)", 0, S::Normal},
+    {39, "XL", "Calcul de l'azimut de l'Étoile Polaire", 0, S::GrasSouligne},
+    {40, "XL", "(Tables spéciales pour l'Étoile Polaire)", 0, S::Normal},
     {42, "XL", "Azimut de la Polaire :", 0, S::Gras},
     {43, "XL", "(Table des azimuts de la polaire)", 0, S::Normal},
 };
@@ -72,16 +72,16 @@ constexpr RangeeFeuille LibellesHauteurVraie[] = {
 };
 constexpr RangeeFeuille LibellesLatitude[] = {
     {30, "XR", "Calcul de la Latitude :", 0, S::GrasSouligne},
-    {31, "XR", "(Tables spéciales pour l'Etoile Polaire)", 0, S::Normal},
+    {31, "XR", "(Tables spéciales pour l'Étoile Polaire)", 0, S::Normal},
     {33, "XR", "Hauteur vraie :", 0, S::Gras},
     {36, "XR", "Table A :", 0, S::Gras},
     {36, "XRS", "+", 0, S::GrasSouligne},
     {39, "XR", "Table B :", 0, S::Gras},
     {39, "XRS", "+", 0, S::GrasSouligne},
-    {40, "XR", "(faculative)", 0, S::Normal},
+    {40, "XR", "(facultative)", 0, S::Normal},
     {42, "XR", "Table C :", 0, S::Gras},
     {42, "XRS", "+", 0, S::Gras},
-    {43, "XR", "(faculative)", 0, S::Normal},
+    {43, "XR", "(facultative)", 0, S::Normal},
     {45, "XR", "Latitude :", 0, S::Gras},
 };
 constexpr RangeeFeuille ValeursLatitude[] = {

@@ -31,7 +31,7 @@ constexpr const char* MinutesSecondesVierges = "    m.     s.";
 constexpr const char* OeilVierge = "        mètres";
 constexpr const char* AzimutVierge = "        °     ";
 constexpr const char* AzimutEnonce = "         °     ";
-constexpr const char* EtoileVierge = "Alpha Ursae Minoris; Etoile Polaire";
+constexpr const char* EtoileVierge = "Alpha Ursae Minoris; Étoile Polaire";
 
 }  // namespace
 
@@ -248,8 +248,8 @@ void RemplitCanevasViergePolaire(Définitions& d) {
 
 MessageDroite MessageEtoilePolaireIntrouvable() {
   return {"FICHIER DES ETOILES INCOMPLET",
-          "     Le fichier des étoiles \"Etoiles.dat\" est absent, ou ne contient pas l'Etoile "
+          "     Le fichier des étoiles \"Etoiles.dat\" est absent, ou ne contient pas l'Étoile "
           "Polaire à sa place (enregistrement 11).\r\n\n"
-          "     Le calcul de la latitude par l'Etoile Polaire est impossible.",
+          "     Le calcul de la latitude par l'Étoile Polaire est impossible.",
           48, 47};
 }

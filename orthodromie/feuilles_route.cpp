@@ -48,10 +48,10 @@ void Boites(std::vector<ElementPage>& e, const char* colonne, std::initializer_l
 // Page 1: the preliminary calculations.
 
 constexpr RangeeFeuille LibellesPositions[] = {
-    {0, "XL", "Latitude de départ(L1) :", -1, S::Gras},
-    {0, "XR", "Latitude d'arrivée(L2) :", -1, S::Gras},
-    {4, "XL", "Longitude de départ(G1) :", -1, S::Gras},
-    {4, "XR", "Longitude d'arrivée(G2) :", -1, S::Gras},
+    {0, "XL", "Latitude de départ (L1) :", -1, S::Gras},
+    {0, "XR", "Latitude d'arrivée (L2) :", -1, S::Gras},
+    {4, "XL", "Longitude de départ (G1) :", -1, S::Gras},
+    {4, "XR", "Longitude d'arrivée (G2) :", -1, S::Gras},
 };
 constexpr RangeeFeuille ValeursPositions[] = {
     {0, "XV", nullptr, 3}, {0, "XRV", nullptr, 5}, {4, "XV", nullptr, 4}, {4, "XRV", nullptr, 6},
@@ -59,10 +59,10 @@ constexpr RangeeFeuille ValeursPositions[] = {
 constexpr RangeeFeuille LibellesDifference[] = {
     {8, "XL", "Calcul de G2 - G1 :", -1, S::GrasSouligne},
     {9, "XL", "(équivalent de AHag)", -1, S::Normal},
-    {12, "XL", "Longitude d'arrivée(G2)", -1, S::Gras},
+    {12, "XL", "Longitude d'arrivée (G2)", -1, S::Gras},
     {13, "XL", "-Positif si G2 est Ouest", -1, S::Normal},
     {14, "XL", "-Négatif si G2 est Est", -1, S::Normal},
-    {16, "XL", "Longitude de départ(G1)", -1, S::Gras},
+    {16, "XL", "Longitude de départ (G1)", -1, S::Gras},
     {17, "XL", "-Négatif si G1 est Ouest", -1, S::Normal},
     {18, "XL", "-Positif si G1 est Est", -1, S::Normal},
     {20, "XL", "G2 - G1 :", -1, S::Gras},
@@ -70,8 +70,8 @@ constexpr RangeeFeuille LibellesDifference[] = {
 };
 constexpr RangeeFeuille LibellesLatitudes[] = {
     {9, "XR", "(équivalent de L +/- D)", -1, S::Normal},
-    {12, "XR", "Latitude de départ(L1) :", -1, S::Gras},
-    {16, "XR", "Latitude d'arrivée(L2) :", -1, S::Gras},
+    {12, "XR", "Latitude de départ (L1) :", -1, S::Gras},
+    {16, "XR", "Latitude d'arrivée (L2) :", -1, S::Gras},
     {16, "XRS", "+", -1, S::GrasSouligne},
     {20, "XR", "L1", -1, S::Gras},
     {20, "XR", "+", -1, S::GrasSouligne, 300},
@@ -159,9 +159,9 @@ PageDessin FaitPage1() {
 // Page 2: distance and course.
 
 constexpr RangeeFeuille LibellesDonnees2[] = {
-    {3, "XL", "Latitude de départ(L1) :", -1, S::Gras},
-    {6, "XL", "Longitude de départ(G1) :", -1, S::Gras},
-    {9, "XL", "Latitude d'arrivée(L2) :", -1, S::Gras},
+    {3, "XL", "Latitude de départ (L1) :", -1, S::Gras},
+    {6, "XL", "Longitude de départ (G1) :", -1, S::Gras},
+    {9, "XL", "Latitude d'arrivée (L2) :", -1, S::Gras},
     {3, "XR", "L1", -1, S::Gras},
     {3, "XR", "+", -1, S::GrasSouligne, 300},
     {3, "XR", "L2 :", -1, S::Gras, 600},

@@ -144,7 +144,7 @@ MessageDroite MessageCalculImpossible(RefusRoute refus) {
   switch (refus) {
     case RefusRoute::MemeMeridien:
       return {titre,
-              "     Le point de départ et le point d'arrivée sont sur le même méridien!\r\n\n"
+              "     Le point de départ et le point d'arrivée sont sur le même méridien !\r\n\n"
               "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la "
               "Table 1 ne donne pas de solution pour AHao = 0°.\r\n\n"
               "     La route orthodromique se confond avec le méridien qui est un arc de grand "
@@ -152,8 +152,8 @@ MessageDroite MessageCalculImpossible(RefusRoute refus) {
               styleExclamationAide, 50};
     case RefusRoute::PlusDe90Degres:
       return {titre,
-              "     La distance orthodromique est supérieure à 90° (5400 miles)!\r\n\n"
-              "     Ce logiciel ne prends pas en compte cette utilisation particulière des tables "
+              "     La distance orthodromique est supérieure à 90° (5400 miles) !\r\n\n"
+              "     Ce logiciel ne prend pas en compte cette utilisation particulière des tables "
               "de navigation.",
               styleExclamationAide, 27};
     case RefusRoute::Aucun:

@@ -74,7 +74,7 @@ std::string NoticeModeEmploi(const std::string& dossierProgramme) {
 
 std::string QuestionSecondesAJour() {
   return "     Votre fichier de secondes intercalaires est à jour.\r\n\n"
-         "     Voulez-vous quand même modifier ce fichier?";
+         "     Voulez-vous quand même modifier ce fichier ?";
 }
 
 std::string MentionsLegales() {

@@ -27,7 +27,7 @@ std::string QuestionSecondesAJour();
 inline const char* kTitreSecondesAJour = "VOTRE PROGRAMME EST A JOUR !";
 
 inline const char* kTexteAPropos = "Veltaris, version 5.00";
-inline const char* kTitreAPropos = "A propos de Veltaris";
+inline const char* kTitreAPropos = "À propos de Veltaris";
 
 // The legal notice: its six paragraphs, as the label shows them.
 std::string MentionsLegales();

@@ -94,7 +94,7 @@ namespace {
 DescriptionDocument Decrit() {
   DescriptionDocument f;
   f.nom = "Ephémérides_quotidiennes";
-  f.titre = " Ephémérides quotidiennes";
+  f.titre = " Éphémérides quotidiennes";
   f.aide = ContexteQuotidiennes;
   f.image = {0, 0, LargeurBoiteQuotidienne, HauteurBoiteQuotidienne};
   auto fenetre = [](FenetreDocument& w) -> Ephémérides_quotidiennes& {

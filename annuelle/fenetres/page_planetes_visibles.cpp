@@ -10,9 +10,9 @@ namespace {
 
 constexpr const char* Sous_titre =
     "Visibilité des planètes pour un observateur situé sur l'équateur, au méridien de "
-    "Greenwich.(temps universel)";
+    "Greenwich (temps universel).";
 constexpr const char* Entetes[4] = {"18 heures", "22 heures", " 2 heures", " 6 heures"};
-constexpr const char* Libelles[4] = {"Vénus:", "Mars:", "Jupiter:", "Saturne:"};
+constexpr const char* Libelles[4] = {"Vénus :", "Mars :", "Jupiter :", "Saturne :"};
 constexpr const char* NonVisible = "non visible";
 
 std::string TitreAnnee(const ContextePage& c) {

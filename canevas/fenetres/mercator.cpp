@@ -45,7 +45,7 @@ plateforme::Formulaire Modele() {
   };
   return {
       .nom = "Mercator",
-      .titre = " Edition de Canevas de Mercator",
+      .titre = " Édition de Canevas de Mercator",
       .largeur = 11910,
       .hauteur = 8205,
       .controles =
@@ -67,7 +67,7 @@ plateforme::Formulaire Modele() {
               barre("VScroll1", 960),
               etiquetteValeur("Label4", 1080, 495, "Latitude moyenne (degrés)"),
               barre("VScroll2", 1680),
-              etiquetteValeur("Label5", 1800, 495, "Latitude moyenne (minutes"),
+              etiquetteValeur("Label5", 1800, 495, "Latitude moyenne (minutes)"),
               barre("VScroll3", 2400),
               etiquetteValeur("Label6", 2520, 495, "Latitude moyenne (Nord ou Sud)"),
               barre("VScroll4", 3380),
@@ -78,7 +78,7 @@ plateforme::Formulaire Modele() {
               etiquetteValeur("Label9", 5040, 495, "Longitude moyenne (Est ou Ouest)"),
               barre("VScroll7", 6220),
               etiquetteValeur("Label10", 6350, 495,
-                              "Extension en minutes de latitude (Echelle du canevas)"),
+                              "Extension en minutes de latitude (Échelle du canevas)"),
               {.genre = G::Bouton,
                .nom = "Command2",
                .place = {7920, 7680, 1095, 495},

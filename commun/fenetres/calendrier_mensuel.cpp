@@ -44,7 +44,7 @@ QString AnneeEcrite(int16_t annee) { return QString::number(annee >= 1 ? annee :
 void MessageAnneeHorsLimites(QWidget* proprietaire) {
   plateforme::BoiteMessage(
       MessageProgramme("     L'année doit être comprise entre 1900 et 2100.",
-                       QStringLiteral("FORMAT DE DATE INVALIDE!"), plateforme::Boutons::OK,
+                       QStringLiteral("FORMAT DE DATE INVALIDE !"), plateforme::Boutons::OK,
                        plateforme::Icone::Exclamation, ContexteAnneeHorsLimites),
       proprietaire);
 }

@@ -66,7 +66,7 @@ plateforme::Formulaire Modele() {
        "Valeur de l'en-tête. Cliquer ici pour ajuster marges, en-têtes et pieds de page", 3720,
        120, 1215, 3960, 360},
       {"Label4", "Pied de page", "Text4",
-       "Valeur du pied de pages. Cliquer ici pour ajuster marges, en-têtes et pieds de page",
+       "Valeur du pied de page. Cliquer ici pour ajuster marges, en-têtes et pieds de page",
        3720, 5640, 1215, 3960, 5880},
   };
   for (const Marge& m : marges) {

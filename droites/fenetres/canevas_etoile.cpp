@@ -7,8 +7,8 @@ MembreCanevas MembreCanevasEtoile() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasEtoile";
   m.fenetre.legende =
-      " Canevas pour le calcul de la droite de hauteur. Etoile, calculs préliminaires.";
-  m.fenetre.document = "Canevas Etoile - calculs préliminaires";
+      " Canevas pour le calcul de la droite de hauteur. Étoile, calculs préliminaires.";
+  m.fenetre.document = "Canevas Étoile - calculs préliminaires";
   m.fenetre.contexteAide = 41;
   m.fenetre.boutons = BoutonsCanevas(3600);
   m.fauxAuChargement = {&Définitions::ModeSolution};

@@ -7,11 +7,11 @@
 MembreExercice MembreExoEtoile() {
   MembreExercice m;
   m.fenetre.nom = "ExoEtoile";
-  m.fenetre.legende = " Droite de hauteur : Etoile";
+  m.fenetre.legende = " Droite de hauteur : Étoile";
   m.fenetre.contexteAide = 42;
   m.fenetre.couleursProgramme = false;
   m.fenetre.boutons = BoutonsExercice();
-  m.fenetre.document = "Droite de hauteur Etoile";
+  m.fenetre.document = "Droite de hauteur Étoile";
 
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileRemplie,
                                      GeometrieFeuilleEtoile, LargeurFeuilleEtoile,

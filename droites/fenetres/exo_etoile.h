@@ -1,5 +1,5 @@
 // The star exercise window, a member of the exercise windows: caption " Droite de hauteur :
-// Etoile", help context 42, centred on its owner, the system's colours; its work at the first
+// Étoile", help context 42, centred on its owner, the system's colours; its work at the first
 // activation only, so that it keeps its view, mode and scroll when a dialog of a print closes;
 // three views, the star's preliminary worksheet, the intercept-and-azimuth worksheet (the star
 // slots) and the plot of the line of position, printed in that order; the four tests of the

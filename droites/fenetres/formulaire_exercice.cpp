@@ -289,7 +289,7 @@ void FormulaireExercice::BasculeMode() {
       Refuse(*refus);
       return;
     }
-    BoutonMode->setText(QStringLiteral("&Enoncé"));
+    BoutonMode->setText(QStringLiteral("&Énoncé"));
   } else {
     d_.ModeSolution = FAUX;
     Bulles();

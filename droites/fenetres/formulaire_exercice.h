@@ -71,9 +71,9 @@ inline constexpr const char* LegendeVersInterceptAzimut = "&Intercept et azimut"
 inline constexpr const char* LegendeVersTraceDroite = "&Tracé de la droite";
 inline constexpr const char* LegendeVersCalculsPreliminaires = "&Calculs préliminaires";
 inline constexpr const char* BulleVersInterceptAzimut =
-    "Cliquez ici pour afficher la canevas pour les calculs de l'intercept et de l'azimut";
+    "Cliquez ici pour afficher le canevas pour les calculs de l'intercept et de l'azimut";
 inline constexpr const char* BulleVersCalculsPreliminaires =
-    "Cliquez ici pour afficher la canevas pour les calculs préliminaires";
+    "Cliquez ici pour afficher le canevas pour les calculs préliminaires";
 
 // A plausibility test, made after the solution in statement mode: it fails when the flag is True
 // (`echecSiVrai`) or False (otherwise). The box shown then, if any.

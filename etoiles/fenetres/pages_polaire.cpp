@@ -42,7 +42,7 @@ int CelluleA(const ContextePage& c) {
 // Table B: dates m (level 0), T = 45 i (level 1).
 constexpr const char* DatesB[NombreDatesB] = {
     "  1 janvier", "  1 février",   "  1 mars",    "  1 avril",    "  1 mai",
-    "  1 juin",    "  1 juillet",   "  1 aout",    "  1 septembre", "  1 octobre",
+    "  1 juin",    "  1 juillet",   "  1 août",    "  1 septembre", "  1 octobre",
     "  1 novembre", "  1 décembre", "31 décembre"};
 std::string EtiquetteB(const ContextePage& c) { return DatesB[c.Indice(0) - 1]; }
 std::string EnteteB(const ContextePage& c) { return EnteteAngle(45 * c.Indice()); }
@@ -204,7 +204,7 @@ void TableC(std::vector<ElementPage>& e) {
 
 void Azimut(std::vector<ElementPage>& e) {
   PageTitre(e, TitreAzimut, 4390);
-  SousTitre(e, "Azimut de l'Etoile Polaire", 5145, "Z.ySousTitre");
+  SousTitre(e, "Azimut de l'Étoile Polaire", 5145, "Z.ySousTitre");
   e.push_back(Texte(Lit("Argument : Latitude Nord"), XAzimut(5110), Col("Z.yArgument")));
   e.push_back(Reinitialise());
   // The head of the row argument, AHsg: a bold italic A of 10 points standing 30 twips higher.

@@ -21,7 +21,7 @@ DescriptionDocument Decrit() {
   f.image = {0, 0, 12000, 7915};
   f.boutons = {
       {.nom = "Command2", .legende = "&Impression", .place = {1200, 7975, 1575, 255},
-       .bulle = "Imprimer les tables de l'Etoile Polaire", .action = ActionBouton::Impression},
+       .bulle = "Imprimer les tables de l'Étoile Polaire", .action = ActionBouton::Impression},
       {.nom = "Command4", .legende = "Page &Précédente", .place = {3840, 7975, 1575, 255},
        .bulle = "Page précédente", .action = ActionBouton::Page, .pas = -1},
       {.nom = "Command5", .legende = "Page &Suivante", .place = {6240, 7975, 1575, 255},
@@ -37,7 +37,7 @@ DescriptionDocument Decrit() {
   f.titreDocument = "Veltaris - Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Tables de l'";
-  f.lignesGarde[1] = "Etoile Polaire";
+  f.lignesGarde[1] = "Étoile Polaire";
   // Every activation shows page 1 and the page buttons step from it.
   f.pages = VariablePage<&Définitions::PageAffichee>(1, NombrePagesEcranPolaire);
   f.pages.auChargement = 1;
@@ -74,7 +74,7 @@ void Polaire::Activation() {
     // Nothing to compute from: say it once and close, drawing nothing.
     fermeture_ = true;
     plateforme::BoiteMessage(
-        MessageProgramme(MessageEtoilePolaireAbsente, QStringLiteral("Tables de l'Etoile Polaire"),
+        MessageProgramme(MessageEtoilePolaireAbsente, QStringLiteral("Tables de l'Étoile Polaire"),
                          plateforme::Boutons::OK, plateforme::Icone::Exclamation,
                          ContexteAideEtoilePolaireAbsente),
         this);

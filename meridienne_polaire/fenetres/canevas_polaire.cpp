@@ -7,9 +7,9 @@ MembreCanevas MembreCanevasPolaire() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasPolaire";
   m.fenetre.legende =
-      " Canevas pour le calcul de l'azimut de l'Etoile Polaire et latitude par l'observation "
-      "de l'Etoile Polaire";
-  m.fenetre.document = "Canevas Etoile Polaire";
+      " Canevas pour le calcul de l'azimut de l'Étoile Polaire et latitude par l'observation "
+      "de l'Étoile Polaire";
+  m.fenetre.document = "Canevas Étoile Polaire";
   m.fenetre.contexteAide = 48;
   m.fenetre.boutons = {{RoleBouton::Imprimer, "Command2", 600, 1815},
                        {RoleBouton::PageHaut, "Command3", 3480, 1815},

@@ -14,8 +14,8 @@ MembreExercice MembreExoPolaire() {
   MembreExercice m;
   m.fenetre.nom = "ExoPolaire";
   m.fenetre.legende =
-      " Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire";
-  m.fenetre.document = "Latitude par l'Etoile Polaire";
+      " Azimut de l'Étoile Polaire et latitude par l'observation de l'Étoile Polaire";
+  m.fenetre.document = "Latitude par l'Étoile Polaire";
   m.fenetre.contexteAide = ContexteExoPolaire;
   m.fenetre.x = 45;
   m.fenetre.y = 285;

@@ -1,5 +1,5 @@
 // The pole-star exercise window, a one-page member of the exercise windows: caption " Azimut de
-// l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire", help context 47, at 45,
+// l'Étoile Polaire et latitude par l'observation de l'Étoile Polaire", help context 47, at 45,
 // 285 twips on the screen, the system's colours, five buttons 1815 wide (no view button). Every
 // activation works the solution and tests it (below the horizon, under 7°, more than 100'),
 // then shows the statement; a star file that cannot give the pole star as record 11 is said in

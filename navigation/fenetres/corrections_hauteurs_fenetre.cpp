@@ -22,7 +22,7 @@ DescriptionDocument Decrit() {
       {.nom = "Command4", .legende = "Page &Précédente", .place = {3480, 7960, 1815, 270},
        .bulle = "Page précédente", .action = ActionBouton::Page, .pas = -1},
       // The caption's first ampersand is kept as the window has always had it.
-      {.nom = "Command3", .legende = "Page& &Suivante", .place = {6600, 7960, 1815, 270},
+      {.nom = "Command3", .legende = "Page &Suivante", .place = {6600, 7960, 1815, 270},
        .bulle = "Page suivante", .action = ActionBouton::Page, .pas = +1},
       {.nom = "Command1", .legende = "&Retour", .place = {9480, 7960, 1815, 270},
        .bulle = "Retour à l'écran principal", .action = ActionBouton::Retour},

@@ -15,6 +15,6 @@ class CorrectionsHauteurs : public FenetreDocument {
 
   QPushButton* Command1 = nullptr;  // "&Retour"
   QPushButton* Command2 = nullptr;  // "&Impression"
-  QPushButton* Command3 = nullptr;  // "Page& &Suivante"
+  QPushButton* Command3 = nullptr;  // "Page &Suivante"
   QPushButton* Command4 = nullptr;  // "Page &Précédente"
 };

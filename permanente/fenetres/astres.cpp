@@ -19,7 +19,7 @@ DescriptionDocument Decrit() {
   DescriptionDocument f;
   f.nom = "Astres";
   f.titre =
-      " Corrections à l'heure de passage, levers et couchers pour la lune et les astres errants";
+      " Corrections à l'heure de passage, levers et couchers pour la Lune et les astres errants";
   f.largeur = 11910;
   f.hauteur = 8340;
   f.aide = ContexteAide;

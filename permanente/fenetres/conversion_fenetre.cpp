@@ -22,7 +22,7 @@ DescriptionDocument Decrit(const std::shared_ptr<DegresConversion>& degres) {
        .bulle = "Imprimer les tables de conversion",
        .action = ActionBouton::Impression},
       {.nom = "Command3",
-       .legende = "Page &Précedente",
+       .legende = "Page &Précédente",
        .place = {3480, 7985, 1695, 255},
        .bulle = "Page précédente",
        .action = ActionBouton::Page,

@@ -26,7 +26,7 @@ class Conversion : public FenetreDocument {
 
   QPushButton* Command1 = nullptr;  // "&Retour"
   QPushButton* Command2 = nullptr;  // "&Impression"
-  QPushButton* Command3 = nullptr;  // "Page &Précedente"
+  QPushButton* Command3 = nullptr;  // "Page &Précédente"
   QPushButton* Command4 = nullptr;  // "Page &Suivante"
 
  private:

@@ -23,7 +23,7 @@ void ConfigureImpression(Définitions& d, QWidget* proprietaire);
 void OuvreMenuTestImpression(Définitions& d, QWidget* proprietaire);      // "&Test d'impression"
 void OuvreMenuSelectionImprimante(Définitions& d, QWidget* proprietaire); // "&Sélection de l'imprimante"
 void OuvreMenuFormatPapier(Définitions& d, QWidget* proprietaire);        // "&Format du papier"
-void OuvreMenuMarges(Définitions& d, QWidget* proprietaire);              // "&Marges, en-têtes et pieds de pages"
+void OuvreMenuMarges(Définitions& d, QWidget* proprietaire);              // "&Marges, en-têtes et pieds de page"
 void OuvreMenuQualiteImpression(Définitions& d, QWidget* proprietaire);   // "&Qualité d'impression"
 void OuvreMenuRectoVerso(Définitions& d, QWidget* proprietaire);          // "Impression &Recto verso"
 

@@ -48,7 +48,7 @@ constexpr LigneMenu kMenus[] = {
     {"LunePhase", "Annuelle", "Phases de la &Lune", 17, true},
     {"Quotidiennes", "Annuelle", "Feuilles &Quotidiennes", 18, true},
     {"Etoiles", "Annuelle", "&Catalogue d'étoiles", 19, true},
-    {"Polaris", "Annuelle", "Tables de l'&Etoile Polaire", 20, true},
+    {"Polaris", "Annuelle", "Tables de l'&Étoile Polaire", 20, true},
     {"Permanente", nullptr, "Partie &Permanente", 14, true},
     {"GardeStationnée", "Permanente", "&Page de garde", 101, true},
     {"Emploi", "Permanente", "&Mode d'emploi", 15, true},
@@ -56,7 +56,7 @@ constexpr LigneMenu kMenus[] = {
      "Conversion des unités de &Temps en longitude et des unités de longitude en temps", 21, true},
     {"interpol", "Permanente", "Tables d'&Interpolation générales", 22, true},
     {"Desastres", "Permanente",
-     "Corrections à l'&Heure de passage, levers et couchers pour la lune et les astres errants",
+     "Corrections à l'&Heure de passage, levers et couchers pour la Lune et les astres errants",
      23, true},
     {"Cartes", "Permanente", "&Cartes du Ciel", 24, true},
     {"Navigation", nullptr, "Tables de &Navigation", 25, true},
@@ -72,10 +72,10 @@ constexpr LigneMenu kMenus[] = {
     {"CanevasMeridienne", "CanevasCalcul", "Calcul de la latitude &méridienne.", 34, true},
     {"SoleilPrelim", "CanevasCalcul", "Droite de hauteur de &Soleil, calculs préliminaires.", 38,
      true},
-    {"Etoileprélim", "CanevasCalcul", "Droite de hauteur d'&Etoile, calculs préliminaires.", 41,
+    {"Etoileprélim", "CanevasCalcul", "Droite de hauteur d'&Étoile, calculs préliminaires.", 41,
      true},
     {"PolaireCanevas", "CanevasCalcul",
-     "&Azimut de la Polaire et latitude par l'observation de l'Etoile Polaire", 48, true},
+     "&Azimut de la Polaire et latitude par l'observation de l'Étoile Polaire", 48, true},
     {"Planeteprelim", "CanevasCalcul", "Droite de hauteur de &Planète, calculs préliminaires.", 44,
      true},
     {"Luneprélim", "CanevasCalcul", "Droite de hauteur de &Lune, calculs préliminaires.", 45,
@@ -86,9 +86,9 @@ constexpr LigneMenu kMenus[] = {
     {"ExercicesPratiques", nullptr, "&Exercices", 35, true},
     {"Latitude_méridienne", "ExercicesPratiques", "Latitude &Méridienne", 36, true},
     {"Droite_Soleil", "ExercicesPratiques", "Droite de hauteur &Soleil", 37, true},
-    {"Droite_Etoile", "ExercicesPratiques", "Droite de hauteur &Etoile", 42, true},
+    {"Droite_Etoile", "ExercicesPratiques", "Droite de hauteur &Étoile", 42, true},
     {"Latitude_Polaire", "ExercicesPratiques",
-     "&Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire", 47, true},
+     "&Azimut de l'Étoile Polaire et latitude par l'observation de l'Étoile Polaire", 47, true},
     {"Droite_Planète", "ExercicesPratiques", "Droite de hauteur &Planète", 43, true},
     {"Droite_Lune", "ExercicesPratiques", "Droite de hauteur &Lune", 46, true},
     {"Ortho", "ExercicesPratiques", "&Calcul de route orthodromique", 51, true},
@@ -97,7 +97,7 @@ constexpr LigneMenu kMenus[] = {
     {"TestImpression", "Imprimante", "&Test d'impression", 711, true},
     {"Sélection", "Imprimante", "&Sélection de l'imprimante", 712, true},
     {"Format", "Imprimante", "&Format du papier", 713, true},
-    {"Marges", "Imprimante", "&Marges, en-têtes et pieds de pages", 714, true},
+    {"Marges", "Imprimante", "&Marges, en-têtes et pieds de page", 714, true},
     {"Qualité", "Imprimante", "&Qualité d'impression", 715, true},
     {"ChoixRectoVerso", "Imprimante", "Impression &Recto verso", 716, true},
     {"Cours", nullptr, "&Didacticiel", 53, true},
@@ -106,7 +106,7 @@ constexpr LigneMenu kMenus[] = {
     {"Auscour", nullptr, "&?", -1, true},
     {"HelpMe", "Auscour", "&Aide", 4, true},
     {"Lois", "Auscour", "&Mentions légales", -1, true},
-    {"Version_Copy", "Auscour", "A &propos de...", -1, true},
+    {"Version_Copy", "Auscour", "À &propos de...", -1, true},
 };
 
 // Titles of the bar that are commands themselves, with no submenu.
@@ -419,7 +419,7 @@ void Principal::CommandeQuotidiennes() {
 void Principal::CommandePageDeGarde(bool annuelle) {
   d_.ContexteAideCourant = annuelle ? 100 : 101;
   const auto question = MessageProgramme(
-      "    Voulez-vous imprimer une page de garde?", QStringLiteral("Impression de la page de garde."),
+      "    Voulez-vous imprimer une page de garde ?", QStringLiteral("Impression de la page de garde."),
       plateforme::Boutons::OKAnnuler, plateforme::Icone::Question, d_.ContexteAideCourant);
   if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::OK) return;
   if (annuelle && !ChoixAnnée::Demande(d_, this)) return;

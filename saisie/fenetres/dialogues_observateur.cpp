@@ -38,11 +38,11 @@ Formulaire Fenetre(const char* nom, const char* titre, double largeur, double ha
 MembreBarres Oeil() {
   return {
       .formulaire = Fenetre(
-          "ChoixOeilExercice", " Choix de la hauteur de l'oeil", 3975, 1095, ContexteOeil,
+          "ChoixOeilExercice", " Choix de la hauteur de l'œil", 3975, 1095, ContexteOeil,
           BoutonsDialogueExercice({240, 600, 1455, 375}, {2280, 600, 1335, 375},
-                                  "Valide la hauteur de l'oeil sélectionnée"),
+                                  "Valide la hauteur de l'œil sélectionnée"),
           {Barre("VScroll1", {2760, 120, 135, 300}),
-           Valeur("Label1", {1320, 120, 1455, 285}, "Sélectionnez ici la hauteur de l'oeil",
+           Valeur("Label1", {1320, 120, 1455, 285}, "Sélectionnez ici la hauteur de l'œil",
                   Alignement::Centre)}),
       .barres = {{"VScroll1", "Label1", PositionHauteurOeilMaximale, TexteHauteurOeilPosition}},
       .positions =
@@ -118,7 +118,7 @@ Formulaire Bord() {
       {option("Option1", 120, "Bord &supérieur",
               "Cochez cette option si vous avez observé le bord supérieur"),
        option("Option2", 600, "Bord &inférieur",
-              "Cochez cette option si vous avez observé le bord inférieur\"")});
+              "Cochez cette option si vous avez observé le bord inférieur")});
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(Calendrier, AnneeFrappeeTouchePartouche) {
   });
   ASSERT_EQ(scenario.Demandes().size(), 2u);  // the calendar and one message
   const Message& m = scenario.Demandes()[1].message;
-  EXPECT_EQ(m.titre, "FORMAT DE DATE INVALIDE!");
+  EXPECT_EQ(m.titre, "FORMAT DE DATE INVALIDE !");
   EXPECT_EQ(m.texte, "     L'année doit être comprise entre 1900 et 2100.");
   EXPECT_EQ(m.icone, Icone::Exclamation);
   EXPECT_EQ(m.contexteAide, 5);
@@ -306,7 +306,7 @@ TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {
     EXPECT_EQ(d.CalendrierValide, k.accepte ? VRAI : FAUX) << k.annee;
     if (!k.accepte) {
       ASSERT_EQ(local.Demandes().size(), anneeDansLesLimites ? 2u : 3u) << k.annee;
-      EXPECT_EQ(local.Demandes()[1].message.titre, "FORMAT DE DATE INVALIDE!");
+      EXPECT_EQ(local.Demandes()[1].message.titre, "FORMAT DE DATE INVALIDE !");
       // The range of the run is named, not that of the year.
       EXPECT_EQ(local.Demandes()[1].message.texte,
                 "     La première page doit tomber le 1er janvier 1900 ou après, et la dernière "

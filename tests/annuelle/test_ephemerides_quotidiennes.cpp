@@ -116,7 +116,7 @@ class FenetreQuotidienne : public BlocNeuf {
 
 TEST_F(FenetreQuotidienne, PremiereActivationCalculeLePremierJour) {
   Ouvre([&](Ephémérides_quotidiennes& f) {
-    EXPECT_EQ(f.windowTitle(), " Ephémérides quotidiennes");
+    EXPECT_EQ(f.windowTitle(), " Éphémérides quotidiennes");
     EXPECT_EQ(calculs, std::vector<double>{d.JourDebutCalcul});
     EXPECT_EQ(d.PremiereActivation, FAUX);
     EXPECT_TRUE(f.VueSoleilLune());

@@ -27,7 +27,7 @@ int32_t Couleur(const Définitions& d, int role) {
 // constellation named after the cell, so that each text is found once.
 void RemplitCellules(Définitions& d) {
   const char* const mois[12] = {"janvier", "février", "mars",      "avril",
-                                "mai",     "juin",    "juillet",   "aout",
+                                "mai",     "juin",    "juillet",   "août",
                                 "septembre", "octobre", "novembre", "décembre"};
   for (int m = 1; m <= 12; ++m) {
     d.CellulesTexte[25 * m] = std::string("15 ") + mois[m - 1];
@@ -79,7 +79,7 @@ TEST_F(PagePlanetesVisibles, PageEcranPremierEtSecondSemestre) {
   EXPECT_EQ(titre.police.nom, "MS Sans Serif");
   const Trace& sousTitre = Texte(s,
       "Visibilité des planètes pour un observateur situé sur l'équateur, au méridien de "
-      "Greenwich.(temps universel)");
+      "Greenwich (temps universel).");
   EXPECT_EQ(sousTitre.x1, 1400);
   EXPECT_EQ(sousTitre.y1, 575);
   EXPECT_TRUE(sousTitre.police.gras);
@@ -111,12 +111,12 @@ TEST_F(PagePlanetesVisibles, PageEcranPremierEtSecondSemestre) {
   // The labels: underlined, 700 twips before their entry, grey beside "non visible" only.
   int libelles = 0;
   for (const Trace* t : s.Textes()) {
-    if (t->texte != "Vénus:" && t->texte != "Mars:" && t->texte != "Jupiter:" &&
-        t->texte != "Saturne:")
+    if (t->texte != "Vénus :" && t->texte != "Mars :" && t->texte != "Jupiter :" &&
+        t->texte != "Saturne :")
       continue;
     ++libelles;
     EXPECT_TRUE(t->police.souligne);
-    const bool venus18 = t->texte == "Vénus:" && t->x1 == 3025;
+    const bool venus18 = t->texte == "Vénus :" && t->x1 == 3025;
     EXPECT_EQ(t->couleur, Couleur(d, venus18 ? CouleurNonVisible : CouleurTexte))
         << t->texte.toStdString() << " " << t->x1 << " " << t->y1;
   }

@@ -194,7 +194,7 @@ TEST_F(PlanetesVisibles, UneAnneeContrePyEphem) {
     EXPECT_EQ(d.Annee, annee);
 
     const char* const mois[12] = {"janvier", "février", "mars",      "avril",
-                                  "mai",     "juin",    "juillet",   "aout",
+                                  "mai",     "juin",    "juillet",   "août",
                                   "septembre", "octobre", "novembre", "décembre"};
     for (int c = 0; c <= 24; ++c) EXPECT_EQ(d.CellulesTexte[c], "") << c;
     for (int m = 1; m <= 12; ++m) {

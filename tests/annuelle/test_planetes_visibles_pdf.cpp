@@ -78,11 +78,11 @@ TEST_F(BlocNeuf, PlanetesVisiblesDuMenuAuPapier) {
   ASSERT_GE(janvier, 0);
   ASSERT_LT(janvier + 4, page.size());
   EXPECT_EQ(page[janvier + 1],
-            "Vénus: Sagittaire Vénus: non visible Vénus: non visible Vénus: non visible");
-  EXPECT_EQ(page[janvier + 2], "Mars: non visible Mars: Cancer Mars: Cancer Mars: Cancer");
+            "Vénus : Sagittaire Vénus : non visible Vénus : non visible Vénus : non visible");
+  EXPECT_EQ(page[janvier + 2], "Mars : non visible Mars : Cancer Mars : Cancer Mars : Cancer");
   EXPECT_EQ(page[janvier + 3],
-            "Jupiter: Verseau Jupiter: non visible Jupiter: non visible Jupiter: non visible");
+            "Jupiter : Verseau Jupiter : non visible Jupiter : non visible Jupiter : non visible");
   EXPECT_EQ(page[janvier + 4],
-            "Saturne: non visible Saturne: non visible Saturne: Vierge Saturne: Vierge");
+            "Saturne : non visible Saturne : non visible Saturne : Vierge Saturne : Vierge");
   EXPECT_TRUE(page.contains("15 décembre"));
 }

@@ -87,8 +87,8 @@ TEST_F(EditeurCorrectionsTT, DateEnDoubleRefusee) {
   for (const char* valeur : {"35", "pas un nombre"}) {
     const auto r = AjouteObservationTT(d, 2009, 1, valeur);
     EXPECT_EQ(r.issue, IssueEditionTT::DateDejaEnregistree) << "the date is checked before the value";
-    EXPECT_EQ(r.titre, "Erreur dans la sélection de la date!");
-    EXPECT_EQ(r.message, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date!");
+    EXPECT_EQ(r.titre, "Erreur dans la sélection de la date !");
+    EXPECT_EQ(r.message, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date !");
     EXPECT_EQ(Octets(), avant);
     EXPECT_EQ(d.SaisieValidee, VRAI) << "the value is not checked";
   }
@@ -101,8 +101,8 @@ TEST_F(EditeurCorrectionsTT, ValeurNonEntiereRefusee) {
     d.SaisieValidee = VRAI;
     const auto r = AjouteObservationTT(d, 2012, 7, valeur);
     EXPECT_EQ(r.issue, IssueEditionTT::ValeurNonEntiere) << valeur;
-    EXPECT_EQ(r.titre, "Erreur dans la définition de T.A.I. - U.T.C.!");
-    EXPECT_EQ(r.message, "     Le nombre de secondes intercalaires doit être un nombre entier!");
+    EXPECT_EQ(r.titre, "Erreur dans la définition de T.A.I. - U.T.C. !");
+    EXPECT_EQ(r.message, "     Le nombre de secondes intercalaires doit être un nombre entier !");
     EXPECT_EQ(d.SaisieValidee, FAUX) << valeur;
     EXPECT_EQ(Octets(), avant) << valeur;
   }
@@ -179,11 +179,11 @@ TEST_F(EditeurCorrectionsTT, LignesDeLaListe) {
 TEST_F(EditeurCorrectionsTT, QuestionsDesDialogues) {
   const EnregistrementCorrectionTT o{k1erJanvier2009, 34};
   EXPECT_EQ(QuestionCorrectionTT(d, o),
-            "Voulez-vous modifier la correction observée pour le Jeudi, 1 janvier 2009 (34 secondes)?");
+            "Voulez-vous modifier la correction observée pour le Jeudi, 1 janvier 2009 (34 secondes) ?");
   EXPECT_EQ(TitreCorrectionTT(d, o), "Modification de la correction observée pour le Jeudi, 1 janvier 2009.");
   EXPECT_EQ(QuestionSuppressionTT(d, o),
             "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1 janvier 2009 "
-            "(34 secondes)?");
+            "(34 secondes) ?");
   EXPECT_EQ(TexteValeurTT(34), "34");
   EXPECT_EQ(TexteValeurTT(-1), "-1");
 }

@@ -169,8 +169,8 @@ TEST_F(FenetresCorrectionsTT, DateDejaEnregistreeRefusee) {
   EXPECT_EQ(Octets(), avant);
   ASSERT_EQ(s.Demandes().size(), 2u);
   const plateforme::Message& m = s.Demandes()[1].message;
-  EXPECT_EQ(m.titre, "Erreur dans la sélection de la date!");
-  EXPECT_EQ(m.texte, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date!");
+  EXPECT_EQ(m.titre, "Erreur dans la sélection de la date !");
+  EXPECT_EQ(m.texte, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date !");
   EXPECT_EQ(m.boutons, plateforme::Boutons::OK);
   EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
   EXPECT_TRUE(m.boutonAide);
@@ -207,9 +207,9 @@ TEST_F(FenetresCorrectionsTT, VerificationDeLaValeurDansLesDeuxDialogues) {
   for (size_t i = 0; i < std::size(refusees); ++i) s.RepondOK();
   plateforme::OuvreModal(new AjouteDateSecondeIntercalaire(d), nullptr);
   EXPECT_EQ(refus, 7);
-  EXPECT_EQ(BoitesDemandees(s), QStringList(7, "Erreur dans la définition de T.A.I. - U.T.C.!"));
+  EXPECT_EQ(BoitesDemandees(s), QStringList(7, "Erreur dans la définition de T.A.I. - U.T.C. !"));
   EXPECT_EQ(s.Demandes()[1].message.texte,
-            "     Le nombre de secondes intercalaires doit être un nombre entier!");
+            "     Le nombre de secondes intercalaires doit être un nombre entier !");
   EXPECT_EQ(s.Restantes(), 0u);
   const Observations r = *LitCorrectionsTT();
   ASSERT_EQ(r.size(), 2u);
@@ -229,7 +229,7 @@ TEST_F(FenetresCorrectionsTT, VerificationDeLaValeurDansLesDeuxDialogues) {
      QTest::keyClick(e.Text2, Qt::Key_Enter);  // Enter in the value box acts as "&Corriger"
    }).RepondOK();
   plateforme::OuvreModal(new EffectueCorrectionSecondesIntercalaire(d), nullptr);
-  EXPECT_EQ(BoitesDemandees(c), QStringList({"Erreur dans la définition de T.A.I. - U.T.C.!"}));
+  EXPECT_EQ(BoitesDemandees(c), QStringList({"Erreur dans la définition de T.A.I. - U.T.C. !"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2009, 34}, {AnneeDecimaleDe(2456109.5), -1}}));
 }
 
@@ -249,7 +249,7 @@ TEST_F(FenetresCorrectionsTT, CorrectionParLaListeGardeLaDate) {
         EXPECT_EQ(d.EnregistrementSelectionne, 2);
         EXPECT_EQ(q.Label1->text(),
                   "Voulez-vous modifier la correction observée pour le Jeudi, 1 janvier 2009 "
-                  "(34 secondes)?");
+                  "(34 secondes) ?");
         q.Command1->click();
         // It closes with the correction dialog.
       })
@@ -290,7 +290,7 @@ TEST_F(FenetresCorrectionsTT, SuppressionDeLaDerniereObservation) {
     auto& x = Comme<SupprimeCorrectionSecondesIntercalaire>(f);
     EXPECT_EQ(x.Label1->text(),
               "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1 janvier "
-              "2009 (34 secondes)?");
+              "2009 (34 secondes) ?");
     x.Command1->click();
   });
   OuvreEditeurCorrectionsTT(nullptr, d);
@@ -365,7 +365,7 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureSimuleDansLesTroisDialogues) {
   EXPECT_EQ(s.Restantes(), 0u) << s.Manque();
   EXPECT_EQ(ouvertes, std::vector<bool>(3, true));
   const QStringList boites = BoitesDemandees(s);
-  EXPECT_EQ(boites, QStringList(3, "Erreur d'enregistrement de T.A.I. - U.T.C.!"));
+  EXPECT_EQ(boites, QStringList(3, "Erreur d'enregistrement de T.A.I. - U.T.C. !"));
   for (const auto& dem : s.Demandes()) {
     if (dem.genre != plateforme::Demande::Genre::Message) continue;
     EXPECT_TRUE(dem.message.texte.contains("n'a pas pu être enregistré")) << dem.message.texte.toStdString();
@@ -499,7 +499,7 @@ TEST_F(FenetresCorrectionsTT, FichierAbsent) {
   OuvreEditeurCorrectionsTT(nullptr, d);
   EXPECT_EQ(lignes, 0);
   EXPECT_FALSE(modifier);
-  ASSERT_EQ(BoitesDemandees(s), QStringList({"Erreur de lecture de T.A.I. - U.T.C.!"}));
+  ASSERT_EQ(BoitesDemandees(s), QStringList({"Erreur de lecture de T.A.I. - U.T.C. !"}));
   EXPECT_TRUE(s.Demandes()[1].message.texte.contains("introuvable"))
       << s.Demandes()[1].message.texte.toStdString();
   EXPECT_EQ(apres, QStringList({"Mercredi, 1 juillet 2009..........34 secondes"}));
@@ -528,23 +528,23 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
       {"intact", [&] { Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}}); }, 2, true, nullptr, ""},
       {"endommagé au n° 3",
        [&] { Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, abime, {k1erJuillet2009, 34}}); },
-       2, false, "Fichier de T.A.I. - U.T.C. endommagé!",
+       2, false, "Fichier de T.A.I. - U.T.C. endommagé !",
        "     Le fichier des secondes intercalaires « " + chemin +
            " » est endommagé : son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
            "     La liste ne montre que les 2 observations qui le précèdent." + finEndommage},
       {"endommagé au n° 2", [&] { Fichier({{k1erJanvier2009, 34}, abime}); }, 1, false,
-       "Fichier de T.A.I. - U.T.C. endommagé!",
+       "Fichier de T.A.I. - U.T.C. endommagé !",
        "     Le fichier des secondes intercalaires « " + chemin +
            " » est endommagé : son enregistrement n° 2 n'est pas une observation valable.\r\n\n"
            "     La liste ne montre que l'observation qui le précède." + finEndommage},
       {"endommagé au n° 1", [&] { Fichier({abime, {k1erJanvier2009, 34}}); }, 0, false,
-       "Fichier de T.A.I. - U.T.C. endommagé!",
+       "Fichier de T.A.I. - U.T.C. endommagé !",
        "     Le fichier des secondes intercalaires « " + chemin +
            " » est endommagé : son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
            "     Aucune observation ne le précède : la liste est vide." + finEndommage},
       {"illisible (un dossier porte son nom)",
        [&] { fs::create_directory(programme / "CorrectionsTT.dat"); }, 0, false,
-       "Erreur de lecture de T.A.I. - U.T.C.!",
+       "Erreur de lecture de T.A.I. - U.T.C. !",
        "     Le fichier \"" + chemin + "\" ne peut pas être lu (un dossier porte ce nom).\r\n\n"
            "     Ce fichier est laissé tel quel : les observations ne pourront pas être modifiées "
            "tant qu'il ne pourra pas être lu."},
@@ -597,7 +597,7 @@ TEST_F(FenetresCorrectionsTT, ObservationDisparue) {
     Scenario s;
     s.LaisseFaire().RepondOK();
     EXPECT_NO_THROW(plateforme::OuvreModal(fabrique(), nullptr));
-    EXPECT_EQ(BoitesDemandees(s), QStringList({"Erreur dans la sélection de l'observation!"}));
+    EXPECT_EQ(BoitesDemandees(s), QStringList({"Erreur dans la sélection de l'observation !"}));
     EXPECT_EQ(Octets(), avant);
   }
 }

@@ -81,7 +81,7 @@ TEST_F(FenetreMercator, ChargementEtFeuilleDOuverture) {
   d.BullesAideActives = VRAI;
   Mercator w(d, nullptr);
   EXPECT_EQ(w.objectName(), "Mercator");
-  EXPECT_EQ(w.windowTitle(), " Edition de Canevas de Mercator");
+  EXPECT_EQ(w.windowTitle(), " Édition de Canevas de Mercator");
   EXPECT_EQ(ContexteAideDe(&w), 31);
   EXPECT_FALSE(w.Command2->isEnabled());
   EXPECT_FLOAT_EQ(d.MargeCarte, 100);
@@ -110,7 +110,7 @@ TEST_F(FenetreMercator, ChargementEtFeuilleDOuverture) {
 
   // Tooltips by the program's flag, at each activation.
   w.Activation();
-  EXPECT_EQ(w.Label5->toolTip(), "Latitude moyenne (minutes");
+  EXPECT_EQ(w.Label5->toolTip(), "Latitude moyenne (minutes)");
   EXPECT_EQ(w.Command1->toolTip(), "Retour à l'écran principal");
   EXPECT_EQ(w.VScroll1->toolTip(), "");
   d.BullesAideActives = FAUX;

@@ -278,7 +278,7 @@ class FenetresExerciceEssai : public ExerciceEssai {
     EXPECT_EQ(w.Vue(), fin.vue);
     EXPECT_EQ(d.ModeSolution, fin.solution ? VRAI : FAUX);
     EXPECT_EQ(w.DecalagePage(), fin.decalage);
-    EXPECT_EQ(w.BoutonMode->text(), fin.solution ? "&Enoncé" : "&Solution");
+    EXPECT_EQ(w.BoutonMode->text(), fin.solution ? "&Énoncé" : "&Solution");
     EXPECT_EQ(w.BoutonVue->text(), fin.legendeVue);
     if (fin.solution) {
       EXPECT_EQ(Cellules(de, a), solution);

@@ -85,7 +85,7 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
   Enregistre(s);
   QAction* item = principal->Action(QStringLiteral("Droite_Etoile"));
   ASSERT_NE(item, nullptr);
-  ASSERT_EQ(item->text(), "Droite de hauteur &Etoile");
+  ASSERT_EQ(item->text(), "Droite de hauteur &Étoile");
   ASSERT_TRUE(item->isEnabled());
   std::vector<std::string> feuille1, feuille2;
   std::string designation;
@@ -136,7 +136,7 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
   EXPECT_NE(designation.find("Lyrae; Véga"), std::string::npos) << designation;
   essai_exercice::GardePdf(impressions.Chemin());
   const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
-      impressions.Chemin(), "Droite de hauteur Etoile " + designation, {false, false, true});
+      impressions.Chemin(), "Droite de hauteur Étoile " + designation, {false, false, true});
   ASSERT_EQ(textes.size(), 3u);
   EXPECT_TRUE(ContientSansBlancs(textes[0], TitreFeuilleEtoile));
   EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(designation)));
@@ -151,12 +151,12 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
 // The blank star sheet from its menu item: shown, scrolled, printed on one page, its labels read
 // back, and the window still open after the print.
 TEST_F(EtoileBoutEnBout, CanevasVierge) {
-  CanevasDuMenu("Etoileprélim", "Droite de hauteur d'&Etoile, calculs préliminaires.",
+  CanevasDuMenu("Etoileprélim", "Droite de hauteur d'&Étoile, calculs préliminaires.",
                 "CanevasEtoile", "canevas-etoile", -4100);
   LibellesImprimes(
-      {TitreFeuilleEtoile, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+      {TitreFeuilleEtoile, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'œil :",
        "Longitude estimée :", "Collimation :", "Astre observé :", "Hauteur instrumentale :",
-       "Calcul de AHag", "(Ephémérides quotidiennes)", "AHso pour", "h. :",
+       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHso pour", "h. :",
        "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
        "(Tables d'interpolation, colonne point vernal)", "AHso :", "AV :",
        "(Catalogue d'étoiles)", "AHao", "Si AHao > 360° :", "360° '", "- G si Ouest :",

@@ -74,7 +74,7 @@ class FenetreEtoile : public essai_exercice::FenetreVisee<ExoEtoile, CanevasEtoi
 
 TEST_F(FenetreEtoile, Chargement) {
   OuvreVega();
-  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Etoile");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Étoile");
   EXPECT_EQ(d.ContexteAideCourant, 42);
   EXPECT_EQ(w->Membre().fenetre.contexteAide, 42);
   EXPECT_EQ(w->Membre().fenetre.x, -1) << "centred on its owner";
@@ -120,7 +120,7 @@ TEST_F(FenetreEtoile, PremiereActivationSeulement) {
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(d.ModeSolution, VRAI);
   EXPECT_EQ(w->DecalagePage(), -4100);
-  EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
+  EXPECT_EQ(w->BoutonMode->text(), "&Énoncé");
   EXPECT_EQ(Cellules(1, 4400), solution);
 }
 
@@ -221,7 +221,7 @@ TEST_F(FenetreEtoile, CanevasVierge) {
   c = Ouvre<CanevasEtoile>(d, QStringLiteral("CanevasEtoile"));
   ASSERT_FALSE(c.isNull());
   EXPECT_EQ(c->windowTitle(),
-            " Canevas pour le calcul de la droite de hauteur. Etoile, calculs préliminaires.");
+            " Canevas pour le calcul de la droite de hauteur. Étoile, calculs préliminaires.");
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(d.CellulesTexte[502], "360°        '");
   EXPECT_EQ(d.CellulesTexte[CelluleEtoile(502)], "360°        '");

@@ -110,7 +110,7 @@ TEST_F(FenetreLune, VuesEtModes) {
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(w->DecalagePage(), -4100);
   EXPECT_EQ(d.ModeSolution, VRAI);
-  EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
+  EXPECT_EQ(w->BoutonMode->text(), "&Énoncé");
   EXPECT_NE(d.CellulesTexte[24], "    °        '") << "hv worked";
   EXPECT_TRUE(d.QuadrantAzimut == 2 || d.QuadrantAzimut == 3) << "a Moon west of the meridian";
   EXPECT_NE(d.SigneIntercept, 3);

@@ -142,7 +142,7 @@ TEST_F(FenetreSoleil, VuesEtModes) {
   const std::vector<std::string> enonce = Cellules(1, 400);
   auto bulleVue = [this] { return w->BoutonVue->toolTip().toStdString(); };
   EXPECT_EQ(bulleVue(),
-            "Cliquez ici pour afficher la canevas pour les calculs de l'intercept et de l'azimut");
+            "Cliquez ici pour afficher le canevas pour les calculs de l'intercept et de l'azimut");
   EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer l'énoncé du problème");
   EXPECT_EQ(w->BoutonMode->toolTip(), "Afficher la solution du problème");
   EXPECT_EQ(w->PageHaut->toolTip(), "PgUp pour aller vers le haut de la page");
@@ -163,7 +163,7 @@ TEST_F(FenetreSoleil, VuesEtModes) {
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(w->DecalagePage(), -4100);
   EXPECT_EQ(d.ModeSolution, VRAI);
-  EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
+  EXPECT_EQ(w->BoutonMode->text(), "&Énoncé");
   EXPECT_EQ(w->BoutonMode->toolTip(), "Afficher l'énoncé du problème");
   EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer la solution du problème");
   EXPECT_EQ(bulleVue(), "Cliquez ici pour afficher le tracé de la droite de hauteur");
@@ -175,7 +175,7 @@ TEST_F(FenetreSoleil, VuesEtModes) {
   EXPECT_EQ(w->Vue(), 3);
   EXPECT_EQ(w->DecalagePage(), -4100);
   EXPECT_EQ(w->BoutonVue->text(), "&Calculs préliminaires");
-  EXPECT_EQ(bulleVue(), "Cliquez ici pour afficher la canevas pour les calculs préliminaires");
+  EXPECT_EQ(bulleVue(), "Cliquez ici pour afficher le canevas pour les calculs préliminaires");
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(600, 200, 10650, 7550));
   // Scrolling in the plot draws it again as it was.
   const QImage trace = w->Picture1->Image();

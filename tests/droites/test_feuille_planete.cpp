@@ -258,7 +258,7 @@ TEST_F(FeuillePlanete, Styles) {
   };
   const Cas cas[] = {
       {"Calcul de AHag", 700, Y(12), true, true},
-      {"(Ephémérides quotidiennes)", 700, Y(13), false, false},
+      {"(Éphémérides quotidiennes)", 700, Y(13), false, false},
       {"AHao pour", 700, Y(15), true, false},
       {"(heure ronde de T.U.)", 700, Y(16) + 45, false, false},
       {"+", 2800, Y(18), true, false},

@@ -178,7 +178,7 @@ TEST_F(FeuilleSoleil, Styles) {
                      {"-", 2800, 24, true, false},
                      {"+", 2800, 27, true, false},
                      {"Calcul de AHvg", 700, 12, true, true},
-                     {"(Ephémérides quotidiennes)", 700, 13, false, false},
+                     {"(Éphémérides quotidiennes)", 700, 13, false, false},
                      {"D :", 8100, 42, true, false},
                      {"359° 60'", 10000, 51, false, false}};
   for (const Cas& c : cas) {

@@ -413,7 +413,7 @@ TEST_F(Formulaires, ExerciceDUneVue) {
   w->PageBas->click();
   w->Activation();
   EXPECT_EQ(d.ModeSolution, VRAI);
-  EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
+  EXPECT_EQ(w->BoutonMode->text(), "&Énoncé");
   EXPECT_EQ(w->DecalagePage(), -4510);
   EXPECT_EQ(c.solutions, 2);
   EXPECT_EQ(c.enonces, 1);

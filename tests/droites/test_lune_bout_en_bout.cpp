@@ -162,9 +162,9 @@ TEST_F(LuneBoutEnBout, CanevasVierge) {
   CanevasDuMenu("Luneprélim", "Droite de hauteur de &Lune, calculs préliminaires.",
                 "CanevasLune", "canevas-lune", -4100);
   LibellesImprimes(
-      {TitreFeuilleLune, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+      {TitreFeuilleLune, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'œil :",
        "Longitude estimée :", "Collimation :", "Bord observé :", "Hauteur instrumentale :",
-       "Calcul de AHag", "(Ephémérides quotidiennes)", "AHao pour", "h. :",
+       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHao pour", "h. :",
        "(heure ronde de T.U.)", "Corr. pour", "m. s. :", "(Tables d'interpolation, colonne Lune)",
        "Corr. pour v = '  :", "(Tables d'interpolation, colonne v ou d)", "AHao :",
        "- G si Ouest :", "+ G si Est :", "AHag :", "Calcul de la déclinaison :", "D pour",

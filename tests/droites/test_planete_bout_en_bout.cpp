@@ -139,7 +139,7 @@ TEST_F(PlaneteBoutEnBout, CanevasVierge) {
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_NE(fichiers[0].filename().string().find("Canevas Planète"), std::string::npos);
   LibellesImprimes(
-      {TitreFeuillePlanete, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+      {TitreFeuillePlanete, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'œil :",
        "Longitude estimée :", "Collimation :", "Planète observée :", "Hauteur instrumentale :",
        "Calcul de AHag", "AHao pour", "h. :", "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
        "(Tables d'interpolation, colonne Soleil, planètes)", "Corr. pour v = ' :",

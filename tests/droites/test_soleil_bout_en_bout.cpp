@@ -171,7 +171,7 @@ TEST_F(SoleilBoutEnBout, CanevasVierge) {
   CanevasDuMenu("SoleilPrelim", "Droite de hauteur de &Soleil, calculs préliminaires.",
                 "CanevasSoleil", "canevas-soleil", -4100);
   LibellesImprimes(
-      {TitreFeuilleSoleil, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'oeil :",
+      {TitreFeuilleSoleil, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'œil :",
        "Longitude estimée :", "Collimation :", "Bord observé :", "Hauteur instrumentale :",
        "Calcul de AHvg", "AHvo pour", "h. :", "(heure ronde de T.U.)", "Corr. pour",
        "m. s. :", "(Tables d'interpolation, colonne Soleil, planètes)", "AHvo :",

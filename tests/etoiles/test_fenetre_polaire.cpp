@@ -61,13 +61,13 @@ class FenetrePolaire : public EssaiFenetreDocument {
     auto a = [&](const char* texte) {
       return std::find(textes.begin(), textes.end(), QString::fromUtf8(texte)) != textes.end();
     };
-    if (a("Veltaris - Année 2026") && a("Tables de l'") && a("Etoile Polaire")) return "garde";
+    if (a("Veltaris - Année 2026") && a("Tables de l'") && a("Étoile Polaire")) return "garde";
     if (a("Table A. - Première correction à la hauteur"))
       return a("  0°") ? "A (0)" : a("360°") ? "A (360)" : "A ?";
     if (a("Table B. - Deuxième correction à la hauteur") &&
         a("Table C. - Troisième correction à la hauteur"))
       return "B et C";
-    if (a("Azimut de l'Etoile Polaire")) return "azimut";
+    if (a("Azimut de l'Étoile Polaire")) return "azimut";
     if (textes == std::vector<QString>{"", "."}) return "point";
     return "?";
   }
@@ -86,7 +86,7 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(ContexteAideDe(&w), 20);
   EXPECT_EQ(w.Picture1->geometry(), QRect(0, 0, 800, 528));
   const BoutonAttendu boutons[] = {
-      {w.Command2, "&Impression", QRect(80, 532, 105, 17), "Imprimer les tables de l'Etoile Polaire"},
+      {w.Command2, "&Impression", QRect(80, 532, 105, 17), "Imprimer les tables de l'Étoile Polaire"},
       {w.Command4, "Page &Précédente", QRect(256, 532, 105, 17), "Page précédente"},
       {w.Command5, "Page &Suivante", QRect(416, 532, 105, 17), "Page suivante"},
       {w.Command1, "&Retour", QRect(592, 532, 121, 17), "Retour à l'écran principal"},
@@ -101,7 +101,7 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.Seconde, 0);
   EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2026");
   EXPECT_EQ(d.LigneGarde1, "Tables de l'");
-  EXPECT_EQ(d.LigneGarde2, "Etoile Polaire");
+  EXPECT_EQ(d.LigneGarde2, "Étoile Polaire");
   EXPECT_EQ(d.LigneGarde3, "");
   EXPECT_EQ(d.CellulesTexte[0], "x");
 
@@ -205,7 +205,7 @@ TEST_F(FenetrePolaire, ImpressionRectoPuisRectoVerso) {
     const Message& m = scenario.Demandes()[1].message;
     EXPECT_EQ(m.texte,
               "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-              "c'est-à-dire après l'impression de la table des azimut de l'Etoile Polaire, puis "
+              "c'est-à-dire après l'impression de la table des azimuts de l'Étoile Polaire, puis "
               "appuyez sur OK");
     EXPECT_EQ(m.titre, "IMPRESSION EN COURS");
     EXPECT_EQ(m.boutons, Boutons::OK);
@@ -261,7 +261,7 @@ TEST_F(FenetrePolaire, FichierSansEtoilePolaire) {
   EXPECT_TRUE(w.isNull());
   const std::vector<Message> boites = Boites(scenario);
   ASSERT_EQ(boites.size(), 1u);
-  EXPECT_EQ(boites[0].texte, "     Le fichier des étoiles ne contient pas l'Etoile Polaire.");
+  EXPECT_EQ(boites[0].texte, "     Le fichier des étoiles ne contient pas l'Étoile Polaire.");
   EXPECT_EQ(boites[0].boutons, Boutons::OK);
   EXPECT_EQ(boites[0].icone, Icone::Exclamation);
   EXPECT_TRUE(boites[0].boutonAide);

@@ -162,7 +162,7 @@ std::vector<RegleAttendue> Grille(double gauche, double droite, double gaucheEnt
 }
 
 const char* const Dates[13] = {"  1 janvier",  "  1 février",  "  1 mars",    "  1 avril",
-                               "  1 mai",      "  1 juin",     "  1 juillet", "  1 aout",
+                               "  1 mai",      "  1 juin",     "  1 juillet", "  1 août",
                                "  1 septembre", "  1 octobre", "  1 novembre", "  1 décembre",
                                "31 décembre"};
 
@@ -294,7 +294,7 @@ TEST_F(PagesPolaire, TablesBEtCEtAzimutALEcran) {
     AffichePagePolaire(s, d, 5);
     std::vector<TexteAttendu> t = {
         {"2026. - AZIMUT DE LA POLAIRE", 4390, 0, 10, true},
-        {"Azimut de l'Etoile Polaire", 5145, 525, 8, false, true},
+        {"Azimut de l'Étoile Polaire", 5145, 525, 8, false, true},
         {"Argument : Latitude Nord", 5110, 1260},
         {"A", 200, 1440, 10, true, false, true},
         // "sg" 20 twips right of its printed place: clear of the screen's wider "H".
@@ -411,7 +411,7 @@ TEST_F(PagesPolaire, PagesImprimees) {
     DessinePage(s, d, PageAzimutPolaire(), GeometrieAzimutPolaire(SupportPage::Papier));
     VerifieTitres(s,
                   {{"2026. - AZIMUT DE LA POLAIRE", 0, 10, true, false},
-                   {"Azimut de l'Etoile Polaire", 1470, 8, false, true}},
+                   {"Azimut de l'Étoile Polaire", 1470, 8, false, true}},
                   11830, "printed azimuth");
     // Every x 10 twips to the left of the screen's, the degree marks 40.
     std::vector<TexteAttendu> t = {

@@ -65,7 +65,7 @@ TEST_F(BlocNeuf, TablesPolaireSurPapier) {
   }
   // Table B: date, the 9 values, date.
   const char* const dates[13] = {"janvier", "février", "mars",     "avril",    "mai",
-                                 "juin",    "juillet", "aout",     "septembre", "octobre",
+                                 "juin",    "juillet", "août",     "septembre", "octobre",
                                  "novembre", "décembre", "décembre"};
   for (int m = 1; m <= NombreDatesB; ++m) {
     QString attendu = (m == 13 ? QString("31 ") : QString("1 ")) + dates[m - 1];

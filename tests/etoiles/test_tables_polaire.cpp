@@ -310,7 +310,7 @@ TEST(TablesPolaireEntrees, EtoilePolaireAbsente) {
     EXPECT_FALSE(EtoilePolaireDisponible());
   }
   EXPECT_TRUE(EtoilePolaireDisponible());  // the installed file
-  EXPECT_STREQ(MessageEtoilePolaireAbsente, "     Le fichier des étoiles ne contient pas l'Etoile Polaire.");
+  EXPECT_STREQ(MessageEtoilePolaireAbsente, "     Le fichier des étoiles ne contient pas l'Étoile Polaire.");
 }
 
 namespace {

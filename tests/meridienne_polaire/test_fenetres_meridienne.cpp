@@ -81,7 +81,7 @@ std::vector<BoutonAttendu> BoutonsExo(const ExoMeridienne& w, bool solution) {
            solution ? "Imprimer la solution du problème" : "Imprimer l'énoncé du problème"},
           {w.PageHaut, "Pg &Up", RectTwips(2400, 7960, 1935, 255),
            "PgUp pour aller vers le haut de la page"},
-          {w.BoutonMode, solution ? "&Enoncé" : "&Solution", RectTwips(4680, 7960, 2295, 255),
+          {w.BoutonMode, solution ? "&Énoncé" : "&Solution", RectTwips(4680, 7960, 2295, 255),
            solution ? "Afficher l'énoncé du problème" : "Afficher la solution du problème"},
           {w.PageBas, "Pg &Down", RectTwips(7320, 7960, 1935, 255),
            "PgDown pour aller vers le bas de la page"},

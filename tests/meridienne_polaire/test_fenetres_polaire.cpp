@@ -84,7 +84,7 @@ std::vector<BoutonAttendu> BoutonsExo(const ExoPolaire& w, bool solution) {
            solution ? "Imprimer la solution du problème" : "Imprimer l'énoncé du problème"},
           {w.PageHaut, "Pg &Up", RectTwips(2640, 7960, 1815, 255),
            "PgUp pour aller vers le haut de la page"},
-          {w.BoutonMode, solution ? "&Enoncé" : "&Solution", RectTwips(5040, 7960, 1815, 255),
+          {w.BoutonMode, solution ? "&Énoncé" : "&Solution", RectTwips(5040, 7960, 1815, 255),
            solution ? "Afficher l'énoncé du problème" : "Afficher la solution du problème"},
           {w.PageBas, "Pg &Down", RectTwips(7440, 7960, 1815, 255),
            "PgDown pour aller vers le bas de la page"},
@@ -102,7 +102,7 @@ TEST_F(FenetresPolaire, ExerciceAuChargement) {
   EXPECT_EQ(d.ContexteAideCourant, 47);
   EXPECT_EQ(w->objectName(), "ExoPolaire");
   EXPECT_EQ(w->windowTitle(),
-            " Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire");
+            " Azimut de l'Étoile Polaire et latitude par l'observation de l'Étoile Polaire");
   EXPECT_EQ(plateforme::ContexteAideDe(w), 47);
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
@@ -313,8 +313,8 @@ TEST_F(FenetresPolaire, CanevasVierge) {
   EXPECT_NE(dynamic_cast<CanevasPolaire*>(c.data()), nullptr);
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(c->windowTitle(),
-            " Canevas pour le calcul de l'azimut de l'Etoile Polaire et latitude par "
-            "l'observation de l'Etoile Polaire");
+            " Canevas pour le calcul de l'azimut de l'Étoile Polaire et latitude par "
+            "l'observation de l'Étoile Polaire");
   EXPECT_EQ(plateforme::ContexteAideDe(c), 48);
   EXPECT_FALSE(c->testAttribute(Qt::WA_Moved)) << "centred on its owner";
   EXPECT_EQ(c->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
@@ -329,7 +329,7 @@ TEST_F(FenetresPolaire, CanevasVierge) {
   VerifieBulles(boutons, true);
   const char* noms[] = {"Command2", "Command3", "Command6", "Command1"};
   for (size_t i = 0; i < boutons.size(); ++i) EXPECT_EQ(boutons[i].bouton->objectName(), noms[i]);
-  EXPECT_EQ(d.CellulesTexte[4002], "Alpha Ursae Minoris; Etoile Polaire");
+  EXPECT_EQ(d.CellulesTexte[4002], "Alpha Ursae Minoris; Étoile Polaire");
 
   // Printed, the window open where it was; the page carries no longitude on its G lines, also
   // when the mode is the solution's again before the print.

@@ -83,7 +83,7 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
   EXPECT_EQ(titre->police.nom, "MS Sans Serif");
 
   EXPECT_EQ(TextesA(t, 700, 615), std::vector<QString>{"Date :"});
-  EXPECT_EQ(TextesA(t, 7500, 615), std::vector<QString>{"Hauteur de l'oeil :"});
+  EXPECT_EQ(TextesA(t, 7500, 615), std::vector<QString>{"Hauteur de l'œil :"});
   // The labels made of placeholders, the longitude in time on its three lines.
   EXPECT_EQ(TextesA(t, 700, Y(12)), std::vector<QString>{"      ° :"});
   EXPECT_EQ(TextesA(t, 700, Y(15)), std::vector<QString>{"      ' :"});
@@ -104,7 +104,7 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
   const Trace* d_ = Texte(t, "d = ");
   ASSERT_NE(d_, nullptr);
   EXPECT_FALSE(d_->police.gras);
-  EXPECT_TRUE(Texte(t, "Cas n°1 :")->police.souligne);
+  EXPECT_TRUE(Texte(t, "Cas n° 1 :")->police.souligne);
   EXPECT_TRUE(Texte(t, "L = Dz - D")->police.gras);
   EXPECT_EQ(Texte(t, "L = Dz - D")->x1, 1900);
   for (const auto& [x, l, souligne] : {std::tuple{9600.0, 15.0, true}, {9600.0, 21.0, true},
@@ -177,7 +177,7 @@ TEST_F(FeuilleMeridienneEssai, Defilement) {
   const auto bas = Ecran(MeridienneVierge, -8200);
   EXPECT_EQ(TextesA(bas, 7500, 5740), std::vector<QString>{"Latitude :"});
   EXPECT_NE(Boite(bas, 9957, 5707, 11078, 5963), nullptr);
-  EXPECT_EQ(TextesA(bas, 700, 0), std::vector<QString>{"(Ephémérides quotidiennes)"});
+  EXPECT_EQ(TextesA(bas, 700, 0), std::vector<QString>{"(Éphémérides quotidiennes)"});
   const auto pointes = DeGenre(bas, Trace::Genre::Image);
   ASSERT_EQ(pointes.size(), 3u);
   EXPECT_EQ(pointes[2]->y1, Y(64, -8200) - 102.5);
@@ -264,7 +264,7 @@ TEST_F(FeuilleMeridienneEssai, ImpressionVierge) {
       }
     }
   EXPECT_EQ(TextesA(t, ox, oy + P(0)), std::vector<QString>{"Date :"});
-  EXPECT_EQ(TextesA(t, ox + 6600, oy + P(0)), std::vector<QString>{"Hauteur de l'oeil :"});
+  EXPECT_EQ(TextesA(t, ox + 6600, oy + P(0)), std::vector<QString>{"Hauteur de l'œil :"});
   EXPECT_EQ(TextesA(t, ox + 8700, oy + P(15)), std::vector<QString>{"+"});
   EXPECT_EQ(TextesA(t, ox + 1200, oy + P(54)), std::vector<QString>{"L = Dz - D"});
   for (double l : {18, 27, 30}) EXPECT_EQ(TextesA(t, ox + 2500, oy + P(l)), std::vector<QString>{Heure});
@@ -318,7 +318,7 @@ TEST_F(FeuilleMeridienneEssai, ImpressionExercice) {
   const Trace* titre = Texte(t, QString(TitreMeridienne) + " (bord supérieur).");
   ASSERT_NE(titre, nullptr);
   EXPECT_NEAR(titre->x1 + titre->x2 / 2, ox + LargeurMeridienne / 2, 1);
-  EXPECT_EQ(TextesA(t, ox + 6800, oy + P(0)), std::vector<QString>{"Hauteur de l'oeil :"});
+  EXPECT_EQ(TextesA(t, ox + 6800, oy + P(0)), std::vector<QString>{"Hauteur de l'œil :"});
   EXPECT_EQ(TextesA(t, ox + 8900, oy + P(15)), std::vector<QString>{"+"});
   EXPECT_EQ(TextesA(t, ox + 9300, oy + P(6)), std::vector<QString>{"c7"});
   EXPECT_EQ(TextesA(t, ox + 9300, oy + P(24)), std::vector<QString>{"    c23"});

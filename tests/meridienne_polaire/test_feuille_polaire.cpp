@@ -62,7 +62,7 @@ TEST_F(FeuillePolaireEssai, Vierge) {
   EXPECT_EQ(titre->police.taille, 10);
   EXPECT_TRUE(titre->police.gras);
   EXPECT_EQ(TextesA(t, 700, 1230), std::vector<QString>{"Date :"});
-  EXPECT_EQ(TextesA(t, 3200, Y(9)), std::vector<QString>{"Alpha Ursae Minoris; Etoile Polaire"});
+  EXPECT_EQ(TextesA(t, 3200, Y(9)), std::vector<QString>{"Alpha Ursae Minoris; Étoile Polaire"});
   EXPECT_EQ(TextesA(t, 2140, Y(15)), std::vector<QString>{"    h. :"});
   EXPECT_EQ(TextesA(t, 1700, Y(18)), std::vector<QString>{"    m.     s. :"});
   EXPECT_TRUE(Texte(t, "    m.     s. :")->police.gras);

@@ -86,7 +86,7 @@ TEST_F(MeridiennePolaireBoutEnBout, LatitudeMeridienne) {
   for (const std::string& c : cellules)
     EXPECT_TRUE(ContientSansBlancs(texte, QString::fromStdString(c))) << c;
   for (const char* libelle : {"Temps de passage au méridien :", "Déclinaison au passage :",
-                              "Distance zénithale :", "Cas n°2 :", "L = Dz + D",
+                              "Distance zénithale :", "Cas n° 2 :", "L = Dz + D",
                               "L et D sont de même signe et L > D."})
     EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
 }
@@ -95,7 +95,7 @@ TEST_F(MeridiennePolaireBoutEnBout, EtoilePolaire) {
   const Saisie s{2026, 3, 14, 5, 7, 9, 45.5f, 4.5f, 2, 5.5f, 0};
   std::vector<std::string> cellules;
   ExerciceDuMenu("Latitude_Polaire",
-                 "&Azimut de l'Etoile Polaire et latitude par l'observation de l'Etoile Polaire",
+                 "&Azimut de l'Étoile Polaire et latitude par l'observation de l'Étoile Polaire",
                  47, "EntreePolaire", "ExoPolaire", s, [&](FormulaireExercice& w) {
                    Captures(w, "exo-polaire");
                    w.BoutonMode->click();
@@ -117,23 +117,23 @@ TEST_F(MeridiennePolaireBoutEnBout, CanevasMeridienne) {
                 "CanevasLatitudeMeridienne", "canevas-meridienne", -8200);
   LibellesImprimes(
       {TitreMeridienne, "Date :", "Latitude estimée :", "Longitude estimée :",
-       "Hauteur de l'oeil :", "Collimation :", "Hauteur instrumentale :",
-       "Conversion de la longitude en unités de temps:", "T.pass.à Greenwich :",
+       "Hauteur de l'œil :", "Collimation :", "Hauteur instrumentale :",
+       "Conversion de la longitude en unités de temps :", "T.pass. à Greenwich :",
        "Heure méridienne :", "Calcul de la déclinaison :", "Calcul de la hauteur vraie :",
-       "Calcul de la distance zénithale :", "Calcul de la latitude :", "Cas n°1 :", "Cas n°2 :",
-       "Cas n°3 :", "L = Dz - D", "L = Dz + D", "L = D - Dz"});
+       "Calcul de la distance zénithale :", "Calcul de la latitude :", "Cas n° 1 :", "Cas n° 2 :",
+       "Cas n° 3 :", "L = Dz - D", "L = Dz + D", "L = D - Dz"});
 }
 
 TEST_F(MeridiennePolaireBoutEnBout, CanevasPolaire) {
   CanevasDuMenu("PolaireCanevas",
-                "&Azimut de la Polaire et latitude par l'observation de l'Etoile Polaire",
+                "&Azimut de la Polaire et latitude par l'observation de l'Étoile Polaire",
                 "CanevasPolaire", "canevas-polaire", -8200, 0.005);
   LibellesImprimes(
       {TitrePolaire, "Date :", "Heure :", "Latitude estimée :", "Longitude estimée :",
-       "Alpha Ursae Minoris; Etoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360° :",
+       "Alpha Ursae Minoris; Étoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360° :",
        "- G si Ouest :", "+ G si Est :", "AHsg :", "Calcul de la hauteur vraie :",
        "Calcul de la Latitude :", "Table A :", "Table B :", "Table C :",
-       "Calcul de l'azimut de l'Etoile Polaire", "Azimut de la Polaire :"});
+       "Calcul de l'azimut de l'Étoile Polaire", "Azimut de la Polaire :"});
 }
 
 }  // namespace

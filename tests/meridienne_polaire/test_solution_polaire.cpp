@@ -204,7 +204,7 @@ TEST_F(Polaire, CanevasVierge) {
       {300, Blancs(12) + "'"}, {301, Blancs(12) + "'"}, {302, Blancs(12) + "'"},
       {3907, Blancs(4) + "°" + Blancs(7) + "'"}, {3921, Blancs(4) + "°" + Blancs(7) + "'"},
       {3924, Blancs(4) + "°" + Blancs(7) + "'"}, {303, Blancs(4) + "°" + Blancs(7) + "'"},
-      {4002, "Alpha Ursae Minoris; Etoile Polaire"},
+      {4002, "Alpha Ursae Minoris; Étoile Polaire"},
       {4003, p16}, {4004, p16}, {4005, p16}, {4006, p16}, {4102, p16}, {4103, p16},
       {3914, Blancs(4) + "h."},
       {3917, Blancs(4) + "m." + Blancs(5) + "s."},

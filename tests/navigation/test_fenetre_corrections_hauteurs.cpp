@@ -90,7 +90,7 @@ TEST_F(FenetreCorrectionsHauteurs, ChargementPagesTouchesEtBulles) {
   const BoutonAttendu boutons[] = {
       {w.Command2, "&Impression", QRect(40, 531, 121, 18), "Imprimer les tables"},
       {w.Command4, "Page &Précédente", QRect(232, 531, 121, 18), "Page précédente"},
-      {w.Command3, "Page& &Suivante", QRect(440, 531, 121, 18), "Page suivante"},
+      {w.Command3, "Page &Suivante", QRect(440, 531, 121, 18), "Page suivante"},
       {w.Command1, "&Retour", QRect(632, 531, 121, 18), "Retour à l'écran principal"},
   };
   VerifieBoutons(boutons);
@@ -250,7 +250,7 @@ TEST_F(FenetreCorrectionsHauteurs, ImpressionRectoPuisRectoVerso) {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0].texte,
               "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-              "c'est-à-dire après l'impression de la deuxième correction pour la lune puis "
+              "c'est-à-dire après l'impression de la deuxième correction pour la Lune, puis "
               "appuyez sur OK");
     EXPECT_EQ(boites[0].titre, "IMPRESSION EN COURS");
     EXPECT_EQ(boites[0].boutons, Boutons::OK);

@@ -182,7 +182,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeImpressionRectoPuisRectoVerso) {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0].texte,
               "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-              "c'est-à-dire après l'impression des tables pour les routes au 84,85 et 86, puis "
+              "c'est-à-dire après l'impression des tables pour les routes au 84, 85 et 86, puis "
               "appuyez sur OK");
     EXPECT_EQ(boites[0].titre, "IMPRESSION EN COURS");
     EXPECT_EQ(boites[0].boutons, Boutons::OK);

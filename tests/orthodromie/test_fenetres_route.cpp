@@ -253,7 +253,7 @@ TEST_F(FenetresRoute, PagesEtDefilement) {
   EXPECT_EQ(d.ModeSolution, VRAI);
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(w->DecalagePage(), -13530);
-  EXPECT_EQ(w->BoutonMode->text(), "&Enoncé");
+  EXPECT_EQ(w->BoutonMode->text(), "&Énoncé");
   EXPECT_EQ(w->BoutonVue->toolTip(), BulleVersCalculsPreliminaires);
   EXPECT_EQ(w->BoutonMode->toolTip(), "Afficher l'énoncé du problème");
   EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer la solution du problème");
@@ -402,7 +402,7 @@ TEST_F(FenetresRoute, CadresSurA4) {
     }
     ASSERT_EQ(imprimante->travaux.size(), 2u);
     const plateforme::Feuille& f = imprimante->travaux[static_cast<size_t>(k.page - 1)].feuilles.at(0);
-    const plateforme::Trace* premier = TexteDe(f, "Latitude de départ(L1) :");
+    const plateforme::Trace* premier = TexteDe(f, "Latitude de départ (L1) :");
     ASSERT_NE(premier, nullptr);
     EXPECT_DOUBLE_EQ(premier->x1, k.ox);
     EXPECT_DOUBLE_EQ(premier->y1, k.oy + k.echelle * (k.page == 1 ? 1640 : 1230));

@@ -102,7 +102,7 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
   EXPECT_EQ(TextesA(t, 10000, Y1(12)), std::vector<QString>{"c11"});
   EXPECT_EQ(TextesA(t, 10000, Y1(16)), std::vector<QString>{"c12"});
   EXPECT_EQ(TextesA(t, 10000, Y1(40)), std::vector<QString>{"c108"});
-  EXPECT_EQ(TextesA(t, 700, Y1(0)), std::vector<QString>{"Latitude de départ(L1) :"});
+  EXPECT_EQ(TextesA(t, 700, Y1(0)), std::vector<QString>{"Latitude de départ (L1) :"});
   EXPECT_EQ(TextesA(t, 8100, Y1(20)), std::vector<QString>{"L2 :"});
   EXPECT_TRUE(Texte(t, "Si  G2 - G1 < 0° :")->police.gras);
   const auto boites = DeGenre(t, Trace::Genre::Boite);
@@ -179,7 +179,7 @@ TEST_F(FeuillesRoute, Page2) {
   const Trace* titre = Texte(t, TitreDistanceEtCap);
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->x1, 3658);
-  EXPECT_EQ(TextesA(t, 700, Y2(3)), std::vector<QString>{"Latitude de départ(L1) :"});
+  EXPECT_EQ(TextesA(t, 700, Y2(3)), std::vector<QString>{"Latitude de départ (L1) :"});
   EXPECT_EQ(TextesA(t, 3200, Y2(3)), std::vector<QString>{"c3"});
   EXPECT_EQ(TextesA(t, 10000, Y2(6)), std::vector<QString>{"c10"});
   EXPECT_TRUE(TextesA(t, 2800, Y2(20)).empty());
@@ -285,7 +285,7 @@ TEST_F(FeuillesRoute, ImpressionSurA4) {
     } else {
       EXPECT_NEAR(titre->x1 + titre->x2 / 2, c.ox + s * LargeurRoute / 2, 1) << "centred";
     }
-    const Trace* premier = Texte(t, "Latitude de départ(L1) :");
+    const Trace* premier = Texte(t, "Latitude de départ (L1) :");
     ASSERT_NE(premier, nullptr);
     EXPECT_EQ(premier->police.taille, c.texte);
     EXPECT_EQ(premier->x1, X(0));

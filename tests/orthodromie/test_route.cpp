@@ -294,7 +294,7 @@ TEST_F(Route, Refus) {
   EXPECT_TRUE(meme.BoutonAide());
   EXPECT_TRUE(meme.IconeExclamation());
   EXPECT_EQ(meme.texte,
-            "     Le point de départ et le point d'arrivée sont sur le même méridien!\r\n\n"
+            "     Le point de départ et le point d'arrivée sont sur le même méridien !\r\n\n"
             "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la Table 1 "
             "ne donne pas de solution pour AHao = 0°.\r\n\n"
             "     La route orthodromique se confond avec le méridien qui est un arc de grand cercle.");
@@ -302,8 +302,8 @@ TEST_F(Route, Refus) {
   EXPECT_EQ(loin.contexteAide, 27);
   EXPECT_TRUE(loin.BoutonAide());
   EXPECT_EQ(loin.texte,
-            "     La distance orthodromique est supérieure à 90° (5400 miles)!\r\n\n     Ce logiciel "
-            "ne prends pas en compte cette utilisation particulière des tables de navigation.");
+            "     La distance orthodromique est supérieure à 90° (5400 miles) !\r\n\n     Ce logiciel "
+            "ne prend pas en compte cette utilisation particulière des tables de navigation.");
 }
 
 // Every pair of longitudes one minute apart is a route the tables work.

@@ -115,7 +115,7 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
   const QString& page1 = textes[0];
   const QString& page2 = textes[1];
   EXPECT_TRUE(ContientSansBlancs(page1, TitreCalculsPreliminaires));
-  for (const char* t : {"Latitude de départ(L1) :", "45° 0' N", "10° 0' W", "40° 0' N",
+  for (const char* t : {"Latitude de départ (L1) :", "45° 0' N", "10° 0' W", "40° 0' N",
                         "60° 0' W", "Calcul de G2 - G1 :", "G2 - G1 : 50° 0'",
                         "Calcul de l'angle au pôle (P) :", "Angle au Pôle : 50° 0'"})
     EXPECT_TRUE(ContientSansBlancs(page1, QString::fromUtf8(t))) << t;

@@ -63,7 +63,7 @@ class FenetresPermanente : public EssaiFenetreDocument {
     if (a("TRANSFORMATION DE LA LONGITUDE EN UNITES DE TEMPS")) {
       if (a("    0° à 36°") && a("144° à 180°")) return "0°";
       if (a("180° à 216°") && a("324° à 360°")) return "180°";
-      if (a("ARGUMENT:MINUTES DE LONGITUDE")) return "minutes";
+      if (a("ARGUMENT : MINUTES DE LONGITUDE")) return "minutes";
     }
     if (a("TABLES D'INTERPOLATION GENERALES"))
       for (int m = 0; m < 60; m += 2)
@@ -116,7 +116,7 @@ TEST_F(FenetresPermanente, ConversionChargementPagesEtTouches) {
   EXPECT_FALSE(w.Picture1->isEnabled());
   const std::vector<BoutonAttendu> boutons = {
       {w.Command2, "&Impression", QRect(40, 532, 113, 17), "Imprimer les tables de conversion"},
-      {w.Command3, "Page &Précedente", QRect(232, 532, 113, 17), "Page précédente"},
+      {w.Command3, "Page &Précédente", QRect(232, 532, 113, 17), "Page précédente"},
       {w.Command4, "Page &Suivante", QRect(424, 532, 113, 17), "Page suivante"},
       {w.Command1, "&Retour", QRect(600, 532, 153, 17), "Retour à l'écran principal"},
   };
@@ -240,7 +240,7 @@ TEST_F(FenetresPermanente, ConversionImpressionRectoPuisRectoVerso) {
     scenario.LaisseFaire().RepondOK();  // the title page, the paper-turn message
     w.Command2->click();
     VerifieMessage(Boites(scenario),
-                   "des transformation des degrés de longitudes, puis appuyez sur OK");
+                   "des transformations des degrés de longitude, puis appuyez sur OK");
   }
   // Title, time, 180°, the message, the dot sheet after an empty line, 0°, minutes.
   EXPECT_EQ(Travaux(), (std::vector<std::string>{"garde conversion", "temps", "180°", "point", "0°",
@@ -442,7 +442,7 @@ TEST_F(FenetresPermanente, AstresChargementBasculeEtTouches) {
   EXPECT_EQ(w.objectName(), "Astres");
   EXPECT_EQ(w.windowTitle(),
             " Corrections à l'heure de passage, levers et couchers pour la "
-            "lune et les astres errants");
+            "Lune et les astres errants");
   EXPECT_EQ(ContexteAideDe(&w), 23);
   EXPECT_EQ(w.size(), QSize(794, 556));
   EXPECT_EQ(w.Picture1->geometry(), QRect(0, 0, 793, 529));
@@ -595,7 +595,7 @@ TEST_F(FenetresPermanente, DepuisLeMenu) {
        "Conversion"},
       {"interpol", "Tables d'&Interpolation générales", "Interpolation"},
       {"Desastres",
-       "Corrections à l'&Heure de passage, levers et couchers pour la lune et les astres errants",
+       "Corrections à l'&Heure de passage, levers et couchers pour la Lune et les astres errants",
        "Astres"},
   };
   for (const Cas& c : cas) {

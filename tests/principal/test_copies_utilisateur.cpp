@@ -183,7 +183,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     plateforme::Scenario s;
     s.RepondOK();
     auto entree = std::make_unique<EntreeExercice>(MembreEntreeSoleil(), d, nullptr);
-    if (TitresBoites(s) != std::vector<QString>{"ERREUR D'ENREGISTREMENT!"}) {
+    if (TitresBoites(s) != std::vector<QString>{"ERREUR D'ENREGISTREMENT !"}) {
       faute("boîtes à l'ouverture : " + std::to_string(TitresBoites(s).size()));
     } else {
       attendu("boîte à l'ouverture", Boites(s)[0].texte.toStdString(),
@@ -225,7 +225,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     if (lignes != static_cast<int>(CorrectionsTTInstallees().size()))
       faute("lignes de la liste : " + std::to_string(lignes));
     if (actifs != std::vector<bool>(3, false)) faute("une modification est proposée");
-    if (TitresBoites(e) != std::vector<QString>{"Erreur d'enregistrement de T.A.I. - U.T.C.!"}) {
+    if (TitresBoites(e) != std::vector<QString>{"Erreur d'enregistrement de T.A.I. - U.T.C. !"}) {
       faute("boîtes de l'éditeur : " + std::to_string(TitresBoites(e).size()));
     } else {
       attendu("boîte de l'éditeur", Boites(e)[0].texte.toStdString(),

@@ -38,7 +38,7 @@ DescriptionDocument TablesPolaires(Journal& j) {
   f.aide = 20;
   f.boutons = {
       {.nom = "Command2", .legende = "&Impression", .place = {1200, 7975, 1575, 255},
-       .bulle = "Imprimer les tables de l'Etoile Polaire", .action = ActionBouton::Impression},
+       .bulle = "Imprimer les tables de l'Étoile Polaire", .action = ActionBouton::Impression},
       {.nom = "Command4", .legende = "Page &Précédente", .place = {3840, 7975, 1575, 255},
        .bulle = "Page précédente", .action = ActionBouton::Page, .pas = -1},
       {.nom = "Command5", .legende = "Page &Suivante", .place = {6240, 7975, 1575, 255},
@@ -52,7 +52,7 @@ DescriptionDocument TablesPolaires(Journal& j) {
   f.titreDocument = "Veltaris - Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Tables de l'";
-  f.lignesGarde[1] = "Etoile Polaire";
+  f.lignesGarde[1] = "Étoile Polaire";
   f.pages = VariablePage<&Définitions::PageAffichee>(1, 5);
   f.pages.auChargement = 1;
   f.pages.apresCalcul = 1;
@@ -168,7 +168,7 @@ TEST_F(FenetreDocumentEssai, ChaqueActivationCalculeEtMontreLaPremierePage) {
   EXPECT_EQ(w.Bouton("Command5")->geometry(), QRect(416, 532, 105, 17));
   EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2026");
   EXPECT_EQ(d.LigneGarde1, "Tables de l'");
-  EXPECT_EQ(d.LigneGarde2, "Etoile Polaire");
+  EXPECT_EQ(d.LigneGarde2, "Étoile Polaire");
   EXPECT_EQ(d.LigneGarde3, "");
   EXPECT_EQ(j.calculs, 0);
   EXPECT_FALSE(w.Bouton("Command2")->isEnabled());
@@ -218,7 +218,7 @@ TEST_F(FenetreDocumentEssai, ImprimeRectoVersoParLaLigneDuDocument) {
     EXPECT_EQ(scenario.Demandes()[0].fenetre, "ImpressionPageDeGarde");
     EXPECT_EQ(scenario.Demandes()[1].message.texte,
               "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-              "c'est-à-dire après l'impression de la table des azimut de l'Etoile Polaire, puis "
+              "c'est-à-dire après l'impression de la table des azimuts de l'Étoile Polaire, puis "
               "appuyez sur OK");
   }
   // Title page, pages 2 and 4, then 1 and 3, then the dot sheet after an empty line.

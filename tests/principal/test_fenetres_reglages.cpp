@@ -407,7 +407,7 @@ TEST_F(Reglages, ImprimanteRefuseeChoisirAutreOuRenoncer) {
     EXPECT_EQ(m.titre, "Imprimante inconnue");
     EXPECT_EQ(m.texte,
               Refus +
-                  "      Ceci indique que l'imprimante sélectionnée nn'est pas reconnue par le "
+                  "      Ceci indique que l'imprimante sélectionnée n'est pas reconnue par le "
                   "logiciel, ou qu'elle n'est pas correctement connectée.\r \r      Vérifiez que "
                   "l'imprimante est correctement connectée, puis sélectionnez une autre "
                   "imprimante dans la liste.");
@@ -453,10 +453,10 @@ TEST_F(Reglages, FormatRefuseNeDonneJamaisUnCodeSansLigne) {
   EXPECT_EQ(m.titre, "Votre Système ne supporte pas ce format de papier");
   EXPECT_EQ(m.texte, Refus +
                          "      Ceci indique que l'imprimante sélectionnée ne supporte pas ce "
-                         "format de feuille , ou qu'elle n'est pas correctement connectée.\r \r"
+                         "format de feuille, ou qu'elle n'est pas correctement connectée.\r \r"
                          "      Vérifiez que l'imprimante Imprimante 1 est correctement "
-                         "connectée, puis sélectionnez un autre format de feuille\r \r"
-                         "      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante");
+                         "connectée, puis sélectionnez un autre format de feuille.\r \r"
+                         "      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
   EXPECT_EQ(m.contexteAide, 973);
   EXPECT_EQ(imprimantes[0]->codesRecus, (std::vector<int16_t>{40, 40, 9}));
   EXPECT_EQ(d.ImprimanteConfiguree, VRAI);
@@ -651,10 +651,10 @@ TEST_F(Reglages, QualiteRefuseeDansLeDialogueDuMenu) {
   const Message& m = s.Demandes()[1].message;
   EXPECT_EQ(m.titre, "Votre Système ne supporte pas cette qualité d'impression");
   EXPECT_EQ(m.texte, Refus +
-                         "      Ceci indique que l'imprimante sélectionnée ne supporte pas cete "
+                         "      Ceci indique que l'imprimante sélectionnée ne supporte pas cette "
                          "qualité d'impression, ou qu'elle n'est pas correctement connectée.\r \r"
                          "      Vérifiez que l'imprimante Imprimante 1 est correctement "
-                         "connectée, puis sélectionnez une autre qualité d'impression");
+                         "connectée, puis sélectionnez une autre qualité d'impression.");
   EXPECT_EQ(m.contexteAide, 715);
   EXPECT_EQ(d.CodeQualiteImpression, -4);
   EXPECT_EQ(Fichier(), avant);
@@ -690,7 +690,7 @@ TEST_F(Reglages, CasesDesMarges) {
   ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     auto& m = static_cast<MiseEnPage&>(w);
-    EXPECT_EQ(w.windowTitle(), " Définition des marges, en-têtes, et pieds de page.");
+    EXPECT_EQ(w.windowTitle(), " Définition des marges, en-têtes et pieds de page.");
     EXPECT_EQ(w.property("contexteAide").toInt(), 714);
     for (const char* nom : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_EQ(Texte(w, nom), "10 mm");
     for (const Cas& c : cas) {

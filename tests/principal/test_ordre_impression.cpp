@@ -78,16 +78,16 @@ TEST(OrdreImpression, GreenwichTesteSonDernierMoisImpairApresLeMessage) {
 TEST(OrdreImpression, MessageDeRetournementDeChaqueDocument) {
   const std::map<std::string, std::string> fins = {
       {"Greenwich", "des passages au mois de novembre, puis appuyez sur OK"},
-      {"Polaire", "de la table des azimut de l'Etoile Polaire, puis appuyez sur OK"},
+      {"Polaire", "de la table des azimuts de l'Étoile Polaire, puis appuyez sur OK"},
       {"CartesDuCiel", "de la deuxième carte du Ciel, puis appuyez sur OK"},
       {"CatalogueEtoile", "de la déclinaison de Markab, puis appuyez sur OK"},
-      {"TablesDestime", "des tables pour les routes au 84,85 et 86, puis appuyez sur OK"},
+      {"TablesDestime", "des tables pour les routes au 84, 85 et 86, puis appuyez sur OK"},
       {"Bataille", "de la table 2 pour les valeurs de 75° à 89°, puis appuyez sur OK"},
       {"Dieumegard", "de la table A pour les valeurs de 75° à 89°, puis appuyez sur OK"},
-      {"CorrectionsHauteurs", "de la deuxième correction pour la lune puis appuyez sur OK"},
+      {"CorrectionsHauteurs", "de la deuxième correction pour la Lune, puis appuyez sur OK"},
       {"Astres", "des corrections pour la Lune, puis appuyez sur OK"},
       {"Interpolation", "des corrections pour 59 minutes, puis appuyez sur OK"},
-      {"Conversion", "des transformation des degrés de longitudes, puis appuyez sur OK"},
+      {"Conversion", "des transformations des degrés de longitude, puis appuyez sur OK"},
   };
   const std::string debut =
       "Retourner la rame de papier quand l'impression des pages impaires est terminée, "

@@ -251,7 +251,7 @@ TEST_F(FenetrePrincipale, AProposEtNoticeDuGuide) {
   ASSERT_EQ(Boites(scenario_).size(), 1u);
   const plateforme::Message a = Boites(scenario_)[0];
   EXPECT_EQ(a.texte, QStringLiteral("Veltaris, version 5.00"));
-  EXPECT_EQ(a.titre, QStringLiteral("A propos de Veltaris"));
+  EXPECT_EQ(a.titre, QStringLiteral("À propos de Veltaris"));
   EXPECT_EQ(a.icone, plateforme::Icone::Information);
   EXPECT_EQ(a.boutons, plateforme::Boutons::OK);
   EXPECT_FALSE(a.boutonAide);

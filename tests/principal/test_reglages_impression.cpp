@@ -27,10 +27,10 @@ TEST(MessageParametreRefuse, LignesSepareesParUnBlancEtUnRetourChariot) {
   EXPECT_EQ(TexteMessageParametreRefuse(ParagraphesFormatRefuse(true, "HP")),
             "                                LE PROGRAMME A DÉTECTÉ UNE ERREUR.\r \r \r"
             "      Ceci indique que l'imprimante sélectionnée ne supporte pas ce format de "
-            "feuille , ou qu'elle n'est pas correctement connectée.\r \r"
+            "feuille, ou qu'elle n'est pas correctement connectée.\r \r"
             "      Vérifiez que l'imprimante HP est correctement connectée, puis sélectionnez "
-            "un autre format de feuille\r \r"
-            "      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante");
+            "un autre format de feuille.\r \r"
+            "      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
   // The menu twins do not name a give-up button.
   EXPECT_EQ(ParagraphesFormatRefuse(false, "HP").size(), 2u);
   EXPECT_EQ(ParagraphesQualiteRefusee(false, "HP").size(), 2u);
@@ -46,10 +46,10 @@ TEST(QuestionConfiguration, TexteExact) {
             "ajuster les paramètres de l'imprimante détectée.\r\n\n"
             "     Cette opération ne va pas affecter vos autres programmes. Elle ne vise qu'à "
             "ajuster certains paramètres internes au logiciel.\r\n\n"
-            "     A tout moment, le réglage des paramètres d'impression pourra être ajusté à "
+            "     À tout moment, le réglage des paramètres d'impression pourra être ajusté à "
             "nouveau à partir du menu principal.\r\n\n"
             "     L'aide en ligne est activée en cliquant sur la touche F1.\r\n\n"
-            "     Voulez-vous poursuivre la configuration de l'impression?");
+            "     Voulez-vous poursuivre la configuration de l'impression ?");
 }
 
 TEST(CaseMarge, MiseAJour) {

@@ -65,7 +65,7 @@ TEST(Textes, NoticeNommeLesDeuxFichiersDuDossier) {
 TEST(Textes, QuestionSecondesAJour) {
   EXPECT_EQ(textes::QuestionSecondesAJour(),
             "     Votre fichier de secondes intercalaires est à jour.\r\n\n"
-            "     Voulez-vous quand même modifier ce fichier?");
+            "     Voulez-vous quand même modifier ce fichier ?");
 }
 
 TEST(Textes, MentionsSixParagraphes) {

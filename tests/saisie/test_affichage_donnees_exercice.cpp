@@ -81,7 +81,7 @@ TEST_F(BlocNeuf, AfficheHeureEtDate) {
   d.JourJulien = 0;
   EXPECT_EQ(AfficheHeure(d, FormeHeure::EnToutesLettres), "08 heures 05 minutes 09 secondes");
   EXPECT_EQ(d.JourJulien, d.DateHeureExercice);
-  EXPECT_EQ(AfficheHeure(d, FormeHeure::Horloge), "08heures 05min 09sec U.T.C.");
+  EXPECT_EQ(AfficheHeure(d, FormeHeure::Horloge), "08 heures 05 min 09 s U.T.C.");
   EXPECT_EQ(AfficheDate(d), "Lundi, 5 janvier 2009");
   EXPECT_EQ(d.DateTexte, "Lundi, 5 janvier 2009") << "left for the calendar dialog's title";
 

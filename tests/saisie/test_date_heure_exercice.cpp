@@ -208,7 +208,7 @@ TEST_F(DateHeureExercice, CalendrierAnneeTapeeEtRefusee) {
   EXPECT_EQ(d.CalendrierValide, FAUX);
   const auto boites = Boites(scenario);
   ASSERT_GE(boites.size(), 2u);
-  EXPECT_EQ(boites[0].titre, QStringLiteral("FORMAT DE DATE INVALIDE!"));
+  EXPECT_EQ(boites[0].titre, QStringLiteral("FORMAT DE DATE INVALIDE !"));
   EXPECT_EQ(boites[1].texte, QStringLiteral("     L'année doit être comprise entre 1900 et 2100."));
   EXPECT_EQ(boites[1].contexteAide, 5);
 }

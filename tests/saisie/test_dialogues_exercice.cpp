@@ -197,7 +197,7 @@ TEST_F(DialoguesExercice, HauteurDeLOeil) {
   // A stored 13 m lies between two positions: it opens at 12 m, which Valider stores.
   Stocke([](Définitions& r) { r.HauteurOeil = 13; });
   ChoixOeilExercice f(d, nullptr);
-  EXPECT_EQ(f.windowTitle(), QStringLiteral(" Choix de la hauteur de l'oeil"));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral(" Choix de la hauteur de l'œil"));
   EXPECT_EQ(ContexteAideDe(&f), 3001);
   EXPECT_EQ(f.VScroll1->maximum(), 41);
   EXPECT_EQ(f.VScroll1->value(), 24);
@@ -238,7 +238,7 @@ TEST_F(DialoguesExercice, BordObserve) {
   EXPECT_EQ(f.windowTitle(), QStringLiteral(" Choix du bord observé"));
   EXPECT_EQ(ContexteAideDe(&f), 3003);
   EXPECT_EQ(f.Option2->toolTip(),
-            QStringLiteral("Cochez cette option si vous avez observé le bord inférieur\""));
+            QStringLiteral("Cochez cette option si vous avez observé le bord inférieur"));
   f.show();
   f.Option1->setChecked(true);
   // Enter on an option validates.

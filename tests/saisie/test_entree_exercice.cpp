@@ -183,7 +183,7 @@ TEST_F(EntreesExercice, PlacesTabulationEtPremierFocusDesSixFenetres) {
        36,
        {"Command1", "Command2", "Command3", "Option1", "Option2", "Command4", "Command5",
         "Command6", "Command7", "Command8", "Command10"}},
-      {MembreEntreePolaire, "Le point par l'observation de l'Etoile Polaire : saisie des données",
+      {MembreEntreePolaire, "Le point par l'observation de l'Étoile Polaire : saisie des données",
        {482, 329},
        47,
        {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
@@ -240,7 +240,7 @@ TEST_F(EntreesExercice, BoutonsEtLeursDialogues) {
       {"Command5", "&Latitude estimée", "ChoixLatitudeExercice"},
       {"Command6", "Lon&gitude estimée", "ChoixLongitudeExercice"},
       {"Command7", "&Collimation", "ChoixCollimationExercice"},
-      {"Command8", "Hauteur de l'&oeil", "ChoixOeilExercice"},
+      {"Command8", "Hauteur de l'œ&il", "ChoixOeilExercice"},
       {"Command9", "&Bord observé", "ChoixBordExercice"},
       {"Command10", "&Hauteur instrumentale", "ChoixHauteurInstrumentaleExercice"},
   };
@@ -577,7 +577,7 @@ TEST_F(EntreesExercice, BullesAChaqueActivationSelonLeDrapeau) {
       {"Command5", "Cliquez ici pour entrer la latitude estimée"},
       {"Command6", "Cliquez ici pour entrer la longitude estimée"},
       {"Command7", "Cliquez ici pour saisir la valeur de la collimation"},
-      {"Command8", "Cliquez ici pour saisir l'élévation de l'oeil"},
+      {"Command8", "Cliquez ici pour saisir l'élévation de l'œil"},
       {"Command10", "Cliquez ici pour saisir la hauteur instrumentale"},
       {"Combo1", "Sélectionnez ici la planète observée"},
       {"Option1", "Si cette option est cochée, il faut saisir la hauteur instrumentale"},
@@ -670,7 +670,7 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     auto f = Ouvre(MembreEntreeSoleil);
     ASSERT_EQ(Boites(scenario).size(), avant + 1) << "said once at loading";
     const auto lecture = Boites(scenario)[avant];
-    EXPECT_EQ(lecture.titre, QStringLiteral("ERREUR DE LECTURE!"));
+    EXPECT_EQ(lecture.titre, QStringLiteral("ERREUR DE LECTURE !"));
     EXPECT_EQ(lecture.icone, plateforme::Icone::Exclamation);
     EXPECT_TRUE(lecture.texte.contains(QString::fromStdString(Fichier().string() + " " + cause)))
         << lecture.texte.toStdString();
@@ -680,7 +680,7 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     scenario.RepondOK();
     f->Option2->setChecked(true);
     ASSERT_EQ(Boites(scenario).size(), avant + 2);
-    EXPECT_EQ(Boites(scenario)[avant + 1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT!"));
+    EXPECT_EQ(Boites(scenario)[avant + 1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT !"));
     EXPECT_EQ(Boites(scenario)[avant + 1].texte.toStdString(),
               "     Impossible d'enregistrer les données de l'exercice : " + Fichier().string() +
                   " " + cause + ".");
@@ -710,7 +710,7 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
   scenario.RepondAvec(f1);
   f->Option2->setChecked(true);
   EXPECT_EQ(TitresBoites(scenario),
-            (std::vector<QString>{"ERREUR DE LECTURE!", "ERREUR D'ENREGISTREMENT!"}));
+            (std::vector<QString>{"ERREUR DE LECTURE !", "ERREUR D'ENREGISTREMENT !"}));
   ASSERT_EQ(pages.size(), 2u);
   std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système"};
   for (int numero = 1; numero < 256; ++numero) {
@@ -723,8 +723,8 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
     EXPECT_EQ(p.titre, "Les exercices");
     EXPECT_EQ(p.enHaut.toStdString(), "Le fichier des exercices") << "opened at its section";
     const QString section = p.texte.mid(p.texte.indexOf(QStringLiteral("Le fichier des exercices")));
-    EXPECT_TRUE(section.contains(QStringLiteral("ERREUR DE LECTURE!")) &&
-                section.contains(QStringLiteral("ERREUR D'ENREGISTREMENT!")));
+    EXPECT_TRUE(section.contains(QStringLiteral("ERREUR DE LECTURE !")) &&
+                section.contains(QStringLiteral("ERREUR D'ENREGISTREMENT !")));
     for (const std::string& cause : causes)
       EXPECT_TRUE(section.contains(QString::fromStdString(cause))) << "no advice for « " << cause << " »";
   }

@@ -220,7 +220,7 @@ def verifie(fichier):
         note('Soleil 1/2 diam', abs(dixiemes(m821.group(1)) - math.degrees(sol.radius) * 60), 0.15, '')
         note('Soleil d', abs(dixiemes(m821.group(2)) - abs(geo(ephem.Sun(), 86400)[1] - geo(ephem.Sun(), 0)[1]) * 60 / 24), 0.1, '')
     lun = ephem.Moon(); lun.compute(instant(43200))
-    m820 = re.fullmatch(r'1/2 Diam\.=(\d\d,\d)        Age=(\d\d,\d|  \d,\d) j        (NL|PQ|PL|DQ)', c(820))
+    m820 = re.fullmatch(r'1/2 Diam\.=(\d\d,\d)        Âge=(\d\d,\d|  \d,\d) j        (NL|PQ|PL|DQ)', c(820))
     if not m820:
         erreurs.append('pied Lune %r' % c(820))
     else:

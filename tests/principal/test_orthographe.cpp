@@ -1,0 +1,97 @@
+// Spelling and typography faults once found in the texts the program shows, prints and installs:
+// none of them comes back. Each entry is the exact faulty form, specific enough that no correct
+// text or name of code can contain it; the comment gives the corrected form.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/commun/chemins_essai.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Faute {
+  const char* texte;
+  const char* correction;
+};
+
+// The faulty forms, as they stood in the sources, the help and the data.
+constexpr Faute kFautes[] = {
+    {"nn'est pas", "n'est pas"},
+    {"cete qualité", "cette qualité"},
+    {"feuille , ou", "feuille, ou"},
+    {"ne prends pas en compte", "ne prend pas en compte"},
+    {"faculative", "facultative"},
+    {"Précedent", "Précédent (Page &Précédente)"},
+    {"aout\"", "août (\"août\", \"  1 août\")"},
+    {"des azimut de", "des azimuts de"},
+    {"84,85 et 86", "84, 85 et 86"},
+    {"la lune puis", "la Lune, puis"},
+    {"des transformation des", "des transformations des"},
+    {"degrés de longitudes", "degrés de longitude"},
+    {"{\"Eta\", \"Eta\"", "Êta, as Bêta, Zêta, Thêta"},
+    {"\"Lamda\"", "Lambda"},
+    {"Sagitarii", "Sagittarii"},
+    {"bord inférieur\\\"", "bord inférieur (no stray quote)"},
+    {"\"heures \"", "\" heures \" (09 heures 05 min 07 s U.T.C.)"},
+    {"Greenwich.(temps", "Greenwich (temps universel)."},
+    {"ARGUMENT:", "ARGUMENT : "},
+    {"en-têtes, et", "en-têtes et"},
+    {"l'oeil", "l'œil"},
+    {"l'&oeil", "l'œ&il"},
+    {"pied de pages", "pied de page"},
+    {"pieds de pages", "pieds de page"},
+    {"afficher la canevas", "afficher le canevas"},
+    {"Page& &Suivante", "Page &Suivante"},
+    {"x - 2, ou x", "x - 2, où x"},
+    {"Latitude moyenne (minutes\"", "Latitude moyenne (minutes)"},
+};
+
+std::string Contenu(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The program's sources, generators, help, guide and README: every text file of the tree outside
+// the build folders and the tests (which quote what they check), and this file.
+std::vector<fs::path> FichiersDeTexte() {
+  static const std::set<std::string> extensions = {".h",   ".cpp", ".py", ".html", ".txt",
+                                                   ".rtf", ".doc", ".md", ".csv"};
+  const fs::path racine = VELTARIS_SOURCES;
+  std::vector<fs::path> fichiers;
+  for (auto it = fs::recursive_directory_iterator(racine); it != fs::end(it); ++it) {
+    const fs::path& p = it->path();
+    if (it->is_directory()) {
+      if (p == racine / "build" || p == racine / "tests" || p.filename() == ".git")
+        it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file() && extensions.count(p.extension().string())) fichiers.push_back(p);
+  }
+  return fichiers;
+}
+
+TEST(Orthographe, AucuneFauteCorrigeeNeRevient) {
+  const auto fichiers = FichiersDeTexte();
+  // The tree is there: the help and the sources of the texts were read.
+  ASSERT_GT(fichiers.size(), 300u);
+  for (const fs::path& f : fichiers) {
+    const std::string texte = Contenu(f);
+    for (const Faute& faute : kFautes) {
+      const std::size_t i = texte.find(faute.texte);
+      if (i == std::string::npos) continue;
+      const auto ligne = 1 + std::count(texte.begin(), texte.begin() + static_cast<long>(i), '\n');
+      ADD_FAILURE() << f.string() << ":" << ligne << " : « " << faute.texte << " » au lieu de « "
+                    << faute.correction << " »";
+    }
+  }
+}
+
+}  // namespace
