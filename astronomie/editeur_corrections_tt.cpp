@@ -100,12 +100,14 @@ ListeEditeurTT ListeEditeurCorrectionsTT() {
   }
   const LectureCorrectionsTT& lecture = *lu.Valeur();
   liste.observations = lecture.observations;
+  // Where the list was read, and whether a change there could be kept.
+  const auto place = plateforme::PrepareCheminALire(kFichierCorrectionsTT);
   if (lecture.Endommage()) {
     const std::size_t n = lecture.observations.size();
     liste.modifiable = false;
     liste.avis = Refus(
         IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
-        ConstatCorrectionsTTEndommage(CheminCorrectionsTT(), lecture) + "\r\n\n     " +
+        ConstatCorrectionsTTEndommage(place ? place->chemin : place.Erreur().chemin, lecture) + "\r\n\n     " +
             (n == 0   ? std::string("Aucune observation ne le précède : la liste est vide.")
              : n == 1 ? std::string("La liste ne montre que l'observation qui le précède.")
                       : "La liste ne montre que les " + std::to_string(n) +
@@ -114,7 +116,6 @@ ListeEditeurTT ListeEditeurCorrectionsTT() {
     return liste;
   }
   // Read in place because the user's copy cannot be written: no change could be kept.
-  const auto place = plateforme::PrepareCheminALire(kFichierCorrectionsTT);
   if (place && place->nonModifiable) {
     const plateforme::ErreurFichier& e = *place->nonModifiable;
     liste.modifiable = false;

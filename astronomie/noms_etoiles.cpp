@@ -8,7 +8,7 @@ const LettreGrecque LettresGrecques[24] = {
     {"Alp", "Alpha", "a"},   {"Bet", "Bêta", "b"},     {"Gam", "Gamma", "g"},
     {"Del", "Delta", "d"},   {"Eps", "Epsilon", "e"},  {"Zet", "Zêta", "z"},
     {"Eta", "Êta", "h"},     {"The", "Thêta", "q"},    {"Iot", "Iota", "i"},
-    {"Kap", "Kappa", "k"},   {"Lam", "Lambda", "l"},    {"Mu", "Mu", "m"},
+    {"Kap", "Kappa", "k"},   {"Lam", "Lambda", "l"},   {"Mu", "Mu", "m"},
     {"Nu", "Nu", "n"},       {"Xi", "Xi", "x"},        {"Omi", "Omicron", "o"},
     {"Pi", "Pi", "p"},       {"Rho", "Rho", "r"},      {"Sig", "Sigma", "s"},
     {"Tau", "Tau", "t"},     {"Ups", "Upsilon", "u"},  {"Phi", "Phi", "f"},

@@ -96,7 +96,7 @@ std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Défi
   // Only record 1 is ours: whatever follows it in the file stays.
   std::optional<plateforme::ErreurFichier> erreur =
       chemin ? plateforme::RemplaceDebutFichier(*chemin, CodeEnregistrementExercice(d))
-                       : chemin.Erreur();
+             : chemin.Erreur();
   if (erreur)
     erreur->message = "     Impossible d'enregistrer les données de l'exercice : " +
                       erreur->chemin.string() + " (" + erreur->cause + ").";

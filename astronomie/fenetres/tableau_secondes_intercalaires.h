@@ -36,7 +36,6 @@ class TableauSecondesIntercalaires : public FenetreCorrectionsTT {
   // Sets EnregistrementSelectionne to the selected line (from 1); false when none is selected.
   bool RetientSelection();
   std::string avisDonne_;  // the text of the last box about the list itself
-
 };
 
 // The main window's "&Secondes intercalaires": the list, modal, owned by `proprietaire`.

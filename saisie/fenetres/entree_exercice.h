@@ -29,10 +29,10 @@
 // closed. "&Retour", Escape on a button, an option or the list, and the close box: closed,
 // SaisieValidee untouched. The window shows no message of its own but those of a record that
 // could not be written, or read: a record that is there but cannot be read is said once when
-// the window loads ("ERREUR DE LECTURE!"), the variables keep the values they had, and the
+// the window loads ("ERREUR DE LECTURE !"), the variables keep the values they had, and the
 // rewrites of the loading are not tried (the file could not be written over anyway). So is an
 // installed record read in place because the user's copy cannot be written
-// ("ERREUR D'ENREGISTREMENT!", with why): the window shows it, and a later change is refused
+// ("ERREUR D'ENREGISTREMENT !", with why): the window shows it, and a later change is refused
 // with the same cause.
 //
 // Opening: OuvreModal(new EntreeExercice(MembreEntreeSoleil(), d, proprietaire), proprietaire).
