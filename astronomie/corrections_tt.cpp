@@ -72,24 +72,6 @@ const std::vector<EnregistrementCorrectionTT>& CorrectionsTTInstallees() {
   return observations;
 }
 
-namespace {
-
-// The file to read: the prepared one (in a read-only installation the user's copy, made from a
-// whole read of the installed file); the installed file when that copy cannot be written; the
-// error, naming the installed file, when that file cannot be read.
-plateforme::Resultat<std::filesystem::path> CheminALire() {
-  const auto lecture = plateforme::PrepareCheminALire(kFichierCorrectionsTT);
-  if (!lecture) return lecture.Erreur();
-  return lecture->chemin;
-}
-
-}  // namespace
-
-std::filesystem::path CheminCorrectionsTT() {
-  const auto chemin = CheminALire();
-  return chemin ? *chemin : chemin.Erreur().chemin;
-}
-
 std::vector<EnregistrementCorrectionTT> DecodeCorrectionsTT(const plateforme::Octets& octets) {
   const plateforme::FichierEnregistrements f(octets, kTailleEnregistrementCorrectionTT);
   std::vector<EnregistrementCorrectionTT> r;
@@ -201,18 +183,25 @@ constexpr double kMargeHorloge = 0.1;
 
 }  // namespace
 
-plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrectionsTTCourante() {
-  const auto prepare = CheminALire();
+plateforme::Resultat<CorrectionsTTLues> LectureCorrectionsTTCourante() {
+  // The prepared file (in a read-only installation the user's copy, made from a whole read of
+  // the installed file); the installed file when that copy cannot be written; the error, naming
+  // the installed file, when that file cannot be read.
+  auto prepare = plateforme::PrepareCheminALire(kFichierCorrectionsTT);
   if (!prepare) return prepare.Erreur();
-  const auto& chemin = *prepare;
+  CorrectionsTTLues lues{nullptr, std::move(prepare.Valeur().chemin),
+                         std::move(prepare.Valeur().nonModifiable)};
+  const auto& chemin = lues.chemin;
   const auto cle = Cle(chemin);
   // Held through a reading too: a thread that meets a reading under way waits for it rather
   // than making its own.
   const std::lock_guard<std::mutex> garde(Verrou());
   Cache& c = LeCache();
   if (cle && c.cle && *cle == *c.cle && c.lu - Secondes(cle->modifie) > kMargeHorloge &&
-      c.lu - Secondes(cle->change) > kMargeHorloge)
-    return c.lecture;
+      c.lu - Secondes(cle->change) > kMargeHorloge) {
+    lues.lecture = c.lecture;
+    return lues;
+  }
   c = Cache{};
   const double avant = Maintenant();
   auto octets = plateforme::LitFichier(chemin, kTailleMaximaleCorrectionsTT);
@@ -220,7 +209,8 @@ plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrect
   c.lecture = std::make_shared<const LectureCorrectionsTT>(AnalyseCorrectionsTT(*octets));
   c.cle = cle;
   c.lu = avant;
-  return c.lecture;
+  lues.lecture = c.lecture;
+  return lues;
 }
 
 void OublieCorrectionsTT() {
@@ -231,7 +221,7 @@ void OublieCorrectionsTT() {
 plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT() {
   const auto lu = LectureCorrectionsTTCourante();
   if (!lu) return lu.Erreur();
-  return lu.Valeur()->observations;
+  return lu->lecture->observations;
 }
 
 std::string ConstatCorrectionsTTEndommage(const std::filesystem::path& chemin,

@@ -48,10 +48,6 @@ double JourJulienPremierDuMois(Définitions& d, int annee, int mois);
 // installed file holds exactly these; Delta T takes them when the file has no usable observation.
 const std::vector<EnregistrementCorrectionTT>& CorrectionsTTInstallees();
 
-// Where the file is (the folders' rule applied): the file read and written; when the installed
-// file of a read-only installation cannot be read, that file (the one the messages name).
-std::filesystem::path CheminCorrectionsTT();
-
 // What a record must hold to be used: a date (decimal year) from 1900 to 2101, the range the
 // program handles, later than the record before it; a TAI - UTC that is a whole number of
 // seconds within +/-1000. The editor writes nothing else.
@@ -80,14 +76,27 @@ struct LectureCorrectionsTT {
 };
 LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets);
 
+// One reading of the file: what it holds, where it was read (the folders' rule applied once,
+// plateforme::PrepareCheminALire), and, when that is the installed file read in place because
+// the user's copy cannot be written, why a change could not be kept. The messages name that
+// path: asking again where the list is could give another answer, and write the user's copy.
+struct CorrectionsTTLues {
+  std::shared_ptr<const LectureCorrectionsTT> lecture;
+  std::filesystem::path chemin;
+  std::optional<plateforme::ErreurFichier> nonModifiable;
+  const LectureCorrectionsTT& operator*() const { return *lecture; }
+  const LectureCorrectionsTT* operator->() const { return lecture.get(); }
+};
+
 // The file read and checked, kept until it changes: it is read again only when the editor
 // writes it or when its size, its dates or its identity on the disk change. A missing file is
 // an error (of nature Absent) and is not created; so is a file that is not a regular file or
 // is larger than kTailleMaximaleCorrectionsTT (nature Lecture, with the French cause), and an
 // installed file that cannot be read in a read-only installation (the same error, naming it: no
-// user's copy is made). When the user's copy cannot be written, the installed file is read.
-// One memory for the process, under a lock: any thread may ask.
-plateforme::Resultat<std::shared_ptr<const LectureCorrectionsTT>> LectureCorrectionsTTCourante();
+// user's copy is made). The error's path is the file looked at. When the user's copy cannot be
+// written, the installed file is read. One memory for the process, under a lock: any thread
+// may ask.
+plateforme::Resultat<CorrectionsTTLues> LectureCorrectionsTTCourante();
 // Forgets the file read (the next use reads it again).
 void OublieCorrectionsTT();
 

@@ -1,8 +1,10 @@
 #include "astronomie/editeur_corrections_tt.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "astronomie/calendrier.h"
@@ -74,16 +76,43 @@ std::optional<CompteRenduEditionTT> LitPourModifier(Observations& r, bool absent
       return Illisible(lu.Erreur(), kTitreEnregistrementTT);
     return ErreurDeFichier(lu.Erreur());
   }
-  if (lu.Valeur()->Endommage())
+  if (lu->lecture->Endommage())
     return Refus(IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
-                 MessageCorrectionsTTEndommage(CheminCorrectionsTT(), *lu.Valeur(), ""));
-  r = lu.Valeur()->observations;
+                 MessageCorrectionsTTEndommage(lu->chemin, *lu->lecture, ""));
+  r = lu->lecture->observations;
   return {};
 }
 
 CompteRenduEditionTT Ecrit(const Observations& r) {
   if (const auto erreur = EcritCorrectionsTT(r)) return ErreurDeFichier(*erreur);
   return {};
+}
+
+// What the list shows of a file that stops at a damaged record: the observations before it.
+std::string ObservationsAvantLeDommage(std::size_t n) {
+  if (n == 0) return "Aucune observation ne le précède : la liste est vide.";
+  if (n == 1) return "La liste ne montre que l'observation qui le précède.";
+  return "La liste ne montre que les " + std::to_string(n) + " observations qui le précèdent.";
+}
+
+// The box of the editor's opening on a damaged file, read at `chemin`.
+std::string TexteListeEndommagee(const std::filesystem::path& chemin,
+                                 const LectureCorrectionsTT& lecture) {
+  return ConstatCorrectionsTTEndommage(chemin, lecture) + "\r\n\n     " +
+         ObservationsAvantLeDommage(lecture.observations.size()) + "\r\n\n     " +
+         kTexteEditeurSansEndommage;
+}
+
+// The box of the editor's opening on the installed file read in place at `chemin`, because the
+// user's copy cannot be written (`e`: that copy and why).
+std::string TexteListeNonModifiable(const std::filesystem::path& chemin,
+                                    const plateforme::ErreurFichier& e) {
+  return "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec le "
+         "programme : « " +
+         chemin.string() +
+         " ».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+         "enregistrées dans « " +
+         e.chemin.string() + " » (" + e.cause + ").";
 }
 
 }  // namespace
@@ -98,34 +127,15 @@ ListeEditeurTT ListeEditeurCorrectionsTT() {
                         : Illisible(lu.Erreur(), kTitreLectureTT);
     return liste;
   }
-  const LectureCorrectionsTT& lecture = *lu.Valeur();
-  liste.observations = lecture.observations;
-  // Where the list was read, and whether a change there could be kept.
-  const auto place = plateforme::PrepareCheminALire(kFichierCorrectionsTT);
-  if (lecture.Endommage()) {
-    const std::size_t n = lecture.observations.size();
+  liste.observations = lu->lecture->observations;
+  if (lu->lecture->Endommage()) {
     liste.modifiable = false;
-    liste.avis = Refus(
-        IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
-        ConstatCorrectionsTTEndommage(place ? place->chemin : place.Erreur().chemin, lecture) + "\r\n\n     " +
-            (n == 0   ? std::string("Aucune observation ne le précède : la liste est vide.")
-             : n == 1 ? std::string("La liste ne montre que l'observation qui le précède.")
-                      : "La liste ne montre que les " + std::to_string(n) +
-                            " observations qui le précèdent.") +
-            "\r\n\n     " + kTexteEditeurSansEndommage);
-    return liste;
-  }
-  // Read in place because the user's copy cannot be written: no change could be kept.
-  if (place && place->nonModifiable) {
-    const plateforme::ErreurFichier& e = *place->nonModifiable;
+    liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
+                       TexteListeEndommagee(lu->chemin, *lu->lecture));
+  } else if (lu->nonModifiable) {
     liste.modifiable = false;
     liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
-                       "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier "
-                       "installé avec le programme : « " +
-                           place->chemin.string() +
-                           " ».\r\n\n     Elles ne pourront pas être modifiées, faute de "
-                           "pouvoir être enregistrées dans « " +
-                           e.chemin.string() + " » (" + e.cause + ").");
+                       TexteListeNonModifiable(lu->chemin, *lu->nonModifiable));
   }
   return liste;
 }

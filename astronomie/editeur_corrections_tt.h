@@ -63,6 +63,8 @@ CompteRenduEditionTT SupprimeObservationTT(int numero);
 //   change the file (kTitreFichierEndommageTT);
 // - in a read-only installation whose user's copy cannot be written: the installed list, and
 //   that it cannot be changed, with why (kTitreEnregistrementTT).
+// The file is read once (LectureCorrectionsTTCourante); its texts name the path of that read.
+// `modifiable` is false wherever a change would be refused: no offer to change the list then.
 struct ListeEditeurTT {
   std::vector<EnregistrementCorrectionTT> observations;
   bool modifiable = true;

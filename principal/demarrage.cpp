@@ -56,8 +56,8 @@ bool DerniereObservation::Endommage() const { return lecture && lecture->Endomma
 
 DerniereObservation LitDerniereObservation() {
   DerniereObservation r;
-  r.chemin = CheminCorrectionsTT().string();
   const auto lu = LectureCorrectionsTTCourante();
+  r.chemin = (lu ? lu->chemin : lu.Erreur().chemin).string();
   if (!lu) {
     if (lu.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
       r.etat = DerniereObservation::Etat::Illisible;
@@ -65,7 +65,7 @@ DerniereObservation LitDerniereObservation() {
     }
     return r;
   }
-  r.lecture = lu.Valeur();
+  r.lecture = lu->lecture;
   if (r.lecture->observations.empty()) {
     r.etat = DerniereObservation::Etat::Vide;
     return r;

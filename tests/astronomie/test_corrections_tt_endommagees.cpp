@@ -86,7 +86,7 @@ TEST_F(CorrectionsTTEndommagees, LuJusquAuDernierBonEnregistrement) {
   EXPECT_NEAR(DeltaTSecondes(2453736.5), 33, 1e-9);  // 1 January 2006
   EXPECT_NEAR(DeltaTSecondes(2461000.5), 37, 1e-9);
   const std::string message =
-      MessageCorrectionsTTEndommage(CheminCorrectionsTT(), *lu.Valeur(), "Samedi, 1 janvier 2005");
+      MessageCorrectionsTTEndommage(lu->chemin, *lu->lecture, "Samedi, 1 janvier 2005");
   for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2",
                               "Samedi, 1 janvier 2005", "fournies avec lui"})
     EXPECT_NE(message.find(attendu), std::string::npos) << attendu << " in " << message;

@@ -18,7 +18,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "astronomie/fenetres/ajoute_date_seconde_intercalaire.h"
 #include "tests/commun/bloc.h"
@@ -541,7 +546,7 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
        "Fichier de T.A.I. - U.T.C. endommagé !",
        "     Le fichier des secondes intercalaires « " + chemin +
            " » est endommagé : son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
-           "     Aucune observation ne le précède : la liste est vide." + finEndommage},
+           "     Aucune observation ne le précède : la liste est vide." + finEndommage},
       {"illisible (un dossier porte son nom)",
        [&] { fs::create_directory(programme / "CorrectionsTT.dat"); }, 0, false,
        "Erreur de lecture de T.A.I. - U.T.C. !",
@@ -791,4 +796,89 @@ TEST_F(FenetresCorrectionsTT, LegendesBullesEtTextesEntiers) {
         EXPECT_LE(m.horizontalAdvance(ligne), t->List1->viewport()->width()) << ligne.toStdString();
     }
   }
+}
+
+// In a read-only installation, the list's opening reads where the list is once, and its box
+// names the file it read: a second look could find the user's copy writable where the read
+// found it not, and make it while the editor only opens. Nothing in the user's data folder
+// changes. The user's copy is already there (made at start-up), sound or damaged; or, not yet
+// there, it fails to be written once, as a full disk that is freed at once would make it.
+TEST_F(FenetresCorrectionsTT, LOuvertureLitLaListeUneFoisEtNEcritRien) {
+  const std::string nb = "\u00a0";
+  plateforme::FixeDossierProgrammeInscriptible(false);
+  Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}});
+  const fs::path installee = programme / "CorrectionsTT.dat";
+  struct Cas {
+    const char* quoi;
+    std::optional<Observations> copie;  // the user's copy before the opening; none: not there
+    int lignes;
+    const char* titre;                  // of the box at opening; nullptr: none
+    std::function<std::string(const fs::path& copie)> texte;
+  };
+  const Cas cas[] = {
+      {"sound user's copy", Observations{{k1erJanvier2009, 34}}, 1, nullptr, nullptr},
+      {"damaged user's copy", Observations{{k1erJanvier2009, 34}, {1800.0, 33}}, 1,
+       "Fichier de T.A.I. - U.T.C. endommagé !",
+       [](const fs::path& copie) {
+         return "     Le fichier des secondes intercalaires « " + copie.string() +
+                " » est endommagé : son enregistrement n° 2 n'est pas une observation valable.";
+       }},
+      {"user's copy that cannot be made, once", std::nullopt, 2,
+       "Erreur d'enregistrement de T.A.I. - U.T.C. !",
+       [&](const fs::path& copie) {
+         return "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec "
+                "le programme" + nb + ": «" + nb + installee.string() + nb +
+                "».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+                "enregistrées dans «" + nb + copie.string() + nb + "» (écriture interrompue).";
+       }},
+  };
+  for (const Cas& c : cas) {
+    DossierUtilisateurEssai utilisateur;
+    const fs::path copie = utilisateur / "Veltaris" / "CorrectionsTT.dat";
+    fs::create_directories(copie.parent_path());
+    if (c.copie) {
+      const auto o = CodeCorrectionsTT(*c.copie);
+      EcritContenu(copie, std::string(o.begin(), o.end()));
+    }
+    OublieCorrectionsTT();
+    // What the user's data folder holds: every name, and each file's size and date (a folder's
+    // date moves with a temporary file made and removed in it, which writes nothing).
+    const auto etat = [&] {
+      std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> r;
+      for (const auto& f : fs::recursive_directory_iterator(utilisateur.Chemin()))
+        r[f.path().string()] = {};
+      for (auto& [chemin, fichier] : r)
+        if (fs::is_regular_file(chemin))
+          fichier = {fs::file_size(chemin), fs::last_write_time(chemin)};
+      return r;
+    };
+    const auto avant = etat();
+    // Every write of a file is counted; the first one fails.
+    int ecritures = 0;
+    plateforme::FixeControleAvantRenommage([&](const fs::path&) { return ++ecritures > 1; });
+    int lignes = -1;
+    std::vector<bool> actifs;
+    Scenario s;
+    s.Remplit([&](QWidget& f) {
+      auto& t = Comme<TableauSecondesIntercalaires>(f);
+      lignes = t.List1->count();
+      actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+      t.Command4->click();
+    });
+    if (c.titre) s.RepondOK();
+    OuvreEditeurCorrectionsTT(nullptr, d);
+    plateforme::FixeControleAvantRenommage(nullptr);
+    EXPECT_EQ(s.Restantes(), 0u) << c.quoi << " : " << s.Manque();
+    EXPECT_TRUE(etat() == avant) << c.quoi << " : the user's data folder changed";
+    EXPECT_EQ(ecritures, c.copie ? 0 : 1) << c.quoi << " : the user's copy tried once, by the read";
+    EXPECT_EQ(lignes, c.lignes) << c.quoi;
+    EXPECT_EQ(actifs, std::vector<bool>(3, c.titre == nullptr)) << c.quoi;
+    EXPECT_EQ(BoitesDemandees(s), c.titre ? QStringList({QString::fromUtf8(c.titre)}) : QStringList())
+        << c.quoi;
+    if (c.titre && s.Demandes().size() > 1) {
+      EXPECT_TRUE(s.Demandes()[1].message.texte.toStdString().starts_with(c.texte(copie)))
+          << c.quoi << " : " << s.Demandes()[1].message.texte.toStdString();
+    }
+  }
+  EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}}));
 }

@@ -230,9 +230,9 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     } else {
       attendu("boîte de l'éditeur", Boites(e)[0].texte.toStdString(),
               "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec "
-              "le programme : « " + Installee().string() +
-                  " ».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
-                  "enregistrées dans « " + copieListe.string() + " » (" + cause + ").");
+              "le programme\u00a0: «\u00a0" + Installee().string() +
+                  "\u00a0».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+                  "enregistrées dans «\u00a0" + copieListe.string() + "\u00a0» (" + cause + ").");
     }
     const auto r = AjouteObservationTT(d, 2027, 7, "38");
     attendu("ajout", r.message,
