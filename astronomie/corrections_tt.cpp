@@ -110,6 +110,10 @@ LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets) {
     }
     r.observations.push_back(e);
   }
+  // Bytes past the last whole record are the record that was cut: damaged as any other, so
+  // that the observation it held is not lost without a word, nor the file rewritten without it.
+  if (!r.Endommage() && octets.size() % kTailleEnregistrementCorrectionTT != 0)
+    r.premierEndommage = f.Nombre() + 1;
   // Before the first good record, and past the last one when the file stops at a damaged
   // record or holds none, the installed observations serve for the dates they cover: a list
   // begun with a late observation, or cut short, never stretches one value over years.

@@ -70,8 +70,10 @@ struct LectureCorrectionsTT {
   // last of them; when it holds no good record, the installed observations.
   std::vector<EnregistrementCorrectionTT> employees;
   std::size_t enregistrements = 0;      // whole records in the file
-  std::size_t premierEndommage = 0;     // number (from 1) of the first damaged record; 0: none
-  // A trailing part of a record is ignored, as the record count has always done.
+  // Number (from 1) of the first damaged record; 0: none. A part of a record at the end of the
+  // file (its length is not a whole number of records) is a damaged record, the one after the
+  // whole ones.
+  std::size_t premierEndommage = 0;
   bool Endommage() const { return premierEndommage != 0; }
 };
 LectureCorrectionsTT AnalyseCorrectionsTT(const plateforme::Octets& octets);

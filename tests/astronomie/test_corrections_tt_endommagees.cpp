@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <thread>
 
 #include "tests/commun/temps_processeur.h"
@@ -183,6 +184,46 @@ TEST_F(CorrectionsTTEndommagees, LEditeurNeReecritPasUnFichierEndommage) {
     EXPECT_NE(r.message.find("ne modifiera pas ce fichier"), std::string::npos) << r.message;
   }
   EXPECT_EQ(Octets(), avant) << "the records after the damaged one are not lost";
+}
+
+// A list whose length is not a whole number of records: the record that is cut is damaged, and
+// is said, refused and kept as any damaged record; a list cut at a whole record is a shorter
+// list, intact.
+TEST_F(CorrectionsTTEndommagees, UneListeCoupeeDansUnEnregistrementEstEndommagee) {
+  const std::string installee = OctetsDe(CorrectionsTTInstallees());
+  ASSERT_EQ(installee.size(), 111u * 16);
+  Observations deuxiemeAbime = CorrectionsTTInstallees();
+  deuxiemeAbime[1].TAIMoinsUTC = 10.5;
+  const struct {
+    const char* quoi;
+    std::string octets;
+    std::size_t premierEndommage, observations;
+  } cas[] = {
+      {"the installed list 7 bytes short", installee.substr(0, 111 * 16 - 7), 111, 110},
+      {"one byte past 110 records", installee.substr(0, 110 * 16 + 1), 111, 110},
+      {"9 bytes, no whole record", installee.substr(0, 9), 1, 0},
+      {"a damaged record 2 before the cut one", OctetsDe(deuxiemeAbime).substr(0, 50), 2, 1},
+      {"cut at 110 whole records", installee.substr(0, 110 * 16), 0, 110},
+      {"empty", "", 0, 0},
+  };
+  for (const auto& c : cas) {
+    EcritContenu(programme / "CorrectionsTT.dat", c.octets);
+    OublieCorrectionsTT();
+    const auto lu = LectureCorrectionsTTCourante();
+    ASSERT_TRUE(lu) << c.quoi;
+    EXPECT_EQ(lu->lecture->premierEndommage, c.premierEndommage) << c.quoi;
+    EXPECT_EQ(lu->lecture->observations.size(), c.observations) << c.quoi;
+    const bool endommage = c.premierEndommage != 0;
+    EXPECT_EQ(ListeEditeurCorrectionsTT().modifiable, !endommage) << c.quoi;
+    if (!endommage) continue;
+    const std::string message = MessageCorrectionsTTEndommage(lu->chemin, *lu->lecture, "");
+    EXPECT_NE(message.find("enregistrement n° " + std::to_string(c.premierEndommage) + " "),
+              std::string::npos)
+        << c.quoi << " : " << message;
+    const auto r = AjouteObservationTT(d, 2027, 7, "38");
+    EXPECT_EQ(r.titre, kTitreFichierEndommageTT) << c.quoi << " : " << r.message;
+    EXPECT_TRUE(Octets() == c.octets) << c.quoi << " : the cut bytes are kept";
+  }
 }
 
 TEST_F(CorrectionsTTEndommagees, LEditeurNEcritQueCeQueLeLecteurAccepte) {

@@ -237,16 +237,21 @@ TEST(CorrectionsTTInstallees, IntegreesAuProgrammeCommeLeFichier) {
   EXPECT_TRUE(std::string(integrees.begin(), integrees.end()) == installe);
 }
 
-TEST_F(DeltaTSecondesIntercalaires, EnregistrementPartielIgnore) {
-  // Half of a third record (a date of 2020) after two whole ones.
+TEST_F(DeltaTSecondesIntercalaires, EnregistrementCoupeEndommage) {
+  // Half of a third record (a date of 2020) after two whole ones: the cut record is damaged,
+  // so past the last whole one the installed observations serve, as after any damaged record,
+  // not its value stretched over the years the lost record covered.
   plateforme::EcrivainChamps reste;
   reste.Double(2020.0);
   const auto o = reste.Resultat();
   EcritObservations(programme.Chemin(), {Observation(2009, 1, 34), Observation(2012, 7, 35)},
                     std::string(o.begin(), o.end()));
+  Instant(2013, 1, 1);
+  CalculeDeltaT(d);
+  EXPECT_DOUBLE_EQ(d.DeltaT, (35 + 32.184) / 60.0) << "the last whole record";
   Instant(2021, 1, 1);
   CalculeDeltaT(d);
-  EXPECT_DOUBLE_EQ(d.DeltaT, (35 + 32.184) / 60.0);
+  EXPECT_DOUBLE_EQ(d.DeltaT, (37 + 32.184) / 60.0) << "the installed observations past it";
 }
 
 TEST_F(DeltaTSecondesIntercalaires, Depuis1977LeFichierPasLaTable) {

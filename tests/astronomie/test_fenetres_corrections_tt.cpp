@@ -547,6 +547,17 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
        "     Le fichier des secondes intercalaires « " + chemin +
            " » est endommagé : son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
            "     Aucune observation ne le précède : la liste est vide." + finEndommage},
+      // 7 bytes short of three records: the third, cut, is damaged as any other.
+      {"coupé dans son n° 3",
+       [&] {
+         const std::string trois =
+             OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, {k1erJuillet2009, 34}});
+         EcritContenu(programme / "CorrectionsTT.dat", trois.substr(0, trois.size() - 7));
+       },
+       2, false, "Fichier de T.A.I. - U.T.C. endommagé !",
+       "     Le fichier des secondes intercalaires « " + chemin +
+           " » est endommagé : son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
+           "     La liste ne montre que les 2 observations qui le précèdent." + finEndommage},
       {"illisible (un dossier porte son nom)",
        [&] { fs::create_directory(programme / "CorrectionsTT.dat"); }, 0, false,
        "Erreur de lecture de T.A.I. - U.T.C. !",

@@ -242,13 +242,12 @@ std::string Remplace(std::string s, std::size_t debut, const std::string& rempla
 }
 
 std::vector<Genre> Genres() {
-  const std::set<Cas> tousSaufCoupe = {Cas::Absent, Cas::Aleatoire,
-                                       Cas::UnEnregistrementEndommage, Cas::Dossier,
-                                       Cas::Fifo, Cas::TropGrand};
   return {
+      // Cut in a record: that record is damaged, said as any other.
       {"secondes intercalaires", "\\CorrectionsTT.dat", kTailleMaximaleCorrectionsTT, 16,
        [](const std::string& s) { return Remplace(s, 16, Double(-3.6e72)); }, Secondes,
-       tousSaufCoupe},
+       {Cas::Absent, Cas::Coupe, Cas::Aleatoire, Cas::UnEnregistrementEndommage, Cas::Dossier,
+        Cas::Fifo, Cas::TropGrand}},
       {"étoiles", "\\Images et fichiers Pack 1\\Etoiles.dat", TailleMaximaleFichierEtoiles, 84,
        [](const std::string& s) { return Remplace(s, 2 * 84 + 39, Double(123.0)); }, Etoiles,
        {Cas::Absent, Cas::Vide, Cas::Aleatoire, Cas::UnEnregistrementEndommage, Cas::Dossier,
