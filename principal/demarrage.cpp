@@ -5,6 +5,7 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/corrections_tt.h"
+#include "astronomie/editeur_corrections_tt.h"
 #include "astronomie/etoiles.h"
 #include "etoiles/cellules_catalogue.h"
 #include "principal/textes.h"
@@ -13,6 +14,12 @@ namespace demarrage {
 
 std::optional<plateforme::ErreurFichier> VideFichierTemp() {
   return plateforme::EcritFichierEntier(plateforme::CheminModifiable(kFichierTemp), {});
+}
+
+std::optional<plateforme::ErreurFichier> VideFichierTempASignaler() {
+  auto erreur = VideFichierTemp();
+  if (erreur && !ListeEditeurCorrectionsTT().modifiable) return std::nullopt;
+  return erreur;
 }
 
 std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {

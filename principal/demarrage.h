@@ -21,6 +21,10 @@ inline constexpr const char* kFichierEtoiles = "\\Images et fichiers Pack 1\\Eto
 // when missing, in an installed copy with the user's data folder when that is missing too;
 // nothing else is). std::nullopt when done.
 std::optional<plateforme::ErreurFichier> VideFichierTemp();
+// The same, with the error only when the user must hear of it: the scratch file serves the
+// changes to the leap-second list, so its failure is not said while the list cannot be changed
+// (ListeEditeurTT::modifiable; the editor says why when it opens).
+std::optional<plateforme::ErreurFichier> VideFichierTempASignaler();
 
 // NombreEtoiles := the number of whole 84-byte records of the star file, at most the 282 stars
 // the documents hold. A missing file is never created: NombreEtoiles := 0 and the error is

@@ -14,6 +14,7 @@
 
 #include "principal/fenetres/aide.h"
 #include "astronomie/calendrier.h"
+#include "astronomie/editeur_corrections_tt.h"
 #include "commun/fenetres/choix_annee.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
@@ -317,7 +318,7 @@ void Principal::Demarre() {
   // 1. The help of the program folder.
   FixeFichierAideApplication(FichierAideDuProgramme());
   // 2. The scratch file of the leap-second editor starts empty.
-  if (auto erreur = demarrage::VideFichierTemp()) {
+  if (auto erreur = demarrage::VideFichierTempASignaler()) {
     plateforme::BoiteMessage(
         MessageProgramme("     Le fichier de travail « " + erreur->chemin.string() +
                              " » n'a pas pu être vidé" +
@@ -453,7 +454,11 @@ void Principal::CommandeModeEmploi() {
 }
 
 void Principal::CommandeSecondesIntercalaires() {
-  if (d_.CorrectionsTTAJour == VRAI) {
+  // A list up to date: asked whether to change it anyway only where it can be changed.
+  // Elsewhere the editor opens at once: it shows the list, which tells how recent it is, and
+  // says why it cannot be changed and what to do; a box that only said "up to date" would end
+  // the command without showing either.
+  if (d_.CorrectionsTTAJour == VRAI && ListeEditeurCorrectionsTT().modifiable) {
     const auto question = MessageProgramme(
         textes::QuestionSecondesAJour(), QString::fromUtf8(textes::kTitreSecondesAJour),
         plateforme::Boutons::OuiNon, plateforme::Icone::Question, 2000);

@@ -27,6 +27,7 @@
 #include "commun/fenetres/interface.h"
 #include "commun/parametres_impression.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/horloge.h"
 #include "principal/demarrage.h"
 #include "principal/fenetres/aide.h"
 #include "principal/fenetres/crochets.h"
@@ -351,4 +352,66 @@ TEST_F(InstallationLectureSeule, FichierTempQuiNeSeVidePasDitPourquoi) {
                 " » n'a pas pu être vidé (ce n'est pas un fichier ordinaire). La mise à jour des "
                 "secondes intercalaires pourrait échouer.");
   EXPECT_TRUE(fs::is_fifo(temp));
+}
+
+// A read-only installation whose user's data folder cannot be made (even the super-user cannot
+// make a folder under a file, so this runs in the test process, painting as the program does),
+// its installed list up to date: the start shows no box for the scratch file, which serves only
+// changes to the list, and « Secondes intercalaires » opens the list at once, saying why it
+// cannot be changed, instead of asking whether to change it anyway. Where the user's data
+// folder can be made, the question is asked as before.
+TEST_F(InstallationLectureSeule, ListeNonModifiableNiFichierDeTravailNiQuestion) {
+  EcritContenu(Installee(), ListeInstallee());
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 2, 1, 12, 0, 0, 0});  // the last installed: 1 January 2027
+  struct Horloge {
+    ~Horloge() { plateforme::FixeHeureSysteme(std::nullopt); }
+  } horloge;  // the system's clock again, even when a box not expected ends the test
+  for (const bool dossierPossible : {true, false}) {
+    const std::string quoi = dossierPossible ? "user's data folder made" : "no user's data folder";
+    DossierUtilisateurEssai utilisateur;
+    if (!dossierPossible) {
+      EcritContenu(utilisateur / "fichier", "pas un dossier");
+      ::setenv("XDG_DATA_HOME", (utilisateur / "fichier" / "donnees").c_str(), 1);
+    }
+    OublieCorrectionsTT();
+    auto bloc = std::make_unique<Définitions>();
+    InitialiseCouleurs(*bloc);
+    Principal p(*bloc);
+    p.FinProgramme = [] {};
+    {
+      ScenarioVerifie demarrage;
+      demarrage.Remplit([](QWidget& ecran) {
+        QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
+      });
+      demarrage.RepondOK().RepondOK();
+      p.Demarre();
+      EXPECT_EQ(TitresBoites(demarrage),
+                (std::vector<QString>{QString::fromUtf8(textes::kTitreAvertissement),
+                                      QString::fromUtf8(textes::kTitreFichierAbsent)}))
+          << quoi << " : the accuracy warning, and the stars this program folder lacks";
+    }
+    EXPECT_EQ(bloc->CorrectionsTTAJour, VRAI) << quoi;
+
+    ScenarioVerifie menu;
+    std::vector<bool> actifs;
+    if (dossierPossible) {
+      menu.Repond(plateforme::Reponse::Non);
+    } else {
+      menu.Remplit([&](QWidget& f) {
+            auto& t = dynamic_cast<TableauSecondesIntercalaires&>(f);
+            actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+            t.Command4->click();
+          })
+          .RepondOK();
+    }
+    p.Commande(QStringLiteral("PaletteTemps"));
+    EXPECT_EQ(TitresBoites(menu),
+              (std::vector<QString>{QString::fromUtf8(dossierPossible ? textes::kTitreSecondesAJour
+                                                                      : kTitreEnregistrementTT)}))
+        << quoi;
+    if (!dossierPossible) {
+      EXPECT_EQ(actifs, std::vector<bool>(3, false)) << quoi << " : no change offered";
+    }
+  }
+  EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee());
 }
