@@ -79,6 +79,29 @@ QStringList BoitesDemandees(const Scenario& s) {
   return l;
 }
 
+// What the list showed when it opened: its lines, and which of its three changes it offered.
+struct Ouverture {
+  int lignes = -1;
+  std::vector<bool> actifs;
+};
+
+// Opens the list as the menu does and closes it by « Retour », after `avant` ran in it; its box
+// at opening, when `boite`, is answered OK.
+Ouverture OuvreEtFerme(Définitions& d, Scenario& s, bool boite,
+                       const std::function<void(TableauSecondesIntercalaires&)>& avant = nullptr) {
+  Ouverture o;
+  s.Remplit([&](QWidget& f) {
+    auto& t = Comme<TableauSecondesIntercalaires>(f);
+    o.lignes = t.List1->count();
+    o.actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+    if (avant) avant(t);
+    t.Command4->click();
+  });
+  if (boite) s.RepondOK();
+  OuvreEditeurCorrectionsTT(nullptr, d);
+  return o;
+}
+
 class FenetresCorrectionsTT : public AvecFichierCorrectionsTT {
  protected:
   void SetUp() override {
@@ -573,20 +596,15 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
     fs::remove_all(programme / "CorrectionsTT.dat");
     c.pose();
     const std::string avant = contenu();
-    int lignes = -1, boitesALaReouverture = -1;
-    std::vector<bool> actifs;
+    int boitesALaReouverture = -1;
     Scenario s;
-    s.Remplit([&](QWidget& f) {
-      auto& t = Comme<TableauSecondesIntercalaires>(f);
-      lignes = t.List1->count();
-      actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+    const Ouverture o = OuvreEtFerme(d, s, c.titre != nullptr, [&](TableauSecondesIntercalaires& t) {
       // As when one of its dialogs closes.
       t.Activation();
       boitesALaReouverture = static_cast<int>(BoitesDemandees(s).size());
-      t.Command4->click();
     });
-    if (c.titre) s.RepondOK();
-    OuvreEditeurCorrectionsTT(nullptr, d);
+    const int lignes = o.lignes;
+    const std::vector<bool>& actifs = o.actifs;
     EXPECT_EQ(s.Restantes(), 0u) << c.quoi << " : " << s.Manque();
     EXPECT_EQ(lignes, c.lignes) << c.quoi;
     EXPECT_EQ(actifs, std::vector<bool>({c.modifiable, c.modifiable, c.modifiable})) << c.quoi;
@@ -867,23 +885,14 @@ TEST_F(FenetresCorrectionsTT, LOuvertureLitLaListeUneFoisEtNEcritRien) {
     // Every write of a file is counted; the first one fails.
     int ecritures = 0;
     plateforme::FixeControleAvantRenommage([&](const fs::path&) { return ++ecritures > 1; });
-    int lignes = -1;
-    std::vector<bool> actifs;
     Scenario s;
-    s.Remplit([&](QWidget& f) {
-      auto& t = Comme<TableauSecondesIntercalaires>(f);
-      lignes = t.List1->count();
-      actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
-      t.Command4->click();
-    });
-    if (c.titre) s.RepondOK();
-    OuvreEditeurCorrectionsTT(nullptr, d);
+    const Ouverture o = OuvreEtFerme(d, s, c.titre != nullptr);
     plateforme::FixeControleAvantRenommage(nullptr);
     EXPECT_EQ(s.Restantes(), 0u) << c.quoi << " : " << s.Manque();
     EXPECT_TRUE(etat() == avant) << c.quoi << " : the user's data folder changed";
     EXPECT_EQ(ecritures, c.copie ? 0 : 1) << c.quoi << " : the user's copy tried once, by the read";
-    EXPECT_EQ(lignes, c.lignes) << c.quoi;
-    EXPECT_EQ(actifs, std::vector<bool>(3, c.titre == nullptr)) << c.quoi;
+    EXPECT_EQ(o.lignes, c.lignes) << c.quoi;
+    EXPECT_EQ(o.actifs, std::vector<bool>(3, c.titre == nullptr)) << c.quoi;
     EXPECT_EQ(BoitesDemandees(s), c.titre ? QStringList({QString::fromUtf8(c.titre)}) : QStringList())
         << c.quoi;
     if (c.titre && s.Demandes().size() > 1) {
