@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -30,9 +32,11 @@
 #include "astronomie/fenetres/effectue_correction_secondes_intercalaire.h"
 #include "tests/astronomie/fichier_corrections_tt.h"
 #include "plateforme/horloge.h"
+#include "plateforme/surface.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "astronomie/fenetres/supprime_correction_secondes_intercalaire.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
+#include "tests/commun/encre_texte.h"
 
 // Failures show the texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -509,7 +513,8 @@ TEST_F(FenetresCorrectionsTT, FichierAbsent) {
 // When the list opens, it says what the file allows: a damaged file is shown as far as it is
 // whole, with the record that is damaged; a file that cannot be read shows nothing, says why,
 // and proposes no observation to add as if it could be written. Neither can be changed: nothing
-// that the file would refuse is offered. Said once, not at each activation.
+// that the file would refuse is offered, and what is not offered is drawn greyed. Said once, not
+// at each activation.
 TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
   const std::string chemin = (programme / "CorrectionsTT.dat").string();
   const std::string finEndommage =
@@ -559,11 +564,16 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
     const std::string avant = contenu();
     int lignes = -1, boitesALaReouverture = -1;
     std::vector<bool> actifs;
+    std::vector<QColor> encres;  // the captions' ink: Ajouter, Modifier, Supprimer, Retour
+    QColor grise;
     Scenario s;
     s.Remplit([&](QWidget& f) {
       auto& t = Comme<TableauSecondesIntercalaires>(f);
       lignes = t.List1->count();
       actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+      for (QPushButton* b : {t.Command1, t.Command2, t.Command3, t.Command4})
+        encres.push_back(EncreDuTexte(b));
+      grise = QApplication::palette(t.Command1).color(QPalette::Disabled, QPalette::ButtonText);
       // As when one of its dialogs closes.
       t.Activation();
       boitesALaReouverture = static_cast<int>(BoitesDemandees(s).size());
@@ -574,6 +584,15 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
     EXPECT_EQ(s.Restantes(), 0u) << c.quoi << " : " << s.Manque();
     EXPECT_EQ(lignes, c.lignes) << c.quoi;
     EXPECT_EQ(actifs, std::vector<bool>({c.modifiable, c.modifiable, c.modifiable})) << c.quoi;
+    // The ink of each caption on its pixels: the window's text colour (black) on a button that
+    // can be pressed, the platform's greyed text on one that cannot.
+    const QColor noir = plateforme::CouleurQt(d.CouleursInterface[CouleurTexte]);
+    ASSERT_EQ(encres.size(), 4u) << c.quoi;
+    for (size_t i = 0; i < encres.size(); ++i) {
+      const bool actif = i == 3 || c.modifiable;
+      EXPECT_TRUE(actif ? EncreDe(encres[i], noir, grise) : EncreDe(encres[i], grise, noir))
+          << c.quoi << ", Command" << i + 1 << (actif ? " enabled" : " disabled");
+    }
     EXPECT_EQ(BoitesDemandees(s), c.titre ? QStringList({QString::fromUtf8(c.titre)}) : QStringList())
         << c.quoi;
     EXPECT_EQ(boitesALaReouverture, c.titre ? 1 : 0) << c.quoi << " : said once";
