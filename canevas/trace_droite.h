@@ -36,5 +36,5 @@ MarquesSolution CalculeMarquesSolution(const Définitions& d, const SupportGrill
                                        double largeurTrait);
 
 // The refusal of a plot too large for the sheet (OK, exclamation, no Help button).
-inline constexpr const char* TitreTraceImpossible = "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE";
+inline constexpr const char* TitreTraceImpossible = "TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE";
 std::string TexteTraceImpossible();

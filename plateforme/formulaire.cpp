@@ -111,7 +111,11 @@ QFont PoliceFenetre(const QString& nom, double points, bool gras, bool souligne,
 void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit) {
   QPalette p = w->palette();
   for (auto r : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(r, fond);
-  for (auto r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(r, texte);
+  // The text colour of the enabled states only: a disabled control keeps the platform's greyed
+  // text (the disabled group is left to what the widget inherits from the application).
+  for (auto g : {QPalette::Active, QPalette::Inactive})
+    for (auto r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      p.setColor(g, r, texte);
   w->setPalette(p);
   w->setAutoFillBackground(remplit);
 }

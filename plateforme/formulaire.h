@@ -172,7 +172,8 @@ QFont PoliceFenetre(const QString& nom, double points, bool gras = false, bool s
                     bool italique = false);
 
 // Background and text colour of a widget and of what inherits its palette; `remplit`: it
-// paints its background.
+// paints its background. The text colour is that of the enabled widget: disabled, its text is
+// greyed as the platform draws it, on the same background.
 void Colore(QWidget* w, const QColor& fond, const QColor& texte, bool remplit = true);
 
 // The help context of a window, a control or a menu item (what F1 opens there).

@@ -22,7 +22,7 @@ class QWidget;
 // `reinitialisePolice` is the window's font reset (by default the common one: "MS Sans Serif"
 // 8, pen 1, transparent fill and text). When the intercept is too large for the sheet, the
 // refusal message is shown over the window, the picture keeps what it showed, and it returns
-// false, so that the window stays on the view it showed.
+// false, so that the window passes over the plot.
 bool AfficheTraceDroite(Définitions& d, plateforme::BoiteImage& picture1,
                         const std::function<void()>& reinitialisePolice = {});
 
@@ -39,6 +39,6 @@ void ImprimeTraceDroite(Définitions& d, QWidget* fenetre);
 void DessineTraceDroite(Définitions& d, plateforme::Surface& s, const SupportGrille& support,
                         int k);
 
-// "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE", its help at ContexteAideCourant: the page of the
+// "TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE", its help at ContexteAideCourant: the page of the
 // exercise whose plot it refuses (each says how large an intercept its plot takes).
 void MessageTraceImpossible(const Définitions& d, QWidget* proprietaire);

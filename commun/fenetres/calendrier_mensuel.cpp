@@ -118,10 +118,6 @@ CalendrierMensuel::CalendrierMensuel(const plateforme::Formulaire& formulaire, D
   Combo1 = Liste(QStringLiteral("Combo1"));
   for (int i = 0; i < 42; ++i) {
     QPushButton* b = Bouton(QString::fromStdString(NomsBoutons()[i]));
-    // The neighbouring months' days are greyed, as disabled buttons are.
-    QPalette p = b->palette();
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(Qt::gray));
-    b->setPalette(p);
     connect(b, &QPushButton::clicked, this, [this, i] { JourClique(i); });
     Command1[i] = b;
   }

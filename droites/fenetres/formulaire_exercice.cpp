@@ -256,21 +256,19 @@ void FormulaireExercice::VueSuivante() {
   const int n = static_cast<int>(membre_.vues.size());
   const int vue = d_.PageAffichee;
   if (vue < 1 || vue > n) return;
-  const int decalage = decalage_;
-  d_.PageAffichee = static_cast<int16_t>(vue % n + 1);
-  const VueExercice& suivante = *VueAffichee();
-  if (suivante.hautEnArrivant) decalage_ = 0;
-  if (!DessineVue()) {
-    // Refused, its box shown once: the view shown stays, with its scroll, its button and its
-    // picture box (drawn again: the box was put back to the sheet's size for the refused view),
-    // so that a later scroll or mode switch draws it and not the refused one.
-    d_.PageAffichee = static_cast<int16_t>(vue);
-    decalage_ = decalage;
-    DessineVue();
-    return;
+  // The views of the cycle from the one after the view shown. A view that refuses to be drawn
+  // has shown its box and is passed over for the next, so that one press shows the box once
+  // and still leaves a sheet that the next press leaves: every sheet stays reachable.
+  for (int pas = 1; pas <= n; ++pas) {
+    d_.PageAffichee = static_cast<int16_t>((vue - 1 + pas) % n + 1);
+    const VueExercice& suivante = *VueAffichee();
+    if (suivante.hautEnArrivant) decalage_ = 0;
+    if (DessineVue()) {
+      BoutonVue->setText(QString::fromUtf8(suivante.legendeBouton));
+      Bulles();
+      return;
+    }
   }
-  BoutonVue->setText(QString::fromUtf8(suivante.legendeBouton));
-  Bulles();
 }
 
 void FormulaireExercice::BasculeMode() {

@@ -39,7 +39,7 @@ struct VueExercice {
   // the top of the sheet at y = `decalage` (0, or the scroll offset), in the mode ModeSolution
   // holds; true when drawn. A drawer that cannot draw (the plot of a too large intercept) says
   // so in its own box, leaves the picture as it was and returns false: the view button then
-  // leaves the window on the view it showed.
+  // passes over it to the view after it.
   std::function<bool(Définitions&, plateforme::BoiteImage&, int decalage)> affiche;
   // Prints the sheet as one job of the print frame, the window owning its boxes and dialogs;
   // ImpressionAbandonnee as the frame leaves it.
@@ -131,8 +131,8 @@ struct MembreExercice {
   // Caption, help context, size, place on the screen or centred, border, colours, buttons
   // (BoutonsExercice; without a view button with one view).
   CadreFenetreFeuille fenetre;
-  // The views in the order of the view button's cycle (1 -> 2 -> ... -> 1); the print command
-  // prints them in that order.
+  // The views in the order of the view button's cycle (1 -> 2 -> ... -> 1; a view that refuses
+  // to be drawn is passed over); the print command prints them in that order.
   std::vector<VueExercice> vues;
   // The scroll steps of "Pg &Up" and "Pg &Down", and of the Page Up and Page Down keys.
   int pasBoutons = 20 * 205;

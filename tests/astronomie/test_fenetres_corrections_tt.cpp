@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -35,9 +37,11 @@
 #include "astronomie/fenetres/effectue_correction_secondes_intercalaire.h"
 #include "tests/astronomie/fichier_corrections_tt.h"
 #include "plateforme/horloge.h"
+#include "plateforme/surface.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "astronomie/fenetres/supprime_correction_secondes_intercalaire.h"
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
+#include "tests/commun/encre_texte.h"
 
 // Failures show the texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -537,7 +541,8 @@ TEST_F(FenetresCorrectionsTT, FichierAbsent) {
 // When the list opens, it says what the file allows: a damaged file is shown as far as it is
 // whole, with the record that is damaged; a file that cannot be read shows nothing, says why,
 // and proposes no observation to add as if it could be written. Neither can be changed: nothing
-// that the file would refuse is offered. Said once, not at each activation.
+// that the file would refuse is offered, and what is not offered is drawn greyed. Said once, not
+// at each activation.
 TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
   const std::string chemin = (programme / "CorrectionsTT.dat").string();
   const std::string finEndommage =
@@ -597,8 +602,13 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
     c.pose();
     const std::string avant = contenu();
     int boitesALaReouverture = -1;
+    std::vector<QColor> encres;  // the captions' ink: Ajouter, Modifier, Supprimer, Retour
+    QColor grise;
     Scenario s;
     const Ouverture o = OuvreEtFerme(d, s, c.titre != nullptr, [&](TableauSecondesIntercalaires& t) {
+      for (QPushButton* b : {t.Command1, t.Command2, t.Command3, t.Command4})
+        encres.push_back(EncreDuTexte(b));
+      grise = QApplication::palette(t.Command1).color(QPalette::Disabled, QPalette::ButtonText);
       // As when one of its dialogs closes.
       t.Activation();
       boitesALaReouverture = static_cast<int>(BoitesDemandees(s).size());
@@ -608,6 +618,15 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
     EXPECT_EQ(s.Restantes(), 0u) << c.quoi << " : " << s.Manque();
     EXPECT_EQ(lignes, c.lignes) << c.quoi;
     EXPECT_EQ(actifs, std::vector<bool>({c.modifiable, c.modifiable, c.modifiable})) << c.quoi;
+    // The ink of each caption on its pixels: the window's text colour (black) on a button that
+    // can be pressed, the platform's greyed text on one that cannot.
+    const QColor noir = plateforme::CouleurQt(d.CouleursInterface[CouleurTexte]);
+    ASSERT_EQ(encres.size(), 4u) << c.quoi;
+    for (size_t i = 0; i < encres.size(); ++i) {
+      const bool actif = i == 3 || c.modifiable;
+      EXPECT_TRUE(actif ? EncreDe(encres[i], noir, grise) : EncreDe(encres[i], grise, noir))
+          << c.quoi << ", Command" << i + 1 << (actif ? " enabled" : " disabled");
+    }
     EXPECT_EQ(BoitesDemandees(s), c.titre ? QStringList({QString::fromUtf8(c.titre)}) : QStringList())
         << c.quoi;
     EXPECT_EQ(boitesALaReouverture, c.titre ? 1 : 0) << c.quoi << " : said once";

@@ -286,15 +286,15 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
   {
     ScenarioVerifie scenario;
     scenario.RepondOK();
-    EXPECT_FALSE(AfficheTraceDroite(d, *picture1)) << "the window keeps the view it showed";
+    EXPECT_FALSE(AfficheTraceDroite(d, *picture1)) << "the window passes over the plot";
     ASSERT_EQ(scenario.Demandes().size(), 1u);
     const Message& m = scenario.Demandes()[0].message;
-    EXPECT_EQ(m.titre, "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE");
+    EXPECT_EQ(m.titre, "TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE");
     EXPECT_EQ(m.texte,
               "     L'intercept est supérieur à 22 miles.\n\n"
               "     Le tracé de la droite de hauteur sur un canevas de Mercator ne peut donc "
-              "pas être affiché ou imprimé.\n\n"
-              "     Car il n'est pas possible d'afficher un canevas de Mercator à cette échelle.");
+              "pas être affiché ou imprimé, car il n'est pas possible d'afficher un canevas de "
+              "Mercator à cette échelle.");
     EXPECT_EQ(m.boutons, Boutons::OK);
     EXPECT_EQ(m.icone, Icone::Exclamation);
     EXPECT_FALSE(m.boutonAide);
@@ -366,7 +366,7 @@ TEST_F(Impression, TraceTropGrandRefuseSansTravail) {
     scenario.RepondOK();
     ImprimeTraceDroite(d, nullptr);
     ASSERT_EQ(scenario.Demandes().size(), 1u);
-    EXPECT_EQ(scenario.Demandes()[0].message.titre, "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE");
+    EXPECT_EQ(scenario.Demandes()[0].message.titre, "TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE");
   }
   EXPECT_TRUE(imprimante->travaux.empty());
   EXPECT_EQ(imprimante->annulations, 0);

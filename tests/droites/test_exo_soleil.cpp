@@ -243,30 +243,49 @@ TEST_F(FenetreSoleil, ViseesRefusees) {
 }
 
 // An intercept too large for the plotting sheet, in statement mode: the view button from view 2
-// shows the refusal and view 2 stays on screen with its caption; the scroll and mode buttons draw
-// it with no box; the view button asks again and shows the box again (every exercise window:
-// test_traces_refuses.cpp).
+// shows the refusal once and passes over the plot to view 1, at the top of its sheet, with its
+// caption and tooltip; the next press goes to view 2 with no box, the next shows the box once
+// more and view 1 again (every exercise window: test_traces_refuses.cpp).
 TEST_F(FenetreSoleil, TraceImpossible) {
   Saisit(ApresMidi, AstreExercice::Soleil);
   SaisitHauteur(ApresMidi, AstreExercice::Soleil, d.HauteurInstrumentaleAleatoire + 0.5f);
   w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));
   ASSERT_FALSE(w.isNull());
+  const QImage feuille1 = w->Picture1->Image();
+  // View 1 scrolled down before it is left: it comes back at its top.
+  w->PageBas->click();
+  ASSERT_LT(w->DecalagePage(), 0);
   w->BoutonVue->click();
+  ASSERT_EQ(w->Vue(), 2);
   const QImage feuille2 = w->Picture1->Image();
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w->BoutonVue->click();
-    ASSERT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE"});
-    // Its help: the Sun exercise's page, which says how large an intercept the plot takes.
-    EXPECT_EQ(TitrePageAide(Boites(scenario)[0].contexteAide),
-              "Exercice de droite de hauteur du Soleil");
+  for (int tour = 1; tour <= 2; ++tour) {
+    SCOPED_TRACE(tour);
+    {
+      ScenarioVerifie scenario;
+      scenario.RepondOK();
+      w->BoutonVue->click();
+      ASSERT_EQ(TitresBoites(scenario),
+                std::vector<QString>{"TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE"});
+      // Its help: the Sun exercise's page, which says how large an intercept the plot takes.
+      EXPECT_EQ(TitrePageAide(Boites(scenario)[0].contexteAide),
+                "Exercice de droite de hauteur du Soleil");
+    }
+    EXPECT_EQ(w->Vue(), 1);
+    EXPECT_EQ(w->DecalagePage(), 0);
+    EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+    EXPECT_EQ(w->BoutonVue->toolTip(),
+              "Cliquez ici pour afficher le canevas pour les calculs de l'intercept et de "
+              "l'azimut");
+    EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
+    EXPECT_EQ(w->Picture1->Image(), feuille1);
+    {
+      ScenarioVerifie rien;
+      w->BoutonVue->click();
+    }
+    EXPECT_EQ(w->Vue(), 2);
+    EXPECT_EQ(w->BoutonVue->text(), "&Tracé de la droite");
+    EXPECT_EQ(w->Picture1->Image(), feuille2);
   }
-  EXPECT_EQ(w->Vue(), 2);
-  EXPECT_EQ(w->BoutonVue->text(), "&Tracé de la droite");
-  EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
-  EXPECT_EQ(w->Picture1->Image(), feuille2);
   {
     ScenarioVerifie scenario;
     w->PageBas->click();
@@ -277,12 +296,6 @@ TEST_F(FenetreSoleil, TraceImpossible) {
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(w->DecalagePage(), 0);
   EXPECT_EQ(w->Picture1->Image(), feuille2);
-  {
-    ScenarioVerifie scenario;
-    scenario.RepondOK();
-    w->BoutonVue->click();
-  }
-  EXPECT_EQ(w->Vue(), 2);
 
   // Printed: sheets 1 and 2, then the box; nothing changes on screen, the run not abandoned.
   {
@@ -290,7 +303,7 @@ TEST_F(FenetreSoleil, TraceImpossible) {
     scenario.RepondOK();
     w->Imprimer->click();
     EXPECT_EQ(TitresBoites(scenario),
-              std::vector<QString>{"TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE"});
+              std::vector<QString>{"TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE"});
   }
   EXPECT_EQ(imprimante->travaux.size(), 2u);
   EXPECT_EQ(d.ImpressionAbandonnee, FAUX);

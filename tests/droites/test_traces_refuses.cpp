@@ -1,6 +1,6 @@
 // The plot of the line of position refused (an intercept too large for the plotting sheet) in
-// every exercise window that has a plot view: one box a request, and the window left on the sheet
-// it showed, its view button, its scroll and its mode switch working as before.
+// every exercise window that has a plot view: one box a press of the view button, which passes
+// over the plot to the first sheet, so that every sheet stays reachable.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "astronomie/calendrier.h"
@@ -51,31 +52,45 @@ Etat EtatDe(const FormulaireExercice& w) {
   return {w.Vue(), w.DecalagePage(), w.BoutonVue->text(), w.BoutonVue->toolTip(),
           w.Picture1->geometry(), w.Picture1->Image()};
 }
+std::string Decrit(const Etat& e) {
+  return "view " + std::to_string(e.vue) + " at " + std::to_string(e.decalage) + ", button " +
+         e.legende.toStdString();
+}
 
-// The view button pressed while the plot cannot be drawn: exactly one box, the plot's refusal
-// (its help the exercise's page, titled `pageAide`), and nothing else changed.
-void RefusUneFois(FormulaireExercice& w, const char* pageAide) {
-  const Etat avant = EtatDe(w);
+// The view button pressed with the plot next: exactly one box, the plot's refusal (its help the
+// exercise's page, titled `pageAide`), and the window then shows `apres`.
+void RefusPuis(FormulaireExercice& w, const char* pageAide, const Etat& apres) {
   {
     ScenarioVerifie scenario;
     scenario.RepondOK();
     w.BoutonVue->click();
     const std::vector<plateforme::Message> boites = Boites(scenario);
     ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].titre, "TRACE DE LA DROITE DE HAUTEUR IMPOSSIBLE");
+    EXPECT_EQ(boites[0].titre, "TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE");
     EXPECT_EQ(TitrePageAide(boites[0].contexteAide), pageAide);
   }
-  EXPECT_TRUE(EtatDe(w) == avant) << "view " << w.Vue() << " at " << w.DecalagePage()
-                                  << ", button " << w.BoutonVue->text().toStdString();
+  const Etat etat = EtatDe(w);
+  EXPECT_TRUE(etat == apres) << Decrit(etat) << ", expected " << Decrit(apres);
+}
+
+// The view button pressed with no refusal to come: no box, and the window then shows `apres`.
+void SansBoitePuis(FormulaireExercice& w, const Etat& apres) {
+  {
+    ScenarioVerifie rien;
+    w.BoutonVue->click();
+  }
+  const Etat etat = EtatDe(w);
+  EXPECT_TRUE(etat == apres) << Decrit(etat) << ", expected " << Decrit(apres);
 }
 
 // In each window, a sight taken 30' above the altitude the body has at the estimated position:
 // an intercept of some 30 miles, more than the 22.5 the plotting sheet takes (ExtensionTrace)
-// and less than the 100 that would turn the sight away. In solution mode the view button goes
-// to view 2, whose sheet is scrolled one Page Down; the plot is asked for: one box, view 2 stays
-// as it was. Then Page Down scrolls view 2 with no box, the statement is shown on view 2 with
-// no box, and the view button asks for the plot again: its box once more, and only it.
-TEST_F(TracesRefuses, LaFenetreResteSurSaFeuille) {
+// and less than the 100 that would turn the sight away. From view 2 the view button asks for
+// the plot: one box, then view 1 at the top of its sheet, its caption and tooltip naming view 2;
+// the next press goes to view 2 with no box, the next gives the box once more and view 1 again.
+// In the statement and in the solution, from view 2 at its top or scrolled down, and after
+// view 1 was scrolled.
+TEST_F(TracesRefuses, LeTraceRefuseMeneALaPremiereFeuille) {
   struct Cas {
     const char* fenetre;
     AstreExercice astre;
@@ -125,32 +140,72 @@ TEST_F(TracesRefuses, LaFenetreResteSurSaFeuille) {
     } ferme{w};
     ASSERT_EQ(ExtensionTrace(d.Intercept, d.AzimutVrai), 0) << "intercept " << d.Intercept;
 
-    w->BoutonMode->click();
-    w->BoutonVue->click();
-    w->PageBas->click();
-    ASSERT_EQ(w->Vue(), 2);
-    const int decalage = w->DecalagePage();
-    ASSERT_LT(decalage, 0);
-    EXPECT_EQ(w->BoutonVue->text(), "&Tracé de la droite");
-    EXPECT_EQ(w->BoutonVue->toolTip(), "Cliquez ici pour afficher le tracé de la droite de hauteur");
-    EXPECT_EQ(w->Picture1->geometry(), plateforme::RectTwips(0, 0, 11895, 7915));
-    ASSERT_NO_FATAL_FAILURE(RefusUneFois(*w, c.pageAide));
+    // The statement: view 1 as opened, view 2 as the view button brings it; then the plot
+    // asked for: its box, and view 1 again.
+    const Etat enonce1 = EtatDe(*w);
+    ASSERT_EQ(enonce1.vue, 1);
+    EXPECT_EQ(enonce1.decalage, 0);
+    EXPECT_EQ(enonce1.legende, "&Intercept et azimut");
+    EXPECT_EQ(enonce1.bulle,
+              "Cliquez ici pour afficher le canevas pour les calculs de l'intercept et de "
+              "l'azimut");
+    EXPECT_EQ(enonce1.boite, plateforme::RectTwips(0, 0, 11895, 7915));
+    {
+      ScenarioVerifie rien;
+      w->BoutonVue->click();
+    }
+    const Etat enonce2 = EtatDe(*w);
+    ASSERT_EQ(enonce2.vue, 2);
+    EXPECT_EQ(enonce2.legende, "&Tracé de la droite");
+    EXPECT_EQ(enonce2.bulle, "Cliquez ici pour afficher le canevas de Mercator");
+    ASSERT_NO_FATAL_FAILURE(RefusPuis(*w, c.pageAide, enonce1));
 
+    // The solution, on view 1 with no box; view 2 as the view button brings it.
+    {
+      ScenarioVerifie rien;
+      w->BoutonMode->click();
+    }
+    EXPECT_EQ(d.ModeSolution, VRAI);
+    const Etat solution1 = EtatDe(*w);
+    EXPECT_EQ(solution1.vue, 1);
+    EXPECT_EQ(solution1.legende, enonce1.legende);
+    EXPECT_EQ(solution1.bulle, enonce1.bulle);
+    EXPECT_NE(solution1.image, enonce1.image) << "the solution's cells filled";
+    {
+      ScenarioVerifie rien;
+      w->BoutonVue->click();
+    }
+    const Etat solution2 = EtatDe(*w);
+    ASSERT_EQ(solution2.vue, 2);
+    EXPECT_EQ(solution2.decalage, 0);
+    EXPECT_EQ(solution2.legende, "&Tracé de la droite");
+    EXPECT_EQ(solution2.bulle, "Cliquez ici pour afficher le tracé de la droite de hauteur");
+
+    // View 2 scrolled, then the plot asked for: its box, and the first sheet at its top.
+    w->PageBas->click();
+    ASSERT_LT(w->DecalagePage(), 0);
+    ASSERT_NO_FATAL_FAILURE(RefusPuis(*w, c.pageAide, solution1));
     // Page Down scrolls the sheet shown, and asks nothing.
     {
       ScenarioVerifie rien;
-      const QImage feuille = w->Picture1->Image();
       w->PageBas->click();
-      EXPECT_LT(w->DecalagePage(), decalage);
-      EXPECT_NE(w->Picture1->Image(), feuille) << "the sheet drawn further down";
-      w->BoutonMode->click();
-      EXPECT_EQ(d.ModeSolution, FAUX);
+      EXPECT_LT(w->DecalagePage(), 0);
+      EXPECT_NE(w->Picture1->Image(), solution1.image) << "the sheet drawn further down";
     }
-    EXPECT_EQ(w->Vue(), 2);
+    EXPECT_EQ(w->Vue(), 1);
+    // Every sheet reachable, the box once a press.
+    ASSERT_NO_FATAL_FAILURE(SansBoitePuis(*w, solution2));
+    ASSERT_NO_FATAL_FAILURE(RefusPuis(*w, c.pageAide, solution1));
+    ASSERT_NO_FATAL_FAILURE(SansBoitePuis(*w, solution2));
+
+    // Back to the statement on view 2, with no box; the plot asked for again.
+    {
+      ScenarioVerifie rien;
+      w->BoutonMode->click();
+    }
     EXPECT_EQ(w->BoutonMode->text(), "&Solution");
-    // One box a request: the plot asked for again, in statement mode.
-    ASSERT_NO_FATAL_FAILURE(RefusUneFois(*w, c.pageAide));
-    EXPECT_EQ(w->BoutonVue->toolTip(), "Cliquez ici pour afficher le canevas de Mercator");
+    EXPECT_TRUE(EtatDe(*w) == enonce2) << Decrit(EtatDe(*w));
+    ASSERT_NO_FATAL_FAILURE(RefusPuis(*w, c.pageAide, enonce1));
   }
 }
 

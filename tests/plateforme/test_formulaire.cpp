@@ -18,11 +18,13 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
+#include <optional>
 #include <stdexcept>
 
 #include "plateforme/boite_image.h"
 #include "plateforme/formulaire.h"
 #include "plateforme/surface.h"
+#include "tests/commun/encre_texte.h"
 
 using namespace plateforme;
 using G = GenreControle;
@@ -375,5 +377,73 @@ TEST(Formulaire, CadresFixesEtRedimensionnable) {
     d.resize(Pixels(6000), Pixels(4000));
     EXPECT_EQ(d.size() != QSize(Pixels(4500), Pixels(3000)), redimensionnable);
     EXPECT_EQ(d.Bouton("Command1")->geometry(), bouton);
+  }
+}
+
+// A disabled control is drawn as the platform draws one: its text in the platform's disabled
+// text colour, on the background its row gives; the same control enabled keeps the colours of
+// its row. Read on the pixels, kind by kind, with colours like the program's table (a light
+// background, black text, a blue caption, light yellow fields).
+TEST(Formulaire, ControleDesactiveGriseCommeLaPlateforme) {
+  const QColor fond(236, 233, 216), noir(0, 0, 0), bleu(0, 0, 200), champ(255, 255, 200);
+  const Habillage programme{[](int role) {
+                              switch (role) {
+                                case RoleFond: return RGB(236, 233, 216);
+                                case RoleTexte: return RGB(0, 0, 0);
+                                case RoleBordure: return RGB(50, 50, 50);
+                                case RoleChamp: return RGB(255, 255, 200);
+                                default: return RGB(0, 0, 200);
+                              }
+                            },
+                            [] { return false; }};
+  struct Cas {
+    G genre;
+    const char* actif;
+    const char* inactif;
+    int couleurTexte;            // 0: the kind's
+    QColor texte;                // its text colour, enabled
+    QPalette::ColorRole role;    // the palette role the style draws its text with
+    std::optional<QColor> sous;  // the background beside its text, where it is plain
+  };
+  const Cas cas[] = {
+      {G::Bouton, "Command1", "Command2", 0, noir, QPalette::ButtonText, std::nullopt},
+      {G::Option, "Option1", "Option2", 0, noir, QPalette::WindowText, fond},
+      {G::Case, "Check1", "Check2", 0, noir, QPalette::WindowText, fond},
+      {G::Etiquette, "Label1", "Label2", 0, noir, QPalette::WindowText, fond},
+      {G::Etiquette, "Label3", "Label4", 4, bleu, QPalette::WindowText, fond},
+      {G::Texte, "Text1", "Text2", 0, noir, QPalette::Text, champ},
+      {G::Cadre, "Frame1", "Frame2", 0, QColor(50, 50, 50), QPalette::WindowText, fond},
+      {G::Liste, "Combo1", "Combo2", 0, noir, QPalette::ButtonText, std::nullopt},
+  };
+  Formulaire modele{.nom = "Etats", .largeur = 6000, .hauteur = 5000};
+  double y = 60;
+  for (const Cas& c : cas) {
+    for (const char* nom : {c.actif, c.inactif})
+      modele.controles.push_back({.genre = c.genre,
+                                  .nom = nom,
+                                  .place = {nom == c.actif ? 60.0 : 3060.0, y, 2400, 450},
+                                  .texte = "Hauteur",
+                                  .couleurTexte = c.couleurTexte,
+                                  .style = nom == c.actif ? 0u : unsigned{Desactive}});
+    y += 600;
+  }
+  Dialogue f(modele, programme);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.actif);
+    QWidget* actif = f.Widget(QString::fromUtf8(c.actif));
+    QWidget* inactif = f.Widget(QString::fromUtf8(c.inactif));
+    ASSERT_FALSE(inactif->isEnabled());
+    for (QWidget* w : {actif, inactif})
+      if (auto* l = qobject_cast<QComboBox*>(w)) l->addItem(QStringLiteral("Hauteur"));
+    const QColor grise = QApplication::palette(inactif).color(QPalette::Disabled, c.role);
+    EXPECT_TRUE(EncreDe(EncreDuTexte(actif), c.texte, grise)) << "enabled";
+    EXPECT_TRUE(EncreDe(EncreDuTexte(inactif), grise, c.texte)) << "disabled";
+    // The background its row gives, in both states, away from the text and the indicators.
+    const QImage imageActif = actif->grab().toImage(), imageInactif = inactif->grab().toImage();
+    const QPoint cote(actif->width() * 3 / 4, actif->height() / 2);
+    EXPECT_EQ(imageInactif.pixelColor(cote), imageActif.pixelColor(cote));
+    if (c.sous) {
+      EXPECT_EQ(imageActif.pixelColor(cote), *c.sous);
+    }
   }
 }

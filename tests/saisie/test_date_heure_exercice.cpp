@@ -18,6 +18,7 @@
 #include "saisie/fenetres/calendrier_perpetuel_exercice.h"
 #include "saisie/fenetres/choix_heure_exercice.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/encre_texte.h"
 #include "tests/commun/instant.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -119,6 +120,13 @@ TEST_F(DateHeureExercice, CalendrierGrillesEtReports) {
       EXPECT_EQ(c.Command1[i]->text().toInt(), i < 28 ? i + 1 : i - 27) << i;
       EXPECT_EQ(c.Command1[i]->isEnabled(), i < 28) << i;
     }
+    // On the pixels: March's days greyed as the platform greys a disabled button, February's in
+    // the window's text colour.
+    const QColor grise =
+        QApplication::palette(c.Command1[28]).color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor noir = plateforme::CouleurQt(d.CouleursInterface[CouleurTexte]);
+    EXPECT_TRUE(EncreDe(EncreDuTexte(c.Command1[27]), noir, grise)) << "28 February";
+    EXPECT_TRUE(EncreDe(EncreDuTexte(c.Command1[28]), grise, noir)) << "1 March";
     // August 2010 starts on a Sunday: the seventh cell, after six greyed days of July.
     c.Combo1->setCurrentIndex(7);
     EXPECT_EQ(c.PremierJourGrille(), 6);
