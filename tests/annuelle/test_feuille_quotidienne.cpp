@@ -141,7 +141,7 @@ TEST(FeuilleQuotidienne, AideDitLaPhaseImprimee) {
   EXPECT_NE(texte.find("href=\"phases_lune.html\""), std::string::npos)
       << "the help leads to the Moon-phase document, where the day of a phase is read";
   texte = std::regex_replace(texte, std::regex("<[^>]*>"), "");
-  texte = std::regex_replace(texte, std::regex("\\s+"), " ");
+  texte = std::regex_replace(texte, std::regex("\\s+|&nbsp;"), " ");  // a non-breaking blank too
   EXPECT_NE(texte.find("dernière phase principale passée à 0 h"), std::string::npos);
   static const char* const mois[] = {"janvier", "février", "mars",      "avril",   "mai",
                                      "juin",    "juillet", "août",      "septembre", "octobre",

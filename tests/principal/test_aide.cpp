@@ -136,11 +136,12 @@ std::string PageAide(const std::filesystem::path& page) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// The words a reader reads: tags, the title and the link back to the contents left out.
+// The words a reader reads: tags, the title and the link back to the contents left out; a
+// non-breaking blank parts words as a blank does.
 int MotsDeLaPage(std::string html) {
   html = std::regex_replace(html, std::regex("<title>.*</title>"), " ");
   html = std::regex_replace(html, std::regex("<a href=\"sommaire.html\">[^<]*</a>"), " ");
-  html = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+  html = std::regex_replace(html, std::regex("<[^>]*>|&nbsp;|\u00a0"), " ");
   int mots = 0;
   static const std::regex mot(R"([A-Za-z0-9\x80-\xff][A-Za-z0-9\x80-\xff'’,.°]*)");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), mot); it != std::sregex_iterator();

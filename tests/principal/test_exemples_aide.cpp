@@ -45,7 +45,8 @@ std::string TexteAide(const std::string& page) {
   std::string t((std::istreambuf_iterator<char>(f)), {});
   t = std::regex_replace(t, std::regex("<[^>]*>"), " ");
   for (const auto& [entite, c] : std::vector<std::pair<std::string, std::string>>{
-           {"&#x27;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"\u00a0", " "}})
+           {"&#x27;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&nbsp;", " "},
+           {"\u00a0", " "}})
     for (std::size_t i; (i = t.find(entite)) != std::string::npos;) t.replace(i, entite.size(), c);
   return std::regex_replace(t, std::regex("\\s+"), " ");
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ constexpr Faute kFautes[] = {
     {"Page& &Suivante", "Page &Suivante"},
     {"x - 2, ou x", "x - 2, où x"},
     {"Latitude moyenne (minutes\"", "Latitude moyenne (minutes)"},
+    // The help and the guide (their blanks are held by BlancsDesSignesDansCeQueLitLUtilisateur).
+    {"<b>VENUS</b>", "<b>VÉNUS</b>, as the daily page prints it"},
+    {"cocher la case qui dit", "cochez la case qui dit"},
 };
 
 std::string Contenu(const fs::path& chemin) {
@@ -92,6 +96,65 @@ TEST(Orthographe, AucuneFauteCorrigeeNeRevient) {
                     << faute.correction << " »";
     }
   }
+}
+
+// What the reader reads of a help page: its text, each tag left as a mark that is no blank (so
+// that the menu « <b>?</b> » is no question mark after a blank), <code> left out.
+std::string TexteDeLaPage(const std::string& html) {
+  static const std::regex code("<code>[^<]*</code>");
+  static const std::regex balise("<[^>]*>");
+  return std::regex_replace(std::regex_replace(html, code, "\x01"), balise, "\x01");
+}
+
+// What the reader reads of the guide: its text, each control word with the blank that ends it
+// left as a mark that is no blank; the quotation marks, escaped in Windows-1252, as themselves.
+std::string TexteDuGuide(std::string rtf) {
+  for (const auto& [code, signe] : {std::pair{"\\'ab", "«"}, std::pair{"\\'bb", "»"}})
+    for (std::size_t i; (i = rtf.find(code)) != std::string::npos;) rtf.replace(i, 4, signe);
+  static const std::regex motDeControle(R"(\\[a-z]+-?[0-9]* ?)");
+  return std::regex_replace(rtf, motDeControle, "\x01");
+}
+
+// What the reader reads of the README: its text, code left out (blocks, indented blocks, spans).
+std::string TexteDuLisezMoi(const std::string& md) {
+  static const std::regex code(R"(```[^`]*```|\n\n(    [^\n]*\n)+|`[^`]*`)");
+  return std::regex_replace(md, code, "\n\x01\n");
+}
+
+// In the help, the guide and the README, the blank before « : », « ; », « ! » and « ? » and
+// the blanks inside « » are non-breaking (&nbsp; in the help, \~ in the guide, U+00A0 in the
+// README), and no straight double quote stands for « » (the help's only ones follow a number:
+// seconds of arc).
+TEST(Orthographe, BlancsDesSignesDansCeQueLitLUtilisateur) {
+  const fs::path racine = VELTARIS_SOURCES;
+  std::vector<std::pair<fs::path, std::string>> textes;
+  for (const auto& e : fs::directory_iterator(racine / "donnees" / "Aide"))
+    if (e.path().extension() == ".html")
+      textes.emplace_back(e.path(), TexteDeLaPage(Contenu(e.path())));
+  ASSERT_GT(textes.size(), 60u);
+  textes.emplace_back(racine / "donnees" / "Mode d'emploi.rtf",
+                      TexteDuGuide(Contenu(racine / "donnees" / "Mode d'emploi.rtf")));
+  textes.emplace_back(racine / "README.md", TexteDuLisezMoi(Contenu(racine / "README.md")));
+  // A breaking blank (or a line break) before a sign or inside the quotation marks; a straight
+  // double quote after anything but a digit.
+  static const std::regex faute(R"re([ \t\r\n]+[:;!?]|«[ \t\r\n]|[ \t\r\n]»|(^|[^0-9])")re");
+  int signes = 0;
+  static const std::regex signe("(&nbsp;|\\\\~|\u00a0)([:;!?]|»)");
+  for (const auto& [fichier, texte] : textes) {
+    signes += static_cast<int>(std::distance(
+        std::sregex_iterator(texte.begin(), texte.end(), signe), std::sregex_iterator()));
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), faute);
+         it != std::sregex_iterator(); ++it) {
+      const auto i = static_cast<std::size_t>(it->position());
+      std::string autour = texte.substr(i >= 30 ? i - 30 : 0, 60);
+      std::replace(autour.begin(), autour.end(), '\x01', '|');
+      ADD_FAILURE() << fichier.filename().string() << " : « " << autour << " »";
+    }
+  }
+  // The texts were read: the help's pages, the guide and the README held 1,347 signs and closing
+  // quotation marks after their non-breaking blank when this test was written; a text not found
+  // or read as empty would take hundreds away.
+  EXPECT_GT(signes, 1000);
 }
 
 }  // namespace
