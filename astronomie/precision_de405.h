@@ -18,8 +18,8 @@ inline constexpr int kPremiereAnneeDE405 = 1961;
 inline constexpr int kDerniereAnneeDE405 = 2059;
 
 inline constexpr PrecisionDE405 kPrecisionsDE405[] = {
-    {CorpsPrecision::Soleil, 6},  {CorpsPrecision::Venus, 6},   {CorpsPrecision::PointVernal, 6},
-    {CorpsPrecision::Jupiter, 8}, {CorpsPrecision::Saturne, 8}, {CorpsPrecision::Mars, 12},
+    {CorpsPrecision::PointVernal, 3}, {CorpsPrecision::Soleil, 6},  {CorpsPrecision::Venus, 6},
+    {CorpsPrecision::Saturne, 7},     {CorpsPrecision::Jupiter, 8}, {CorpsPrecision::Mars, 12},
     {CorpsPrecision::Lune, 15},
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "astronomie/precision_de405.h"
+#include "commun/textes_nombres.h"
 
 namespace textes {
 
@@ -47,17 +48,12 @@ const char* NomCorpsPrecision(CorpsPrecision corps) {
   return "";
 }
 
-// The lines of the warning's list of figures, each the bodies it names, in order.
+// The lines of the warning's list of figures, each the bodies it names, the smallest figure first.
 const std::vector<std::vector<CorpsPrecision>>& LignesPrecision() {
   using enum CorpsPrecision;
   static const std::vector<std::vector<CorpsPrecision>> lignes = {
-      {Soleil, Venus, PointVernal}, {Jupiter, Saturne}, {Mars, Lune}};
+      {PointVernal, Soleil, Venus}, {Saturne, Jupiter}, {Mars, Lune}};
   return lignes;
-}
-
-// « 1,2 » for 12 tenths.
-std::string Dixiemes(int dixiemes) {
-  return std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10);
 }
 
 // « A », « A et B », « A, B et C ».
@@ -79,7 +75,7 @@ std::string LignePrecision(const std::vector<CorpsPrecision>& corps) {
     const bool premier = i == 0;
     for (; i < corps.size() && DixiemesPrecisionDE405(corps[i]) == dixiemes; ++i)
       noms.push_back(NomCorpsPrecision(corps[i]));
-    ligne += (premier ? "" : " et ") + Dixiemes(dixiemes) +
+    ligne += (premier ? "" : " et ") + TexteUneDecimale(dixiemes) +
              (!premier ? "" : dixiemes < 20 ? " seconde d'arc" : " secondes d'arc") + " pour " +
              Enumeration(noms);
   }
