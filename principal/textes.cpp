@@ -1,6 +1,10 @@
 #include "principal/textes.h"
 
 #include <filesystem>
+#include <vector>
+
+#include "astronomie/precision_de405.h"
+#include "commun/textes_nombres.h"
 
 namespace textes {
 
@@ -28,8 +32,63 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
          "le menu principal.";
 }
 
+namespace {
+
+// The bodies as the accuracy warning names them.
+const char* NomCorpsPrecision(CorpsPrecision corps) {
+  switch (corps) {
+    case CorpsPrecision::Soleil: return "le Soleil";
+    case CorpsPrecision::Lune: return "la Lune";
+    case CorpsPrecision::Venus: return "Vénus";
+    case CorpsPrecision::Mars: return "Mars";
+    case CorpsPrecision::Jupiter: return "Jupiter";
+    case CorpsPrecision::Saturne: return "Saturne";
+    case CorpsPrecision::PointVernal: return "le point vernal";
+  }
+  return "";
+}
+
+// The lines of the warning's list of figures, each the bodies it names, the smallest figure first.
+const std::vector<std::vector<CorpsPrecision>>& LignesPrecision() {
+  using enum CorpsPrecision;
+  static const std::vector<std::vector<CorpsPrecision>> lignes = {
+      {PointVernal, Soleil, Venus}, {Saturne, Jupiter}, {Mars, Lune}};
+  return lignes;
+}
+
+// « A », « A et B », « A, B et C ».
+std::string Enumeration(const std::vector<std::string>& noms) {
+  std::string t;
+  for (std::size_t i = 0; i < noms.size(); ++i)
+    t += (i == 0 ? "" : i + 1 == noms.size() ? " et " : ", ") + noms[i];
+  return t;
+}
+
+// One line of the list: the bodies that follow one another with the same figure are named
+// together after it, the first figure with its unit: « - 1,2 seconde d'arc pour Mars et 1,5 pour
+// la Lune ».
+std::string LignePrecision(const std::vector<CorpsPrecision>& corps) {
+  std::string ligne = "- ";
+  for (std::size_t i = 0; i < corps.size();) {
+    const int dixiemes = DixiemesPrecisionDE405(corps[i]);
+    std::vector<std::string> noms;
+    const bool premier = i == 0;
+    for (; i < corps.size() && DixiemesPrecisionDE405(corps[i]) == dixiemes; ++i)
+      noms.push_back(NomCorpsPrecision(corps[i]));
+    ligne += (premier ? "" : " et ") + TexteUneDecimale(dixiemes) +
+             (!premier ? "" : dixiemes < 20 ? " seconde d'arc" : " secondes d'arc") + " pour " +
+             Enumeration(noms);
+  }
+  return ligne;
+}
+
+}  // namespace
+
 std::string AvertissementPrecision() {
   const std::string retrait(11, ' ');
+  std::string liste;
+  for (const auto& ligne : LignesPrecision())
+    liste += (liste.empty() ? "" : kCRLF) + retrait + LignePrecision(ligne);
   return std::string(
              "     Ce programme permet d'éditer des éphémérides avec une précision acceptable pour "
              "la plupart des besoins usuels de la navigation.") +
@@ -42,11 +101,10 @@ std::string AvertissementPrecision() {
          "les planètes, ELP 2000-82B pour la Lune), celles des étoiles par les formules de l'UAI "
          "à partir du catalogue Hipparcos." +
          "\r \n" +
-         "     Comparés à l'éphéméride JPL DE405 de 1961 à 2059, les angles horaires et les "
-         "déclinaisons calculés s'en écartent au plus de :" +
-         "\r\n\n" + retrait + "- 0,6 seconde d'arc pour le Soleil, Vénus et le point vernal" +
-         kCRLF + retrait + "- 0,8 seconde d'arc pour Jupiter et Saturne" + kCRLF + retrait +
-         "- 1,2 seconde d'arc pour Mars et 1,5 pour la Lune." + "\r\n\n" +
+         "     Comparés à l'éphéméride JPL DE405 de " + std::to_string(kPremiereAnneeDE405) + " à " +
+         std::to_string(kDerniereAnneeDE405) +
+         ", les angles horaires et les déclinaisons calculés s'en écartent au plus de :" +
+         "\r\n\n" + liste + "." + "\r\n\n" +
          "     Ces écarts sont bien inférieurs au dixième de minute d'arc (6 secondes) auquel les "
          "tables sont imprimées : l'erreur d'une valeur lue est celle de son arrondi.";
 }

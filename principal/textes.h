@@ -13,7 +13,8 @@ namespace textes {
 std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere);
 inline const char* kTitreMiseAJourSecondes = "ATTENTION MISE A JOUR RECOMMANDEE !";
 
-// "AVERTISSEMENT IMPORTANT": the accuracy warning shown at every start.
+// "AVERTISSEMENT IMPORTANT": the accuracy warning shown at every start, with the figures of the
+// measured precision (astronomie/precision_de405.h).
 std::string AvertissementPrecision();
 inline const char* kTitreAvertissement = "AVERTISSEMENT IMPORTANT";
 

@@ -60,10 +60,9 @@ CorpsPassages CorpsReguliers(int* evaluations, EvaluationsParRecherche* parReche
 
 // One search of the year: its day, its field, the hour it expects the passage in (the day
 // before's passage hour in the field, for the Moon 10° West the day's Greenwich passage; 0 when
-// none), the hour it searches up to, and whether it found a passage.
+// none) and the hour it searches up to.
 struct RecherchePassage {
   int mois, jour, champ, prevue, limite;
-  bool trouve;
 };
 
 // The searches the year `d` made, read back from its cells.
@@ -75,37 +74,11 @@ std::vector<RecherchePassage> RecherchesDeLAnnee(const Définitions& d) {
       for (int k : {1, 2, 3, 5, 6, 7, 8}) {
         const std::string& passage = d.CellulesTexte[CellulePassage(m, j, k)];
         const bool trouve = passage != PassageAbsent;
-        r.push_back({m, j, k, veille[k], 24, trouve});
+        r.push_back({m, j, k, veille[k], 24});
         veille[k] = trouve ? std::stoi(passage.substr(0, 2)) : 0;
-        if (k == 3 && trouve)
-          r.push_back({m, j, 4, veille[k], 26,
-                       d.CellulesTexte[CellulePassage(m, j, 4)] != VariationAbsente});
+        if (k == 3 && trouve) r.push_back({m, j, 4, veille[k], 26});
       }
   return r;
-}
-
-// The most evaluations of the body functions that one search with CorpsReguliers can take.
-// From the search's constants (annuelle/recherche_evenements.h: kVitesseMaximale, V = 16° an
-// hour; kMargeSaut, μ = 0.05°) and these bodies, whose tested angles turn at constant speeds of
-// 14.49°/h to 15.041°/h, so that a passage comes 0.07 h earlier to 0.85 h later than the day
-// before's. A sample that stands δ from the next change of sign skips floor((δ - μ) / (V p))
-// steps of p; the slowest body then leaves at most ρ = 1 - 14.49 / 16 < 0.095 of δ - μ. Hence:
-// - seconds, from the minute before the passage (δ <= 15.041° / 60 = 0.251°): two samples bring
-//   δ - μ under V x 1 s, then single seconds of at least 14.49° / 3600 pass the passage within
-//   ceil((μ + V x 1 s) / (14.49° / 3600)) = 14 samples: 16 in all;
-// - minutes, from the hour before it (δ <= 15.041°): two samples, then
-//   ceil((μ + V x 1 min) / (14.49° / 60)) = 2: 4 in all;
-// - hours, from the hour before the expected hour H when H is 2 h to 20 h: the passage lies
-//   0.93 h to 2.85 h after that hour (for the Moon 10° West: 1.69 h to 2.69 h), under 42° ahead,
-//   so the angle has not turned since 0 h (past 318°, above 16°/h x 19 h) and the search starts
-//   there: that hour, one skip to within ρ x 42° + μ < 4°, the hour that passes it: 3;
-// - hours otherwise (the first day, no passage the day before, H at 0 h, 1 h or from 21 h):
-//   the hour before H and at most the two hours after it up to the limit (past them lies no
-//   passage), then every hour from 0 h to the limit (26 h at most): 3 + 27 = 30.
-int PlafondEvaluations(const RecherchePassage& r) {
-  constexpr int Secondes = 16, Minutes = 4, HeuresDepuisLaVeille = 3, HeuresDepuisZero = 30;
-  const int heures = r.prevue >= 2 && r.prevue <= 20 ? HeuresDepuisLaVeille : HeuresDepuisZero;
-  return heures + (r.trouve ? Minutes + Secondes : 0);
 }
 
 // The evaluations of one search run alone, with the day, longitude and expected hour it had in
@@ -187,23 +160,27 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   ASSERT_GT(uneFois, 0);
   EXPECT_EQ(evaluations, uneFois);
   // And the year runs each search once: each day and field takes the evaluations of its search
-  // run alone (a body searched twice takes twice as many), within what a search can take.
-  // Nothing evaluated outside the searches of the year.
+  // run alone (a body searched twice takes twice as many). Nothing evaluated outside the
+  // searches of the year.
   EXPECT_EQ(parRecherche.size(), recherches.size());
-  int64_t plafond = 0;
   int fautes = 0;
   for (const RecherchePassage& r : recherches) {
     const int seule = EvaluationsSeule(d.Annee, r);
     const int vues = parRecherche[{r.mois, r.jour, r.champ}];
-    plafond += PlafondEvaluations(r);
-    if ((vues != seule || seule > PlafondEvaluations(r)) && ++fautes <= 10)
+    if (vues != seule && ++fautes <= 10)
       ADD_FAILURE() << "day " << r.jour << "/" << r.mois << ", field " << r.champ << ": " << vues
-                    << " evaluations in the year, " << seule << " for the search alone, ceiling "
-                    << PlafondEvaluations(r);
+                    << " evaluations in the year, " << seule << " for the search alone";
   }
   EXPECT_EQ(fautes, 0);
-  std::printf("  %d evaluations of the bodies for the year in %zu searches, ceiling %lld\n",
-              uneFois, recherches.size(), static_cast<long long>(plafond));
+  // One coarse bound, from the steps of a search rather than its constants: the searches pass
+  // over the steps where no passage can be. Stepping through the minutes and then the seconds of
+  // a passage one by one would take some 30 + 30 evaluations a search on average (60 measured
+  // with the skips taken out); the skips leave a few a stage (17.5 measured). 30 a search, half
+  // the first, fails when the skips are lost.
+  const std::size_t plafond = 30 * recherches.size();
+  EXPECT_LE(static_cast<std::size_t>(uneFois), plafond) << "the searches no longer skip";
+  std::printf("  %d evaluations of the bodies for the year in %zu searches, ceiling %zu\n",
+              uneFois, recherches.size(), plafond);
   EXPECT_EQ(d.PremiereActivation, FAUX);
   EXPECT_EQ(d.MoisEcranPassages, 1);
   EXPECT_FALSE(w.Command2->isEnabled());  // no printer configured

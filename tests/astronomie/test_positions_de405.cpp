@@ -11,15 +11,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <map>
-#include <regex>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "astronomie/lune.h"
 #include "astronomie/planetes.h"
+#include "astronomie/precision_de405.h"
 #include "astronomie/soleil.h"
-#include "principal/textes.h"
 #include "tests/astronomie/reference_de405.h"
 #include "tests/commun/bloc.h"
 
@@ -135,77 +134,54 @@ TEST_F(PositionsDE405, Lune) {
   EXPECT_LT(p.demiDiametre, 0.3);
 }
 
-namespace {
-
-// The bounds a text of figures gives, one list line each (« - 0,6 seconde d'arc pour le Soleil,
-// Vénus et le point vernal », « - 1,2 seconde d'arc pour Mars et 1,5 pour la Lune. »): each name
-// with the figure it follows, in seconds of arc.
-std::map<std::string, double> BornesDuTexte(const std::string& texte) {
-  std::map<std::string, double> bornes;
-  static const std::regex nombre("(\\d+),(\\d) (?:seconde d'arc )?pour ");
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    std::string ligne = texte.substr(debut, fin - debut);
-    debut = fin + 1;
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    if (ligne.find_first_not_of(' ') == std::string::npos || ligne.compare(ligne.find_first_not_of(' '), 2, "- ") != 0)
-      continue;
-    std::vector<std::smatch> chiffres;
-    for (auto it = std::sregex_iterator(ligne.begin(), ligne.end(), nombre); it != std::sregex_iterator(); ++it)
-      chiffres.push_back(*it);
-    for (std::size_t k = 0; k < chiffres.size(); ++k) {
-      const double borne = std::stod(chiffres[k][1].str() + "." + chiffres[k][2].str());
-      const auto a = static_cast<std::size_t>(chiffres[k].position(0) + chiffres[k].length(0));
-      const auto b = k + 1 < chiffres.size() ? static_cast<std::size_t>(chiffres[k + 1].position(0)) : ligne.size();
-      std::string noms = std::regex_replace(ligne.substr(a, b - a), std::regex("( et |\\.)$"), "");
-      noms = std::regex_replace(noms, std::regex(" et "), ", ");
-      std::size_t i = 0;
-      for (std::size_t j; (j = noms.find(", ", i)) != std::string::npos; i = j + 2)
-        bornes[noms.substr(i, j - i)] = borne;
-      bornes[noms.substr(i)] = borne;
-    }
-  }
-  return bornes;
-}
-
-}  // namespace
-
-// The start-up warning gives the precision measured here, over the years of the file: for each
-// body it names, a bound on the Greenwich hour angle and the declination (what the tables print).
-// Every body of the file is named once, and no error measured exceeds its bound.
-TEST_F(PositionsDE405, AvertissementDuDemarrage) {
-  const std::string texte = textes::AvertissementPrecision();
+// The figures of the start-up warning (astronomie/precision_de405.h) are the errors measured
+// here over the years of the file, rounded up to the tenth of a second of arc: for each body,
+// the largest error of its Greenwich hour angle and its declination (what the tables print) is
+// at most its figure and more than its figure less 0.1". A figure too low promises what the
+// positions do not hold; one too high hides a position that has gone wrong.
+TEST_F(PositionsDE405, ChiffresDeLAvertissement) {
   int premiere = 9999, derniere = 0;
   for (const reference::InstantDE405& i : reference::InstantsDE405()) {
     premiere = std::min(premiere, std::stoi(i.texte.substr(0, 4)));
     derniere = std::max(derniere, std::stoi(i.texte.substr(0, 4)));
   }
-  EXPECT_NE(texte.find("JPL DE405 de " + std::to_string(premiere) + " à " + std::to_string(derniere)),
-            std::string::npos)
-      << "the years measured, " << premiere << " to " << derniere;
+  EXPECT_EQ(kPremiereAnneeDE405, premiere);
+  EXPECT_EQ(kDerniereAnneeDE405, derniere);
 
-  std::map<std::string, double> mesures;
-  auto pire = [](const Pires& p) { return std::max(p.angleHoraire, p.dec); };
-  mesures["le Soleil"] = pire(Mesure(d, "Sun", [&] { CalculeSoleil(d); }, false));
-  mesures["la Lune"] = pire(Mesure(d, "Moon", [&] { CalculeLune(d); }, false));
-  for (const auto& [nom, colonne] : std::vector<std::pair<std::string, std::string>>{
-           {"Vénus", "Venus"}, {"Mars", "Mars"}, {"Jupiter", "Jupiter"}, {"Saturne", "Saturn"}}) {
+  // The largest error of the hour angle and the declination of a body.
+  const auto pire = [&](const char* colonne, const std::function<void()>& calcule) {
+    const Pires p = Mesure(d, colonne, calcule, false);
+    return std::max(p.angleHoraire, p.dec);
+  };
+  const auto planete = [&](const char* nom, const char* colonne) {
     d.NomPlanete = nom;
-    mesures[nom] = pire(Mesure(d, colonne, [&] { ASSERT_TRUE(CalculePlanete(d)); }, false));
-  }
-  mesures["le point vernal"] = PireTempsSideral(d);
-
-  const std::map<std::string, double> bornes = BornesDuTexte(texte);
-  EXPECT_EQ(bornes.size(), mesures.size()) << ::testing::PrintToString(bornes);
-  for (const auto& [nom, mesure] : mesures) {
-    const auto it = bornes.find(nom);
-    if (it == bornes.end()) {
-      ADD_FAILURE() << nom << ": not in the warning";
-      continue;
-    }
-    std::printf("%-16s %.2f\" (the warning: %.1f\")\n", nom.c_str(), mesure, it->second);
-    EXPECT_LE(mesure, it->second) << nom;
+    return pire(colonne, [&] { ASSERT_TRUE(CalculePlanete(d)); });
+  };
+  struct Cas {
+    CorpsPrecision corps;
+    const char* nom;
+    std::function<double()> mesure;  // seconds of arc
+  };
+  const Cas cas[] = {
+      {CorpsPrecision::Soleil, "Sun", [&] { return pire("Sun", [&] { CalculeSoleil(d); }); }},
+      {CorpsPrecision::Lune, "Moon", [&] { return pire("Moon", [&] { CalculeLune(d); }); }},
+      {CorpsPrecision::Venus, "Venus", [&] { return planete("Vénus", "Venus"); }},
+      {CorpsPrecision::Mars, "Mars", [&] { return planete("Mars", "Mars"); }},
+      {CorpsPrecision::Jupiter, "Jupiter", [&] { return planete("Jupiter", "Jupiter"); }},
+      {CorpsPrecision::Saturne, "Saturn", [&] { return planete("Saturne", "Saturn"); }},
+      {CorpsPrecision::PointVernal, "Aries", [&] { return PireTempsSideral(d); }},
+  };
+  EXPECT_EQ(std::size(kPrecisionsDE405), std::size(cas)) << "one figure a body";
+  for (const Cas& c : cas) {
+    const int rangs = static_cast<int>(std::count_if(
+        std::begin(kPrecisionsDE405), std::end(kPrecisionsDE405),
+        [&](const PrecisionDE405& p) { return p.corps == c.corps; }));
+    ASSERT_EQ(rangs, 1) << c.nom << ": rows in the table";
+    const double chiffre = DixiemesPrecisionDE405(c.corps) / 10.0;
+    const double mesure = c.mesure();
+    std::printf("%-8s %.2f\" (the warning: %.1f\")\n", c.nom, mesure, chiffre);
+    EXPECT_LE(mesure, chiffre) << c.nom << ": the warning promises less than the error";
+    EXPECT_LT(chiffre, mesure + 0.1) << c.nom << ": the warning's figure is not the error "
+                                     << "rounded up to the tenth";
   }
 }

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "astronomie/precision_de405.h"
 #include "principal/textes.h"
 #include "tests/commun/chemins_essai.h"
 
@@ -25,13 +27,97 @@ TEST(Textes, AvertissementPrecisionExact) {
       "partir du catalogue Hipparcos.\r \n"
       "     Comparés à l'éphéméride JPL DE405 de 1961 à 2059, les angles horaires et les "
       "déclinaisons calculés s'en écartent au plus de :\r\n\n" +
-      onze + "- 0,6 seconde d'arc pour le Soleil, Vénus et le point vernal\r\n" + onze +
-      "- 0,8 seconde d'arc pour Jupiter et Saturne\r\n" + onze +
+      onze + "- 0,3 seconde d'arc pour le point vernal et 0,6 pour le Soleil et Vénus\r\n" + onze +
+      "- 0,7 seconde d'arc pour Saturne et 0,8 pour Jupiter\r\n" + onze +
       "- 1,2 seconde d'arc pour Mars et 1,5 pour la Lune.\r\n\n"
       "     Ces écarts sont bien inférieurs au dixième de minute d'arc (6 secondes) auquel les "
       "tables sont imprimées : l'erreur d'une valeur lue est celle de son arrondi.";
   EXPECT_EQ(textes::AvertissementPrecision(), attendu);
   EXPECT_STREQ(textes::kTitreAvertissement, "AVERTISSEMENT IMPORTANT");
+}
+
+namespace {
+
+std::string LitFichier(const std::filesystem::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Blanks (non-breaking ones too), line breaks and runs of them as one blank.
+std::string UnSeulBlanc(const std::string& texte) {
+  static const std::regex blancs("(?:[ \r\n]|\xC2\xA0|\xE2\x80\xAF|&nbsp;)+");
+  return std::regex_replace(texte, blancs, " ");
+}
+
+// The figure a text gives each body, in tenths of a second of arc: each figure followed by
+// « pour » and the bodies it names up to the next figure or the end of the sentence (« 0,3
+// seconde d'arc pour le point vernal et 0,6 pour le Soleil et Vénus », « de 0,7 seconde pour
+// Saturne, de 0,8 seconde pour Jupiter »).
+std::map<std::string, int> ChiffresDuTexte(const std::string& texte) {
+  static const std::regex chiffre(R"((\d+),(\d)(?: secondes?(?: d'arc)?)? pour )");
+  static const std::regex lien(R"((?:[ ,-]|\bet\b|\bde\b)+$)");
+  static const std::regex separateur(", | et ");
+  const std::string t = UnSeulBlanc(texte);
+  std::vector<std::smatch> chiffres;
+  for (auto it = std::sregex_iterator(t.begin(), t.end(), chiffre); it != std::sregex_iterator();
+       ++it)
+    chiffres.push_back(*it);
+  std::map<std::string, int> trouves;
+  for (std::size_t k = 0; k < chiffres.size(); ++k) {
+    const int dixiemes = std::stoi(chiffres[k][1].str() + chiffres[k][2].str());
+    const auto debut = static_cast<std::size_t>(chiffres[k].position(0) + chiffres[k].length(0));
+    const auto fin = k + 1 < chiffres.size() ? static_cast<std::size_t>(chiffres[k + 1].position(0))
+                                             : t.find_first_of(".:", debut);
+    const std::string noms = std::regex_replace(t.substr(debut, fin - debut), lien, "");
+    for (auto it = std::sregex_token_iterator(noms.begin(), noms.end(), separateur, -1);
+         it != std::sregex_token_iterator(); ++it)
+      trouves[*it] = dixiemes;
+  }
+  return trouves;
+}
+
+}  // namespace
+
+// The figures of the accuracy warning, of its help page and of the README are those of the
+// table of the measured precision, body by body, with its years.
+TEST(Textes, ChiffresDeLaPrecisionCeuxDeLaTable) {
+  const std::map<CorpsPrecision, std::string> noms = {
+      {CorpsPrecision::Soleil, "le Soleil"},   {CorpsPrecision::Lune, "la Lune"},
+      {CorpsPrecision::Venus, "Vénus"},        {CorpsPrecision::Mars, "Mars"},
+      {CorpsPrecision::Jupiter, "Jupiter"},    {CorpsPrecision::Saturne, "Saturne"},
+      {CorpsPrecision::PointVernal, "le point vernal"}};
+  std::map<std::string, int> table;
+  const PrecisionDE405* plusGrand = &kPrecisionsDE405[0];
+  for (const PrecisionDE405& p : kPrecisionsDE405) {
+    table[noms.at(p.corps)] = p.dixiemes;
+    if (p.dixiemes > plusGrand->dixiemes) plusGrand = &p;
+  }
+  ASSERT_EQ(table.size(), noms.size()) << "every body once";
+  const std::string annees = "de " + std::to_string(kPremiereAnneeDE405) + " à " +
+                             std::to_string(kDerniereAnneeDE405);
+
+  const std::string avertissement = textes::AvertissementPrecision();
+  EXPECT_EQ(ChiffresDuTexte(avertissement), table) << avertissement;
+  EXPECT_NE(avertissement.find("JPL DE405 " + annees), std::string::npos) << avertissement;
+
+  const std::filesystem::path racine = VELTARIS_SOURCES;
+  const std::string aide =
+      UnSeulBlanc(LitFichier(racine / "donnees" / "Aide" / "avertissement.html"));
+  const std::size_t debut = aide.find("<p>"), fin = aide.find("</p>");
+  ASSERT_LT(debut, fin) << "the help page's first paragraph";
+  const std::string premier = aide.substr(debut, fin - debut);
+  EXPECT_EQ(ChiffresDuTexte(premier), table) << premier;
+  EXPECT_NE(premier.find("JPL DE405 " + annees), std::string::npos) << premier;
+
+  // The README gives the largest figure and its body.
+  const std::string lisezmoi = UnSeulBlanc(LitFichier(racine / "README.md"));
+  static const std::regex plusGrandEcart(
+      R"(JPL DE405, (de \d+ à \d+), d'au plus (\d+),(\d) seconde d'arc \(([^)]+)\))");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(lisezmoi, m, plusGrandEcart)) << "README: the largest figure";
+  EXPECT_EQ(m[1].str(), annees);
+  EXPECT_EQ(std::stoi(m[2].str() + m[3].str()), plusGrand->dixiemes);
+  EXPECT_EQ(m[4].str(), noms.at(plusGrand->corps));
 }
 
 TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
