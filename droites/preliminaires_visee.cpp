@@ -6,6 +6,7 @@
 #include "astronomie/calendrier.h"
 #include "astronomie/horizon.h"
 #include "droites/cellules_visee.h"
+#include "plateforme/runtime.h"
 
 const MembreEnonce EnonceSoleil{SeparateursHeureSoleil, 2, 6, 0, CelluleSimple};
 const MembreEnonce EnonceEtoile{SeparateursHeureEspaces, 0, 6, 0, CelluleEtoile};
@@ -32,6 +33,14 @@ void EcritDonneesVisee(Définitions& d, const MembreEnonce& membre, const std::s
   cellule(6) = TexteCollimation(d.Collimation, membre.blancsCollimation);
   cellule(7) = TexteHauteurVisee(d.HauteurInstrumentaleExercice, membre.blancsHauteur);
   cellule(102) = astre;
+}
+
+LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord, int blancs) {
+  const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
+  const SecondeCorrection& ligne = CorrectionMensuelleSoleil[i];
+  const float minutes = bord == 0 ? ligne.inferieur : ligne.superieur;
+  const int64_t dixiemes = rt::EnEntier(rt::Arrondi(10.0f * minutes));
+  return {minutes, dixiemes, TexteSecondeCorrection(dixiemes, blancs)};
 }
 
 double AngleHoraireLocalVisee(double ahao, float longitude) {

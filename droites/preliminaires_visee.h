@@ -1,11 +1,12 @@
 // What the altitude sights share in their statements and preliminary calculations: the data of
 // the sight as every statement and solution write it, the local hour angle from the hour angle at
-// Greenwich and the estimated longitude, and the single correction of an observed altitude for
-// refraction and dip. What differs from one body to another is a row (MembreEnonce), never a
-// copy.
+// Greenwich and the estimated longitude, the single correction of an observed altitude for
+// refraction and dip, and the Sun's second correction by month. What differs from one body to
+// another is a row (MembreEnonce) or a parameter, never a copy.
 // Pure C++: no Qt.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -45,6 +46,20 @@ void RestaureHauteurInstrumentale(Définitions& d);
 // Writes: JourJulien := DateHeureExercice, Annee to Seconde of that instant.
 void EcritDonneesVisee(Définitions& d, const MembreEnonce& membre, const std::string& date,
                        const std::string& astre);
+
+// --- The Sun's second correction ---------------------------------------------------------------
+
+// The second correction as a Sun sheet applies it (cell 23): the value of
+// CorrectionMensuelleSoleil (astronomie/horizon.h) for the month (1 to 12, brought into that
+// range) and the limb (0 lower, any other value upper), the tenths of a minute the true altitude
+// adds, and the text of those tenths (TexteSecondeCorrection: `blancs` 1 on the sight sheet, 2 on
+// the meridian's).
+struct LigneSecondeCorrection {
+  float minutes;
+  int64_t dixiemes;  // rounded(10 x minutes), halves to even, from the single value
+  std::string texte;
+};
+LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord, int blancs);
 
 // One row of a body's cell map: what the blank worksheet, the statement and the solution write
 // in a sight cell. A null text writes nothing (the cell keeps what the clearing left); the

@@ -15,47 +15,6 @@
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
 
-// clang-format off
-const std::array<SecondeCorrection, 12> CorrectionMensuelleSoleil = {{
-    {+0.3f, -32.3f},  // January:   S = 16.3'
-    {+0.2f, -32.2f},  // February:  16.2'
-    {+0.1f, -32.1f},  // March:     16.1'
-    { 0.0f, -32.0f},  // April:     16.0'
-    {-0.2f, -31.8f},  // May:       15.8'
-    {-0.2f, -31.8f},  // June:      15.8'
-    {-0.2f, -31.8f},  // July:      15.8'
-    {-0.2f, -31.8f},  // August:    15.8'
-    {-0.1f, -31.9f},  // September: 15.9'
-    {+0.1f, -32.1f},  // October:   16.1'
-    {+0.2f, -32.2f},  // November:  16.2'
-    {+0.3f, -32.3f},  // December:  16.3'
-}};
-
-// The negative lower-limb texts have two blanks after the minus, the positive ones one after
-// the plus.
-const std::array<TextesSecondeCorrection, 12> TableSecondeCorrectionSoleil = {{
-    {"+ 0,3'",  "-32,3'"},
-    {"+ 0,2'",  "-32,2'"},
-    {"+ 0,1'",  "-32,1'"},
-    {"+ 0,0'",  "-32,0'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,1'", "-31,9'"},
-    {"+ 0,1'",  "-32,1'"},
-    {"+ 0,2'",  "-32,2'"},
-    {"+ 0,3'",  "-32,3'"},
-}};
-// clang-format on
-
-LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord) {
-  const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
-  if (bord == 0)
-    return {CorrectionMensuelleSoleil[i].inferieur, TableSecondeCorrectionSoleil[i].inferieur};
-  return {CorrectionMensuelleSoleil[i].superieur, TableSecondeCorrectionSoleil[i].superieur};
-}
-
 VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde,
                                                 int64_t aLHeure) {
   // 25 = 600 tenths of a minute a degree over 24 hours.
@@ -207,9 +166,9 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   // First and second corrections: the true altitude, the sum of the three lines.
   const int64_t c1 = DixiemesVisee(PremiereCorrectionSoleil(d, d.HauteurInstrumentaleExercice));
   cellules[22] = TextePremiereCorrection(DegresVisee(c1));
-  const LigneSecondeCorrection c2 = SecondeCorrectionSoleil(d.Mois, d.BordObserve);
+  const LigneSecondeCorrection c2 = SecondeCorrectionSoleil(d.Mois, d.BordObserve, 1);
   cellules[23] = c2.texte;
-  const int64_t hv = ho + c1 + rt::EnEntier(rt::Arrondi(10.0f * c2.minutes));
+  const int64_t hv = ho + c1 + c2.dixiemes;
   d.HauteurInstrumentaleExercice = DegresViseeSimple(hv);
   cellules[24] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
 
