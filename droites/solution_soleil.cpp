@@ -73,10 +73,7 @@ void RemplitEnonceSoleil(Définitions& d) {
   VideCellules(d);
   RestaureHauteurInstrumentale(d);
   EcritDonneesSoleil(d);
-  d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  d.CellulesTexte[17] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  EcritHeureRondeEnonce(d, EnonceSoleil);
   for (const CelluleSoleil& c : CellulesSoleil)
     if (c.enonce != EcritRien && c.enonce != EcritDonnee)
       d.CellulesTexte[c.cellule] = GabaritVisee(c.enonce);
@@ -96,23 +93,15 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   EcritDonneesSoleil(d);
 
   // AHvo at the whole hour, the observer at Greenwich.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  d.Minute = 0;
-  d.Seconde = 0;
-  d.LatitudeObservateur = 0;
-  d.LongitudeObservateur = 0;
-  CalculeJourJulien(d);
+  const HeureRondeVisee heure = PlaceALHeureRondeGreenwich(d);
   CalculeSoleil(d);
   const int64_t ahvoHeure = DixiemesVisee(d.AngleHoraireLocal);
   cellules[103] = TexteAngleHoraireVisee(DegresVisee(ahvoHeure));
 
   // Increment for the minutes and seconds, 15° an hour; AHvo at the sight is the sum of the
   // two lines, as the sheet adds them (it may pass 360°).
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  const int64_t increment =
-      DixiemesVisee(static_cast<float>(15.0 * (d.Minute / 60.0 + d.Seconde / 3600.0)));
+  InstantDeLaVisee(d);
+  const int64_t increment = heure.Increment(IncrementHoraireSoleil);
   cellules[104] = TexteIncrementVisee(DegresViseeSimple(increment));
   const int64_t ahvo = ahvoHeure + increment;
   cellules[105] = TexteAngleHoraireVisee(DegresVisee(ahvo));
@@ -120,19 +109,10 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   d.AngleHoraireLocalExercice = DegresVisee(ahvg);
   cellules[106] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
-  // Declination at the whole hour.
-  d.Minute = 0;
-  d.Seconde = 0;
-  CalculeJourJulien(d);
-  CalculeDateCalendrier(d);
-  CalculeSoleil(d);
-  const int64_t declinaisonHeure = DixiemesVisee(d.Declinaison);
-  cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
+  const int64_t declinaisonHeure = DeclinaisonALHeureRonde(d, CalculeSoleil);
 
   // d, from 0 h and 24 h UT of the day of the sight.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
+  InstantDeLaVisee(d);
   d.Heure = 0;
   d.Minute = 0;
   d.Seconde = 0;
@@ -146,10 +126,9 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   const double d24 = d.Declinaison;
 
   // Correction of the declination for the minutes and seconds.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
+  InstantDeLaVisee(d);
   const VariationDeclinaison v =
-      VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde, declinaisonHeure);
+      VariationDeclinaisonSoleil(d0, d24, heure.minute, heure.seconde, declinaisonHeure);
   cellules[16] = TexteVariationHoraire(v.d, v.croissante);
   cellules[18] = TexteVariationHoraire(v.correction, v.croissante);
   d.DeclinaisonExercice = DegresVisee(v.aLaVisee);
