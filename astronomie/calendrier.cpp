@@ -52,11 +52,10 @@ double JourJulienBorne(double j) {
   return j > kJourJulienMaximum ? kJourJulienMaximum : j;
 }
 
-DateDecomposee Decompose(double j) {
+// Steps 2 to 5 for the day z (an integer, the Julian day + 0.5 brought down) and the fraction f
+// of it.
+DateDecomposee DecomposeJour(double z, float f) {
   DateDecomposee r;
-  j = JourJulienBorne(j);
-  const double z = Int(j + 0.5);
-  const float f = static_cast<float>((j + 0.5) - z);
   float a;
   if (z < 2299161.0) {
     a = static_cast<float>(z);
@@ -70,8 +69,12 @@ DateDecomposee Decompose(double j) {
   r.c = static_cast<float>(Fix((static_cast<double>(b) - 122.1) / 365.25));
   const float dd = static_cast<float>(Fix(365.25 * static_cast<double>(r.c)));
   r.e = static_cast<float>(Fix(static_cast<double>(b - dd) / 30.6001));
-  float x = static_cast<float>(static_cast<double>(b - dd) - Fix(30.6001 * static_cast<double>(r.e)) +
-                               static_cast<double>(f));
+  const double jour = static_cast<double>(b - dd) - Fix(30.6001 * static_cast<double>(r.e));
+  float x = static_cast<float>(jour + static_cast<double>(f));
+  // The day with its fraction in single precision reaches the next whole day within about a
+  // tenth of a second of midnight: that is 0 h of the next day, which at the end of a month is
+  // the first of the next month (never a 32 December).
+  if (Int(x) > jour) return DecomposeJour(z + 1.0, 0.0f);
   r.jour = static_cast<int16_t>(Int(x));
   x = (x - r.jour) * 24.0f;
   r.heure = Int(x);
@@ -81,6 +84,12 @@ DateDecomposee Decompose(double j) {
   r.x = x;
   r.s = rt::Arrondi(x);
   return r;
+}
+
+DateDecomposee Decompose(double j) {
+  j = JourJulienBorne(j);
+  const double z = Int(j + 0.5);
+  return DecomposeJour(z, static_cast<float>((j + 0.5) - z));
 }
 
 }  // namespace

@@ -11,6 +11,23 @@ using astro::Degres;
 using astro::PI;
 using astro::Radians;
 
+// clang-format off
+const std::array<SecondeCorrection, 12> CorrectionMensuelleSoleil = {{
+    {+0.3f, -32.3f},  // January:   S = 16.3'
+    {+0.2f, -32.2f},  // February:  16.2'
+    {+0.1f, -32.1f},  // March:     16.1'
+    { 0.0f, -32.0f},  // April:     16.0'
+    {-0.2f, -31.8f},  // May:       15.8'
+    {-0.2f, -31.8f},  // June:      15.8'
+    {-0.2f, -31.8f},  // July:      15.8'
+    {-0.2f, -31.8f},  // August:    15.8'
+    {-0.1f, -31.9f},  // September: 15.9'
+    {+0.1f, -32.1f},  // October:   16.1'
+    {+0.2f, -32.2f},  // November:  16.2'
+    {+0.3f, -32.3f},  // December:  16.3'
+}};
+// clang-format on
+
 namespace {
 
 // Constants of one refraction formula. Above 15 degrees, R = A tan z - B tan^3 z seconds of arc

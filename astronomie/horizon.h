@@ -7,6 +7,8 @@
 // angle - longitude); azimuths from north through east, 0 to 360; heights in metres.
 #pragma once
 
+#include <array>
+
 #include "astronomie/definitions.h"
 
 // Which body the finish is working for: it decides the parallax shift and which of the
@@ -44,6 +46,16 @@ void CalculeRefractionObservee(Définitions& d);
 // constants of the observed-altitude formula and the low-altitude ones of AjouteRefraction.
 // Touches nothing in the block.
 double RefractionHauteurVraie(double hauteur);
+
+// The Sun's second correction of an observed altitude, arc-minutes, by month (January first):
+// the month's semi-diameter S less the mean 16' that the first correction adds, S - 16' for the
+// lower limb and -S - 16' for the upper limb. One table for the navigation tables, which print
+// it, and for the Sun's sight and meridian sheets, which apply it.
+struct SecondeCorrection {
+  float inferieur;
+  float superieur;
+};
+extern const std::array<SecondeCorrection, 12> CorrectionMensuelleSoleil;
 
 // Nutation and aberration (constant 20.49") of a geocentric place, all four corrections
 // computed from the uncorrected place. The Moon takes the nutation alone: it shares the Earth's

@@ -5,7 +5,9 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/horizon.h"
+#include "droites/arithmetique_visee.h"
 #include "droites/cellules_visee.h"
+#include "plateforme/runtime.h"
 
 const MembreEnonce EnonceSoleil{SeparateursHeureSoleil, 2, 6, 0, CelluleSimple};
 const MembreEnonce EnonceEtoile{SeparateursHeureEspaces, 0, 6, 0, CelluleEtoile};
@@ -32,6 +34,51 @@ void EcritDonneesVisee(Définitions& d, const MembreEnonce& membre, const std::s
   cellule(6) = TexteCollimation(d.Collimation, membre.blancsCollimation);
   cellule(7) = TexteHauteurVisee(d.HauteurInstrumentaleExercice, membre.blancsHauteur);
   cellule(102) = astre;
+}
+
+double HeureRondeVisee::FractionHeure() const { return minute / 60.0 + seconde / 3600.0; }
+
+int64_t HeureRondeVisee::Increment(double degresParHeure) const {
+  return DixiemesVisee(static_cast<float>(degresParHeure * FractionHeure()));
+}
+
+void InstantDeLaVisee(Définitions& d) {
+  d.JourJulien = d.DateHeureExercice;
+  CalculeDateCalendrier(d);
+}
+
+HeureRondeVisee PlaceALHeureRondeGreenwich(Définitions& d) {
+  InstantDeLaVisee(d);
+  const HeureRondeVisee heure{d.Minute, d.Seconde};
+  d.Minute = 0;
+  d.Seconde = 0;
+  d.LatitudeObservateur = 0;
+  d.LongitudeObservateur = 0;
+  CalculeJourJulien(d);
+  return heure;
+}
+
+int64_t DeclinaisonALHeureRonde(Définitions& d, void (*calculeAstre)(Définitions&)) {
+  PlaceALHeureRondeGreenwich(d);
+  CalculeDateCalendrier(d);
+  calculeAstre(d);
+  const int64_t declinaison = DixiemesVisee(d.Declinaison);
+  d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
+  d.CellulesTexte[15] = TexteDeclinaisonVisee(DegresVisee(declinaison));
+  return declinaison;
+}
+
+void EcritHeureRondeEnonce(Définitions& d, const MembreEnonce& membre) {
+  d.CellulesTexte[membre.cellule(14)] = TexteHeureRonde(static_cast<int>(d.Heure));
+  d.CellulesTexte[membre.cellule(17)] = TexteMinutesSecondes(d.Minute, d.Seconde);
+}
+
+LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord, int blancs) {
+  const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
+  const SecondeCorrection& ligne = CorrectionMensuelleSoleil[i];
+  const float minutes = bord == 0 ? ligne.inferieur : ligne.superieur;
+  const int64_t dixiemes = rt::EnEntier(rt::Arrondi(10.0f * minutes));
+  return {minutes, dixiemes, TexteSecondeCorrection(dixiemes, blancs)};
 }
 
 double AngleHoraireLocalVisee(double ahao, float longitude) {

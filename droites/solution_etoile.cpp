@@ -33,9 +33,6 @@ constexpr const char* OeilVierge = "         mètres";
 constexpr const char* CollimationVierge = "            '";
 constexpr const char* TroisCentSoixanteVierge = "360°        '";
 
-// Sidereal time runs 15° 2,5' an hour of UT.
-constexpr double DegresSiderauxParHeure = 15.041666666666666;
-
 }  // namespace
 
 // clang-format off
@@ -102,8 +99,7 @@ AnglesHorairesEtoile CalculeAnglesHorairesEtoile(double ahsoHeure, int minute, i
   AnglesHorairesEtoile a;
   // The sidereal time just below a whole turn is never shown as a negative angle.
   a.ahsoHeure = DixiemesVisee(ahsoHeure < 0 ? ahsoHeure + 360 : ahsoHeure);
-  a.increment = DixiemesVisee(
-      static_cast<float>(DegresSiderauxParHeure * (minute / 60.0 + seconde / 3600.0)));
+  a.increment = HeureRondeVisee{minute, seconde}.Increment(IncrementHorairePointVernal);
   a.ahso = a.ahsoHeure + a.increment;
   a.av = DixiemesVisee(static_cast<double>(static_cast<float>(360.0 - ascensionDroite)));
   a.ahaoBrut = a.ahso + a.av;
@@ -130,8 +126,7 @@ void RemplitEnonceEtoile(Définitions& d, const DonneesEtoileExercice& etoile) {
   RestaureHauteurInstrumentale(d);
   EcritDonneesVisee(d, EnonceEtoile, etoile.dateTexte, etoile.designation);
   auto& cellules = d.CellulesTexte;
-  cellules[CelluleEtoile(14)] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[CelluleEtoile(17)] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  EcritHeureRondeEnonce(d, EnonceEtoile);
   cellules[CelluleEtoile(20)] =
       TexteLigneCollimation(d.Collimation, EnonceEtoile.blancsCollimation);
   for (const LigneCellulesVisee& l : CellulesEtoileVisee)
@@ -163,37 +158,25 @@ bool CalculeSolutionEtoile(Définitions& d, const DonneesEtoileExercice& etoile,
   EcritDonneesVisee(d, EnonceEtoile, etoile.dateTexte, etoile.designation);
 
   // AHso at the whole hour of UT, the observer at Greenwich.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  d.Minute = 0;
-  d.Seconde = 0;
-  d.LatitudeObservateur = 0;
-  d.LongitudeObservateur = 0;
-  CalculeJourJulien(d);
+  const HeureRondeVisee heure = PlaceALHeureRondeGreenwich(d);
   CalculeTempsSideral(d);
   const double ahsoHeure = d.TempsSideralGreenwich;
 
-  // The minutes and seconds of the sight.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  const int minute = d.Minute, seconde = d.Seconde;
-
-  // The apparent place: aberration and nutation take the Sun of the same instant.
-  d.JourJulien = d.DateHeureExercice;
+  // The apparent place at the sight: aberration and nutation take the Sun of the same instant.
+  InstantDeLaVisee(d);
   CalculeSiecleJulien(d);
   CalculeSoleil(d);
   LitEtoile(d);
   CalculeEtoile(d);
   d.DeclinaisonExercice = d.Declinaison;
 
-  const AnglesHorairesEtoile a = CalculeAnglesHorairesEtoile(ahsoHeure, minute, seconde,
-                                                             d.AscensionDroite, d.LongitudeEstimee);
+  const AnglesHorairesEtoile a = CalculeAnglesHorairesEtoile(
+      ahsoHeure, heure.minute, heure.seconde, d.AscensionDroite, d.LongitudeEstimee);
   EcritAnglesHorairesEtoile(d, a);
   d.AngleHoraireLocalExercice = DegresVisee(a.ahag);
 
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  cellules[CelluleEtoile(17)] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  InstantDeLaVisee(d);
+  cellules[CelluleEtoile(17)] = TexteMinutesSecondes(heure.minute, heure.seconde);
   d.DeclinaisonExercice = DegresVisee(DixiemesVisee(d.DeclinaisonExercice));
   cellules[CelluleEtoile(19)] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
   cellules[CelluleEtoile(20)] =

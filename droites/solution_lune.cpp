@@ -108,12 +108,6 @@ void LuneALHeure(Définitions& d) {
   LuneALInstant(d);
 }
 
-// The instant of the sight back in JourJulien and the calendar fields.
-void InstantDeLaVisee(Définitions& d) {
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-}
-
 int64_t Arrondi(float x) { return rt::EnEntier(rt::Arrondi(x)); }
 
 // The data of the sight, the same texts in the statement and in the solution: cells 101, 2, 3
@@ -131,9 +125,8 @@ void RemplitEnonceLune(Définitions& d) {
   VideCellulesVisee(d, PremiereCelluleLune, DerniereCelluleLune);
   RestaureHauteurInstrumentale(d);
   EcritDonneesLune(d);
-  d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
+  EcritHeureRondeEnonce(d, EnonceLune);
   d.CellulesTexte[20] = TexteLigneCollimation(d.Collimation, 6);
-  d.CellulesTexte[17] = TexteMinutesSecondes(d.Minute, d.Seconde);
   EcritColonneCellules(d, CellulesLune, ColonneCellules::Enonce);
   d.SigneIntercept = 3;
   d.QuadrantAzimut = 5;
@@ -151,28 +144,22 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   RestaureHauteurInstrumentale(d);
   const float hi = d.HauteurInstrumentaleExercice;
   EcritDonneesLune(d);
-  // The fraction of the hour past the whole hour of the tabulated values.
-  const double f = d.Minute / 60.0 + d.Seconde / 3600.0;
 
   // GHA at the whole hour h, the observer at Greenwich.
-  d.Minute = 0;
-  d.Seconde = 0;
-  d.LatitudeObservateur = 0;
-  d.LongitudeObservateur = 0;
-  LuneALHeure(d);
+  const HeureRondeVisee heure = PlaceALHeureRondeGreenwich(d);
+  LuneALInstant(d);
   const int64_t ghaHeure = DixiemesVisee(d.AngleHoraireLocal);
   cellules[103] = TexteAngleHoraireVisee(DegresVisee(ghaHeure));
 
   // Increment for the minutes and seconds, 14°19' an hour.
   InstantDeLaVisee(d);
-  const int64_t increment = DixiemesVisee(static_cast<float>(IncrementHoraireLune * f));
+  const int64_t increment = heure.Increment(IncrementHoraireLune);
   cellules[104] = TexteIncrementVisee(DegresViseeSimple(increment));
 
   // v, from GHA at h and h + 1 (an hour of 24 is 0 h of the next day). The hour in which the
   // hour angle passes 360° gives a difference below -180: a turn is added.
-  d.Minute = 0;
-  d.Seconde = 0;
-  LuneALHeure(d);
+  PlaceALHeureRondeGreenwich(d);
+  LuneALInstant(d);
   const double gha0 = d.AngleHoraireLocal;
   d.Heure = d.Heure + 1;
   LuneALHeure(d);
@@ -185,7 +172,8 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
 
   // Correction for v, from the rounded v, always added.
   InstantDeLaVisee(d);
-  const float correctionV = static_cast<float>(static_cast<double>(dixiemesV) / 10.0 * f);
+  const float correctionV =
+      static_cast<float>(static_cast<double>(dixiemesV) / 10.0 * heure.FractionHeure());
   const int64_t correction = Arrondi(10.0f * correctionV);
   cellules[502] = TexteMinutesHauteur(correction, 8);
 
@@ -196,21 +184,11 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   d.AngleHoraireLocalExercice = DegresVisee(ahag);
   cellules[106] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
-  // Declination at the whole hour.
-  d.Minute = 0;
-  d.Seconde = 0;
-  CalculeJourJulien(d);
-  CalculeDateCalendrier(d);
-  LuneALInstant(d);
-  const int64_t declinaisonHeure = DixiemesVisee(d.Declinaison);
-  cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
+  const int64_t declinaisonHeure = DeclinaisonALHeureRonde(d, LuneALInstant);
 
   // d, from the declinations at h and h + 1.
-  InstantDeLaVisee(d);
-  d.Minute = 0;
-  d.Seconde = 0;
-  LuneALHeure(d);
+  PlaceALHeureRondeGreenwich(d);
+  LuneALInstant(d);
   d.DeclinaisonMemorisee = d.Declinaison;
   d.Heure = d.Heure + 1;
   LuneALHeure(d);
@@ -220,7 +198,7 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   // the whole hour.
   InstantDeLaVisee(d);
   const VariationDeclinaison var = VariationDeclinaisonHoraire(
-      d.DeclinaisonMemorisee, dec1, 600.0, d.Minute, d.Seconde, declinaisonHeure);
+      d.DeclinaisonMemorisee, dec1, 600.0, heure.minute, heure.seconde, declinaisonHeure);
   cellules[16] = TexteVariationHoraire(var.d, var.croissante);
   cellules[18] = TexteVariationHoraire(var.correction, var.croissante);
   d.DeclinaisonExercice = DegresVisee(var.aLaVisee);

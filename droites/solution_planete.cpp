@@ -118,8 +118,9 @@ AnglesHorairesPlanete CalculeAnglesHorairesPlanete(double angleHoraireHeure, dou
                                                    float longitude) {
   AnglesHorairesPlanete a;
   a.angleHoraireHeure = DixiemesVisee(angleHoraireHeure);
-  const double heures = minute / 60.0 + seconde / 3600.0;
-  a.increment = DixiemesVisee(static_cast<float>(15.0 * heures));
+  const HeureRondeVisee heure{minute, seconde};
+  const double heures = heure.FractionHeure();
+  a.increment = heure.Increment(IncrementHoraireSoleil);
   a.v = ExcesHoraire(angleHoraire0h, angleHoraire24h);
   a.correctionV = rt::EnEntier(10.0 * std::fabs(static_cast<double>(a.v)) * heures);
   a.ahao = a.angleHoraireHeure + a.increment + (a.v < 0 ? -a.correctionV : a.correctionV);
@@ -156,19 +157,14 @@ void EcritDonneesPlanete(Définitions& d, const DonneesPlaneteExercice& planete)
   EcritDonneesVisee(d, EnoncePlanete, d.DateTexte, d.NomPlanete);
 }
 
-// The planet at the whole hour that Heure holds (24: 0 h of the next day), the observer at
-// Greenwich: its local hour angle is then its Greenwich hour angle.
-void PlaneteAHeureRonde(Définitions& d) {
+// The planet at 0 h or 24 h UT of the day of the sight (24: 0 h of the next day), the observer
+// at Greenwich: its local hour angle is then its Greenwich hour angle.
+void PlaneteAHeureDuJour(Définitions& d, float heure) {
+  d.Heure = heure;
   d.Minute = 0;
   d.Seconde = 0;
   CalculeJourJulien(d);
   CalculePlanete(d);
-}
-
-// The planet at 0 h or 24 h UT of the day of the sight.
-void PlaneteAHeureDuJour(Définitions& d, float heure) {
-  d.Heure = heure;
-  PlaneteAHeureRonde(d);
 }
 
 }  // namespace
@@ -178,8 +174,7 @@ void RemplitEnoncePlanete(Définitions& d, const DonneesPlaneteExercice& planete
   RestaureHauteurInstrumentale(d);
   EcritDonneesPlanete(d, planete);
   auto& cellules = d.CellulesTexte;
-  cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[17] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  EcritHeureRondeEnonce(d, EnoncePlanete);
   cellules[20] = TexteLigneCollimation(d.Collimation, EnoncePlanete.blancsCollimation);
   for (const LigneCellulesVisee& l : CellulesPlaneteVisee)
     if (l.enonce) cellules[l.cellule] = l.enonce;
@@ -200,17 +195,14 @@ void CalculeSolutionPlanete(Définitions& d, const DonneesPlaneteExercice& plane
   RestaureHauteurInstrumentale(d);
   EcritDonneesPlanete(d, planete);
 
-  // Greenwich hour angle at the whole hour (Heure keeps the hour of the sight).
-  d.LatitudeObservateur = 0;
-  d.LongitudeObservateur = 0;
-  PlaneteAHeureRonde(d);
+  // Greenwich hour angle at the whole hour.
+  const HeureRondeVisee heure = PlaceALHeureRondeGreenwich(d);
+  CalculePlanete(d);
   cellules[103] = TexteAngleHoraireVisee(DegresVisee(DixiemesVisee(d.AngleHoraireLocal)));
 
   // The minutes and seconds of the sight.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  const int minute = d.Minute, seconde = d.Seconde;
-  cellules[17] = TexteMinutesSecondes(minute, seconde);
+  InstantDeLaVisee(d);
+  cellules[17] = TexteMinutesSecondes(heure.minute, heure.seconde);
 
   // v, from 0 h and 24 h UT of the day.
   PlaneteAHeureDuJour(d, 0);
@@ -219,37 +211,28 @@ void CalculeSolutionPlanete(Définitions& d, const DonneesPlaneteExercice& plane
   const double angleHoraire24h = d.AngleHoraireLocal;
 
   // The whole hour again for AHao.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  PlaneteAHeureRonde(d);
-  const AnglesHorairesPlanete a = CalculeAnglesHorairesPlanete(
-      d.AngleHoraireLocal, angleHoraire0h, angleHoraire24h, minute, seconde, d.LongitudeEstimee);
+  PlaceALHeureRondeGreenwich(d);
+  CalculePlanete(d);
+  const AnglesHorairesPlanete a =
+      CalculeAnglesHorairesPlanete(d.AngleHoraireLocal, angleHoraire0h, angleHoraire24h,
+                                   heure.minute, heure.seconde, d.LongitudeEstimee);
   EcritAnglesHorairesPlanete(d, a);
   d.AngleHoraireLocalExercice = DegresVisee(a.ahag);
 
-  // Declination at the whole hour.
-  d.Minute = 0;
-  d.Seconde = 0;
-  CalculeJourJulien(d);
-  CalculeDateCalendrier(d);
-  CalculePlanete(d);
-  const int64_t declinaisonHeure = DixiemesVisee(d.Declinaison);
-  cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
+  const int64_t declinaisonHeure =
+      DeclinaisonALHeureRonde(d, [](Définitions& b) { CalculePlanete(b); });
 
   // d, from 0 h and 24 h UT of the day, and its correction: the Sun's rule.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
+  InstantDeLaVisee(d);
   PlaneteAHeureDuJour(d, 0);
   const double d0 = d.Declinaison;
   d.DeclinaisonMemorisee = d0;
   PlaneteAHeureDuJour(d, 24);
   const double d24 = d.Declinaison;
   const double parallaxe = d.Parallaxe;  // of the last call, 24 h
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
+  InstantDeLaVisee(d);
   const VariationDeclinaison v =
-      VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde, declinaisonHeure);
+      VariationDeclinaisonSoleil(d0, d24, heure.minute, heure.seconde, declinaisonHeure);
   cellules[16] = TexteVariationHoraire(v.d, v.croissante);
   cellules[18] = TexteVariationHoraire(v.correction, v.croissante);
   d.DeclinaisonExercice = DegresVisee(v.aLaVisee);

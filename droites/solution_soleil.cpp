@@ -15,47 +15,6 @@
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
 
-// clang-format off
-const std::array<SecondeCorrection, 12> CorrectionMensuelleSoleil = {{
-    {+0.3f, -32.3f},  // January:   S = 16.3'
-    {+0.2f, -32.2f},  // February:  16.2'
-    {+0.1f, -32.1f},  // March:     16.1'
-    { 0.0f, -32.0f},  // April:     16.0'
-    {-0.2f, -31.8f},  // May:       15.8'
-    {-0.2f, -31.8f},  // June:      15.8'
-    {-0.2f, -31.8f},  // July:      15.8'
-    {-0.2f, -31.8f},  // August:    15.8'
-    {-0.1f, -31.9f},  // September: 15.9'
-    {+0.1f, -32.1f},  // October:   16.1'
-    {+0.2f, -32.2f},  // November:  16.2'
-    {+0.3f, -32.3f},  // December:  16.3'
-}};
-
-// The negative lower-limb texts have two blanks after the minus, the positive ones one after
-// the plus.
-const std::array<TextesSecondeCorrection, 12> TableSecondeCorrectionSoleil = {{
-    {"+ 0,3'",  "-32,3'"},
-    {"+ 0,2'",  "-32,2'"},
-    {"+ 0,1'",  "-32,1'"},
-    {"+ 0,0'",  "-32,0'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,2'", "-31,8'"},
-    {"-  0,1'", "-31,9'"},
-    {"+ 0,1'",  "-32,1'"},
-    {"+ 0,2'",  "-32,2'"},
-    {"+ 0,3'",  "-32,3'"},
-}};
-// clang-format on
-
-LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord) {
-  const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
-  if (bord == 0)
-    return {CorrectionMensuelleSoleil[i].inferieur, TableSecondeCorrectionSoleil[i].inferieur};
-  return {CorrectionMensuelleSoleil[i].superieur, TableSecondeCorrectionSoleil[i].superieur};
-}
-
 VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minute, int seconde,
                                                 int64_t aLHeure) {
   // 25 = 600 tenths of a minute a degree over 24 hours.
@@ -114,10 +73,7 @@ void RemplitEnonceSoleil(Définitions& d) {
   VideCellules(d);
   RestaureHauteurInstrumentale(d);
   EcritDonneesSoleil(d);
-  d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  d.CellulesTexte[17] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  EcritHeureRondeEnonce(d, EnonceSoleil);
   for (const CelluleSoleil& c : CellulesSoleil)
     if (c.enonce != EcritRien && c.enonce != EcritDonnee)
       d.CellulesTexte[c.cellule] = GabaritVisee(c.enonce);
@@ -137,23 +93,15 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   EcritDonneesSoleil(d);
 
   // AHvo at the whole hour, the observer at Greenwich.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  d.Minute = 0;
-  d.Seconde = 0;
-  d.LatitudeObservateur = 0;
-  d.LongitudeObservateur = 0;
-  CalculeJourJulien(d);
+  const HeureRondeVisee heure = PlaceALHeureRondeGreenwich(d);
   CalculeSoleil(d);
   const int64_t ahvoHeure = DixiemesVisee(d.AngleHoraireLocal);
   cellules[103] = TexteAngleHoraireVisee(DegresVisee(ahvoHeure));
 
   // Increment for the minutes and seconds, 15° an hour; AHvo at the sight is the sum of the
   // two lines, as the sheet adds them (it may pass 360°).
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  const int64_t increment =
-      DixiemesVisee(static_cast<float>(15.0 * (d.Minute / 60.0 + d.Seconde / 3600.0)));
+  InstantDeLaVisee(d);
+  const int64_t increment = heure.Increment(IncrementHoraireSoleil);
   cellules[104] = TexteIncrementVisee(DegresViseeSimple(increment));
   const int64_t ahvo = ahvoHeure + increment;
   cellules[105] = TexteAngleHoraireVisee(DegresVisee(ahvo));
@@ -161,19 +109,10 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   d.AngleHoraireLocalExercice = DegresVisee(ahvg);
   cellules[106] = TexteAngleHoraireVisee(d.AngleHoraireLocalExercice);
 
-  // Declination at the whole hour.
-  d.Minute = 0;
-  d.Seconde = 0;
-  CalculeJourJulien(d);
-  CalculeDateCalendrier(d);
-  CalculeSoleil(d);
-  const int64_t declinaisonHeure = DixiemesVisee(d.Declinaison);
-  cellules[14] = TexteHeureRonde(static_cast<int>(d.Heure));
-  cellules[15] = TexteDeclinaisonVisee(DegresVisee(declinaisonHeure));
+  const int64_t declinaisonHeure = DeclinaisonALHeureRonde(d, CalculeSoleil);
 
   // d, from 0 h and 24 h UT of the day of the sight.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
+  InstantDeLaVisee(d);
   d.Heure = 0;
   d.Minute = 0;
   d.Seconde = 0;
@@ -187,10 +126,9 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   const double d24 = d.Declinaison;
 
   // Correction of the declination for the minutes and seconds.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
+  InstantDeLaVisee(d);
   const VariationDeclinaison v =
-      VariationDeclinaisonSoleil(d0, d24, d.Minute, d.Seconde, declinaisonHeure);
+      VariationDeclinaisonSoleil(d0, d24, heure.minute, heure.seconde, declinaisonHeure);
   cellules[16] = TexteVariationHoraire(v.d, v.croissante);
   cellules[18] = TexteVariationHoraire(v.correction, v.croissante);
   d.DeclinaisonExercice = DegresVisee(v.aLaVisee);
@@ -207,9 +145,9 @@ void CalculeSolutionSoleil(Définitions& d, const AfficheMessageDroite& affiche)
   // First and second corrections: the true altitude, the sum of the three lines.
   const int64_t c1 = DixiemesVisee(PremiereCorrectionSoleil(d, d.HauteurInstrumentaleExercice));
   cellules[22] = TextePremiereCorrection(DegresVisee(c1));
-  const LigneSecondeCorrection c2 = SecondeCorrectionSoleil(d.Mois, d.BordObserve);
+  const LigneSecondeCorrection c2 = SecondeCorrectionSoleil(d.Mois, d.BordObserve, 1);
   cellules[23] = c2.texte;
-  const int64_t hv = ho + c1 + rt::EnEntier(rt::Arrondi(10.0f * c2.minutes));
+  const int64_t hv = ho + c1 + c2.dixiemes;
   d.HauteurInstrumentaleExercice = DegresViseeSimple(hv);
   cellules[24] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
 

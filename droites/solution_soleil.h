@@ -3,34 +3,10 @@
 // Pure C++: no Qt.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "astronomie/definitions.h"
 #include "droites/messages_droite.h"
-
-// The Sun's second correction of an observed altitude, arc-minutes, by month (January first):
-// the month's semi-diameter S less the mean 16' of the first correction, S - 16' for the lower
-// limb and -S - 16' for the upper limb. The meridian-latitude sight uses the same values.
-struct SecondeCorrection {
-  float inferieur;
-  float superieur;
-};
-extern const std::array<SecondeCorrection, 12> CorrectionMensuelleSoleil;
-
-// The texts of those values on the Sun's preliminary worksheet (cell 23).
-struct TextesSecondeCorrection {
-  const char* inferieur;
-  const char* superieur;
-};
-extern const std::array<TextesSecondeCorrection, 12> TableSecondeCorrectionSoleil;
-
-// The row of a month (1 to 12) and limb (0 lower, any other value upper).
-struct LigneSecondeCorrection {
-  float minutes;
-  const char* texte;
-};
-LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord);
 
 // Hourly change of the declination from the declinations at 0 h and 24 h UT of the day, and its
 // correction for the minutes and seconds past the whole hour, from the declination printed at

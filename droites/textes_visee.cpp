@@ -169,6 +169,12 @@ std::string TextePremiereCorrection(double degres, const char* plus, const char*
   return SigneImprime(degres, dixiemes, plus, moins, plus) + TexteMinutesHauteur(dixiemes);
 }
 
+std::string TexteSecondeCorrection(int64_t dixiemes, int blancs) {
+  const int64_t v = dixiemes < 0 ? -dixiemes : dixiemes;
+  const int apresSigne = v < 100 ? blancs + (dixiemes < 0 ? 1 : 0) : 0;
+  return SigneImprime(dixiemes, v, "+", "-", "+") + Blancs(apresSigne) + TexteDeuxChiffres(v) + "'";
+}
+
 std::string TexteCorrectionRetranchee(int64_t dixiemes, int blancs) {
   return Blancs(blancs) + TexteMinutesHauteur(-dixiemes);
 }

@@ -111,6 +111,12 @@ std::string TexteVariationHoraire(int64_t dixiemes, bool croissante, int blancs 
 std::string TextePremiereCorrection(double degres, const char* plus = "+",
                                     const char* moins = "- ");
 
+// The Sun's second correction from its tenths of a minute (cell 23): below 10' the sign ("+"
+// for zero), `blancs` blanks (one more after "-") and the tenths with a comma; from 10' on the
+// sign and the digits alone. The sight sheet's "+ 0,3'", "-  0,2'" (one blank), the meridian's
+// "+  0,3'", "-   0,2'" (two); both "-32,3'".
+std::string TexteSecondeCorrection(int64_t dixiemes, int blancs);
+
 // A correction that the sheet always takes off, its "-" printed before the line (the star's and
 // the planet's first correction): the tenths of the value taken off, behind `blancs` blanks,
 // without a sign: -53 "  5,3'" behind the blanks. A value that is not negative (never: refraction

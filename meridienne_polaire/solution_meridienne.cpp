@@ -1,6 +1,5 @@
 #include "meridienne_polaire/solution_meridienne.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,29 +66,9 @@ const std::array<LigneCellulesVisee, 28> CellulesMeridienne = {{
     {28,  DateVierge, DateVierge, true},   // date of the passage at the estimated longitude
 }};
 
-namespace {
-
-// This sheet's texts of the monthly second correction: two blanks after "+", three after "-"
-// for the lower limb.
-struct TextesMois {
-  const char* inferieur;
-  const char* superieur;
-};
-constexpr TextesMois TextesCorrectionMeridienne[12] = {
-    {"+  0,3'",  "-32,3'"},
-    {"+  0,2'",  "-32,2'"},
-    {"+  0,1'",  "-32,1'"},
-    {"+  0,0'",  "-32,0'"},
-    {"-   0,2'", "-31,8'"},
-    {"-   0,2'", "-31,8'"},
-    {"-   0,2'", "-31,8'"},
-    {"-   0,2'", "-31,8'"},
-    {"-   0,1'", "-31,9'"},
-    {"+  0,1'",  "-32,1'"},
-    {"+  0,2'",  "-32,2'"},
-    {"+  0,3'",  "-32,3'"},
-};
 // clang-format on
+
+namespace {
 
 // 100' of latitude, as the single-precision constant of the test.
 constexpr float CentMinutes = 1.6666666f;
@@ -166,12 +145,6 @@ double DeclinaisonA(Définitions& d, float heure) {
 }
 
 }  // namespace
-
-SecondeCorrectionMeridienne SecondeCorrectionDuMois(int mois, int16_t bord) {
-  const size_t i = static_cast<size_t>(std::clamp(mois, 1, 12) - 1);
-  if (bord == 0) return {CorrectionMensuelleSoleil[i].inferieur, TextesCorrectionMeridienne[i].inferieur};
-  return {CorrectionMensuelleSoleil[i].superieur, TextesCorrectionMeridienne[i].superieur};
-}
 
 int16_t CasLatitudeMeridienne(float latitudeEstimee, double declinaison) {
   if (Signe(latitudeEstimee) != Signe(declinaison)) return 1;
@@ -278,8 +251,8 @@ void CalculeSolutionMeridienne(Définitions& d) {
   cellules[21] = TexteHauteurVisee(d.HauteurInstrumentaleExercice);
   const int64_t c1 = DixiemesVisee(PremiereCorrectionSoleil(d, d.HauteurInstrumentaleExercice));
   cellules[22] = TextePremiereCorrection(DegresVisee(c1));
-  const SecondeCorrectionMeridienne c2 = SecondeCorrectionDuMois(mois, d.BordObserve);
-  const int64_t hvDixiemes = ho + c1 + rt::EnEntier(rt::Arrondi(10.0f * c2.minutes));
+  const LigneSecondeCorrection c2 = SecondeCorrectionSoleil(mois, d.BordObserve, 2);
+  const int64_t hvDixiemes = ho + c1 + c2.dixiemes;
   const float hv = DegresViseeSimple(hvDixiemes);
   d.HauteurInstrumentaleExercice = hv;
   cellules[23] = c2.texte;

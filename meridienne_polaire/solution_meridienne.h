@@ -17,15 +17,6 @@
 extern const std::array<LigneCellulesVisee, 28> CellulesMeridienne;
 inline constexpr int DerniereCelluleMeridienneVidee = 4000;
 
-// The second correction of the Sun's observed altitude by month and limb, the values of
-// CorrectionMensuelleSoleil with this sheet's own texts: "+  0,3'", "-   0,2'", "-32,3'".
-struct SecondeCorrectionMeridienne {
-  float minutes;
-  const char* texte;
-};
-// Month 1 to 12 (brought into that range), limb 0 lower, any other value upper.
-SecondeCorrectionMeridienne SecondeCorrectionDuMois(int mois, int16_t bord);
-
 // The latitude's case, by the names (signs -1, 0, +1) of the estimated latitude and the
 // declination, |Le| against |D| in single precision: 1 contrary names (L = |z - |D||), 2 the same
 // name and |Le| >= |D| (L = z + |D|), 3 the same name and |Le| < |D| (L = |z - |D||). An

@@ -120,23 +120,15 @@ bool CalculeSolutionPolaire(Définitions& d) {
   EcritDonneesPolaire(d);
 
   // AHso at the whole hour: the apparent sidereal time at Greenwich.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  d.Minute = 0;
-  d.Seconde = 0;
-  d.LatitudeObservateur = 0;
-  d.LongitudeObservateur = 0;
-  CalculeJourJulien(d);
+  const HeureRondeVisee heure = PlaceALHeureRondeGreenwich(d);
   CalculeSiecleJulien(d);
   CalculeTempsSideral(d);
   const int64_t ahsoHeure = DixiemesVisee(d.TempsSideralGreenwich);
   cellules[4003] = TexteAngleHoraireVisee(DegresVisee(ahsoHeure));
 
   // Increment for the minutes and seconds, 361/24 degrees an hour.
-  d.JourJulien = d.DateHeureExercice;
-  CalculeDateCalendrier(d);
-  const int64_t increment = DixiemesVisee(static_cast<float>(
-      IncrementHorairePointVernal * (d.Minute / 60.0 + d.Seconde / 3600.0)));
+  InstantDeLaVisee(d);
+  const int64_t increment = heure.Increment(IncrementHorairePointVernal);
   cellules[4004] = TexteIncrementVisee(DegresViseeSimple(increment));
 
   // AHso at the sight, the sum of the two lines, one turn taken off when it passes 360° (360°
@@ -235,8 +227,7 @@ void RemplitEnoncePolaire(Définitions& d) {
   VideCellulesVisee(d, PremiereCellulePolaire, DerniereCellulePolaire);
   RestaureHauteurInstrumentale(d);
   EcritDonneesPolaire(d);
-  d.CellulesTexte[3914] = TexteHeureRonde(static_cast<int>(d.Heure));
-  d.CellulesTexte[3917] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  EcritHeureRondeEnonce(d, EnoncePolaire);
   d.CellulesTexte[3920] = TexteLigneCollimation(d.Collimation, 7);
   EcritColonneCellules(d, CellulesPolaire, ColonneCellules::Enonce);
 }

@@ -23,9 +23,6 @@ extern const std::array<LigneCellulesVisee, 25> CellulesPolaire;
 inline constexpr int PremiereCellulePolaire = 3900;
 inline constexpr int DerniereCellulePolaire = 4400;
 
-// The increment of Aries' hour angle: 361/24 degrees an hour.
-inline constexpr double IncrementHorairePointVernal = 15.041666666666666;
-
 // The texts of the corrections and the azimuth, from a whole number of tenths t (with its sign):
 //   Table A: four blanks, "+" or " -", the tenths as an altitude's minutes: "     -35,2'",
 //            "    +18,0'", "    +  0,5'";

@@ -15,21 +15,21 @@ constexpr double RayonTerre = 6367;               // km
 constexpr double UniteAstronomique = 149597906;   // km
 constexpr float DemiDiametreSoleil = 16;          // minutes, fixed
 
-// The Sun's second correction by month, lower and upper limb, as printed (the Sun sight
-// solutions apply the same values).
-struct MoisSoleil {
-  const char* nom;
-  const char* bordInferieur;
-  const char* bordSuperieur;
+// The month names of the Sun's second correction.
+constexpr const char* NomsMoisSecondeCorrection[12] = {
+    "    Janvier", "     Février", "      Mars", "      Avril", "       Mai", "      Juin",
+    "     Juillet", "      Août", " Septembre", "   Octobre", " Novembre", "  Décembre",
 };
-constexpr MoisSoleil TableSecondeCorrectionSoleil[12] = {
-    {"    Janvier", "+ 0,3", "-32,3"},  {"     Février", "+ 0,2", "-32,2"},
-    {"      Mars", "+ 0,1", "-32,1"},   {"      Avril", "  0,0", "-32,0"},
-    {"       Mai", "- 0,2", "-31,8"},   {"      Juin", "- 0,2", "-31,8"},
-    {"     Juillet", "- 0,2", "-31,8"}, {"      Août", "- 0,2", "-31,8"},
-    {" Septembre", "- 0,1", "-31,9"},   {"   Octobre", "+ 0,1", "-32,1"},
-    {" Novembre", "+ 0,2", "-32,2"},    {"  Décembre", "+ 0,3", "-32,3"},
-};
+
+// A value of the Sun's second correction as the table prints it: the sign (a blank for zero),
+// a blank before a single digit of minutes, the tenths with a comma: "+ 0,3", "  0,0", "- 0,2",
+// "-32,3".
+std::string TexteSecondeCorrectionTable(float minutes) {
+  const int64_t t = rt::EnEntier(rt::Arrondi(10.0f * minutes));
+  const int64_t v = t < 0 ? -t : t;
+  return std::string(SigneImprime(minutes, v, "+", "-", " ")) + (v < 100 ? " " : "") +
+         TexteDeuxChiffres(v);
+}
 
 // Ten times a value, to the nearest 16-bit integer (halves to even): the tenths of a minute.
 int Dixiemes(float v) { return static_cast<int16_t>(rt::EnEntier(10.0 * static_cast<double>(v))); }
@@ -107,9 +107,10 @@ void CalculeTablesCorrections(Définitions& d) {
   }
 
   for (int m = 1; m <= 12; ++m) {
-    d.CellulesTexte[CelluleNomMois(m)] = TableSecondeCorrectionSoleil[m - 1].nom;
-    d.CellulesTexte[CelluleSoleilBordInferieur(m)] = TableSecondeCorrectionSoleil[m - 1].bordInferieur;
-    d.CellulesTexte[CelluleSoleilBordSuperieur(m)] = TableSecondeCorrectionSoleil[m - 1].bordSuperieur;
+    const SecondeCorrection& c = CorrectionMensuelleSoleil[static_cast<size_t>(m - 1)];
+    d.CellulesTexte[CelluleNomMois(m)] = NomsMoisSecondeCorrection[m - 1];
+    d.CellulesTexte[CelluleSoleilBordInferieur(m)] = TexteSecondeCorrectionTable(c.inferieur);
+    d.CellulesTexte[CelluleSoleilBordSuperieur(m)] = TexteSecondeCorrectionTable(c.superieur);
   }
 
   // Table 4: the planets' parallax in altitude, in tenths of a minute.

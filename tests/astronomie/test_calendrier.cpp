@@ -102,6 +102,42 @@ TEST_F(Calendrier, JamaisSoixanteSecondes) {
   EXPECT_EQ(depasse, 0);
 }
 
+// The last half second of each month, 1900 to 2100: the instant reads 0 h of the first of the
+// next month, or 23:59:59 of the month's last day where the single-precision day cannot tell it
+// from 59.5 s or so; never a day past the month's end (a 32 December at 0 h). The instants
+// nearest midnight are those whose fraction of a day rounds to a whole day in single precision
+// (2^-25 of a day, 2.6 ms), and those to which the missing fraction of a second carries.
+TEST_F(Calendrier, FinDeMoisAMinuit) {
+  const double avant[] = {0.5, 0.4, 0.3, 0.2, 0.1, 0.05, 0.01, 2.6e-3, 1e-3, 1e-4, 1e-5};
+  int controles = 0, fautes = 0;
+  for (int an = 1900; an < 2100; ++an) {
+    for (int mois = 1; mois <= 12; ++mois) {
+      Date(d, an, mois + 1, 1);  // month 13 is January of the next year
+      CalculeJourJulien(d);
+      const double minuit = d.JourJulien;
+      int an1, mois1, jour1, an0, mois0, jour0;
+      double fraction;
+      ASSERT_EQ(eraJd2cal(minuit, 0.0, &an1, &mois1, &jour1, &fraction), 0);
+      ASSERT_EQ(eraJd2cal(minuit - 0.5, 0.0, &an0, &mois0, &jour0, &fraction), 0);
+      for (const double secondes : avant) {
+        d.JourJulien = minuit - secondes / 86400.0;
+        CalculeDateCalendrier(d);
+        const bool suivant = d.Annee == an1 && d.Mois == mois1 && d.Jour == jour1 &&
+                             d.Heure == 0.0f && d.Minute == 0 && d.Seconde == 0;
+        const bool dernier = d.Annee == an0 && d.Mois == mois0 && d.Jour == jour0 &&
+                             d.Heure == 23.0f && d.Minute == 59 && d.Seconde == 59 &&
+                             secondes > 0.3;
+        if (!suivant && !dernier && ++fautes <= 5)
+          ADD_FAILURE() << an << "-" << mois << ", " << secondes << " s before midnight: "
+                        << d.Annee << "-" << d.Mois << "-" << d.Jour << " " << d.Heure << ":"
+                        << d.Minute << ":" << d.Seconde;
+        ++controles;
+      }
+    }
+  }
+  EXPECT_EQ(fautes, 0) << "of " << controles;
+}
+
 TEST_F(Calendrier, AllerRetourContreErfa) {
   int controles = 0;
   for (double jj0 = 2415020.5; jj0 < 2488070.5; jj0 += 37.0) {

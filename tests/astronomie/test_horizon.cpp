@@ -2,12 +2,15 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "astronomie/angles.h"
+#include "astronomie/calendrier.h"
 #include "tests/commun/bloc.h"
 #include "astronomie/horizon.h"
+#include "astronomie/soleil.h"
 #include "astronomie/temps_sideral.h"
 
 namespace {
@@ -391,6 +394,43 @@ TEST_F(Horizon, ParallaxeContreGeometrie) {
           EXPECT_NEAR(d.Depression, 60.0 * depression, 1e-5);
         }
       }
+    }
+  }
+}
+
+// The Sun's second correction by month against its source, the Sun's semi-diameter: each row
+// gives the month one semi-diameter S, the lower limb's S - 16' and the upper limb's -S - 16', and
+// S is what the semi-diameter of the Sun (DemiDiametreSoleil of the theory's radius vector) is
+// during that month, printed to the tenth: within the month's least and greatest values, widened
+// by half a tenth (0.05') for the rounding, and by 1e-5' for the single-precision table. The
+// semi-diameter runs from 15.73' (early July) to 16.27' (early January); a month moves it by at
+// most 0.14' (April, October).
+TEST_F(Horizon, SecondeCorrectionSoleilParMois) {
+  constexpr double kDemiDixieme = 0.05;
+  const int jours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int mois = 1; mois <= 12; ++mois) {
+    SCOPED_TRACE(testing::Message() << "month " << mois);
+    double plusPetit = 99, plusGrand = 0;
+    for (int jour = 1; jour <= jours[mois - 1]; ++jour) {
+      for (const float heure : {0.0f, 12.0f}) {
+        d.Annee = 2026;
+        d.Mois = static_cast<int16_t>(mois);
+        d.Jour = static_cast<int16_t>(jour);
+        d.Heure = heure;
+        d.Minute = 0;
+        d.Seconde = 0;
+        CalculeJourJulien(d);
+        d.DeltaT = 1.15;
+        CalculeSoleil(d);
+        const double s = 60.0 * DemiDiametreSoleil(d.RayonVecteurSoleil);
+        plusPetit = std::min(plusPetit, s);
+        plusGrand = std::max(plusGrand, s);
+      }
+    }
+    const SecondeCorrection& c = CorrectionMensuelleSoleil[static_cast<size_t>(mois - 1)];
+    for (const double s : {c.inferieur + 16.0, -(c.superieur + 16.0)}) {
+      EXPECT_GE(s, plusPetit - kDemiDixieme - 1e-5) << plusPetit << "' to " << plusGrand << "'";
+      EXPECT_LE(s, plusGrand + kDemiDixieme + 1e-5) << plusPetit << "' to " << plusGrand << "'";
     }
   }
 }

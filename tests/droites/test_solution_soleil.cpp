@@ -11,6 +11,7 @@
 
 #include "tests/commun/bloc.h"
 #include "droites/cellules_visee.h"
+#include "droites/preliminaires_visee.h"
 #include "droites/reduction.h"
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
@@ -18,6 +19,7 @@
 #include "tests/commun/lecture_feuille.h"
 #include "tests/droites/visee_essai.h"
 #include "astronomie/delta_t.h"
+#include "astronomie/horizon.h"
 #include "astronomie/soleil.h"
 
 namespace {
@@ -292,9 +294,9 @@ TEST(SoleilPreliminaire, SecondeCorrection) {
       {12, 5, -32.3f, "-32,3'"},
   };
   for (const auto& c : cas) {
-    const LigneSecondeCorrection l = SecondeCorrectionSoleil(c.mois, c.bord);
+    const LigneSecondeCorrection l = SecondeCorrectionSoleil(c.mois, c.bord, 1);
     EXPECT_FLOAT_EQ(l.minutes, c.valeur) << c.mois << " " << c.bord;
-    EXPECT_STREQ(l.texte, c.texte) << c.mois << " " << c.bord;
+    EXPECT_EQ(l.texte, c.texte) << c.mois << " " << c.bord;
   }
   // Each row turns the mean 16' into the month's semi-diameter S: S - 16' and -S - 16'.
   for (const auto& m : CorrectionMensuelleSoleil)
@@ -397,7 +399,7 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
     ASSERT_GT(hv, 10.0) << "a sight above the horizon";
 
     // Back through the second and first corrections and the collimation.
-    const double c2 = SecondeCorrectionSoleil(c.mois, c.bord).minutes / 60.0;
+    const double c2 = SecondeCorrectionSoleil(c.mois, c.bord, 1).minutes / 60.0;
     double ho = hv;
     for (int i = 0; i < 5; ++i) ho = hv - c2 - PremiereCorrectionSoleil(d, static_cast<float>(ho));
     d.HauteurInstrumentaleInitiale = static_cast<float>(ho - c.collimation / 60.0);
@@ -428,7 +430,7 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
     // 15° an hour is a quarter of a minute of arc a second.
     EXPECT_EQ(Cellule(104),
               TexteIncrementVisee(static_cast<float>((c.m * 60 + c.s) * 0.25 / 60.0)));
-    EXPECT_EQ(Cellule(23), SecondeCorrectionSoleil(c.mois, c.bord).texte) << "the UT month";
+    EXPECT_EQ(Cellule(23), SecondeCorrectionSoleil(c.mois, c.bord, 1).texte) << "the UT month";
     EXPECT_EQ(Cellule(14), TexteHeureRonde(c.h));
 
     // The run leaves the block as its callers rely on.

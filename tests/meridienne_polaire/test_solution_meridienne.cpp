@@ -13,7 +13,9 @@
 
 #include "astronomie/calendrier.h"
 #include "astronomie/delta_t.h"
+#include "astronomie/horizon.h"
 #include "astronomie/soleil.h"
+#include "droites/preliminaires_visee.h"
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
 #include "meridienne_polaire/solution_meridienne.h"
@@ -112,14 +114,14 @@ TEST(MeridienneTextes, Formats) {
                        {5, 0, -0.2f, "-   0,2'"}, {9, 0, -0.1f, "-   0,1'"}, {12, 1, -32.3f, "-32,3'"},
                        {10, 7, -32.1f, "-32,1'"}};
   for (const Mois& m : mois) {
-    const SecondeCorrectionMeridienne c = SecondeCorrectionDuMois(m.mois, m.bord);
+    const LigneSecondeCorrection c = SecondeCorrectionSoleil(m.mois, m.bord, 2);
     EXPECT_EQ(c.minutes, m.minutes) << m.mois;
-    EXPECT_STREQ(c.texte, m.texte) << m.mois;
+    EXPECT_EQ(c.texte, m.texte) << m.mois;
   }
   // The values are the Sun's monthly table's.
   for (int k = 1; k <= 12; ++k) {
-    EXPECT_EQ(SecondeCorrectionDuMois(k, 0).minutes, CorrectionMensuelleSoleil[k - 1].inferieur);
-    EXPECT_EQ(SecondeCorrectionDuMois(k, 1).minutes, CorrectionMensuelleSoleil[k - 1].superieur);
+    EXPECT_EQ(SecondeCorrectionSoleil(k, 0, 2).minutes, CorrectionMensuelleSoleil[k - 1].inferieur);
+    EXPECT_EQ(SecondeCorrectionSoleil(k, 1, 2).minutes, CorrectionMensuelleSoleil[k - 1].superieur);
   }
 }
 
@@ -276,7 +278,7 @@ TEST_F(Meridienne, JourDuPassagePres180Degres) {
         ASSERT_EQ(h17.size(), 2u);
         EXPECT_EQ(h13[1], h17[0]) << Cellule(13) << " / " << Cellule(17);
         EXPECT_EQ(h13[2], h17[1]) << Cellule(13) << " / " << Cellule(17);
-        EXPECT_EQ(Cellule(23), SecondeCorrectionDuMois(c.mois, d.BordObserve).texte);
+        EXPECT_EQ(Cellule(23), SecondeCorrectionSoleil(c.mois, d.BordObserve, 2).texte);
         // The declination is the Sun's at that instant of the exercise date.
         auto b = std::make_unique<Définitions>(d);
         b->JourJulien = JourJulienDeLaDate(*b, c.annee, c.mois, c.jour) + d.HeureMeridienne / 360.0;

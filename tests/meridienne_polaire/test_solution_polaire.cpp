@@ -248,6 +248,7 @@ TEST_F(Polaire, AngleHoraireDuPointVernal) {
   const Cas cas[] = {
       {0, 0, 4.5f, false, "a whole hour"},
       {50, 0, 4.5f, true, "past 360° within the hour"},
+      {45, 59, 4.5f, true, "minutes and seconds: 11,5° past the whole hour, past 360°"},
       {50, 0, -30.0f, true, "past 360°, then an east longitude"},
       {0, 0, 355.0f - 360.0f, false, "an east longitude taking AHsg past 360°"},
   };
