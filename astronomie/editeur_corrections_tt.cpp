@@ -108,7 +108,7 @@ ListeEditeurTT ListeEditeurCorrectionsTT() {
     liste.avis = Refus(
         IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
         ConstatCorrectionsTTEndommage(place ? place->chemin : place.Erreur().chemin, lecture) + "\r\n\n     " +
-            (n == 0   ? std::string("Aucune observation ne le précède : la liste est vide.")
+            (n == 0   ? std::string("Aucune observation ne le précède\u00A0: la liste est vide.")
              : n == 1 ? std::string("La liste ne montre que l'observation qui le précède.")
                       : "La liste ne montre que les " + std::to_string(n) +
                             " observations qui le précèdent.") +
@@ -121,11 +121,11 @@ ListeEditeurTT ListeEditeurCorrectionsTT() {
     liste.modifiable = false;
     liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
                        "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier "
-                       "installé avec le programme : « " +
+                       "installé avec le programme\u00A0: «\u00A0" +
                            place->chemin.string() +
-                           " ».\r\n\n     Elles ne pourront pas être modifiées, faute de "
-                           "pouvoir être enregistrées dans « " +
-                           e.chemin.string() + " » (" + e.cause + ").");
+                           "\u00A0».\r\n\n     Elles ne pourront pas être modifiées, faute de "
+                           "pouvoir être enregistrées dans «\u00A0" +
+                           e.chemin.string() + "\u00A0» (" + e.cause + ").");
   }
   return liste;
 }
@@ -207,7 +207,7 @@ std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT
 std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous modifier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "\u00A0?";
 }
 
 std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
@@ -218,7 +218,7 @@ std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT&
 std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous supprimer du fichier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "\u00A0?";
 }
 
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d) {

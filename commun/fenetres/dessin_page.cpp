@@ -340,7 +340,7 @@ class Dessin {
     Police(e);
     s_.ForeColor = CouleurDuTexte(e);
     const QString lignes[] = {
-        QStringLiteral("Image absente ou illisible :"),
+        QStringLiteral("Image absente ou illisible\u00A0:"),
         QString::fromStdString((chemin.parent_path().filename() / chemin.filename()).string())};
     const double hauteur = s_.TextHeight();
     double yTexte = y + (h - 2 * hauteur) / 2;
