@@ -86,9 +86,9 @@ TEST_F(CorrectionsTTEndommagees, LuJusquAuDernierBonEnregistrement) {
   EXPECT_NEAR(DeltaTSecondes(2453736.5), 33, 1e-9);  // 1 January 2006
   EXPECT_NEAR(DeltaTSecondes(2461000.5), 37, 1e-9);
   const std::string message =
-      MessageCorrectionsTTEndommage(CheminCorrectionsTT(), *lu.Valeur(), "Samedi, 1 janvier 2005");
+      MessageCorrectionsTTEndommage(CheminCorrectionsTT(), *lu.Valeur(), "Samedi, 1er janvier 2005");
   for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2",
-                              "Samedi, 1 janvier 2005", "fournies avec lui"})
+                              "Samedi, 1er janvier 2005", "fournies avec lui"})
     EXPECT_NE(message.find(attendu), std::string::npos) << attendu << " in " << message;
   // The texts of the editor take the damaged date without an undefined conversion.
   EXPECT_FALSE(LigneObservationTT(d, {-3.6e72, -5.00159403528569e120}).empty());
@@ -126,13 +126,13 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
          r.insert(r.end(), installees.begin() + 67, installees.end());
          return r;
        }(),
-       "Samedi, 1 janvier 2005",
+       "Samedi, 1er janvier 2005",
        "2 n'est pas une observation valable.\r\n\n     Seule l'observation qui le précède est "
-       "utilisée ; après elle (Samedi, 1 janvier 2005), le programme emploie celles qui sont "
+       "utilisée ; après elle (Samedi, 1er janvier 2005), le programme emploie celles qui sont "
        "fournies avec lui."},
-      {"the first five installed, then damage", cinqEtAbime, installees, "Mardi, 1 janvier 1974",
+      {"the first five installed, then damage", cinqEtAbime, installees, "Mardi, 1er janvier 1974",
        "6 n'est pas une observation valable.\r\n\n     Seules les 5 observations qui le "
-       "précèdent sont utilisées ; après la dernière (Mardi, 1 janvier 1974), le programme "
+       "précèdent sont utilisées ; après la dernière (Mardi, 1er janvier 1974), le programme "
        "emploie celles qui sont fournies avec lui."},
       {"past the last installed date", {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}, {2029.0, 39}},
        [&] {
@@ -140,9 +140,9 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
          r.insert(r.end(), {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}});
          return r;
        }(),
-       "Mardi, 1 janvier 2030",
+       "Mardi, 1er janvier 2030",
        "3 n'est pas une observation valable.\r\n\n     Seules les 2 observations qui le "
-       "précèdent sont utilisées ; la dernière (Mardi, 1 janvier 2030) sert aussi pour toutes "
+       "précèdent sont utilisées ; la dernière (Mardi, 1er janvier 2030) sert aussi pour toutes "
        "les dates qui la suivent."},
       {"one good record past the last installed date", {{k1erJanvier2030, 38}, {kInf, 39}},
        [&] {
@@ -150,9 +150,9 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
          r.push_back({k1erJanvier2030, 38});
          return r;
        }(),
-       "Mardi, 1 janvier 2030",
+       "Mardi, 1er janvier 2030",
        "2 n'est pas une observation valable.\r\n\n     Seule l'observation qui le précède est "
-       "utilisée ; elle (Mardi, 1 janvier 2030) sert aussi pour toutes les dates qui la suivent."},
+       "utilisée ; elle (Mardi, 1er janvier 2030) sert aussi pour toutes les dates qui la suivent."},
   };
   ASSERT_EQ(installees[66].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453371.5)));
   ASSERT_EQ(installees[67].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453552.5)));

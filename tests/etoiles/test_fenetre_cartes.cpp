@@ -331,7 +331,7 @@ TEST_F(FenetreCartes, ImageEcranAbsenteOuCoupee) {
       EXPECT_TRUE(std::none_of(s.traces.begin(), s.traces.end(), [](const Trace& t) {
         return t.genre == Trace::Genre::Image;
       }));
-      EXPECT_NE(s.Texte("Image absente ou illisible :"), nullptr);
+      EXPECT_NE(s.Texte("Image absente ou illisible\u00A0:"), nullptr);
       EXPECT_NE(s.Texte(QString::fromStdString("Images et fichiers Pack 1/" +
                                                FichierCarte(carte, SupportCarte::Ecran))),
                 nullptr);

@@ -336,7 +336,7 @@ TEST_F(Impression, CauseConnueNommeeSansPanneauFenetreOuverte) {
                              " : " + plateforme::CauseErreurSysteme(EACCES) + ".";
   const Cas cas[] = {
       {"damaged label picture on page 3", [](ImprimanteEnregistreuse&) {}, true, 3u,
-       "Image illisible", "     L'image « " + image.string() + " » ne peut pas être lue"},
+       "Image illisible", "     L'image « " + image.string() + "\u00A0» ne peut pas être lue"},
       {"PDF past the file-size limit", ecriture(tropGrand, EFBIG), false, 13u,
        "Fichier PDF trop grand", "     " + tropGrand},
       {"full disk", ecriture(plein, ENOSPC), false, 13u, "Disque plein", "     " + plein},

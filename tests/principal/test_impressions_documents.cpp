@@ -220,7 +220,7 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
     int panneaux;       // test panels opened
     bool fenetreOuverte;
   };
-  const std::string illisible = "     L'image « " + image.string() + " » ne peut pas être lue";
+  const std::string illisible = "     L'image « " + image.string() + "\u00A0» ne peut pas être lue";
   const Cas cas[] = {
       {"damaged label picture", Panne::ImageEndommagee, 0, QStringLiteral("Image illisible"),
        illisible, 0, true},

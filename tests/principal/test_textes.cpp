@@ -29,18 +29,18 @@ TEST(Textes, AvertissementPrecisionExact) {
       "- 0,8 seconde d'arc pour Jupiter et Saturne\r\n" + onze +
       "- 1,2 seconde d'arc pour Mars et 1,5 pour la Lune.\r\n\n"
       "     Ces écarts sont bien inférieurs au dixième de minute d'arc (6 secondes) auquel les "
-      "tables sont imprimées : l'erreur d'une valeur lue est celle de son arrondi.";
+      "tables sont imprimées\u00A0: l'erreur d'une valeur lue est celle de son arrondi.";
   EXPECT_EQ(textes::AvertissementPrecision(), attendu);
   EXPECT_STREQ(textes::kTitreAvertissement, "AVERTISSEMENT IMPORTANT");
 }
 
 TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
-  const std::string avec = textes::AvertissementMiseAJourSecondes("Vendredi, 1 janvier 2027");
-  EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du Vendredi, 1 "
+  const std::string avec = textes::AvertissementMiseAJourSecondes("Vendredi, 1er janvier 2027");
+  EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du Vendredi, 1er "
                       "janvier 2027.\r\n\n"),
             std::string::npos);
   EXPECT_EQ(avec.rfind("     L'ajustement du temps universel coordonné (U.T.C.)", 0), 0u);
-  EXPECT_TRUE(avec.ends_with("cliquant sur 'Secondes intercalaires' dans le menu principal."));
+  EXPECT_TRUE(avec.ends_with("cliquant sur «\u00A0Secondes intercalaires\u00A0» dans le menu principal."));
   EXPECT_NE(avec.find("\r\n\n     Pour une précision optimale du logiciel, veuillez remettre à jour "
                       "le fichier où sont stockées les données concernant les secondes "
                       "intercalaires.\r\n\n"),
@@ -65,7 +65,7 @@ TEST(Textes, NoticeNommeLesDeuxFichiersDuDossier) {
 TEST(Textes, QuestionSecondesAJour) {
   EXPECT_EQ(textes::QuestionSecondesAJour(),
             "     Votre fichier de secondes intercalaires est à jour.\r\n\n"
-            "     Voulez-vous quand même modifier ce fichier ?");
+            "     Voulez-vous quand même modifier ce fichier\u00A0?");
 }
 
 TEST(Textes, MentionsSixParagraphes) {
