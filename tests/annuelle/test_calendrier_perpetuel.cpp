@@ -90,7 +90,7 @@ std::vector<int> Joins(std::initializer_list<std::vector<int>> parts) {
 
 TEST_F(Calendrier, OuvreSurAujourdhuiEtOKDonneLeJourAZeroHeure) {
   Ouvre({2010, 1, 31, 17, 45, 12}, [&](CalendrierPerpetuel& c) {
-    EXPECT_EQ(c.windowTitle(), "Date actuelle : Dimanche, 31 janvier 2010");
+    EXPECT_EQ(c.windowTitle(), "Date actuelle\u00A0: Dimanche, 31 janvier 2010");
     EXPECT_EQ(c.Label3->text(), "Dimanche, 31 janvier 2010");
     EXPECT_EQ(c.Label4->text(), "1");
     EXPECT_EQ(c.Text2->text(), "2010");

@@ -179,11 +179,11 @@ TEST_F(EditeurCorrectionsTT, LignesDeLaListe) {
 TEST_F(EditeurCorrectionsTT, QuestionsDesDialogues) {
   const EnregistrementCorrectionTT o{k1erJanvier2009, 34};
   EXPECT_EQ(QuestionCorrectionTT(d, o),
-            "Voulez-vous modifier la correction observée pour le Jeudi, 1er janvier 2009 (34 secondes) ?");
+            "Voulez-vous modifier la correction observée pour le Jeudi, 1er janvier 2009 (34 secondes)\u00A0?");
   EXPECT_EQ(TitreCorrectionTT(d, o), "Modification de la correction observée pour le Jeudi, 1er janvier 2009.");
   EXPECT_EQ(QuestionSuppressionTT(d, o),
             "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1er janvier 2009 "
-            "(34 secondes) ?");
+            "(34 secondes)\u00A0?");
   EXPECT_EQ(TexteValeurTT(34), "34");
   EXPECT_EQ(TexteValeurTT(-1), "-1");
 }

@@ -249,7 +249,7 @@ TEST_F(FenetresCorrectionsTT, CorrectionParLaListeGardeLaDate) {
         EXPECT_EQ(d.EnregistrementSelectionne, 2);
         EXPECT_EQ(q.Label1->text(),
                   "Voulez-vous modifier la correction observée pour le Jeudi, 1er janvier 2009 "
-                  "(34 secondes) ?");
+                  "(34 secondes)\u00A0?");
         q.Command1->click();
         // It closes with the correction dialog.
       })
@@ -289,8 +289,8 @@ TEST_F(FenetresCorrectionsTT, SuppressionDeLaDerniereObservation) {
    }).Remplit([&](QWidget& f) {
     auto& x = Comme<SupprimeCorrectionSecondesIntercalaire>(f);
     EXPECT_EQ(x.Label1->text(),
-              "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1 janvier "
-              "2009 (34 secondes) ?");
+              "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1er janvier "
+              "2009 (34 secondes)\u00A0?");
     x.Command1->click();
   });
   OuvreEditeurCorrectionsTT(nullptr, d);
@@ -530,23 +530,23 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
        [&] { Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, abime, {k1erJuillet2009, 34}}); },
        2, false, "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
        "     Le fichier des secondes intercalaires «\u00A0" + chemin +
-           " » est endommagé : son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
+           "\u00A0» est endommagé\u00A0: son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
            "     La liste ne montre que les 2 observations qui le précèdent." + finEndommage},
       {"endommagé au n° 2", [&] { Fichier({{k1erJanvier2009, 34}, abime}); }, 1, false,
        "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
        "     Le fichier des secondes intercalaires «\u00A0" + chemin +
-           " » est endommagé : son enregistrement n° 2 n'est pas une observation valable.\r\n\n"
+           "\u00A0» est endommagé\u00A0: son enregistrement n° 2 n'est pas une observation valable.\r\n\n"
            "     La liste ne montre que l'observation qui le précède." + finEndommage},
       {"endommagé au n° 1", [&] { Fichier({abime, {k1erJanvier2009, 34}}); }, 0, false,
        "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
        "     Le fichier des secondes intercalaires «\u00A0" + chemin +
-           " » est endommagé : son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
-           "     Aucune observation ne le précède : la liste est vide." + finEndommage},
+           "\u00A0» est endommagé\u00A0: son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
+           "     Aucune observation ne le précède\u00A0: la liste est vide." + finEndommage},
       {"illisible (un dossier porte son nom)",
        [&] { fs::create_directory(programme / "CorrectionsTT.dat"); }, 0, false,
        "Erreur de lecture de T.A.I. - U.T.C.\u00A0!",
        "     Le fichier «\u00A0" + chemin + "\u00A0» ne peut pas être lu (un dossier porte ce nom).\r\n\n"
-           "     Ce fichier est laissé tel quel : les observations ne pourront pas être modifiées "
+           "     Ce fichier est laissé tel quel\u00A0: les observations ne pourront pas être modifiées "
            "tant qu'il ne pourra pas être lu."},
   };
   // The bytes of the file, or that a folder stands in its place.

@@ -425,11 +425,13 @@ TEST_F(FenetreCanevas, PdfRelu) {
   const QString texte =
       SortieDe("pdftotext", {"-layout", QString::fromStdString(pdf->DernierFichier().string()), "-"})
           .simplified();
-  // pdftotext may drop a narrow blank ("m+n:"): compared without blanks.
+  // pdftotext may drop a narrow blank ("m+n:"): compared without blanks, non-breaking ones
+  // included.
+  const auto blanc = [](QChar c) { return c.isSpace(); };
   QString sansBlancs = texte;
-  sansBlancs.remove(' ');
+  sansBlancs.removeIf(blanc);
   for (const char* libelle : Libelles)
-    EXPECT_TRUE(sansBlancs.contains(QString::fromUtf8(libelle).remove(' '))) << libelle;
+    EXPECT_TRUE(sansBlancs.contains(QString::fromUtf8(libelle).removeIf(blanc))) << libelle;
   EXPECT_TRUE(sansBlancs.contains("h.m.s."));
   delete w;
 }

@@ -289,7 +289,7 @@ TEST_F(FenetreCartes, CarteImprimeeIllisibleArreteLImpression) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].titre, "Image illisible");
   EXPECT_TRUE(boites[0].texte.startsWith(
-      QString::fromStdString("     L'image « " + (pack / "Mercator 0.bmp").string() + " »")))
+      QString::fromStdString("     L'image «\u00A0" + (pack / "Mercator 0.bmp").string() + "\u00A0»")))
       << boites[0].texte.toStdString();
   EXPECT_EQ(boites[0].contexteAide, ContexteEchecImpression);
 }

@@ -343,7 +343,7 @@ TEST_F(FenetreCatalogue, IndexAbsent) {
     w->show();
     w->Activation();
     ASSERT_EQ(Boites(scenario).size(), 1u);
-    EXPECT_NE(Boites(scenario)[0].texte.indexOf("« Etoiles par nom.dat »"), -1);
+    EXPECT_NE(Boites(scenario)[0].texte.indexOf("«\u00A0Etoiles par nom.dat\u00A0»"), -1);
   }
   EXPECT_EQ(d.NombreEtoilesParNom, 0);
   w->Command3->click();  // said once
@@ -352,7 +352,7 @@ TEST_F(FenetreCatalogue, IndexAbsent) {
     scenario.RepondOK();
     w->Command7->click();
     ASSERT_EQ(Boites(scenario).size(), 1u);
-    EXPECT_NE(Boites(scenario)[0].texte.indexOf("« Etoiles par constellation.dat »"), -1);
+    EXPECT_NE(Boites(scenario)[0].texte.indexOf("«\u00A0Etoiles par constellation.dat\u00A0»"), -1);
   }
   w->Command3->click();
   w->Command5->click();

@@ -68,10 +68,10 @@ TEST_F(BlocNeuf, TablesPolaireSurPapier) {
                                  "juin",    "juillet", "août",     "septembre", "octobre",
                                  "novembre", "décembre", "décembre"};
   for (int m = 1; m <= NombreDatesB; ++m) {
-    QString attendu = (m == 13 ? QString("31 ") : QString("1 ")) + dates[m - 1];
+    QString attendu = (m == 13 ? QString("31 ") : QString("1er ")) + dates[m - 1];
     for (int i = 0; i <= DernierIndiceB; ++i)
       attendu += ' ' + Simplifie(d.CellulesTexte[CelluleTableB(m, i)]);
-    attendu += ' ' + QString(m == 13 ? "31 " : "1 ") + dates[m - 1];
+    attendu += ' ' + QString(m == 13 ? "31 " : "1er ") + dates[m - 1];
     EXPECT_TRUE(LigneContient(pages[3], attendu)) << "B " << attendu.toStdString();
     ++lignes;
   }

@@ -89,7 +89,7 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
   EXPECT_EQ(TextesA(t, 700, Y(15)), std::vector<QString>{"      '\u00A0:"});
   EXPECT_EQ(TextesA(t, 700, Y(18)), std::vector<QString>{Angle + "\u00A0:"});
   EXPECT_EQ(TextesA(t, 700, Y(39)), std::vector<QString>{"D pour     h.\u00A0:"});
-  EXPECT_EQ(TextesA(t, 700, Y(45)), std::vector<QString>{"Correction pour     m.   s. :"});
+  EXPECT_EQ(TextesA(t, 700, Y(45)), std::vector<QString>{"Correction pour     m.   s.\u00A0:"});
   for (double l : {18, 27, 30}) EXPECT_EQ(TextesA(t, 3200, Y(l)), std::vector<QString>{Heure}) << l;
   EXPECT_EQ(TextesA(t, 700, Y(25)), std::vector<QString>{"(le                           )"});
   // The corrections: thirteen and fourteen blanks before their minute mark.

@@ -302,7 +302,7 @@ TEST_F(Route, Refus) {
   EXPECT_EQ(loin.contexteAide, 27);
   EXPECT_TRUE(loin.BoutonAide());
   EXPECT_EQ(loin.texte,
-            "     La distance orthodromique est supérieure à 90° (5400 miles) !\r\n\n     Ce logiciel "
+            "     La distance orthodromique est supérieure à 90° (5400 miles)\u00A0!\r\n\n     Ce logiciel "
             "ne prend pas en compte cette utilisation particulière des tables de navigation.");
 }
 

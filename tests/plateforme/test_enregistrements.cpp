@@ -176,7 +176,7 @@ TEST(FichierEnregistrementsEssai, SeulUnFichierOrdinaireDeTailleRaisonnableEstLu
       {"dossier.dat", "(un dossier porte ce nom)"},
       {"fifo.dat", "(ce n'est pas un fichier ordinaire)"},  // never waits for a writer
       {"zero.dat", "(ce n'est pas un fichier ordinaire)"},  // never reads without end
-      {"grand.dat", "(fichier trop grand : plus de 64 octets)"},
+      {"grand.dat", "(fichier trop grand\u00A0: plus de 64 octets)"},
   };
   for (const auto& c : cas) {
     const auto lu = LitFichier(dossier / c.nom, 64);

@@ -25,7 +25,7 @@ void DessinePage(Surface& s, const std::function<void(Surface&)>& plante) {
   s.FontSize = 8;
   s.CurrentX = 600;
   s.CurrentY = 1000;
-  s.Print("Hauteur vraie\u00A0:");
+  s.Print("Hauteur vraie :");
   s.CurrentX = 3000;
   s.CurrentY = 1000;
   s.Print("35° 30,0'");
@@ -64,7 +64,7 @@ std::vector<QString> DefautsDes(const std::function<void()>& dessine,
 // A text put so that its ink starts `ecart` twips right of the ink of "Hauteur vraie :" (below 0:
 // over it).
 void TexteApres(Surface& s, double ecart) {
-  const QRectF avant = s.EncreTexte("Hauteur vraie\u00A0:").translated(600, 1000);
+  const QRectF avant = s.EncreTexte("Hauteur vraie :").translated(600, 1000);
   const QRectF encre = s.EncreTexte("Soleil");
   s.CurrentX = avant.right() + ecart - encre.left();
   s.CurrentY = 1000;
@@ -74,7 +74,7 @@ void TexteApres(Surface& s, double ecart) {
 // A rule across the page `ecart` twips below the ink of "Hauteur vraie :" (below 0: through it),
 // pen 1.
 void TraitSous(Surface& s, double ecart) {
-  const QRectF encre = s.EncreTexte("Hauteur vraie\u00A0:").translated(600, 1000);
+  const QRectF encre = s.EncreTexte("Hauteur vraie :").translated(600, 1000);
   const double y = encre.bottom() + ecart;
   s.Line(300, y, 2500, y);
 }
@@ -242,8 +242,8 @@ TEST(RelevePages, TraitVuAuxFractionsDePixelDesFenetres) {
         boite.FontName = "Arial";
         boite.CurrentX = 600;
         boite.CurrentY = 1000 + haut;
-        boite.Print("Hauteur vraie\u00A0:");
-        const double y = boite.EncreTexte("Hauteur vraie\u00A0:").bottom() + 1000 + haut +
+        boite.Print("Hauteur vraie :");
+        const double y = boite.EncreTexte("Hauteur vraie :").bottom() + 1000 + haut +
                          0.5 * TwipsParPixel + ecart;
         boite.Line(300, y, 2500, y);
       };

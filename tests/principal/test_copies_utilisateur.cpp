@@ -231,7 +231,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
       attendu("boîte de l'éditeur", Boites(e)[0].texte.toStdString(),
               "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec "
               "le programme\u00A0: «\u00A0" + Installee().string() +
-                  " ».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+                  "\u00A0».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
                   "enregistrées dans «\u00A0" + copieListe.string() + "\u00A0» (" + cause + ").");
     }
     const auto r = AjouteObservationTT(d, 2027, 7, "38");
@@ -348,7 +348,7 @@ TEST_F(InstallationLectureSeule, FichierTempQuiNeSeVidePasDitPourquoi) {
   EXPECT_EQ(TitresBoites(scenario).front(), QStringLiteral("Fichier de travail"));
   EXPECT_EQ(Boites(scenario).front().texte.toStdString(),
             "     Le fichier de travail «\u00A0" + temp.string() +
-                " » n'a pas pu être vidé (ce n'est pas un fichier ordinaire). La mise à jour des "
+                "\u00A0» n'a pas pu être vidé (ce n'est pas un fichier ordinaire). La mise à jour des "
                 "secondes intercalaires pourrait échouer.");
   EXPECT_TRUE(fs::is_fifo(temp));
 }

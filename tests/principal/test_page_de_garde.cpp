@@ -203,7 +203,7 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesEndommageSignaleUneFois) {
             (std::vector<QString>{"Fichier inutilisable", "ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!",
                                   "AVERTISSEMENT IMPORTANT"}));
   const QString endommage = Boites(scenario_)[0].texte;
-  for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2", "1 janvier 2017",
+  for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2", "1er janvier 2017",
                               "fournies avec lui", "ne modifiera pas ce fichier"})
     EXPECT_TRUE(endommage.contains(QString::fromUtf8(attendu))) << attendu << " in "
                                                                  << endommage.toStdString();

@@ -24,7 +24,7 @@ TEST(Textes, AvertissementPrecisionExact) {
       "planètes, ELP 2000-82B pour la Lune), celles des étoiles par les formules de l'UAI à "
       "partir du catalogue Hipparcos.\r \n"
       "     Comparés à l'éphéméride JPL DE405 de 1961 à 2059, les angles horaires et les "
-      "déclinaisons calculés s'en écartent au plus de :\r\n\n" +
+      "déclinaisons calculés s'en écartent au plus de\u00A0:\r\n\n" +
       onze + "- 0,6 seconde d'arc pour le Soleil, Vénus et le point vernal\r\n" + onze +
       "- 0,8 seconde d'arc pour Jupiter et Saturne\r\n" + onze +
       "- 1,2 seconde d'arc pour Mars et 1,5 pour la Lune.\r\n\n"

@@ -722,9 +722,12 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
     EXPECT_EQ(p.ancre, "fichier");
     EXPECT_EQ(p.titre, "Les exercices");
     EXPECT_EQ(p.enHaut.toStdString(), "Le fichier des exercices") << "opened at its section";
-    const QString section = p.texte.mid(p.texte.indexOf(QStringLiteral("Le fichier des exercices")));
-    EXPECT_TRUE(section.contains(QStringLiteral("ERREUR DE LECTURE\u00A0!")) &&
-                section.contains(QStringLiteral("ERREUR D'ENREGISTREMENT\u00A0!")));
+    // The help names the boxes by their titles, whatever blank it sets before « ! ».
+    const auto blancs = [](QString t) { return t.replace(QChar(0x00A0), u' '); };
+    const QString section =
+        blancs(p.texte.mid(p.texte.indexOf(QStringLiteral("Le fichier des exercices"))));
+    EXPECT_TRUE(section.contains(blancs(QStringLiteral("ERREUR DE LECTURE\u00A0!"))) &&
+                section.contains(blancs(QStringLiteral("ERREUR D'ENREGISTREMENT\u00A0!"))));
     for (const std::string& cause : causes)
       EXPECT_TRUE(section.contains(QString::fromStdString(cause))) << "no advice for « " << cause << " »";
   }
