@@ -186,8 +186,9 @@ class Dessin {
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
     if (e.boite) Ajuste(*e.boite, q, c, x, y);
-    // A title stays whole on the picture or the page (the accents of its capitals).
-    if (e.genre == GenreElement::Titre) DansLeCadre(q, x, y);
+    // A title stays whole on the picture or the page (the accents of its capitals), also one
+    // laid out as a text centred on paper.
+    if (e.genre == GenreElement::Titre || e.centreSurPapier) DansLeCadre(q, x, y);
     s_.CurrentX = x;
     s_.CurrentY = y;
     s_.PrintSuite(q);

@@ -176,8 +176,10 @@ void TableB(std::vector<ElementPage>& e) {
 }
 
 void TableC(std::vector<ElementPage>& e) {
-  // On paper the title of Table B heads the page.
+  // On paper the title of Table B heads the page. On screen, as the other titles, it stays whole
+  // on the picture (the accent of its capital É).
   e.push_back(Style(Texte(Fonction(TitreLatitude), Abs(2500), Abs(0)), 10, true, false)
+                  .CentreSurPapier()
                   .Si(SurEcran()));
   SousTitre(e, "Table C. - Troisième correction à la hauteur", 4485, "C.ySousTitre");
   e.push_back(Texte(Lit(ArgumentAHsg), Abs(4420), Col("C.yArgument")));
