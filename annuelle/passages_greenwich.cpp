@@ -72,11 +72,11 @@ int JoursDuMoisPassages(int annee, int mois) {
 }
 
 std::string TitreMoisPassages(int mois, int annee) {
-  static const char* const noms[] = {"JANVIER", "FEVRIER", "MARS",      "AVRIL",
-                                     "MAI",     "JUIN",    "JUILLET",   "AOUT",
-                                     "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DECEMBRE"};
+  static const char* const noms[] = {"JANVIER", "FÉVRIER", "MARS",      "AVRIL",
+                                     "MAI",     "JUIN",    "JUILLET",   "AOÛT",
+                                     "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
   const std::string nom = mois >= 1 && mois <= 12 ? noms[mois - 1] : "";
-  return nom + " " + rt::TexteEntier(annee) + ". - PASSAGES AU MERIDIEN DE GREENWICH";
+  return nom + " " + rt::TexteEntier(annee) + ". - PASSAGES AU MÉRIDIEN DE GREENWICH";
 }
 
 namespace {

@@ -39,7 +39,7 @@ std::string TextePassage(int heures, int minutes, int secondes);
 // Moon's variation v in tenths of a minute: v = 14 gives "  1,4", v = 5 gives "    ,5".
 std::string TexteVariationLune(int v);
 
-// Title of a month page: "JUILLET 2010. - PASSAGES AU MERIDIEN DE GREENWICH".
+// Title of a month page: "JUILLET 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH".
 std::string TitreMoisPassages(int mois, int annee);
 
 // Search of the first upper passage after 0 h UT of the day Annee, Mois, Jour: steps of an

@@ -34,10 +34,10 @@ std::optional<std::string> LitReperesConstellation(Définitions& d,
   if (!lu) return lu.Erreur().message;
   const auto nombre = static_cast<int32_t>(lu->Nombre());
   if (nombre == 0)
-    return "Le fichier \"" + fichier.string() + "\" ne contient aucun repère de constellation.";
+    return "Le fichier «\u00A0" + fichier.string() + "\u00A0» ne contient aucun repère de constellation.";
   const auto endommage = [&](const std::string& raison) {
     vide();
-    return "Le fichier \"" + fichier.string() + "\" est endommagé (" + raison + ").";
+    return "Le fichier «\u00A0" + fichier.string() + "\u00A0» est endommagé (" + raison + ").";
   };
   d.NombreReperes = nombre;
   d.AbreviationRepere.Redim(1, nombre);

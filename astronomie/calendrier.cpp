@@ -172,7 +172,9 @@ void FormateDateHeure(Définitions& d) {
   const std::string nomJour = NomJourSemaine(w);
   d.TravailTexte1 = nomJour;
   d.TravailTexte2 = rt::TexteEntier(r.jour);
-  d.DateTexte = nomJour + ", " + d.TravailTexte2 + " " + NomMois(mois) + " " + rt::TexteEntier(annee);
+  // The first of the month is written "1er", as French dates are.
+  const std::string jourDuMois = r.jour == 1 ? "1er" : d.TravailTexte2;
+  d.DateTexte = nomJour + ", " + jourDuMois + " " + NomMois(mois) + " " + rt::TexteEntier(annee);
   std::string nomPadde = nomJour;
   while (nomPadde.size() < 8) nomPadde += ' ';
   d.JourTexte = nomPadde + " " + d.TravailTexte2;

@@ -230,8 +230,8 @@ plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT()
 
 std::string ConstatCorrectionsTTEndommage(const std::filesystem::path& chemin,
                                           const LectureCorrectionsTT& lecture) {
-  return "     Le fichier des secondes intercalaires « " + chemin.string() +
-         " » est endommagé : son enregistrement n° " + std::to_string(lecture.premierEndommage) +
+  return "     Le fichier des secondes intercalaires «\u00A0" + chemin.string() +
+         "\u00A0» est endommagé\u00A0: son enregistrement n° " + std::to_string(lecture.premierEndommage) +
          " n'est pas une observation valable.";
 }
 
@@ -240,14 +240,14 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
                                           const std::string& dateDerniere) {
   std::string texte = ConstatCorrectionsTTEndommage(chemin, lecture) + "\r\n\n     ";
   if (lecture.observations.empty())
-    texte += "Aucune de ses observations n'est utilisée : le programme emploie celles qui sont "
+    texte += "Aucune de ses observations n'est utilisée\u00A0: le programme emploie celles qui sont "
              "fournies avec lui.";
   else {
     const bool une = lecture.observations.size() == 1;
     const std::string date = dateDerniere.empty() ? std::string() : " (" + dateDerniere + ")";
-    texte += une ? std::string("Seule l'observation qui le précède est utilisée ; ")
+    texte += une ? std::string("Seule l'observation qui le précède est utilisée\u00A0; ")
                  : "Seules les " + std::to_string(lecture.observations.size()) +
-                       " observations qui le précèdent sont utilisées ; ";
+                       " observations qui le précèdent sont utilisées\u00A0; ";
     // Installed observations dated after the last good one serve past it; otherwise that one
     // serves for every later date, as the last observation of any file does.
     if (JourJulienObservation(lecture.employees.back().AnneeDecimale) >

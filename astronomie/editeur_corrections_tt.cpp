@@ -217,7 +217,7 @@ std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT
 std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous modifier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "\u00A0?";
 }
 
 std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
@@ -228,7 +228,7 @@ std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT&
 std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous supprimer du fichier la correction observée pour le " +
          TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
-         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + " ?";
+         TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "\u00A0?";
 }
 
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d) {

@@ -74,14 +74,14 @@ ListeEditeurTT ListeEditeurCorrectionsTT();
 
 // Texts of the editor's windows.
 
-// The date of an observation, as "Jeudi, 1 janvier 2009": the stored decimal year may fall a few
+// The date of an observation, as "Jeudi, 1er janvier 2009": the stored decimal year may fall a few
 // hours before the midnight it dates; a date in June or December is moved one day on.
 // Writes: DateTexte; overwrites the date fields, JourJulien and the scratch variables.
 std::string TexteDateObservationTT(Définitions& d, double anneeDecimale);
 // The value without a leading blank: "34", "-1".
 std::string TexteValeurTT(double taiMoinsUtc);
 // A line of the list: the date, dots up to 34 characters, the value (one more dot before a
-// single character), " secondes". "Jeudi, 1 janvier 2009.............34 secondes".
+// single character), " secondes". "Jeudi, 1er janvier 2009...........34 secondes".
 std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT& observation);
 // The questions and title of the correction and delete dialogs.
 std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation);
@@ -100,21 +100,21 @@ struct PropositionAjoutTT {
 PropositionAjoutTT PropositionAjoutObservationTT(Définitions& d);
 
 // The message boxes of the editor.
-inline constexpr const char* kTitreLectureTT = "Erreur de lecture de T.A.I. - U.T.C. !";
-inline constexpr const char* kTitreEnregistrementTT = "Erreur d'enregistrement de T.A.I. - U.T.C. !";
-inline constexpr const char* kTitreDateDejaEnregistree = "Erreur dans la sélection de la date !";
+inline constexpr const char* kTitreLectureTT = "Erreur de lecture de T.A.I. - U.T.C.\u00A0!";
+inline constexpr const char* kTitreEnregistrementTT = "Erreur d'enregistrement de T.A.I. - U.T.C.\u00A0!";
+inline constexpr const char* kTitreDateDejaEnregistree = "Erreur dans la sélection de la date\u00A0!";
 inline constexpr const char* kTexteDateDejaEnregistree =
-    "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date !";
-inline constexpr const char* kTitreValeurNonEntiere = "Erreur dans la définition de T.A.I. - U.T.C. !";
+    "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date\u00A0!";
+inline constexpr const char* kTitreValeurNonEntiere = "Erreur dans la définition de T.A.I. - U.T.C.\u00A0!";
 inline constexpr const char* kTexteValeurNonEntiere =
-    "     Le nombre de secondes intercalaires doit être un nombre entier !";
+    "     Le nombre de secondes intercalaires doit être un nombre entier\u00A0!";
 inline constexpr const char* kTexteValeurHorsLimites =
-    "     Le nombre de secondes intercalaires doit être compris entre -1000 et 1000 !";
-inline constexpr const char* kTitreFichierEndommageTT = "Fichier de T.A.I. - U.T.C. endommagé !";
+    "     Le nombre de secondes intercalaires doit être compris entre -1000 et 1000\u00A0!";
+inline constexpr const char* kTitreFichierEndommageTT = "Fichier de T.A.I. - U.T.C. endommagé\u00A0!";
 // After the cause, when the file is there but cannot be read.
 inline constexpr const char* kTexteFichierIllisibleTT =
-    "Ce fichier est laissé tel quel : les observations ne pourront pas être modifiées tant "
+    "Ce fichier est laissé tel quel\u00A0: les observations ne pourront pas être modifiées tant "
     "qu'il ne pourra pas être lu.";
-inline constexpr const char* kTitreObservationAbsente = "Erreur dans la sélection de l'observation !";
+inline constexpr const char* kTitreObservationAbsente = "Erreur dans la sélection de l'observation\u00A0!";
 inline constexpr const char* kTexteObservationAbsente =
-    "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier !";
+    "     Cette observation de T.A.I. - U.T.C. n'est plus enregistrée dans le fichier\u00A0!";

@@ -83,7 +83,7 @@ std::string TexteDebordementPages(int nombreFeuilles) {
          rt::Str(static_cast<int64_t>(nombreFeuilles)) +
          " pages.\r\n\n"
          "     Voulez-vous poursuivre l'impression, ou l'annuler et modifier la valeur des "
-         "marges ?";
+         "marges\u00A0?";
 }
 
 std::string TexteErreurImprimante() {
@@ -110,19 +110,19 @@ struct TextesEchec {
 
 constexpr TextesEchec TablesEchecs[] = {
     {GenreEchecImpression::Image, "Image illisible",
-     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : "
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause\u00A0: "
      "installez de nouveau le programme pour retrouver cette image, puis relancez "
      "l'impression."},
     {GenreEchecImpression::TailleFichier, "Fichier PDF trop grand",
-     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : le "
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause\u00A0: le "
      "système limite la taille des fichiers que le programme peut écrire. Faites lever cette "
      "limite ou choisissez une autre imprimante, puis relancez l'impression."},
     {GenreEchecImpression::DisquePlein, "Disque plein",
-     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : "
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause\u00A0: "
      "libérez de la place sur le disque ou choisissez une autre imprimante, puis relancez "
      "l'impression."},
     {GenreEchecImpression::Ecriture, "Fichier PDF impossible à écrire",
-     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause : "
+     "     L'impression est arrêtée. L'imprimante et ses paramètres ne sont pas en cause\u00A0: "
      "corrigez ce qui empêche l'écriture ou choisissez une autre imprimante, puis relancez "
      "l'impression."},
 };

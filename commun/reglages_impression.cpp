@@ -50,7 +50,7 @@ std::vector<std::string> ParagraphesFormatRefuse(bool initial, const std::string
       "      Vérifiez que l'imprimante " + imprimante +
           " est correctement connectée, puis sélectionnez un autre format de feuille.",
   };
-  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
+  if (initial) p.push_back("      Cliquez sur «\u00A0Renoncer\u00A0» pour renoncer à utiliser une imprimante.");
   return p;
 }
 
@@ -61,7 +61,7 @@ std::vector<std::string> ParagraphesQualiteRefusee(bool initial, const std::stri
       "      Vérifiez que l'imprimante " + imprimante +
           " est correctement connectée, puis sélectionnez une autre qualité d'impression.",
   };
-  if (initial) p.push_back("      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
+  if (initial) p.push_back("      Cliquez sur «\u00A0Renoncer\u00A0» pour renoncer à utiliser une imprimante.");
   return p;
 }
 
@@ -75,7 +75,7 @@ std::string TexteQuestionConfiguration() {
       "     À tout moment, le réglage des paramètres d'impression pourra être ajusté à nouveau à "
       "partir du menu principal.",
       "     L'aide en ligne est activée en cliquant sur la touche F1.",
-      "     Voulez-vous poursuivre la configuration de l'impression ?",
+      "     Voulez-vous poursuivre la configuration de l'impression\u00A0?",
   };
   std::string t;
   for (const char* p : paragraphes) {
@@ -89,7 +89,7 @@ std::string TexteMargeNulle() {
   return "     Vous avez défini une des marges comme étant nulle. \r\n\n"
          "     L'impression se fait en dehors des marges définies, ce qui risque d'entraîner "
          "l'utilisation de nombreuses pages.\r\n\n"
-         "     Voulez-vous néanmoins conserver ces paramètres, ou revoir la mise en page ?";
+         "     Voulez-vous néanmoins conserver ces paramètres, ou revoir la mise en page\u00A0?";
 }
 
 // ---------------------------------------------------------------------------------------------

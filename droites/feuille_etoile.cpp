@@ -29,7 +29,7 @@ PageDessin FaitPage() {
 
   // The data of the sight.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesDonneesVisee("Astre observé :"));
+  Ajoute(e, LibellesDonneesVisee("Astre observé\u00A0:"));
   Ajoute(e, ValeursDonneesVisee());
   ajoute(Valeur(6, "XRV", 6));
 
@@ -37,47 +37,47 @@ PageDessin FaitPage() {
   ajoute(Reinitialise());
   Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHag", "AHso pour",
                                      "(Tables d'interpolation, colonne point vernal)"));
-  ajoute(Libelle("AHso :", "XL", 21, S::Gras));
+  ajoute(Libelle("AHso\u00A0:", "XL", 21, S::Gras));
   ajoute(Valeur(103, "XV", 15));
   ajoute(Valeur(104, "XV", 18));
   ajoute(Valeur(105, "XV", 21));
-  ajoute(Libelle("AV :", "XL", 24, S::Gras));
+  ajoute(Libelle("AV\u00A0:", "XL", 24, S::Gras));
   ajoute(Libelle("+", "XS", 24, S::Gras));
   ajoute(Valeur(500, "XV", 24));
   ajoute(Libelle("(Catalogue d'étoiles)", "XL", 25, S::Normal));
   ajoute(Libelle("AHao", "XL", 27, S::Gras));
   ajoute(Valeur(501, "XV", 27));
-  ajoute(Libelle("Si AHao > 360° :", "XL", 30, S::Gras));
+  ajoute(Libelle("Si AHao > 360°\u00A0:", "XL", 30, S::Gras));
   ajoute(Libelle("-", "XS", 30, S::Gras));
   ajoute(Libelle("360°", "XV", 30, S::Normal).Si(Vierge()));
   ajoute(Valeur(502, "XV", 30).Si(Emplacements()));
-  ajoute(Libelle("AHao :", "XL", 33, S::Gras));
+  ajoute(Libelle("AHao\u00A0:", "XL", 33, S::Gras));
   ajoute(Valeur(503, "XV", 33));
   Ajoute(e, LibellesLignesG(36, 39));
   ajoute(Valeur(503, "XV", 36).Si(Vierges()));
   ajoute(Valeur(503, "XV", 39).Si(Vierges()));
   Ajoute(e, ValeursLignesG(36, 39, 4, Remplie(), Premiers(11)));
-  ajoute(Libelle("AHag :", "XL", 42, S::Gras));
+  ajoute(Libelle("AHag\u00A0:", "XL", 42, S::Gras));
   ajoute(Valeur(106, "XV", 42));
 
   // The declination, from the catalogue.
   ajoute(Reinitialise());
-  ajoute(Libelle("Recherche de la déclinaison :", "XR", 12, S::GrasSouligne));
+  ajoute(Libelle("Recherche de la déclinaison\u00A0:", "XR", 12, S::GrasSouligne));
   ajoute(Libelle("(Catalogue d'étoiles)", "XR", 13, S::Normal));
-  ajoute(Libelle("Déclinaison :", "XR", 15, S::Gras));
+  ajoute(Libelle("Déclinaison\u00A0:", "XR", 15, S::Gras));
   ajoute(Valeur(19, "XRV", 15));
 
   // The true altitude: one correction, refraction and dip.
   ajoute(Reinitialise());
   Ajoute(e, LibellesHauteurObservee(18, "(Tables de correction des hauteurs observées)",
-                                    "hauteur observée :"));
+                                    "hauteur observée\u00A0:"));
   ajoute(Valeur(7, "XRV", 21));
   ajoute(Valeur(20, "XRV", 24));
   ajoute(Valeur(21, "XRV", 27));
-  ajoute(Libelle("Première correction :", "XR", 30, S::Gras));
+  ajoute(Libelle("Première correction\u00A0:", "XR", 30, S::Gras));
   ajoute(Libelle("-", "XRS", 30, S::Gras));
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 30, S::Normal));
-  ajoute(Libelle("Hauteur vraie :", "XR", 33, S::Gras));
+  ajoute(Libelle("Hauteur vraie\u00A0:", "XR", 33, S::Gras));
   ajoute(Valeur(24, "XRV", 33));
 
   // L ± D: the latitude of the star slot from its third character, without its two blanks.

@@ -1,4 +1,4 @@
-// The star's preliminary worksheet "DROITE DE HAUTEUR : ETOILE. CALCULS PRELIMINAIRES." as a page
+// The star's preliminary worksheet "DROITE DE HAUTEUR : ÉTOILE. CALCULS PRÉLIMINAIRES." as a page
 // of the page engine: the data of the sight, the star's local hour angle built from the first
 // point of Aries (AHso at the whole hour, its increment, AV from the star catalogue, AHao, the
 // estimated longitude, AHag), the declination from the catalogue, the true altitude by the one
@@ -22,10 +22,10 @@ enum MembreFeuilleEtoile : int {
 };
 
 inline constexpr const char* TitreFeuilleEtoileVierge =
-    "DROITE DE HAUTEUR : ETOILE. CALCULS PRELIMINAIRES.";
+    "DROITE DE HAUTEUR\u00A0: ÉTOILE. CALCULS PRÉLIMINAIRES.";
 // The filled sheet's, and every printed sheet's.
 inline constexpr const char* TitreFeuilleEtoile =
-    "DROITE DE HAUTEUR : Étoile. CALCULS PRELIMINAIRES.";
+    "DROITE DE HAUTEUR\u00A0: Étoile. CALCULS PRÉLIMINAIRES.";
 
 // The page. It reads the sight cells 2 to 7, 14, 17, 19 to 22, 24, 101 to 108 and 500 to 503
 // (or their star slots) and, filled, ModeSolution and LongitudeEstimee. The blank screen sheet

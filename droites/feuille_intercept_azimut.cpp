@@ -29,34 +29,34 @@ struct LigneGauche {
 };
 constexpr LigneGauche Gauche[] = {
     {15, "CALCUL DE he - TABLES DE DIEUMEGARD.", S::GrasSouligne, nullptr},
-    {18, "Table 1 :", S::GrasSouligne, nullptr},
-    {20, "Avec AHag :", S::Gras, nullptr},
+    {18, "Table 1\u00A0:", S::GrasSouligne, nullptr},
+    {20, "Avec AHag\u00A0:", S::Gras, nullptr},
     {22, "(Degrés en haut et minutes à gauche ou", S::Normal, nullptr},
     {23, "degrés en bas et minutes à droite.)", S::Normal, nullptr},
-    {25, "Table 2 :", S::GrasSouligne, nullptr},
-    {27, "Avec Le :", S::Gras, "+"},
-    {29, "Avec D  :", S::Gras, "+"},
+    {25, "Table 2\u00A0:", S::GrasSouligne, nullptr},
+    {27, "Avec Le\u00A0:", S::Gras, "+"},
+    {29, "Avec D\u00A0:", S::Gras, "+"},
     {31, "(Degrés en haut et minutes à gauche.)", S::Normal, nullptr},
     {33, "Somme de ces trois nombres.", S::GrasSouligne, nullptr},
-    {35, "S1 :", S::Gras, nullptr},
-    {37, "Table 3 :", S::GrasSouligne, nullptr},
-    {39, "Avec S1 dans la table :", S::Gras, nullptr},
+    {35, "S1\u00A0:", S::Gras, nullptr},
+    {37, "Table 3\u00A0:", S::GrasSouligne, nullptr},
+    {39, "Avec S1 dans la table\u00A0:", S::Gras, nullptr},
     {41, "(Lire, mille et centaines en haut,", S::Normal, nullptr},
     {42, "dizaines et unités à gauche.)", S::Normal, nullptr},
-    {44, "Table A :", S::GrasSouligne, nullptr},
+    {44, "Table A\u00A0:", S::GrasSouligne, nullptr},
     {46, "Avec L", S::Gras, "+"},
     {48, "(Degrés en haut et minutes à gauche.)", S::Normal, nullptr},
     {50, "Somme de ces deux nombres.", S::GrasSouligne, nullptr},
-    {52, "S2 :", S::Gras, nullptr},
-    {54, "Table A :", S::GrasSouligne, nullptr},
-    {56, "Avec S2 dans la table he :", S::Gras, nullptr},
+    {52, "S2\u00A0:", S::Gras, nullptr},
+    {54, "Table A\u00A0:", S::GrasSouligne, nullptr},
+    {56, "Avec S2 dans la table he\u00A0:", S::Gras, nullptr},
     {58, "(Lire, degrés en bas et minutes à droite.)", S::Normal, nullptr},
     {60, "CALCUL DE L'INTERCEPT.", S::GrasSouligne, nullptr},
-    {62, "hv :", S::Gras, nullptr},
-    {64, "he :", S::Gras, "-"},
-    {66, "Intercept :", S::Gras, nullptr},
-    {68, "-Si hv > he, porter l'intercept vers l'astre", S::Normal, nullptr},
-    {70, "-Si hv < he, porter l'intercept à l'opposé de l'astre", S::Normal, nullptr},
+    {62, "hv\u00A0:", S::Gras, nullptr},
+    {64, "he\u00A0:", S::Gras, "-"},
+    {66, "Intercept\u00A0:", S::Gras, nullptr},
+    {68, "– Si hv > he, porter l'intercept vers l'astre", S::Normal, nullptr},
+    {70, "– Si hv < he, porter l'intercept à l'opposé de l'astre", S::Normal, nullptr},
 };
 
 // The right block: Bataille (x XR).
@@ -67,37 +67,37 @@ struct LigneDroite {
 };
 constexpr LigneDroite Droite[] = {
     {15, "CALCUL DE Ze - TABLES DE BATAILLE.", S::GrasSouligne},
-    {18, "Table 1 :", S::GrasSouligne},
-    {20, "Avec P et Le :", S::Gras},
-    {22, "-Si P > 90° m positif.", S::Normal},
-    {23, "-Si P < 90° m négatif.", S::Normal},
-    {25, "Table 2 :", S::GrasSouligne},
-    {27, "Avec D et Le :", S::Gras},
-    {29, "-Si D et Le de même pôle, n positif.", S::Normal},
-    {30, "-Si D et Le de pôle contraire, n négatif.", S::Normal},
+    {18, "Table 1\u00A0:", S::GrasSouligne},
+    {20, "Avec P et Le\u00A0:", S::Gras},
+    {22, "– Si P > 90° m positif.", S::Normal},
+    {23, "– Si P < 90° m négatif.", S::Normal},
+    {25, "Table 2\u00A0:", S::GrasSouligne},
+    {27, "Avec D et Le\u00A0:", S::Gras},
+    {29, "– Si D et Le de même pôle, n positif.", S::Normal},
+    {30, "– Si D et Le de pôle contraire, n négatif.", S::Normal},
     {32, "Somme de ces deux nombres.", S::GrasSouligne},
-    {34, "m + n :", S::Gras},
-    {36, "Table 2 :", S::GrasSouligne},
-    {38, "Lire Z :", S::Gras},
+    {34, "m + n\u00A0:", S::Gras},
+    {36, "Table 2\u00A0:", S::GrasSouligne},
+    {38, "Lire Z\u00A0:", S::Gras},
     {40, "(Avec (m + n) dans la table", S::Normal},
     {41, "et P à droite, lire Z en bas.)", S::Normal},
-    {43, "Calcul de Ze :", S::GrasSouligne},
-    {45, "-Si m + n > 0, Ze est compté du pôle élevé", S::Gras},
-    {47, "-Si m + n < 0, Ze est compté du pôle abaissé", S::Gras},
-    {49, "-Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,", S::Normal},
+    {43, "Calcul de Ze\u00A0:", S::GrasSouligne},
+    {45, "– Si m + n > 0, Ze est compté du pôle élevé", S::Gras},
+    {47, "– Si m + n < 0, Ze est compté du pôle abaissé", S::Gras},
+    {49, "– Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,", S::Normal},
     {50, "et le Pôle Sud dans l'hémisphère Sud.", S::Normal},
-    {52, "-Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,", S::Normal},
+    {52, "– Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,", S::Normal},
     {53, "et le Pôle Nord dans l'hémisphère Sud.", S::Normal},
-    {55, "-Porter Ze vers l'Est si AHag > 180°", S::Gras},
+    {55, "– Porter Ze vers l'Est si AHag > 180°", S::Gras},
     {57, "(L'astre n'est pas encore passé", S::Normal},
     {58, "au méridien supérieur.)", S::Normal},
-    {60, "-Porter Ze vers l'Ouest si AHag < 180°", S::Gras},
+    {60, "– Porter Ze vers l'Ouest si AHag < 180°", S::Gras},
     {62, "(L'astre est déjà passé", S::Normal},
     {63, "au méridien supérieur.)", S::Normal},
-    {65, "Ze = Z :", S::Gras},
-    {67, "Ze = 360° - Z :", S::Gras},
-    {69, "Ze = 180° + Z :", S::Gras},
-    {71, "Ze = 180° - Z :", S::Gras},
+    {65, "Ze = Z\u00A0:", S::Gras},
+    {67, "Ze = 360° - Z\u00A0:", S::Gras},
+    {69, "Ze = 180° + Z\u00A0:", S::Gras},
+    {71, "Ze = 180° - Z\u00A0:", S::Gras},
 };
 // The rows of Ze by QuadrantAzimut 1 to 4.
 constexpr double LignesZe[] = {65, 67, 69, 71};
@@ -120,17 +120,17 @@ PageDessin FaitPage() {
     double ligne;
     const char* gauche;
     const char* droite;
-  } donnees[] = {{0, "Date :", "Heure :"},
-                 {3, "Astre observé :", "L"},
-                 {6, "Latitude estimée :", "AHag :"},
-                 {9, "Longitude estimée :", "Angle au Pôle :"},
-                 {12, "Déclinaison :", "Hauteur vraie :"}};
+  } donnees[] = {{0, "Date\u00A0:", "Heure\u00A0:"},
+                 {3, "Astre observé\u00A0:", "L"},
+                 {6, "Latitude estimée\u00A0:", "AHag\u00A0:"},
+                 {9, "Longitude estimée\u00A0:", "Angle au Pôle\u00A0:"},
+                 {12, "Déclinaison\u00A0:", "Hauteur vraie\u00A0:"}};
   for (const auto& l : donnees) {
     ajoute(Libelle(l.gauche, "XL", l.ligne, S::Gras));
     ajoute(Libelle(l.droite, "XR", l.ligne, S::Gras));
     if (l.ligne == 3) {
       ajoute(TexteFeuille(Lit("+"), "XR", 3, S::GrasSouligne, 300));
-      ajoute(TexteFeuille(Lit("D :"), "XR", 3, S::Gras, 600));
+      ajoute(TexteFeuille(Lit("D\u00A0:"), "XR", 3, S::Gras, 600));
     }
   }
 
@@ -153,7 +153,7 @@ PageDessin FaitPage() {
     ajoute(Libelle(l.texte, "XL", l.ligne, l.style));
     if (l.ligne == 46) {
       ajoute(TexteFeuille(Lit("+"), "XL", 46, S::GrasSouligne, 680));
-      ajoute(TexteFeuille(Lit("D :"), "XL", 46, S::Gras, 880));
+      ajoute(TexteFeuille(Lit("D\u00A0:"), "XL", 46, S::Gras, 880));
     }
     if (l.signe) ajoute(Libelle(l.signe, "XS", l.ligne, S::Gras));
   }

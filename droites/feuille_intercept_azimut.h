@@ -18,7 +18,7 @@ enum MembreInterceptAzimut : int {
   InterceptAzimutLune = 4,     // two blanks before cells 107 and 24
 };
 
-inline constexpr const char* TitreInterceptAzimut = "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT.";
+inline constexpr const char* TitreInterceptAzimut = "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT.";
 
 // The page. It reads the sight cells 2, 3, 4, 19, 24, 101, 102, 106 to 108, 200 to 208 and 300
 // to 304 (or their star slots) and, in the exercise members, ModeSolution,

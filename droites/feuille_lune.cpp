@@ -40,7 +40,7 @@ PageDessin FaitPage() {
 
   // The data of the sight.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesDonneesVisee("Bord observé :"));
+  Ajoute(e, LibellesDonneesVisee("Bord observé\u00A0:"));
   Ajoute(e, ValeursDonneesVisee());
   ajoute(Valeur(6, "XRV", 6));
 
@@ -54,18 +54,18 @@ PageDessin FaitPage() {
   ajoute(Libelle("+", "XS", 21, S::Gras).Si(PapierRemplie()));
   // Only the blank print, whose v box is narrow and starts further right, keeps three blanks
   // before v; elsewhere the screen font as the printer's needs six to put v inside its box.
-  ajoute(TexteFeuille(Cel(500, "Corr. pour   v = ", "  :"), "XL", 21, S::Gras)
+  ajoute(TexteFeuille(Cel(500, "Corr. pour   v = ", "\u00A0:"), "XL", 21, S::Gras)
              .Si(Et({SurPapier(), Vierge()})));
-  ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "  :"), "XL", 21, S::Gras)
+  ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "\u00A0:"), "XL", 21, S::Gras)
              .Si(Non(Et({SurPapier(), Vierge()}))));
   ajoute(Libelle("+", "XS", 21, S::GrasSouligne).Si(Vierge()));
   ajoute(Libelle("+", "XS", 21, S::Gras).Si(Et({Remplie(), SurEcran()})));
   ajoute(TexteFeuille(Cel(501), "XS", 21, S::Gras).Si(Et({Remplie(), Solution()})));
   ajoute(Libelle("+", "XS", 21, S::Gras).Si(Et({PapierRemplie(), Non(Solution())})));
   ajoute(TexteFeuille({22, "XL", "(Tables d'interpolation, colonne v ou d)", -1, S::Normal, 0, 45}));
-  ajoute(Libelle("AHao :", "XL", 24, S::Gras));
+  ajoute(Libelle("AHao\u00A0:", "XL", 24, S::Gras));
   Ajoute(e, LibellesLignesG(27, 30));
-  ajoute(Libelle("AHag :", "XL", 33, S::Gras));
+  ajoute(Libelle("AHag\u00A0:", "XL", 33, S::Gras));
   ajoute(Valeur(103, "XV", 15));
   ajoute(Valeur(104, "XV", 18));
   ajoute(Valeur(502, "XV", 21));
@@ -91,11 +91,11 @@ PageDessin FaitPage() {
   // parallax π, then the diameter for the upper limb.
   ajoute(Reinitialise());
   Ajoute(e, LibellesHauteurObservee(12, "(Corrections des hauteurs observées de la Lune)",
-                                    "Hauteur observée :"));
-  ajoute(Libelle("Première correction :", "XR", 24, S::Gras));
+                                    "Hauteur observée\u00A0:"));
+  ajoute(Libelle("Première correction\u00A0:", "XR", 24, S::Gras));
   ajoute(Libelle("-", "XRS", 24, S::Gras));
   ajoute(Libelle("(Dépression)", "XR", 25, S::Normal));
-  ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));
+  ajoute(Libelle("Deuxième correction\u00A0:", "XR", 27, S::Gras));
   ajoute(Libelle("+", "XRS", 27, S::Gras));
   ajoute(Libelle("Pour", "XR", 28, S::Gras));
   ajoute(TexteFeuille(Lit("p"), "XR", 28, S::Gras, 450).Police("Symbol", 10).Releve());
@@ -103,12 +103,12 @@ PageDessin FaitPage() {
   // Between the π box and the value box of line 30 (on screen drawn smaller to fit).
   ajoute(Libelle("(Réfraction, parallaxe, demi-diamètre)", "XR", 29, S::Normal)
              .Boite(Abs(0), NombreCalcule(HauteurNote), Abs(0), NombreCalcule(HautNote)));
-  ajoute(Libelle("Troisième correction :", "XR", 30, S::Gras));
+  ajoute(Libelle("Troisième correction\u00A0:", "XR", 30, S::Gras));
   ajoute(Libelle("-", "XRS", 30, S::Gras));
   // 15 twips under its line: on it, its parentheses all but met the value box of line 30.
   ajoute(TexteFeuille(
       RangeeFeuille{31, "XR", "(Si observation du bord supérieur)", -1, S::Normal, 0, 15}));
-  ajoute(Libelle("Hauteur vraie :", "XR", 33, S::Gras));
+  ajoute(Libelle("Hauteur vraie\u00A0:", "XR", 33, S::Gras));
   ajoute(Valeur(7, "XRV", 15));
   ajoute(Valeur(20, "XRV", 18));
   ajoute(Valeur(21, "XRV", 21));

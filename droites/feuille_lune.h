@@ -1,4 +1,4 @@
-// The Moon's preliminary worksheet "DROITE DE HAUTEUR : LUNE. CALCULS PRELIMINAIRES." as a page of
+// The Moon's preliminary worksheet "DROITE DE HAUTEUR : LUNE. CALCULS PRÉLIMINAIRES." as a page of
 // the page engine: the data of the sight, the local hour angle (AHag, with the excess v over
 // 14°19' an hour), the declination, the true altitude in three corrections (the dip; refraction,
 // parallax and semi-diameter for the horizontal parallax π; the diameter for the upper limb),
@@ -18,7 +18,7 @@ enum MembreFeuilleLune : int {
                            // BordObserve
 };
 
-inline constexpr const char* TitreFeuilleLune = "DROITE DE HAUTEUR : LUNE. CALCULS PRELIMINAIRES.";
+inline constexpr const char* TitreFeuilleLune = "DROITE DE HAUTEUR\u00A0: LUNE. CALCULS PRÉLIMINAIRES.";
 
 // The page. It reads the sight cells 2 to 7, 14 to 26, 101 to 108, 500 and 502 (and, filled, 501)
 // and, filled, ModeSolution, LongitudeEstimee and BordObserve. Blank and filled differ in the

@@ -21,7 +21,7 @@ PageDessin FaitPage() {
 
   // The data of the sight.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesDonneesVisee("Planète observée :"));
+  Ajoute(e, LibellesDonneesVisee("Planète observée\u00A0:"));
   Ajoute(e, ValeursDonneesVisee());
   ajoute(Valeur(6, "XRV", 6));
 
@@ -35,14 +35,14 @@ PageDessin FaitPage() {
   const ConditionPage solution = SiVariable(VarModeSolution, {VRAI});
   // Six blanks before v on screen as on paper: with three, the hour box's edge runs through the
   // v in our screen font.
-  ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "  :"), "XL", 21, S::Gras));
+  ajoute(TexteFeuille(Cel(500, "Corr. pour      v = ", "\u00A0:"), "XL", 21, S::Gras));
   ajoute(TexteFeuille(Cel(501), "XS", 21, S::Gras).Si(solution));
   ajoute(Libelle("+", "XS", 21, S::GrasSouligne).Si(Non(solution)));
   ajoute(TexteFeuille({22, "XL", "(Tables d'interpolation, colonne v ou d)", -1, S::Normal, 0, 45}));
   ajoute(Valeur(502, "XV", 21));
-  ajoute(Libelle("AHao :", "XL", 24, S::Gras));
+  ajoute(Libelle("AHao\u00A0:", "XL", 24, S::Gras));
   Ajoute(e, LibellesLignesG(27, 30));
-  ajoute(Libelle("AHag :", "XL", 33, S::Gras));
+  ajoute(Libelle("AHag\u00A0:", "XL", 33, S::Gras));
   ajoute(Valeur(105, "XV", 24));
   ajoute(Valeur(105, "XV", 27).Si(Vierge()));
   ajoute(Valeur(105, "XV", 30).Si(Vierge()));
@@ -60,14 +60,14 @@ PageDessin FaitPage() {
   // The true altitude: the first correction taken off, the second (the parallax) added.
   ajoute(Reinitialise());
   Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
-                                    "hauteur observée :"));
-  ajoute(Libelle("Première correction :", "XR", 24, S::Gras));
+                                    "hauteur observée\u00A0:"));
+  ajoute(Libelle("Première correction\u00A0:", "XR", 24, S::Gras));
   ajoute(Libelle("-", "XRS", 24, S::Gras));
   ajoute(Libelle("(dépression, réfraction)", "XR", 25, S::Normal));
-  ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));
+  ajoute(Libelle("Deuxième correction\u00A0:", "XR", 27, S::Gras));
   ajoute(Libelle("+", "XRS", 27, S::Gras));
   ajoute(Libelle("(parallaxe, facultative)", "XR", 28, S::Normal));
-  ajoute(Libelle("Hauteur vraie :", "XR", 30, S::Gras));
+  ajoute(Libelle("Hauteur vraie\u00A0:", "XR", 30, S::Gras));
   ajoute(Valeur(7, "XRV", 15));
   ajoute(Valeur(21, "XRV", 21));
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 24, S::Normal));

@@ -1,4 +1,4 @@
-// The planet's preliminary worksheet "DROITE DE HAUTEUR : PLANETE. CALCULS PRELIMINAIRES." as a
+// The planet's preliminary worksheet "DROITE DE HAUTEUR : PLANÈTE. CALCULS PRÉLIMINAIRES." as a
 // page of the page engine: the data of the sight, the local hour angle (AHag) with the
 // correction for v, the declination, the true altitude with its two corrections, L ± D and the
 // polar angle, every value in its box. One description serves the blank sheet (CanevasPlanete,
@@ -17,7 +17,7 @@ enum MembreFeuillePlanete : int {
 };
 
 inline constexpr const char* TitreFeuillePlanete =
-    "DROITE DE HAUTEUR : PLANETE. CALCULS PRELIMINAIRES.";
+    "DROITE DE HAUTEUR\u00A0: PLANÈTE. CALCULS PRÉLIMINAIRES.";
 
 // The page. It reads the sight cells 2 to 7, 14 to 24, 101 to 108 and 500 to 502, and
 // ModeSolution: in the solution the sign of v (cell 501) stands on line 21, otherwise an

@@ -21,7 +21,7 @@ PageDessin FaitPage() {
 
   // The data of the sight.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesDonneesVisee("Bord observé :"));
+  Ajoute(e, LibellesDonneesVisee("Bord observé\u00A0:"));
   Ajoute(e, ValeursDonneesVisee());
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 6, S::Normal).Si(Vierge()));
   ajoute(Valeur(6, "XRV", 6).Si(Remplie()));
@@ -30,9 +30,9 @@ PageDessin FaitPage() {
   ajoute(Reinitialise());
   Ajoute(e, LibellesTeteAngleHoraire("Calcul de AHvg", "AHvo pour",
                                      "(Tables d'interpolation, colonne Soleil, planètes)"));
-  ajoute(Libelle("AHvo :", "XL", 21, S::Gras));
+  ajoute(Libelle("AHvo\u00A0:", "XL", 21, S::Gras));
   Ajoute(e, LibellesLignesG(24, 27));
-  ajoute(Libelle("AHvg :", "XL", 30, S::Gras));
+  ajoute(Libelle("AHvg\u00A0:", "XL", 30, S::Gras));
   ajoute(Valeur(103, "XV", 15));
   ajoute(Valeur(104, "XV", 18));
   ajoute(Valeur(105, "XV", 21));
@@ -52,12 +52,12 @@ PageDessin FaitPage() {
   // The true altitude.
   ajoute(Reinitialise());
   Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
-                                    "hauteur observée :"));
-  ajoute(Libelle("Première correction :", "XR", 24, S::Gras));
+                                    "hauteur observée\u00A0:"));
+  ajoute(Libelle("Première correction\u00A0:", "XR", 24, S::Gras));
   ajoute(Libelle("+", "XRS", 24, S::GrasSouligne));
-  ajoute(Libelle("Deuxième correction :", "XR", 27, S::Gras));
+  ajoute(Libelle("Deuxième correction\u00A0:", "XR", 27, S::Gras));
   ajoute(Libelle("+", "XRS", 27, S::GrasSouligne));
-  ajoute(Libelle("Hauteur vraie :", "XR", 30, S::Gras));
+  ajoute(Libelle("Hauteur vraie\u00A0:", "XR", 30, S::Gras));
   ajoute(Valeur(7, "XRV", 15));
   ajoute(TexteFeuille(Cel(22, "    "), "XRV", 18, S::Normal).Si(Vierge()));
   ajoute(Valeur(20, "XRV", 18).Si(Remplie()));

@@ -1,4 +1,4 @@
-// The Sun's preliminary worksheet "DROITE DE HAUTEUR : SOLEIL. CALCULS PRELIMINAIRES." as a page
+// The Sun's preliminary worksheet "DROITE DE HAUTEUR : SOLEIL. CALCULS PRÉLIMINAIRES." as a page
 // of the page engine: the data of the sight, the local hour angle (AHvg), the declination, the
 // true altitude, L ± D and the polar angle, every value in its box. One description serves the
 // blank sheet (CanevasSoleil, the placeholders of RemplitCanevasViergeSoleil) and the filled one
@@ -16,7 +16,7 @@ enum MembreFeuilleSoleil : int {
 };
 
 inline constexpr const char* TitreFeuilleSoleil =
-    "DROITE DE HAUTEUR : SOLEIL. CALCULS PRELIMINAIRES.";
+    "DROITE DE HAUTEUR\u00A0: SOLEIL. CALCULS PRÉLIMINAIRES.";
 
 // The page. It reads the sight cells 2 to 7, 14 to 24 and 101 to 108 and, filled, ModeSolution
 // and LongitudeEstimee. Blank and filled differ in the date box (3500 or 2500 wide), the

@@ -19,14 +19,14 @@ void Ajoute(std::vector<ElementPage>& elements, std::vector<ElementPage> ajout) 
 
 std::vector<ElementPage> LibellesDonneesVisee(const char* astre) {
   using S = StyleFeuille;
-  return {Libelle("Date :", "XL", 0, S::Gras),
-          Libelle("Latitude estimée :", "XL", 3, S::Gras),
-          Libelle("Longitude estimée :", "XL", 6, S::Gras),
+  return {Libelle("Date\u00A0:", "XL", 0, S::Gras),
+          Libelle("Latitude estimée\u00A0:", "XL", 3, S::Gras),
+          Libelle("Longitude estimée\u00A0:", "XL", 6, S::Gras),
           Libelle(astre, "XL", 9, S::Gras),
-          Libelle("Heure :", "XR", 0, S::Gras),
-          Libelle("Hauteur de l'œil :", "XR", 3, S::Gras),
-          Libelle("Collimation :", "XR", 6, S::Gras),
-          Libelle("Hauteur instrumentale :", "XR", 9, S::Gras)};
+          Libelle("Heure\u00A0:", "XR", 0, S::Gras),
+          Libelle("Hauteur de l'œil\u00A0:", "XR", 3, S::Gras),
+          Libelle("Collimation\u00A0:", "XR", 6, S::Gras),
+          Libelle("Hauteur instrumentale\u00A0:", "XR", 9, S::Gras)};
 }
 
 std::vector<ElementPage> ValeursDonneesVisee() {
@@ -37,7 +37,7 @@ std::vector<ElementPage> ValeursDonneesVisee() {
 std::vector<ElementPage> LigneHeure(const char* libelle, int cellule, const char* colonne,
                                     double ligne) {
   return {Libelle(libelle, "XL", ligne, StyleFeuille::Gras),
-          TexteFeuille(Cel(cellule, {}, " :"), colonne, ligne, StyleFeuille::Gras)};
+          TexteFeuille(Cel(cellule, {}, "\u00A0:"), colonne, ligne, StyleFeuille::Gras)};
 }
 
 std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char* pour,
@@ -56,14 +56,14 @@ std::vector<ElementPage> LibellesTeteAngleHoraire(const char* calcul, const char
 std::vector<ElementPage> LibellesDeclinaison(double ligne, double basHeures,
                                              std::vector<ElementPage> notes) {
   using S = StyleFeuille;
-  std::vector<ElementPage> e = {Libelle("Calcul de la déclinaison :", "XL", ligne, S::GrasSouligne),
+  std::vector<ElementPage> e = {Libelle("Calcul de la déclinaison\u00A0:", "XL", ligne, S::GrasSouligne),
                                 Libelle("(Éphémérides quotidiennes)", "XL", ligne + 1, S::Normal)};
   Ajoute(e, LigneHeure("D pour", 14, "XH", ligne + 3));
   e.push_back(TexteFeuille({ligne + 4, "XL", "(heures rondes de T.U.)", -1, S::Normal, 0, basHeures}));
   e.push_back(Libelle("d = ", "XL", ligne + 6, S::Normal));
   Ajoute(e, LigneHeure("Corr. pour ", 17, "XM", ligne + 9));
   Ajoute(e, std::move(notes));
-  e.push_back(Libelle("Déclinaison :", "XL", ligne + 12, S::Gras));
+  e.push_back(Libelle("Déclinaison\u00A0:", "XL", ligne + 12, S::Gras));
   return e;
 }
 
@@ -75,19 +75,19 @@ std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, d
 std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
                                                  const char* observee) {
   using S = StyleFeuille;
-  return {Libelle("Calcul de la hauteur vraie :", "XR", ligne, S::GrasSouligne),
+  return {Libelle("Calcul de la hauteur vraie\u00A0:", "XR", ligne, S::GrasSouligne),
           Libelle(note, "XR", ligne + 1, S::Normal),
-          Libelle("Hauteur instrumentale :", "XR", ligne + 3, S::Gras),
-          Libelle("Collimation :", "XR", ligne + 6, S::Gras),
+          Libelle("Hauteur instrumentale\u00A0:", "XR", ligne + 3, S::Gras),
+          Libelle("Collimation\u00A0:", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
           Libelle(observee, "XR", ligne + 9, S::Gras)};
 }
 
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {
   using S = StyleFeuille;
-  return {Libelle("- G si Ouest :", "XL", ligneOuest, S::Gras),
+  return {Libelle("- G si Ouest\u00A0:", "XL", ligneOuest, S::Gras),
           Libelle("-", "XS", ligneOuest, S::Gras),
-          Libelle("+ G si Est :", "XL", ligneEst, S::Gras),
+          Libelle("+ G si Est\u00A0:", "XL", ligneEst, S::Gras),
           Libelle("+", "XS", ligneEst, S::Gras)};
 }
 
@@ -104,15 +104,15 @@ std::vector<ElementPage> ValeursLignesG(double ligneOuest, double ligneEst, int 
 
 std::vector<ElementPage> LibellesLatitudeMoinsDeclinaison(double ligne) {
   using S = StyleFeuille;
-  return {Libelle("Calcul de L +/- D :", "XR", ligne, S::GrasSouligne),
-          Libelle("Latitude :", "XR", ligne + 3, S::Gras),
-          Libelle("Déclinaison :", "XR", ligne + 6, S::Gras),
+  return {Libelle("Calcul de L +/- D\u00A0:", "XR", ligne, S::GrasSouligne),
+          Libelle("Latitude\u00A0:", "XR", ligne + 3, S::Gras),
+          Libelle("Déclinaison\u00A0:", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
           Libelle("L", "XR", ligne + 9, S::Gras),
           TexteFeuille(Lit("+"), "XR", ligne + 9, S::GrasSouligne, 300),
-          TexteFeuille(Lit("D :"), "XR", ligne + 9, S::Gras, 600),
-          Libelle("-Additionner si L et D sont de pôles contraires.", "XR", ligne + 11, S::Normal),
-          Libelle("-Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
+          TexteFeuille(Lit("D\u00A0:"), "XR", ligne + 9, S::Gras, 600),
+          Libelle("– Additionner si L et D sont de pôles contraires.", "XR", ligne + 11, S::Normal),
+          Libelle("– Retrancher si L et D sont de même pôle.", "XR", ligne + 12, S::Normal)};
 }
 
 std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
@@ -127,18 +127,18 @@ std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
 std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle) {
   using S = StyleFeuille;
   const std::string a = angle;
-  return {Libelle("Calcul de l'angle au pôle (P) :", "XL", ligneGauche, S::GrasSouligne),
-          TexteFeuille(Lit("-Si " + a + " < 180°, P = " + a + "."), "XL", ligneGauche + 3, S::Normal),
-          TexteFeuille(Lit("-Si " + a + " > 180°, P = 360° - " + a + "."), "XL", ligneGauche + 6,
+  return {Libelle("Calcul de l'angle au pôle (P)\u00A0:", "XL", ligneGauche, S::GrasSouligne),
+          TexteFeuille(Lit("– Si " + a + " < 180°, P = " + a + "."), "XL", ligneGauche + 3, S::Normal),
+          TexteFeuille(Lit("– Si " + a + " > 180°, P = 360° - " + a + "."), "XL", ligneGauche + 6,
                 S::Normal)};
 }
 
 std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
   using S = StyleFeuille;
-  return {Libelle("360° :", "XR", 51, S::Gras),
-          TexteFeuille(Lit(std::string(angle) + " :"), "XR", 54, S::Gras),
+  return {Libelle("360°\u00A0:", "XR", 51, S::Gras),
+          TexteFeuille(Lit(std::string(angle) + "\u00A0:"), "XR", 54, S::Gras),
           Libelle("-", "XRS", 54, S::Gras),
-          Libelle("Angle au Pôle :", "XR", 57, S::Gras)};
+          Libelle("Angle au Pôle\u00A0:", "XR", 57, S::Gras)};
 }
 
 std::vector<ElementPage> AngleAuPoleDroite(const char* angle) {

@@ -16,7 +16,7 @@ constexpr const char* ReprendreDonnees = "     Veuillez reprendre les données d
 const MessageDroite& MessageCasParticulierDieumegard() {
   static const MessageDroite m{
       "CAS PARTICULIER D'UTILISATION DES TABLES DE DIEUMEGARD",
-      Paragraphes("     L'angle horaire local est compris entre 90° et 270° !",
+      Paragraphes("     L'angle horaire local est compris entre 90° et 270°\u00A0!",
                   "     Nous sommes dans un cas particulier rarement observé.",
                   "     La valeur donnée par la table 1 de Dieumegard doit être corrigée. On "
                   "prendra pour les calculs x - 2, où x est la valeur lue dans la table. On voit "
@@ -29,7 +29,7 @@ const MessageDroite& MessageCulmination() {
   static const MessageDroite m{
       TitreAberrant,
       Paragraphes(
-          "     L'astre observé est à sa culmination !",
+          "     L'astre observé est à sa culmination\u00A0!",
           "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la "
           "Table 1 ne donne pas de solution pour AHao = 0°.",
           "     Il faut ici calculer une latitude méridienne."),
@@ -52,19 +52,19 @@ MessageDroite MessageHauteurInsuffisante(const std::string& premierParagraphe) {
 }
 
 const MessageDroite& MessageAstreSousHorizon() {
-  static const MessageDroite m = MessageAstreSousHorizon("     L'astre relevé est sous l'horizon !");
+  static const MessageDroite m = MessageAstreSousHorizon("     L'astre relevé est sous l'horizon\u00A0!");
   return m;
 }
 
 const MessageDroite& MessageHauteurInsuffisante() {
   static const MessageDroite m =
-      MessageHauteurInsuffisante("     L'astre relevé est à moins de 7° au-dessus de l'horizon !");
+      MessageHauteurInsuffisante("     L'astre relevé est à moins de 7° au-dessus de l'horizon\u00A0!");
   return m;
 }
 
 MessageDroite MessagePointInvraisemblable(const std::string& deuxiemeParagraphe) {
   return {TitreAberrant,
-          Paragraphes("     Les données saisies sont peu vraisemblables !", deuxiemeParagraphe,
+          Paragraphes("     Les données saisies sont peu vraisemblables\u00A0!", deuxiemeParagraphe,
                       ReprendreDonnees),
           48, ContexteAideExercice};
 }
@@ -73,7 +73,7 @@ const MessageDroite& MessageEtoileIlisible() {
   static const MessageDroite m{
       "Fichier introuvable",
       Paragraphes("     L'étoile de l'exercice ne peut pas être lue dans le fichier "
-                  "\"Etoiles.dat\".",
+                  "«\u00A0Etoiles.dat\u00A0».",
                   "     Ce fichier des étoiles est introuvable, incomplet ou illisible.",
                   "     Réinstallez le programme pour retrouver ce fichier."),
       48, 42};

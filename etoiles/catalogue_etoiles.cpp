@@ -85,7 +85,7 @@ std::string TexteMinutesDeclinaison(double declinaison, int64_t degresPremierJan
          TexteMinutesCatalogue(a, degresPremierJanvier);
 }
 
-std::string TitreCatalogueEtoiles(int annee) { return "ETOILES " + rt::TexteEntier(annee); }
+std::string TitreCatalogueEtoiles(int annee) { return "ÉTOILES " + rt::TexteEntier(annee); }
 
 EtatFichierEtoiles VerifieFichierEtoiles() {
   // Through the record reader: a FIFO, a device or an oversized file is never read.
@@ -104,7 +104,7 @@ std::string MessageFichierEtoiles(EtatFichierEtoiles etat) {
       return "     Le fichier des étoiles est introuvable ou vide.";
     case EtatFichierEtoiles::TropDEtoiles:
       return "     Le fichier des étoiles contient plus de " + std::to_string(CapaciteEtoiles) +
-             " étoiles : le catalogue ne peut en contenir davantage.";
+             " étoiles\u00A0: le catalogue ne peut en contenir davantage.";
     case EtatFichierEtoiles::Correct:
       break;
   }

@@ -55,7 +55,7 @@ std::string TexteMinutesCatalogue(DegresDixiemes valeur, int64_t degresPremierJa
 // "+10 00,3").
 std::string TexteMinutesDeclinaison(double declinaison, int64_t degresPremierJanvier);
 
-// Cell 1: "ETOILES " and the year ("ETOILES 2026").
+// Cell 1: "ÉTOILES " and the year ("ÉTOILES 2026").
 std::string TitreCatalogueEtoiles(int annee);
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // Cell numbers of the star table in CellulesTexte: one numbering, shared by the computation that
 // writes the cells (catalogue_etoiles.h), the catalogue pages and the star lists that draw them,
 // and the star-sight exercise that reads a star's identification.
-//   Cell 1: the title, "ETOILES 2026".
+//   Cell 1: the title, "ÉTOILES 2026".
 //   Star n (1 to 282, the record number in the star file): the 23 cells 23 n + 0 to 23 n + 22.
 //   Cells 0 and 2 to 22 belong to no star and stay empty.
 #pragma once

@@ -25,12 +25,12 @@ ConditionPage EnSolution() { return SiVariable(VarModeSolution, {VRAI}); }
 
 // The data of the sight: labels bold, then the values.
 constexpr RangeeFeuille Donnees[] = {
-    {0, "XL", "Date :", -1, S::Gras},
-    {3, "XL", "Latitude estimée :", -1, S::Gras},
-    {6, "XL", "Longitude estimée :", -1, S::Gras},
-    {0, "XR", "Hauteur de l'œil :", -1, S::Gras},
-    {3, "XR", "Collimation :", -1, S::Gras},
-    {6, "XR", "Hauteur instrumentale :", -1, S::Gras},
+    {0, "XL", "Date\u00A0:", -1, S::Gras},
+    {3, "XL", "Latitude estimée\u00A0:", -1, S::Gras},
+    {6, "XL", "Longitude estimée\u00A0:", -1, S::Gras},
+    {0, "XR", "Hauteur de l'œil\u00A0:", -1, S::Gras},
+    {3, "XR", "Collimation\u00A0:", -1, S::Gras},
+    {6, "XR", "Hauteur instrumentale\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille ValeursDonnees[] = {
     {0, "XV", nullptr, 2},  {3, "XV", nullptr, 3},  {6, "XV", nullptr, 4},
@@ -40,41 +40,41 @@ constexpr RangeeFeuille ValeursDonnees[] = {
 // The left column: the longitude in time, the time of the passage, the declination, the three
 // rules; each section's headings, notes, labels and signs, then its values.
 constexpr RangeeFeuille Conversion[] = {
-    {9, "XL", "Conversion de la longitude en unités de temps :", -1, S::GrasSouligne},
+    {9, "XL", "Conversion de la longitude en unités de temps\u00A0:", -1, S::GrasSouligne},
     {10, "XL", "(Tables de conversion de la longitude en unités de temps)", -1, S::Normal},
     {13, "XL", "(Degrés de longitude)", -1, S::Normal},
     {15, "XS", "+", -1, S::Gras},
     {16, "XL", "(Minutes de longitude)", -1, S::Normal},
 };
 constexpr RangeeFeuille Passage[] = {
-    {21, "XL", "Temps de passage au méridien :", -1, S::GrasSouligne},
+    {21, "XL", "Temps de passage au méridien\u00A0:", -1, S::GrasSouligne},
     {22, "XL", "(Tables donnant le passage au méridien)", -1, S::Normal},
-    {24, "XL", "T.pass. à Greenwich :", -1, S::Gras},
-    {27, "XL", "+ G si Ouest :", -1, S::Gras},
+    {24, "XL", "T.pass. à Greenwich\u00A0:", -1, S::Gras},
+    {27, "XL", "+ G si Ouest\u00A0:", -1, S::Gras},
     {27, "XS", "+", -1, S::Gras},
-    {30, "XL", "- G si Est :", -1, S::Gras},
+    {30, "XL", "- G si Est\u00A0:", -1, S::Gras},
     {30, "XS", "-", -1, S::Gras},
-    {33, "XL", "Heure méridienne :", -1, S::Gras},
+    {33, "XL", "Heure méridienne\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille Declinaison[] = {
-    {36, "XL", "Calcul de la déclinaison :", -1, S::GrasSouligne},
+    {36, "XL", "Calcul de la déclinaison\u00A0:", -1, S::GrasSouligne},
     {37, "XL", "(Éphémérides quotidiennes)", -1, S::Normal},
     {40, "XL", "(Heures rondes de T.U.)", -1, S::Normal},
     {42, "XL", "d = ", -1, S::Normal},
     {46, "XL", "(Tables d'interpolation ou", -1, S::Normal},
     {47, "XL", "interpolation à vue)", -1, S::Normal},
-    {48, "XL", "Déclinaison au passage :", -1, S::Gras},
+    {48, "XL", "Déclinaison au passage\u00A0:", -1, S::Gras},
 };
 // The rules, their statement and formula 1200 twips right of the headings.
 constexpr RangeeFeuille Regles[] = {
-    {51, "XL", "Calcul de la latitude :", -1, S::GrasSouligne},
-    {53, "XL", "Cas n° 1 :", -1, S::GrasSouligne},
+    {51, "XL", "Calcul de la latitude\u00A0:", -1, S::GrasSouligne},
+    {53, "XL", "Cas n° 1\u00A0:", -1, S::GrasSouligne},
     {53, "XL", "L et D sont de signes opposés.", -1, S::Gras, 1200},
     {54, "XL", "L = Dz - D", -1, S::Gras, 1200},
-    {56, "XL", "Cas n° 2 :", -1, S::GrasSouligne},
+    {56, "XL", "Cas n° 2\u00A0:", -1, S::GrasSouligne},
     {56, "XL", "L et D sont de même signe et L > D.", -1, S::Gras, 1200},
     {57, "XL", "L = Dz + D", -1, S::Gras, 1200},
-    {59, "XL", "Cas n° 3 :", -1, S::GrasSouligne},
+    {59, "XL", "Cas n° 3\u00A0:", -1, S::GrasSouligne},
     {59, "XL", "L et D sont de même signe et L < D.", -1, S::Gras, 1200},
     {60, "XL", "L = D - Dz", -1, S::Gras, 1200},
 };
@@ -82,39 +82,39 @@ constexpr RangeeFeuille Regles[] = {
 // The right column: the true altitude, the zenith distance, the latitude by each rule (the
 // "+" of the collimation and of the corrections underlined: ±).
 constexpr RangeeFeuille HauteurVraie[] = {
-    {9, "XR", "Calcul de la hauteur vraie :", -1, S::GrasSouligne},
+    {9, "XR", "Calcul de la hauteur vraie\u00A0:", -1, S::GrasSouligne},
     {10, "XR", "(Tables de correction des hauteurs observées)", -1, S::Normal},
-    {12, "XR", "Hauteur instrumentale :", -1, S::Gras},
-    {15, "XR", "Collimation :", -1, S::Gras},
+    {12, "XR", "Hauteur instrumentale\u00A0:", -1, S::Gras},
+    {15, "XR", "Collimation\u00A0:", -1, S::Gras},
     {15, "XRS", "+", -1, S::GrasSouligne},
-    {18, "XR", "hauteur observée :", -1, S::Gras},
-    {21, "XR", "Première correction :", -1, S::Gras},
+    {18, "XR", "hauteur observée\u00A0:", -1, S::Gras},
+    {21, "XR", "Première correction\u00A0:", -1, S::Gras},
     {21, "XRS", "+", -1, S::GrasSouligne},
-    {24, "XR", "Deuxième correction :", -1, S::Gras},
+    {24, "XR", "Deuxième correction\u00A0:", -1, S::Gras},
     {24, "XRS", "+", -1, S::GrasSouligne},
-    {27, "XR", "Hauteur vraie :", -1, S::Gras},
+    {27, "XR", "Hauteur vraie\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille DistanceZenithale[] = {
-    {30, "XR", "Calcul de la distance zénithale :", -1, S::GrasSouligne},
-    {33, "XR", "90° :", -1, S::Gras},
-    {36, "XR", "Hauteur vraie :", -1, S::Gras},
+    {30, "XR", "Calcul de la distance zénithale\u00A0:", -1, S::GrasSouligne},
+    {33, "XR", "90°\u00A0:", -1, S::Gras},
+    {36, "XR", "Hauteur vraie\u00A0:", -1, S::Gras},
     {36, "XRS", "-", -1, S::Gras},
-    {39, "XR", "Distance zénithale :", -1, S::Gras},
+    {39, "XR", "Distance zénithale\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille Latitude[] = {
-    {44, "XR", "Calcul de la latitude :", -1, S::GrasSouligne},
-    {47, "XR", "Distance zénithale :", -1, S::Gras},
-    {49, "XR", "Déclinaison :", -1, S::Gras},
+    {44, "XR", "Calcul de la latitude\u00A0:", -1, S::GrasSouligne},
+    {47, "XR", "Distance zénithale\u00A0:", -1, S::Gras},
+    {49, "XR", "Déclinaison\u00A0:", -1, S::Gras},
     {49, "XRS", "- ", -1, S::Gras},
-    {51, "XR", "Latitude :", -1, S::Gras},
-    {54, "XR", "Distance zénithale :", -1, S::Gras},
-    {56, "XR", "Déclinaison :", -1, S::Gras},
+    {51, "XR", "Latitude\u00A0:", -1, S::Gras},
+    {54, "XR", "Distance zénithale\u00A0:", -1, S::Gras},
+    {56, "XR", "Déclinaison\u00A0:", -1, S::Gras},
     {56, "XRS", "+", -1, S::Gras},
-    {58, "XR", "Latitude :", -1, S::Gras},
-    {61, "XR", "Déclinaison :", -1, S::Gras},
-    {63, "XR", "Distance zénithale :", -1, S::Gras},
+    {58, "XR", "Latitude\u00A0:", -1, S::Gras},
+    {61, "XR", "Déclinaison\u00A0:", -1, S::Gras},
+    {63, "XR", "Distance zénithale\u00A0:", -1, S::Gras},
     {63, "XRS", "- ", -1, S::Gras},
-    {65, "XR", "Latitude :", -1, S::Gras},
+    {65, "XR", "Latitude\u00A0:", -1, S::Gras},
 };
 
 // The values of the three latitude blocks: the blank sheet shows cells 25 and 19 in all nine
@@ -174,11 +174,11 @@ PageDessin FaitPage() {
   // on paper; the exercise's screen drops its two leading blanks.
   ajoute(Reinitialise());
   groupe(Conversion);
-  ajoute(TexteFeuille(Cel(8, "", " :"), "XL", 12, S::Gras));
-  ajoute(TexteFeuille(Cel(9, "", " :"), "XL", 15, S::Gras));
+  ajoute(TexteFeuille(Cel(8, "", "\u00A0:"), "XL", 12, S::Gras));
+  ajoute(TexteFeuille(Cel(9, "", "\u00A0:"), "XL", 15, S::Gras));
   TextePage longitudeCourte = Cel(4, Depuis(3));
-  longitudeCourte.apres = " :";
-  ajoute(TexteFeuille(Cel(4, "", " :"), "XL", 18, S::Gras)
+  longitudeCourte.apres = "\u00A0:";
+  ajoute(TexteFeuille(Cel(4, "", "\u00A0:"), "XL", 18, S::Gras)
              .Si(Ou({PourMembres({Vierge}), SurPapier()})));
   ajoute(TexteFeuille(longitudeCourte, "XL", 18, S::Gras).Si(Et({Remplie(), SurEcran()})));
   ajoute(Reinitialise());
@@ -209,11 +209,11 @@ PageDessin FaitPage() {
   ajoute(Reinitialise());
   groupe(Declinaison);
   const ConditionPage chiffresALEcran = Et({Remplie(), EnSolution(), SurEcran()});
-  ajoute(TexteFeuille(Cel(14, "D pour ", " :"), "XL", 39, S::Gras).Si(Non(chiffresALEcran)));
-  ajoute(TexteFeuille(Cel(14, "D pour  ", " :"), "XL", 39, S::Gras).Si(chiffresALEcran));
-  ajoute(TexteFeuille(Cel(17, "Correction pour ", " :"), "XL", 45, S::Gras)
+  ajoute(TexteFeuille(Cel(14, "D pour ", "\u00A0:"), "XL", 39, S::Gras).Si(Non(chiffresALEcran)));
+  ajoute(TexteFeuille(Cel(14, "D pour  ", "\u00A0:"), "XL", 39, S::Gras).Si(chiffresALEcran));
+  ajoute(TexteFeuille(Cel(17, "Correction pour ", "\u00A0:"), "XL", 45, S::Gras)
              .Si(Non(chiffresALEcran)));
-  ajoute(TexteFeuille(Cel(17, "Correction pour  ", " :"), "XL", 45, S::Gras).Si(chiffresALEcran));
+  ajoute(TexteFeuille(Cel(17, "Correction pour  ", "\u00A0:"), "XL", 45, S::Gras).Si(chiffresALEcran));
   ajoute(Reinitialise());
   ajoute(Valeur(15, "XV", 39));
   ajoute(Valeur(16, "XV", 42));

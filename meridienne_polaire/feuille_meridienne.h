@@ -1,4 +1,4 @@
-// The meridian-latitude worksheet "LATITUDE PAR L'OBSERVATION DE LA HAUTEUR MERIDIENNE DU
+// The meridian-latitude worksheet "LATITUDE PAR L'OBSERVATION DE LA HAUTEUR MÉRIDIENNE DU
 // SOLEIL" as a page of the page engine: the data of the sight; on the left the longitude in
 // time, the time of the passage, the declination at that time and the three rules of the
 // latitude; on the right the true altitude, the zenith distance and the latitude by each rule,
@@ -20,7 +20,7 @@ enum MembreMeridienne : int {
 };
 
 inline constexpr const char* TitreMeridienne =
-    "LATITUDE PAR L'OBSERVATION DE LA HAUTEUR MERIDIENNE DU SOLEIL";
+    "LATITUDE PAR L'OBSERVATION DE LA HAUTEUR MÉRIDIENNE DU SOLEIL";
 // The arrowhead at the end of each arrow, stretched to half a line by a line; a file that cannot
 // be read is drawn as a filled arrowhead of that size instead.
 inline constexpr const char* CheminFlecheMeridienne = "\\Images et fichiers Pack 3\\Flèche.bmp";

@@ -8,14 +8,14 @@ using S = StyleFeuille;
 
 // The data of the sight: labels bold, then the values.
 constexpr RangeeFeuille LibellesDonnees[] = {
-    {0, "XL", "Date :", 0, S::Gras},
-    {3, "XL", "Latitude estimée :", 0, S::Gras},
-    {6, "XL", "Longitude estimée :", 0, S::Gras},
-    {9, "XL", "Astre observé :", 0, S::Gras},
-    {0, "XR", "Heure :", 0, S::Gras},
-    {3, "XR", "Hauteur de l'œil :", 0, S::Gras},
-    {6, "XR", "Collimation :", 0, S::Gras},
-    {9, "XR", "Hauteur instrumentale :", 0, S::Gras},
+    {0, "XL", "Date\u00A0:", 0, S::Gras},
+    {3, "XL", "Latitude estimée\u00A0:", 0, S::Gras},
+    {6, "XL", "Longitude estimée\u00A0:", 0, S::Gras},
+    {9, "XL", "Astre observé\u00A0:", 0, S::Gras},
+    {0, "XR", "Heure\u00A0:", 0, S::Gras},
+    {3, "XR", "Hauteur de l'œil\u00A0:", 0, S::Gras},
+    {6, "XR", "Collimation\u00A0:", 0, S::Gras},
+    {9, "XR", "Hauteur instrumentale\u00A0:", 0, S::Gras},
 };
 constexpr RangeeFeuille ValeursDonnees[] = {
     {0, "XV", nullptr, 3902, S::Normal},  {3, "XV", nullptr, 3903, S::Normal},
@@ -34,15 +34,15 @@ constexpr RangeeFeuille LibellesAHsg[] = {
     {18, "XL", "Corr. pour", 0, S::Gras},
     {18, "XS", "+", 0, S::Gras},
     {19, "XL", "(Tables d'interpolation, colonne point vernal)", 0, S::Normal, 0, 45},
-    {21, "XL", "AHso :", 0, S::Gras},
-    {24, "XL", "Si AHso > 360° :", 0, S::Gras},
+    {21, "XL", "AHso\u00A0:", 0, S::Gras},
+    {24, "XL", "Si AHso > 360°\u00A0:", 0, S::Gras},
     {24, "XS", "-", 0, S::Gras},
-    {27, "XL", "AHso :", 0, S::Gras},
-    {30, "XL", "- G si Ouest :", 0, S::Gras},
+    {27, "XL", "AHso\u00A0:", 0, S::Gras},
+    {30, "XL", "- G si Ouest\u00A0:", 0, S::Gras},
     {30, "XS", "-", 0, S::Gras},
-    {33, "XL", "+ G si Est :", 0, S::Gras},
+    {33, "XL", "+ G si Est\u00A0:", 0, S::Gras},
     {33, "XS", "+", 0, S::Gras},
-    {36, "XL", "AHsg :", 0, S::Gras},
+    {36, "XL", "AHsg\u00A0:", 0, S::Gras},
 };
 constexpr RangeeFeuille ValeursAHso[] = {
     {15, "XV", nullptr, 4003, S::Normal}, {18, "XV", nullptr, 4004, S::Normal},
@@ -52,37 +52,37 @@ constexpr RangeeFeuille ValeursAHso[] = {
 constexpr RangeeFeuille LibellesAzimut[] = {
     {39, "XL", "Calcul de l'azimut de l'Étoile Polaire", 0, S::GrasSouligne},
     {40, "XL", "(Tables spéciales pour l'Étoile Polaire)", 0, S::Normal},
-    {42, "XL", "Azimut de la Polaire :", 0, S::Gras},
+    {42, "XL", "Azimut de la Polaire\u00A0:", 0, S::Gras},
     {43, "XL", "(Table des azimuts de la polaire)", 0, S::Normal},
 };
 
 // The right column: the true altitude, then the latitude (the "+" of Table C not underlined).
 constexpr RangeeFeuille LibellesHauteurVraie[] = {
-    {12, "XR", "Calcul de la hauteur vraie :", 0, S::GrasSouligne},
+    {12, "XR", "Calcul de la hauteur vraie\u00A0:", 0, S::GrasSouligne},
     {13, "XR", "(Tables de correction des hauteurs observées ", 0, S::Normal},
     {14, "XR", "des étoiles et des planètes.)", 0, S::Normal},
-    {15, "XR", "Hauteur instrumentale :", 0, S::Gras},
-    {18, "XR", "Collimation :", 0, S::Gras},
+    {15, "XR", "Hauteur instrumentale\u00A0:", 0, S::Gras},
+    {18, "XR", "Collimation\u00A0:", 0, S::Gras},
     {18, "XRS", "+", 0, S::GrasSouligne},
-    {21, "XR", "hauteur observée :", 0, S::Gras},
-    {24, "XR", "Première correction :", 0, S::Gras},
+    {21, "XR", "hauteur observée\u00A0:", 0, S::Gras},
+    {24, "XR", "Première correction\u00A0:", 0, S::Gras},
     {24, "XRS", "-", 0, S::Gras},
     {25, "XR", "(réfraction, dépression)", 0, S::Normal},
-    {27, "XR", "Hauteur vraie :", 0, S::Gras},
+    {27, "XR", "Hauteur vraie\u00A0:", 0, S::Gras},
 };
 constexpr RangeeFeuille LibellesLatitude[] = {
-    {30, "XR", "Calcul de la Latitude :", 0, S::GrasSouligne},
+    {30, "XR", "Calcul de la Latitude\u00A0:", 0, S::GrasSouligne},
     {31, "XR", "(Tables spéciales pour l'Étoile Polaire)", 0, S::Normal},
-    {33, "XR", "Hauteur vraie :", 0, S::Gras},
-    {36, "XR", "Table A :", 0, S::Gras},
+    {33, "XR", "Hauteur vraie\u00A0:", 0, S::Gras},
+    {36, "XR", "Table A\u00A0:", 0, S::Gras},
     {36, "XRS", "+", 0, S::GrasSouligne},
-    {39, "XR", "Table B :", 0, S::Gras},
+    {39, "XR", "Table B\u00A0:", 0, S::Gras},
     {39, "XRS", "+", 0, S::GrasSouligne},
     {40, "XR", "(facultative)", 0, S::Normal},
-    {42, "XR", "Table C :", 0, S::Gras},
+    {42, "XR", "Table C\u00A0:", 0, S::Gras},
     {42, "XRS", "+", 0, S::Gras},
     {43, "XR", "(facultative)", 0, S::Normal},
-    {45, "XR", "Latitude :", 0, S::Gras},
+    {45, "XR", "Latitude\u00A0:", 0, S::Gras},
 };
 constexpr RangeeFeuille ValeursLatitude[] = {
     {33, "XRV", nullptr, 3924, S::Normal}, {36, "XRV", nullptr, 300, S::Normal},
@@ -109,8 +109,8 @@ PageDessin FaitPage() {
   // longitude of 0 is west) in the exercise's solution only.
   ajoute(Reinitialise());
   groupe(LibellesAHsg);
-  ajoute(TexteFeuille(Cel(3914, "", " :"), "XH", 15, S::Gras));
-  ajoute(TexteFeuille(Cel(3917, "", " :"), "XM", 18, S::Gras));
+  ajoute(TexteFeuille(Cel(3914, "", "\u00A0:"), "XH", 15, S::Gras));
+  ajoute(TexteFeuille(Cel(3917, "", "\u00A0:"), "XM", 18, S::Gras));
   ajoute(Reinitialise());
   groupe(ValeursAHso);
   const ConditionPage solution =

@@ -1,4 +1,4 @@
-// The pole-star worksheet "LE POINT ASTRONOMIQUE PAR L'OBSERVATION DE L'ETOILE POLAIRE." as a
+// The pole-star worksheet "LE POINT ASTRONOMIQUE PAR L'OBSERVATION DE L'ÉTOILE POLAIRE." as a
 // page of the page engine: the data of the sight; on the left the local hour angle of Aries
 // (AHsg) from its Greenwich hour angle (AHso) and the pole star's azimuth; on the right the
 // true altitude and the latitude by Tables A, B and C. One description serves the blank sheet
@@ -18,7 +18,7 @@ enum MembrePolaire : int {
 };
 
 inline constexpr const char* TitrePolaire =
-    "LE POINT ASTRONOMIQUE PAR L'OBSERVATION DE L'ETOILE POLAIRE.";
+    "LE POINT ASTRONOMIQUE PAR L'OBSERVATION DE L'ÉTOILE POLAIRE.";
 
 // The page. It reads cells 300 to 304, 3901 to 3907, 3914, 3917, 3920, 3921, 3922, 3924, 4002
 // to 4006, 4102 and 4103 and, in the exercise member, ModeSolution and LongitudeEstimee. Its

@@ -301,16 +301,16 @@ void RemplitCanevasViergeMeridienne(Définitions& d) {
 }
 
 MessageDroite MessageSoleilSousHorizonToutLeJour() {
-  return MessageAstreSousHorizon("     Le Soleil est sous l'horizon tout le jour !");
+  return MessageAstreSousHorizon("     Le Soleil est sous l'horizon tout le jour\u00A0!");
 }
 
 MessageDroite MessageSoleilCulmineTropBas() {
-  return MessageHauteurInsuffisante("     Le Soleil culmine à moins de 7° au-dessus de l'horizon !");
+  return MessageHauteurInsuffisante("     Le Soleil culmine à moins de 7° au-dessus de l'horizon\u00A0!");
 }
 
 MessageDroite MessagePassageIntrouvable() {
   return {"POINT ASTRO ABERRANT",
-          "     Le passage du Soleil au méridien n'a pas été trouvé ce jour-là !\r\n\n"
+          "     Le passage du Soleil au méridien n'a pas été trouvé ce jour-là\u00A0!\r\n\n"
           "     Le calcul de la latitude méridienne est impossible.\r\n\n"
           "     Veuillez reprendre les données du point.",
           48, 36};

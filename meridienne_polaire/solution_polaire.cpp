@@ -82,7 +82,7 @@ int64_t Dixiemes(float minutesFoisDix) { return rt::EnEntier(rt::Arrondi(minutes
 void EcritDonneesPolaire(Définitions& d) {
   d.JourJulien = d.DateHeureExercice;
   FormateDateHeure(d);
-  EcritDonneesVisee(d, EnoncePolaire, d.DateTexte, "ETOILE POLAIRE");
+  EcritDonneesVisee(d, EnoncePolaire, d.DateTexte, "ÉTOILE POLAIRE");
 }
 
 }  // namespace
@@ -238,8 +238,8 @@ void RemplitCanevasViergePolaire(Définitions& d) {
 }
 
 MessageDroite MessageEtoilePolaireIntrouvable() {
-  return {"FICHIER DES ETOILES INCOMPLET",
-          "     Le fichier des étoiles \"Etoiles.dat\" est absent, ou ne contient pas l'Étoile "
+  return {"FICHIER DES ÉTOILES INCOMPLET",
+          "     Le fichier des étoiles «\u00A0Etoiles.dat\u00A0» est absent, ou ne contient pas l'Étoile "
           "Polaire à sa place (enregistrement 11).\r\n\n"
           "     Le calcul de la latitude par l'Étoile Polaire est impossible.",
           48, 47};

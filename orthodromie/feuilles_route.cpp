@@ -48,54 +48,55 @@ void Boites(std::vector<ElementPage>& e, const char* colonne, std::initializer_l
 // Page 1: the preliminary calculations.
 
 constexpr RangeeFeuille LibellesPositions[] = {
-    {0, "XL", "Latitude de départ (L1) :", -1, S::Gras},
-    {0, "XR", "Latitude d'arrivée (L2) :", -1, S::Gras},
-    {4, "XL", "Longitude de départ (G1) :", -1, S::Gras},
-    {4, "XR", "Longitude d'arrivée (G2) :", -1, S::Gras},
+    {0, "XL", "Latitude de départ (L1)\u00A0:", -1, S::Gras},
+    {0, "XR", "Latitude d'arrivée (L2)\u00A0:", -1, S::Gras},
+    {4, "XL", "Longitude de départ (G1)\u00A0:", -1, S::Gras},
+    {4, "XR", "Longitude d'arrivée (G2)\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille ValeursPositions[] = {
     {0, "XV", nullptr, 3}, {0, "XRV", nullptr, 5}, {4, "XV", nullptr, 4}, {4, "XRV", nullptr, 6},
 };
 constexpr RangeeFeuille LibellesDifference[] = {
-    {8, "XL", "Calcul de G2 - G1 :", -1, S::GrasSouligne},
+    {8, "XL", "Calcul de G2 - G1\u00A0:", -1, S::GrasSouligne},
     {9, "XL", "(équivalent de AHag)", -1, S::Normal},
     {12, "XL", "Longitude d'arrivée (G2)", -1, S::Gras},
-    {13, "XL", "-Positif si G2 est Ouest", -1, S::Normal},
-    {14, "XL", "-Négatif si G2 est Est", -1, S::Normal},
+    {13, "XL", "– Positif si G2 est Ouest", -1, S::Normal},
+    {14, "XL", "– Négatif si G2 est Est", -1, S::Normal},
     {16, "XL", "Longitude de départ (G1)", -1, S::Gras},
-    {17, "XL", "-Négatif si G1 est Ouest", -1, S::Normal},
-    {18, "XL", "-Positif si G1 est Est", -1, S::Normal},
-    {20, "XL", "G2 - G1 :", -1, S::Gras},
-    {28, "XL", "G2 - G1 :", -1, S::Gras},
+    {17, "XL", "– Négatif si G1 est Ouest", -1, S::Normal},
+    {18, "XL", "– Positif si G1 est Est", -1, S::Normal},
+    {20, "XL", "G2 - G1\u00A0:", -1, S::Gras},
+    {28, "XL", "G2 - G1\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille LibellesLatitudes[] = {
     {9, "XR", "(équivalent de L +/- D)", -1, S::Normal},
-    {12, "XR", "Latitude de départ (L1) :", -1, S::Gras},
-    {16, "XR", "Latitude d'arrivée (L2) :", -1, S::Gras},
+    {12, "XR", "Latitude de départ (L1)\u00A0:", -1, S::Gras},
+    {16, "XR", "Latitude d'arrivée (L2)\u00A0:", -1, S::Gras},
     {16, "XRS", "+", -1, S::GrasSouligne},
     {20, "XR", "L1", -1, S::Gras},
     {20, "XR", "+", -1, S::GrasSouligne, 300},
-    {20, "XR", "L2 :", -1, S::Gras, 600},
-    {22, "XR", "-Additionner si L1 et L2 sont de pôles contraires.", -1, S::Normal},
-    {23, "XR", "-Retrancher si L1 et L2 sont de même pôle.", -1, S::Normal},
+    {20, "XR", "L2\u00A0:", -1, S::Gras, 600},
+    {22, "XR", "– Additionner si L1 et L2 sont de pôles contraires.", -1, S::Normal},
+    {23, "XR", "– Retrancher si L1 et L2 sont de même pôle.", -1, S::Normal},
 };
 constexpr RangeeFeuille LibellesAngleAuPole[] = {
-    {32, "XL", "Calcul de l'angle au pôle (P) :", -1, S::GrasSouligne},
-    {34, "XL", "-Si G2 - G1 < 180°, P = G2 - G1.", -1, S::Normal},
-    {36, "XL", "-Si G2 - G1 > 180°, P = 360° - (G2 - G1).", -1, S::Normal},
-    {32, "XR", "360° :", -1, S::Gras},
-    {36, "XR", "G2 - G1 :", -1, S::Gras},
+    {32, "XL", "Calcul de l'angle au pôle (P)\u00A0:", -1, S::GrasSouligne},
+    {34, "XL", "– Si G2 - G1 < 180°, P = G2 - G1.", -1, S::Normal},
+    {36, "XL", "– Si G2 - G1 > 180°, P = 360° - (G2 - G1).", -1, S::Normal},
+    {32, "XR", "360°\u00A0:", -1, S::Gras},
+    {36, "XR", "G2 - G1\u00A0:", -1, S::Gras},
     {36, "XRS", "-", -1, S::Gras},
-    {40, "XR", "Angle au Pôle :", -1, S::Gras},
+    {40, "XR", "Angle au Pôle\u00A0:", -1, S::Gras},
 };
 
-// The sign of one of G2, G1 and G2 - G1 at XS, then "   :" after it: in the statement (and on
+// The sign of one of G2, G1 and G2 - G1 at XS, then ":" after it, past three blanks drawn over
+// the sign (the last one non-breaking, before the colon): in the statement (and on
 // the blank sheet) an underlined "+" that reads as ±; in the solution "+" or " -".
 void Signe(std::vector<ElementPage>& e, double ligne, ConditionPage plus, bool deuxPoints) {
   e.push_back(TexteFeuille(Lit("+"), "XS", ligne, S::GrasSouligne).Si(Enonce()));
   e.push_back(TexteFeuille(Lit("+"), "XS", ligne, S::Gras).Si(Et({Solution(), plus})));
   e.push_back(TexteFeuille(Lit(" -"), "XS", ligne, S::Gras).Si(Et({Solution(), Non(plus)})));
-  if (deuxPoints) e.push_back(TexteFeuille(Lit("   :"), "XS", ligne, S::Gras));
+  if (deuxPoints) e.push_back(TexteFeuille(Lit("  \u00A0:"), "XS", ligne, S::Gras));
 }
 
 PageDessin FaitPage1() {
@@ -121,8 +122,8 @@ PageDessin FaitPage1() {
   // Row 24, the turns that bring G2 - G1 within 0° to 360°, so that rows 20, 24 and 28 add up:
   // 360° added to a negative difference (always on offer in the statement), 720° below -360°,
   // 0 otherwise; 360° taken off a difference above 360°, under its own rule.
-  e.push_back(TexteFeuille(Lit("Si  G2 - G1 < 0° :"), "XL", 24, S::Gras).Si(Non(Tours<-1>())));
-  e.push_back(TexteFeuille(Lit("Si  G2 - G1 > 360° :"), "XL", 24, S::Gras).Si(Tours<-1>()));
+  e.push_back(TexteFeuille(Lit("Si  G2 - G1 < 0°\u00A0:"), "XL", 24, S::Gras).Si(Non(Tours<-1>())));
+  e.push_back(TexteFeuille(Lit("Si  G2 - G1 > 360°\u00A0:"), "XL", 24, S::Gras).Si(Tours<-1>()));
   e.push_back(TexteFeuille(Lit("+"), "XS", 24, S::Gras).Si(Non(Tours<-1>())));
   e.push_back(TexteFeuille(Lit(" -"), "XS", 24, S::Gras).Si(Tours<-1>()));
   e.push_back(TexteFeuille(Lit("359° 60'"), "XV", 24).Si(Ou({Enonce(), Tours<1>(), Tours<-1>()})));
@@ -132,7 +133,7 @@ PageDessin FaitPage1() {
 
   // L2 +/- L1: the blank sheet shows the difference's placeholder on its three rows.
   e.push_back(Reinitialise());
-  e.push_back(TexteFeuille(Lit("Calcul de L2 +/- L1 :"), "XR", 8, S::GrasSouligne));
+  e.push_back(TexteFeuille(Lit("Calcul de L2 +/- L1\u00A0:"), "XR", 8, S::GrasSouligne));
   e.push_back(Reinitialise());
   Ajoute(e, LibellesLatitudes);
   e.push_back(TexteFeuille(Cel(11), "XRV", 12).Si(DeLExercice()));
@@ -159,16 +160,16 @@ PageDessin FaitPage1() {
 // Page 2: distance and course.
 
 constexpr RangeeFeuille LibellesDonnees2[] = {
-    {3, "XL", "Latitude de départ (L1) :", -1, S::Gras},
-    {6, "XL", "Longitude de départ (G1) :", -1, S::Gras},
-    {9, "XL", "Latitude d'arrivée (L2) :", -1, S::Gras},
+    {3, "XL", "Latitude de départ (L1)\u00A0:", -1, S::Gras},
+    {6, "XL", "Longitude de départ (G1)\u00A0:", -1, S::Gras},
+    {9, "XL", "Latitude d'arrivée (L2)\u00A0:", -1, S::Gras},
     {3, "XR", "L1", -1, S::Gras},
     {3, "XR", "+", -1, S::GrasSouligne, 300},
-    {3, "XR", "L2 :", -1, S::Gras, 600},
+    {3, "XR", "L2\u00A0:", -1, S::Gras, 600},
     {6, "XR", "G2", -1, S::Gras},
     {6, "XR", " -", -1, S::Gras, 300},
-    {6, "XR", "G1 :", -1, S::Gras, 600},
-    {9, "XR", "Angle au Pôle :", -1, S::Gras},
+    {6, "XR", "G1\u00A0:", -1, S::Gras, 600},
+    {9, "XR", "Angle au Pôle\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille ValeursDonnees2[] = {
     {3, "XV", nullptr, 3}, {6, "XV", nullptr, 4}, {9, "XV", nullptr, 5},
@@ -176,38 +177,38 @@ constexpr RangeeFeuille ValeursDonnees2[] = {
 };
 constexpr RangeeFeuille LibellesDieumegard[] = {
     {15, "XL", "CALCUL DE he - TABLES DE DIEUMEGARD.", -1, S::GrasSouligne},
-    {18, "XL", "Table 1 :", -1, S::GrasSouligne},
-    {20, "XL", "Avec G2 - G1 :", -1, S::Gras},
+    {18, "XL", "Table 1\u00A0:", -1, S::GrasSouligne},
+    {20, "XL", "Avec G2 - G1\u00A0:", -1, S::Gras},
     {22, "XL", "(Degrés en haut et minutes à gauche ou", -1, S::Normal},
     {23, "XL", "degrés en bas et minutes à droite.)", -1, S::Normal},
-    {25, "XL", "Table 2 :", -1, S::GrasSouligne},
-    {27, "XL", "Avec L1 :", -1, S::Gras},
+    {25, "XL", "Table 2\u00A0:", -1, S::GrasSouligne},
+    {27, "XL", "Avec L1\u00A0:", -1, S::Gras},
     {27, "XS", "+", -1, S::Gras},
-    {29, "XL", "Avec L2  :", -1, S::Gras},
+    {29, "XL", "Avec L2\u00A0:", -1, S::Gras},
     {29, "XS", "+", -1, S::Gras},
     {31, "XL", "(Degrés en haut et minutes à gauche.)", -1, S::Normal},
     {33, "XL", "Somme de ces trois nombres.", -1, S::GrasSouligne},
-    {35, "XL", "S1 :", -1, S::Gras},
-    {37, "XL", "Table 3 :", -1, S::GrasSouligne},
-    {39, "XL", "Avec S1 dans la table :", -1, S::Gras},
+    {35, "XL", "S1\u00A0:", -1, S::Gras},
+    {37, "XL", "Table 3\u00A0:", -1, S::GrasSouligne},
+    {39, "XL", "Avec S1 dans la table\u00A0:", -1, S::Gras},
     {41, "XL", "(Lire, mille et centaines en haut,", -1, S::Normal},
     {42, "XL", "dizaines et unités à gauche.)", -1, S::Normal},
-    {44, "XL", "Table A :", -1, S::GrasSouligne},
+    {44, "XL", "Table A\u00A0:", -1, S::GrasSouligne},
     {46, "XL", "Avec L1", -1, S::Gras},
     {46, "XL", "+", -1, S::GrasSouligne, 750},
-    {46, "XL", "L2 :", -1, S::Gras, 950},
+    {46, "XL", "L2\u00A0:", -1, S::Gras, 950},
     {46, "XS", "+", -1, S::Gras},
     {48, "XL", "(Degrés en haut et minutes à gauche.)", -1, S::Normal},
     {50, "XL", "Somme de ces deux nombres.", -1, S::GrasSouligne},
-    {52, "XL", "S2 :", -1, S::Gras},
-    {54, "XL", "Table A :", -1, S::GrasSouligne},
-    {56, "XL", "Avec S2 dans la table he :", -1, S::Gras},
+    {52, "XL", "S2\u00A0:", -1, S::Gras},
+    {54, "XL", "Table A\u00A0:", -1, S::GrasSouligne},
+    {56, "XL", "Avec S2 dans la table he\u00A0:", -1, S::Gras},
     {58, "XL", "(Lire, degrés en bas et minutes à droite.)", -1, S::Normal},
     {60, "XL", "CALCUL DE LA DISTANCE.", -1, S::GrasSouligne},
-    {62, "XL", "90° :", -1, S::Gras},
-    {64, "XL", "he :", -1, S::Gras},
+    {62, "XL", "90°\u00A0:", -1, S::Gras},
+    {64, "XL", "he\u00A0:", -1, S::Gras},
     {64, "XS", "-", -1, S::Gras},
-    {66, "XL", "Distance en degrés :", -1, S::Gras},
+    {66, "XL", "Distance en degrés\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille ValeursDieumegard[] = {
     {20, "XV", nullptr, 200}, {27, "XV", nullptr, 201}, {29, "XV", nullptr, 202},
@@ -216,48 +217,48 @@ constexpr RangeeFeuille ValeursDieumegard[] = {
     {64, "XV", nullptr, 207}, {66, "XV", nullptr, 208},
 };
 constexpr RangeeFeuille Milles[] = {
-    {68, "XL", "Conversion en miles :", -1, S::GrasSouligne},
+    {68, "XL", "Conversion en miles\u00A0:", -1, S::GrasSouligne},
     {70, "XL", nullptr, 209, S::Gras},
     {70, "XV", nullptr, 210},
     {72, "XL", nullptr, 211, S::Gras},
     {72, "XS", "+", -1, S::Gras},
     {72, "XV", nullptr, 212},
-    {74, "XL", "Distance orthodromique :", -1, S::Gras},
+    {74, "XL", "Distance orthodromique\u00A0:", -1, S::Gras},
     {74, "XV", nullptr, 213},
 };
 constexpr RangeeFeuille LibellesBataille[] = {
     {15, "XR", "CALCUL DE LA ROUTE - TABLES DE BATAILLE.", -1, S::GrasSouligne},
-    {18, "XR", "Table 1 :", -1, S::GrasSouligne},
-    {20, "XR", "Avec P et L1 :", -1, S::Gras},
-    {22, "XR", "-Si P > 90° m positif.", -1, S::Normal},
-    {23, "XR", "-Si P < 90° m négatif.", -1, S::Normal},
-    {25, "XR", "Table 2 :", -1, S::GrasSouligne},
-    {27, "XR", "Avec L2 et L1 :", -1, S::Gras},
-    {29, "XR", "-Si L2 et L1 de même pôle, n positif.", -1, S::Normal},
-    {30, "XR", "-Si L2 et L1 de pôle contraire, n négatif.", -1, S::Normal},
+    {18, "XR", "Table 1\u00A0:", -1, S::GrasSouligne},
+    {20, "XR", "Avec P et L1\u00A0:", -1, S::Gras},
+    {22, "XR", "– Si P > 90° m positif.", -1, S::Normal},
+    {23, "XR", "– Si P < 90° m négatif.", -1, S::Normal},
+    {25, "XR", "Table 2\u00A0:", -1, S::GrasSouligne},
+    {27, "XR", "Avec L2 et L1\u00A0:", -1, S::Gras},
+    {29, "XR", "– Si L2 et L1 de même pôle, n positif.", -1, S::Normal},
+    {30, "XR", "– Si L2 et L1 de pôle contraire, n négatif.", -1, S::Normal},
     {32, "XR", "Somme de ces deux nombres.", -1, S::GrasSouligne},
-    {34, "XR", "m + n :", -1, S::Gras},
-    {36, "XR", "Table 2 :", -1, S::GrasSouligne},
-    {38, "XR", "Lire Z :", -1, S::Gras},
+    {34, "XR", "m + n\u00A0:", -1, S::Gras},
+    {36, "XR", "Table 2\u00A0:", -1, S::GrasSouligne},
+    {38, "XR", "Lire Z\u00A0:", -1, S::Gras},
     {40, "XR", "(Avec (m + n) dans la table", -1, S::Normal},
     {41, "XR", "et P à droite, lire Z en bas.)", -1, S::Normal},
-    {43, "XR", "Calcul de la route :", -1, S::GrasSouligne},
-    {45, "XR", "-Si m + n > 0, la route est comptée du pôle élevé", -1, S::Gras},
-    {47, "XR", "-Si m + n < 0, la route est comptée du pôle abaissé", -1, S::Gras},
-    {49, "XR", "-Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,", -1, S::Normal},
+    {43, "XR", "Calcul de la route\u00A0:", -1, S::GrasSouligne},
+    {45, "XR", "– Si m + n > 0, la route est comptée du pôle élevé", -1, S::Gras},
+    {47, "XR", "– Si m + n < 0, la route est comptée du pôle abaissé", -1, S::Gras},
+    {49, "XR", "– Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,", -1, S::Normal},
     {50, "XR", "et le Pôle Sud dans l'hémisphère Sud.", -1, S::Normal},
-    {52, "XR", "-Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,", -1, S::Normal},
+    {52, "XR", "– Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,", -1, S::Normal},
     {53, "XR", "et le Pôle Nord dans l'hémisphère Sud.", -1, S::Normal},
-    {55, "XR", "-Porter la route vers l'Est si G2 - G1 > 180°", -1, S::Gras},
+    {55, "XR", "– Porter la route vers l'Est si G2 - G1 > 180°", -1, S::Gras},
     {57, "XR", "(Le point d'arrivée est à", -1, S::Normal},
     {58, "XR", "l'Est du point de départ.)", -1, S::Normal},
-    {60, "XR", "-Porter la route vers l'Ouest si G2 - G1 < 180°", -1, S::Gras},
+    {60, "XR", "– Porter la route vers l'Ouest si G2 - G1 < 180°", -1, S::Gras},
     {62, "XR", "(Le point d'arrivée est à", -1, S::Normal},
     {63, "XR", "l'Ouest du point de départ.)", -1, S::Normal},
-    {65, "XR", "Route = Z :", -1, S::Gras},
-    {67, "XR", "Route = 360° - Z :", -1, S::Gras},
-    {69, "XR", "Route = 180° + Z :", -1, S::Gras},
-    {71, "XR", "Route = 180° - Z :", -1, S::Gras},
+    {65, "XR", "Route = Z\u00A0:", -1, S::Gras},
+    {67, "XR", "Route = 360° - Z\u00A0:", -1, S::Gras},
+    {69, "XR", "Route = 180° + Z\u00A0:", -1, S::Gras},
+    {71, "XR", "Route = 180° - Z\u00A0:", -1, S::Gras},
 };
 constexpr RangeeFeuille ValeursBataille[] = {
     {20, "XRV", nullptr, 300}, {27, "XRV", nullptr, 301}, {34, "XRV", nullptr, 302},

@@ -1,5 +1,5 @@
 // The two pages of the great-circle worksheet as pages of the page engine:
-//   page 1 "CALCUL DE ROUTE ORTHODROMIQUE. CALCULS PRELIMINAIRES.": the positions, G2 - G1 (the
+//   page 1 "CALCUL DE ROUTE ORTHODROMIQUE. CALCULS PRÉLIMINAIRES.": the positions, G2 - G1 (the
 //     hour angle of the route), L2 +/- L1 and the angle at the pole P;
 //   page 2 "ROUTE ORTHODROMIQUE : DISTANCE ET CAP.": the distance by the Dieumegard tables, in
 //     degrees and in miles, and the initial course by the Bataille tables, on the line of its
@@ -21,8 +21,8 @@ enum MembreRoute : int {
 };
 
 inline constexpr const char* TitreCalculsPreliminaires =
-    "CALCUL DE ROUTE ORTHODROMIQUE. CALCULS PRELIMINAIRES.";
-inline constexpr const char* TitreDistanceEtCap = "ROUTE ORTHODROMIQUE : DISTANCE ET CAP.";
+    "CALCUL DE ROUTE ORTHODROMIQUE. CALCULS PRÉLIMINAIRES.";
+inline constexpr const char* TitreDistanceEtCap = "ROUTE ORTHODROMIQUE\u00A0: DISTANCE ET CAP.";
 
 // The cells of both pages are written by orthodromie/route.h: RemplitCanevasViergeOrthodromie
 // (blank), PrepareEnonceOrthodromie (statement), CalculeSolutionOrthodromie (solution); the

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* B6D5 = "      °     '";
 constexpr const char* B4D5 = "    °     '";
 constexpr const char* B11Degre = "           °";
-constexpr const char* Fois60 = "    °   x 60 :";
+constexpr const char* Fois60 = "    °   x 60\u00A0:";
 constexpr const char* Milles = "         miles";
 constexpr const char* Minutes = "    '";
 
@@ -103,7 +103,7 @@ std::string TexteAltitudeRoute(double degres) {
 
 TextesMilles TextesDistanceEnMilles(double distance) {
   const DegresMinutesVisee a = DecoupeALaMinute(distance);
-  return {TexteEntierAligne(a.degres, 2) + "°   x 60 :",
+  return {TexteEntierAligne(a.degres, 2) + "°   x 60\u00A0:",
           TexteEntierAligne(60 * a.degres, 4) + " miles",
           TexteMinutesRoute(a.minutes),
           TexteEntierAligne(a.minutes, 4) + " miles",
@@ -144,7 +144,7 @@ MessageDroite MessageCalculImpossible(RefusRoute refus) {
   switch (refus) {
     case RefusRoute::MemeMeridien:
       return {titre,
-              "     Le point de départ et le point d'arrivée sont sur le même méridien !\r\n\n"
+              "     Le point de départ et le point d'arrivée sont sur le même méridien\u00A0!\r\n\n"
               "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la "
               "Table 1 ne donne pas de solution pour AHao = 0°.\r\n\n"
               "     La route orthodromique se confond avec le méridien qui est un arc de grand "
@@ -152,7 +152,7 @@ MessageDroite MessageCalculImpossible(RefusRoute refus) {
               styleExclamationAide, 50};
     case RefusRoute::PlusDe90Degres:
       return {titre,
-              "     La distance orthodromique est supérieure à 90° (5400 miles) !\r\n\n"
+              "     La distance orthodromique est supérieure à 90° (5400 miles)\u00A0!\r\n\n"
               "     Ce logiciel ne prend pas en compte cette utilisation particulière des tables "
               "de navigation.",
               styleExclamationAide, 27};

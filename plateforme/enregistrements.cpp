@@ -230,7 +230,7 @@ namespace {
 // kept only when there was a file to keep.
 ErreurFichier EchecEcriture(const fs::path& chemin, const std::string& cause, bool ancienFichier) {
   return ErreurFichier{ErreurFichier::Nature::Ecriture, chemin,
-                       "Le fichier \"" + chemin.string() + "\" n'a pas pu être enregistré (" +
+                       "Le fichier «\u00A0" + chemin.string() + "\u00A0» n'a pas pu être enregistré (" +
                            cause + ")." + (ancienFichier ? " L'ancien fichier est conservé." : ""),
                        cause};
 }
@@ -238,7 +238,7 @@ ErreurFichier EchecEcriture(const fs::path& chemin, const std::string& cause, bo
 ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int numero,
                      bool ancienFichier = false) {
   std::string message;
-  const std::string nom = "\"" + chemin.string() + "\"";
+  const std::string nom = "«\u00A0" + chemin.string() + "\u00A0»";
   switch (nature) {
     case ErreurFichier::Nature::Absent:
       message = "Le fichier " + nom + " est introuvable.";
@@ -298,7 +298,7 @@ std::string TexteTaille(std::size_t octets) {
 
 ErreurFichier ErreurLecture(const fs::path& chemin, const std::string& cause) {
   return ErreurFichier{ErreurFichier::Nature::Lecture, chemin,
-                       "Le fichier \"" + chemin.string() + "\" ne peut pas être lu (" + cause + ").",
+                       "Le fichier «\u00A0" + chemin.string() + "\u00A0» ne peut pas être lu (" + cause + ").",
                        cause};
 }
 
@@ -328,7 +328,7 @@ Resultat<Octets> LitFichier(const fs::path& chemin, std::size_t tailleMaximale) 
   if (!ouvert) return ouvert.Erreur();
   Descripteur f{*ouvert};
   const auto tropGrand = [&] {
-    return ErreurLecture(chemin, "fichier trop grand : plus de " + TexteTaille(tailleMaximale));
+    return ErreurLecture(chemin, "fichier trop grand\u00A0: plus de " + TexteTaille(tailleMaximale));
   };
   if (etat.st_size < 0 || static_cast<std::uintmax_t>(etat.st_size) > tailleMaximale)
     return tropGrand();
@@ -455,7 +455,7 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   const fs::path dossier = chemin.parent_path();
   if (dossier.empty()) return std::nullopt;
   const auto refus = [](const fs::path& d, int numero) {
-    return "le dossier « " + d.string() + " » ne peut pas être créé : " + CauseErreurSysteme(numero);
+    return "le dossier «\u00A0" + d.string() + "\u00A0» ne peut pas être créé\u00A0: " + CauseErreurSysteme(numero);
   };
   // Up to the nearest folder that is there; what stands in the way of a folder is refused.
   std::vector<fs::path> manquants;

@@ -89,8 +89,8 @@ void ImprimeSurQPrinter(QPrinter& printer, const Imprimante& imprimante,
   printer.setPageLayout(MiseEnPage(imprimante, politique));
   QPainter p;
   if (!p.begin(&printer))
-    throw ErreurImprimante("L'imprimante « " + imprimante.NomPeripherique().toStdString() +
-                           " » ne peut pas commencer l'impression.");
+    throw ErreurImprimante("L'imprimante «\u00A0" + imprimante.NomPeripherique().toStdString() +
+                           "\u00A0» ne peut pas commencer l'impression.");
   for (size_t i = 0; i < feuilles.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
       p.end();
@@ -176,19 +176,19 @@ QString NomDeFichier(const QString& nom) {
 
 void Imprimante::FixeFormatPapier(int16_t code) {
   if (!TailleFormatPapier(code))
-    throw ErreurImprimante("Format de papier inconnu : " + std::to_string(code));
+    throw ErreurImprimante("Format de papier inconnu\u00A0: " + std::to_string(code));
   format_ = code;
 }
 
 void Imprimante::FixeOrientation(int16_t orientation) {
   if (orientation != Portrait && orientation != Paysage)
-    throw ErreurImprimante("Orientation inconnue : " + std::to_string(orientation));
+    throw ErreurImprimante("Orientation inconnue\u00A0: " + std::to_string(orientation));
   orientation_ = orientation;
 }
 
 void Imprimante::FixeQualite(int16_t qualite) {
   if (qualite == 0 || qualite < -4)
-    throw ErreurImprimante("Qualité d'impression inconnue : " + std::to_string(qualite));
+    throw ErreurImprimante("Qualité d'impression inconnue\u00A0: " + std::to_string(qualite));
   qualite_ = qualite;
 }
 
@@ -291,21 +291,21 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     return;
   }
   Document& doc = *pile_.back();
-  const std::string dossier = "« " + dossier_.string() + " »";
+  const std::string dossier = "«\u00A0" + dossier_.string() + "\u00A0»";
   if (doc.enEchec)
     throw ErreurEcriture(doc.cause, doc.numero);
   if (!doc.peintre) {
     std::error_code e;
     std::filesystem::create_directories(dossier_, e);
     if (e)
-      Echec(doc, "Le dossier des impressions " + dossier + " ne peut pas être créé : " +
+      Echec(doc, "Le dossier des impressions " + dossier + " ne peut pas être créé\u00A0: " +
                      CauseErreurSysteme(e.value()) + ".", e.value());
     // Beside the final name, hidden, until the run is whole.
     std::string modele = (dossier_ / ".Veltaris-impression-XXXXXX").string();
     const int descripteur = ::mkostemp(modele.data(), O_CLOEXEC);
     if (descripteur < 0) {
       const int numero = errno;
-      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + " : " +
+      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + "\u00A0: " +
                      CauseErreurSysteme(numero) + ".", numero);
     }
     doc.temporaire = modele;
@@ -333,7 +333,7 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     DessineFeuille(*doc.peintre, *this, feuille, doc.pdf->resolution());
   }
   if (doc.sortie->Erreur() != 0)
-    Echec(doc, "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
+    Echec(doc, "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + "\u00A0: " +
                    CauseErreurSysteme(doc.sortie->Erreur()) + ". Rien n'a été gardé du document.",
           doc.sortie->Erreur());
 }
@@ -344,7 +344,7 @@ void ImprimantePDF::FinDocument() {
   pile_.pop_back();
   Imprimante::FinDocument();
   if (doc->enEchec || !doc->peintre) return;  // failed and said so, or nothing printed
-  const std::string dossier = "« " + dossier_.string() + " »";
+  const std::string dossier = "«\u00A0" + dossier_.string() + "\u00A0»";
   auto echec = [&](const std::string& cause, int numero = 0) {
     doc->Abandonne();
     throw ErreurEcriture(cause, numero);
@@ -353,7 +353,7 @@ void ImprimantePDF::FinDocument() {
   doc->peintre.reset();
   doc->pdf.reset();
   if (!doc->sortie->Termine() || !fini)
-    echec("Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + " : " +
+    echec("Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + "\u00A0: " +
           (doc->sortie->Erreur() != 0 ? CauseErreurSysteme(doc->sortie->Erreur())
                                       : std::string("le document n'a pas pu être terminé")) +
               ". Rien n'a été gardé du document.",
@@ -398,7 +398,7 @@ void ImprimantePDF::FinDocument() {
       if (numero == EEXIST) continue;
       e = std::error_code(numero, std::generic_category());
     }
-    echec("Le fichier PDF n'a pas pu être nommé dans le dossier " + dossier + " : " +
+    echec("Le fichier PDF n'a pas pu être nommé dans le dossier " + dossier + "\u00A0: " +
           CauseErreurSysteme(e.value()) + ". Rien n'a été gardé du document.", e.value());
   }
   echec("Le dossier " + dossier + " contient déjà trop de fichiers de ce nom.");
@@ -418,9 +418,9 @@ ImprimanteSysteme::ImprimanteSysteme(QString nom) : nom_(std::move(nom)) {}
 
 void ImprimanteSysteme::FixeFormatPapier(int16_t code) {
   if (!TailleFormatPapier(code))
-    throw ErreurImprimante("Format de papier inconnu : " + std::to_string(code));
+    throw ErreurImprimante("Format de papier inconnu\u00A0: " + std::to_string(code));
   const QPrinterInfo info = QPrinterInfo::printerInfo(nom_);
-  if (info.isNull()) throw ErreurImprimante("Imprimante inconnue : " + nom_.toStdString());
+  if (info.isNull()) throw ErreurImprimante("Imprimante inconnue\u00A0: " + nom_.toStdString());
   const QList<QPageSize> tailles = info.supportedPageSizes();
   if (!tailles.isEmpty()) {
     const TaillePapier t = *TailleFormatPapier(code);
@@ -438,7 +438,7 @@ void ImprimanteSysteme::FixeFormatPapier(int16_t code) {
 
 void ImprimanteSysteme::FixeQualite(int16_t qualite) {
   const QPrinterInfo info = QPrinterInfo::printerInfo(nom_);
-  if (info.isNull()) throw ErreurImprimante("Imprimante inconnue : " + nom_.toStdString());
+  if (info.isNull()) throw ErreurImprimante("Imprimante inconnue\u00A0: " + nom_.toStdString());
   if (qualite > 0) {
     const QList<int> resolutions = info.supportedResolutions();
     if (!resolutions.isEmpty() && !resolutions.contains(qualite))
@@ -473,7 +473,7 @@ QRectF ImprimanteSysteme::ZoneImprimable() const {
 
 void ImprimanteSysteme::Imprime(const std::vector<Feuille>& feuilles) {
   const QPrinterInfo info = QPrinterInfo::printerInfo(nom_);
-  if (info.isNull()) throw ErreurImprimante("Imprimante inconnue : " + nom_.toStdString());
+  if (info.isNull()) throw ErreurImprimante("Imprimante inconnue\u00A0: " + nom_.toStdString());
   QPrinter printer(info, QPrinter::HighResolution);
   // The print queue shows the document's name.
   printer.setDocName(DocumentOuvert() ? QStringLiteral("Veltaris - ") + NomDocument()

@@ -162,7 +162,7 @@ class Lecteur {
         ++pos_;
         if (static_cast<int>(pile_.size()) > ProfondeurMaximaleRtf) {
           // Each group holds a copy of the state: a deeper text is damaged, or made to harm.
-          Signale(QStringLiteral("Plus de %1 groupes imbriqués à l'octet %2 : le texte est "
+          Signale(QStringLiteral("Plus de %1 groupes imbriqués à l'octet %2\u00A0: le texte est "
                                  "endommagé, la lecture s'arrête là.")
                       .arg(ProfondeurMaximaleRtf)
                       .arg(pos_ - 1));

@@ -29,7 +29,7 @@ std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d) {
   if (!octets) {
     plateforme::ErreurFichier e = octets.Erreur();
     e.message = e.nature == plateforme::ErreurFichier::Nature::Absent
-                    ? "Le fichier des étoiles est introuvable : " + chemin.string()
+                    ? "Le fichier des étoiles est introuvable\u00A0: " + chemin.string()
                     : "     " + e.message;
     return e;
   }

@@ -28,7 +28,7 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
          "     Pour une précision optimale du logiciel, veuillez remettre à jour le fichier où "
          "sont stockées les données concernant les secondes intercalaires." +
          sep +
-         "     Cette mise à jour peut être faite en cliquant sur 'Secondes intercalaires' dans "
+         "     Cette mise à jour peut être faite en cliquant sur «\u00A0Secondes intercalaires\u00A0» dans "
          "le menu principal.";
 }
 
@@ -103,10 +103,10 @@ std::string AvertissementPrecision() {
          "\r \n" +
          "     Comparés à l'éphéméride JPL DE405 de " + std::to_string(kPremiereAnneeDE405) + " à " +
          std::to_string(kDerniereAnneeDE405) +
-         ", les angles horaires et les déclinaisons calculés s'en écartent au plus de :" +
+         ", les angles horaires et les déclinaisons calculés s'en écartent au plus de\u00A0:" +
          "\r\n\n" + liste + "." + "\r\n\n" +
          "     Ces écarts sont bien inférieurs au dixième de minute d'arc (6 secondes) auquel les "
-         "tables sont imprimées : l'erreur d'une valeur lue est celle de son arrondi.";
+         "tables sont imprimées\u00A0: l'erreur d'une valeur lue est celle de son arrondi.";
 }
 
 std::string NoticeModeEmploi(const std::string& dossierProgramme) {
@@ -119,20 +119,20 @@ std::string NoticeModeEmploi(const std::string& dossierProgramme) {
          "sur la touche F1." +
          sep +
          "    Le document qui sera imprimé est un fichier Rich Text Format (.rtf) appelé Mode "
-         "d'emploi.rtf. On le trouvera dans le répertoire d'installation du programme :" +
+         "d'emploi.rtf. On le trouvera dans le répertoire d'installation du programme\u00A0:" +
          sep + "    " + (std::filesystem::path(dossierProgramme) / "Mode d'emploi.rtf").string() +
          sep +
          "    Afin de bénéficier de la souplesse d'un logiciel de traitement de texte "
          "performant, vous pourrez également trouver dans ce même répertoire d'installation un "
          "fichier Word (.doc) appelé Mode d'emploi sous Word.doc, que vous pourrez éditer afin "
-         "d'en mieux contrôler la mise en page :" +
+         "d'en mieux contrôler la mise en page\u00A0:" +
          sep + "    " +
          (std::filesystem::path(dossierProgramme) / "Mode d'emploi sous Word.doc").string();
 }
 
 std::string QuestionSecondesAJour() {
   return "     Votre fichier de secondes intercalaires est à jour.\r\n\n"
-         "     Voulez-vous quand même modifier ce fichier ?";
+         "     Voulez-vous quand même modifier ce fichier\u00A0?";
 }
 
 std::string MentionsLegales() {
@@ -161,35 +161,35 @@ std::string MentionsLegales() {
 }
 
 std::string FichierEtoilesAbsent(const std::string& chemin) {
-  return "     Le fichier des étoiles est introuvable :\r\n\n     " + chemin +
+  return "     Le fichier des étoiles est introuvable\u00A0:\r\n\n     " + chemin +
          "\r\n\n     Le programme continue, mais les documents et les exercices qui utilisent "
          "les étoiles ne pourront pas être calculés. Réinstallez le programme pour retrouver "
          "ce fichier.";
 }
 
 std::string FichierSecondesAbsent(const std::string& chemin) {
-  return "     Le fichier des secondes intercalaires est introuvable :\r\n\n     " + chemin +
+  return "     Le fichier des secondes intercalaires est introuvable\u00A0:\r\n\n     " + chemin +
          "\r\n\n     Le programme continue avec les observations fournies avec lui. Vous "
-         "pouvez saisir les observations en cliquant sur 'Secondes intercalaires' dans le menu "
+         "pouvez saisir les observations en cliquant sur «\u00A0Secondes intercalaires\u00A0» dans le menu "
          "principal.";
 }
 
 std::string FichierEtoilesVide(const std::string& chemin) {
-  return "     Le fichier des étoiles « " + chemin +
-         " » ne contient aucune étoile.\r\n\n     Le programme continue, mais les documents et "
+  return "     Le fichier des étoiles «\u00A0" + chemin +
+         "\u00A0» ne contient aucune étoile.\r\n\n     Le programme continue, mais les documents et "
          "les exercices qui utilisent les étoiles ne pourront pas être calculés. Réinstallez le "
          "programme pour retrouver ce fichier.";
 }
 
 std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t nombre) {
-  return "     Le fichier des étoiles « " + chemin + " » contient " + std::to_string(nombre) +
-         " étoiles, alors que les documents n'en contiennent que 282 : seules les 282 premières "
+  return "     Le fichier des étoiles «\u00A0" + chemin + "\u00A0» contient " + std::to_string(nombre) +
+         " étoiles, alors que les documents n'en contiennent que 282\u00A0: seules les 282 premières "
          "sont utilisées.";
 }
 
 std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premier,
                                     std::size_t nombre) {
-  return "     Le fichier des étoiles « " + chemin + " » est endommagé : " +
+  return "     Le fichier des étoiles «\u00A0" + chemin + "\u00A0» est endommagé\u00A0: " +
          (nombre == 1 ? "l'enregistrement n° " + std::to_string(premier) +
                             " n'est pas une étoile valable."
                       : std::to_string(nombre) + " enregistrements, à partir du n° " +

@@ -8,10 +8,10 @@
 
 namespace textes {
 
-// "ATTENTION MISE A JOUR RECOMMANDEE !": the update warning of the leap-second file. Without a
+// "ATTENTION MISE À JOUR RECOMMANDÉE !": the update warning of the leap-second file. Without a
 // date (the file holds no observation) the third paragraph says so instead of naming a day.
 std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere);
-inline const char* kTitreMiseAJourSecondes = "ATTENTION MISE A JOUR RECOMMANDEE !";
+inline const char* kTitreMiseAJourSecondes = "ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!";
 
 // "AVERTISSEMENT IMPORTANT": the accuracy warning shown at every start, with the figures of the
 // measured precision (astronomie/precision_de405.h).
@@ -25,7 +25,7 @@ inline const char* kTitreNoticeModeEmploi = "Veltaris 5.00";
 
 // The question of the leap-second command when the file is up to date.
 std::string QuestionSecondesAJour();
-inline const char* kTitreSecondesAJour = "VOTRE PROGRAMME EST A JOUR !";
+inline const char* kTitreSecondesAJour = "VOTRE PROGRAMME EST À JOUR\u00A0!";
 
 inline const char* kTexteAPropos = "Veltaris, version 5.00";
 inline const char* kTitreAPropos = "À propos de Veltaris";

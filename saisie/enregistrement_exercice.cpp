@@ -68,9 +68,9 @@ std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions&
                           : plateforme::Resultat<plateforme::Octets>(lecture.Erreur());
   if (!octets && octets.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
     plateforme::ErreurFichier erreur = octets.Erreur();
-    erreur.message = "     Impossible de lire les données de l'exercice : " +
+    erreur.message = "     Impossible de lire les données de l'exercice\u00A0: " +
                      erreur.chemin.string() + " (" + erreur.cause +
-                     ").\r\n\n     Ce fichier est laissé tel quel : les données saisies ne "
+                     ").\r\n\n     Ce fichier est laissé tel quel\u00A0: les données saisies ne "
                      "pourront pas y être enregistrées.";
     return erreur;
   }
@@ -81,11 +81,11 @@ std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions&
   if (lecture->nonModifiable) {
     plateforme::ErreurFichier erreur = *lecture->nonModifiable;
     erreur.message = "     Les données de l'exercice sont lues dans le fichier installé avec le "
-                     "programme : " +
+                     "programme\u00A0: " +
                      lecture->chemin.string() +
                      ".\r\n\n     Les données saisies ne pourront pas être enregistrées dans " +
                      erreur.chemin.string() + " (" + erreur.cause +
-                     ") : les exercices reprendront celles du fichier installé.";
+                     ")\u00A0: les exercices reprendront celles du fichier installé.";
     return erreur;
   }
   return std::nullopt;
@@ -98,7 +98,7 @@ std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Défi
       chemin ? plateforme::RemplaceDebutFichier(*chemin, CodeEnregistrementExercice(d))
              : chemin.Erreur();
   if (erreur)
-    erreur->message = "     Impossible d'enregistrer les données de l'exercice : " +
+    erreur->message = "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
                       erreur->chemin.string() + " (" + erreur->cause + ").";
   return erreur;
 }

@@ -72,7 +72,7 @@ void MessagePeriodeHorsLimites(QWidget* proprietaire) {
   plateforme::BoiteMessage(
       MessageProgramme("     La première page doit tomber le 1er janvier 1900 ou après, et la "
                        "dernière page le 31 décembre 2100 ou avant.",
-                       QStringLiteral("FORMAT DE DATE INVALIDE !"), plateforme::Boutons::OK,
+                       QStringLiteral("FORMAT DE DATE INVALIDE\u00A0!"), plateforme::Boutons::OK,
                        plateforme::Icone::Exclamation, ContexteAnneeHorsLimites),
       proprietaire);
 }

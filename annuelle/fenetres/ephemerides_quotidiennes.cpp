@@ -187,7 +187,7 @@ void Ephémérides_quotidiennes::ChangeVue() {
 void Ephémérides_quotidiennes::JourSuivant() {
   d_.JourJulienAffiche += 1;
   if (d_.JourJulienAffiche > DernierJourAlmanach) {
-    MessageDateIncorrecte(this, QStringLiteral("DATE SELECTIONNEE INCORRECTE"));
+    MessageDateIncorrecte(this, QStringLiteral("DATE SÉLECTIONNÉE INCORRECTE"));
     d_.JourJulienAffiche = DernierJourAlmanach;
     return;
   }
@@ -197,7 +197,7 @@ void Ephémérides_quotidiennes::JourSuivant() {
 void Ephémérides_quotidiennes::JourPrecedent() {
   d_.JourJulienAffiche -= 1;
   if (d_.JourJulienAffiche < PremierJourAlmanach) {
-    MessageDateIncorrecte(this, QStringLiteral("DATE SELECTIONNEE INCORRECTE !"));
+    MessageDateIncorrecte(this, QStringLiteral("DATE SÉLECTIONNÉE INCORRECTE\u00A0!"));
     d_.JourJulienAffiche = PremierJourAlmanach;
     return;
   }

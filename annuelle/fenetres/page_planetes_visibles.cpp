@@ -12,11 +12,11 @@ constexpr const char* Sous_titre =
     "Visibilité des planètes pour un observateur situé sur l'équateur, au méridien de "
     "Greenwich (temps universel).";
 constexpr const char* Entetes[4] = {"18 heures", "22 heures", " 2 heures", " 6 heures"};
-constexpr const char* Libelles[4] = {"Vénus :", "Mars :", "Jupiter :", "Saturne :"};
+constexpr const char* Libelles[4] = {"Vénus\u00A0:", "Mars\u00A0:", "Jupiter\u00A0:", "Saturne\u00A0:"};
 constexpr const char* NonVisible = "non visible";
 
 std::string TitreAnnee(const ContextePage& c) {
-  return rt::TexteEntier(c.d.Annee) + ". - PLANETES VISIBLES";
+  return rt::TexteEntier(c.d.Annee) + ". - PLANÈTES VISIBLES";
 }
 int Mois(const ContextePage& c) { return CelluleMoisPlanetes(c.Indice(0)); }
 int Planete(const ContextePage& c) {

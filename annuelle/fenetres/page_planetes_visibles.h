@@ -28,7 +28,7 @@ inline constexpr double HauteurPageImpriméePlanetes = 15900;
 const PageDessin& PagePlanetesVisibles();
 GeometriePage GeometriePlanetesVisibles(const MiseEnPagePlanetes& m);
 
-// Draws the page: the title (the year Annee and ". - PLANETES VISIBLES"), the subtitle, the
+// Draws the page: the title (the year Annee and ". - PLANÈTES VISIBLES"), the subtitle, the
 // four column headings, the months from `premierMois` with their sixteen planet labels and
 // entries (an entry "non visible" and its label in CouleurNonVisible, the others in
 // CouleurTexte), and the grid. The screen page clears the surface first.

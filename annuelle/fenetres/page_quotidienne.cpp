@@ -218,7 +218,7 @@ TableDessin FaitPointVernalPlanetes() {
   t.entete = {
       Fixe("Heure", A8, {65, 11480}, 9300, S8, {50, 11350}, 300),
       Fixe("Point", A8, {905}, 9300, S8, {920}, 300),
-      Fixe("VENUS", A8, {2750}, 9300, S8, {2750}, 300),
+      Fixe("VÉNUS", A8, {2750}, 9300, S8, {2750}, 300),
       Fixe("MARS", A8, {5170}, 9300, S8, {5170}, 300),
       Fixe("JUPITER", A8, {7500}, 9300, S8, {7500}, 300),
       Fixe("SATURNE", A8, {9900}, 9300, S8, {9900}, 300),

@@ -17,11 +17,11 @@ plateforme::Formulaire Modele() {
       .controles =
           {
               Etiquette("Label1", "", {240, 240, 4095, 735}, 9.75, true, true, Genre::EnValeur),
-              Etiquette("Label2", "Ancienne correction :", {240, 1245, 1575, 255}, 8.25, false,
+              Etiquette("Label2", "Ancienne correction\u00A0:", {240, 1245, 1575, 255}, 8.25, false,
                         false),
               Etiquette("Label5", "", {2040, 1235, 615, 285}, 8.25, false, true, Genre::Valeur),
               Etiquette("Label4(0)", "secondes", {2760, 1245, 855, 255}, 8.25, false, false),
-              Etiquette("Label3", "Nouvelle correction  :", {240, 1845, 1575, 255}, 8.25, false,
+              Etiquette("Label3", "Nouvelle correction\u00A0:", {240, 1845, 1575, 255}, 8.25, false,
                         false),
               {.genre = GenreControle::Texte,
                .nom = "Text2",

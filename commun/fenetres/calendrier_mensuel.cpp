@@ -44,7 +44,7 @@ QString AnneeEcrite(int16_t annee) { return QString::number(annee >= 1 ? annee :
 void MessageAnneeHorsLimites(QWidget* proprietaire) {
   plateforme::BoiteMessage(
       MessageProgramme("     L'année doit être comprise entre 1900 et 2100.",
-                       QStringLiteral("FORMAT DE DATE INVALIDE !"), plateforme::Boutons::OK,
+                       QStringLiteral("FORMAT DE DATE INVALIDE\u00A0!"), plateforme::Boutons::OK,
                        plateforme::Icone::Exclamation, ContexteAnneeHorsLimites),
       proprietaire);
 }
@@ -141,7 +141,7 @@ CalendrierMensuel::CalendrierMensuel(const plateforme::Formulaire& formulaire, D
 void CalendrierMensuel::Montre(const std::string& texteDate) {
   plateforme::PointeurSablier();
   d_.PremiereActivation = VRAI;
-  setWindowTitle(QStringLiteral("Date actuelle : ") + QString::fromStdString(texteDate));
+  setWindowTitle(QStringLiteral("Date actuelle\u00A0: ") + QString::fromStdString(texteDate));
   Combo1->setCurrentIndex(d_.Mois - 1);
   Text2->setText(AnneeEcrite(d_.Annee));
   RemplitCalendrier();

@@ -33,7 +33,7 @@ plateforme::Formulaire Modele(int contexte) {
               {.genre = G::Etiquette,
                .nom = "Label1",
                .place = {1560, 720, 1215, 255},
-               .texte = "ANNEE",
+               .texte = "ANNÉE",
                .dans = "Frame1",
                .police = gras,
                .alignement = Alignement::Centre},

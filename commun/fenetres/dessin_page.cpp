@@ -186,8 +186,9 @@ class Dessin {
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
     s_.ForeColor = CouleurDuTexte(e);
     if (e.boite) Ajuste(*e.boite, q, c, x, y);
-    // A title stays whole on the picture or the page (the accents of its capitals).
-    if (e.genre == GenreElement::Titre) DansLeCadre(q, x, y);
+    // A title stays whole on the picture or the page (the accents of its capitals), also one
+    // laid out as a text centred on paper.
+    if (e.genre == GenreElement::Titre || e.centreSurPapier) DansLeCadre(q, x, y);
     s_.CurrentX = x;
     s_.CurrentY = y;
     s_.PrintSuite(q);
@@ -340,7 +341,7 @@ class Dessin {
     Police(e);
     s_.ForeColor = CouleurDuTexte(e);
     const QString lignes[] = {
-        QStringLiteral("Image absente ou illisible :"),
+        QStringLiteral("Image absente ou illisible\u00A0:"),
         QString::fromStdString((chemin.parent_path().filename() / chemin.filename()).string())};
     const double hauteur = s_.TextHeight();
     double yTexte = y + (h - 2 * hauteur) / 2;

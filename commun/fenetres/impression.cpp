@@ -44,7 +44,7 @@ class SurfaceCadre : public SurfaceImprimante {
 // Only the printer's failures and a missing picture take the frame's error path; anything else
 // thrown while printing is a fault of the program, logged and passed on.
 void NoteErreurProgramme(const std::exception& e) {
-  qCritical("Erreur du programme pendant l'impression : %s", e.what());
+  qCritical("Erreur du programme pendant l'impression\u00A0: %s", e.what());
 }
 
 // Set-up in the frame's order: orientation, quality, paper size, then pens and font.

@@ -35,7 +35,7 @@ plateforme::Formulaire Modele(bool initial) {
                .nom = "Command2",
                .place = {2160, 840, 1935, 375},
                .texte = "Impression &Recto verso",
-               .bulle = "Cliquer ici pour passer en impression recto verso"},
+               .bulle = "Cliquez ici pour passer en impression recto verso"},
           },
       .aide = initial ? 976 : 716,
   };
@@ -57,11 +57,11 @@ void ChoixRectoVerso::Activation() {
   if (d_.RectoVerso) {
     rectoVerso_->setFocus();
     rectoVerso_->setDefault(true);
-    mode_->setText(QStringLiteral("Mode d'impression en cours : Impression recto verso."));
+    mode_->setText(QStringLiteral("Mode d'impression en cours\u00A0: Impression recto verso."));
   } else {
     simple_->setFocus();
     simple_->setDefault(true);
-    mode_->setText(QStringLiteral("Mode d'impression en cours : Impression simple page."));
+    mode_->setText(QStringLiteral("Mode d'impression en cours\u00A0: Impression simple page."));
   }
 }
 

@@ -44,10 +44,10 @@ plateforme::Formulaire Modele() {
   boite("ControleNumeroImprimante", 7320, 240, 3735,
         "Imprimante sélectionnée, cliquer ici pour modifier ce paramètre");
   boite("FormatPage", 7320, 600, 3735,
-        "Format des feuilles de papier. Cliquer ici pour ajuster ce paramètre");
-  boite("Qualite", 7320, 960, 3735, "Qualité d'impression. Cliquer ici pour ajuster ce paramètre");
+        "Format des feuilles de papier. Cliquez ici pour ajuster ce paramètre");
+  boite("Qualite", 7320, 960, 3735, "Qualité d'impression. Cliquez ici pour ajuster ce paramètre");
   boite("ControleRectoverso", 7320, 1320, 3735,
-        "Impression recto-verso ou simple face. Cliquer ici pour ajuster ce paramètre");
+        "Impression recto-verso ou simple face. Cliquez ici pour ajuster ce paramètre");
   f.controles.push_back({.genre = G::Image,
                          .nom = "Picture1",
                          .place = {1560, 960, LargeurApercu, HauteurApercu}});
@@ -57,16 +57,16 @@ plateforme::Formulaire Modele() {
   };
   static const Marge marges[] = {
       {"Label1", "Marge gauche", "Text1",
-       "Valeur de la marge gauche. Cliquer ici pour ajuster marges, en-têtes et pieds de page", 0,
+       "Valeur de la marge gauche. Cliquez ici pour ajuster marges, en-têtes et pieds de page", 0,
        2760, 1335, 240, 3000},
       {"Label2", "Marge droite", "Text2",
-       "Valeur de la marge droite. Cliquer ici pour ajuster marges, en-têtes et pieds de page",
+       "Valeur de la marge droite. Cliquez ici pour ajuster marges, en-têtes et pieds de page",
        7440, 2760, 1215, 7680, 3000},
       {"Label3", "En-tête", "Text3",
-       "Valeur de l'en-tête. Cliquer ici pour ajuster marges, en-têtes et pieds de page", 3720,
+       "Valeur de l'en-tête. Cliquez ici pour ajuster marges, en-têtes et pieds de page", 3720,
        120, 1215, 3960, 360},
       {"Label4", "Pied de page", "Text4",
-       "Valeur du pied de page. Cliquer ici pour ajuster marges, en-têtes et pieds de page",
+       "Valeur du pied de page. Cliquez ici pour ajuster marges, en-têtes et pieds de page",
        3720, 5640, 1215, 3960, 5880},
   };
   for (const Marge& m : marges) {
@@ -87,7 +87,7 @@ plateforme::Formulaire Modele() {
                          .nom = "Command1",
                          .place = {8040, 5160, 2535, 375},
                          .texte = "&Imprimer une page test",
-                         .bulle = "Cliquer ici pour imprimer une page de test"});
+                         .bulle = "Cliquez ici pour imprimer une page de test"});
   f.controles.push_back({.genre = G::Bouton,
                          .nom = "Command2",
                          .place = {8040, 5760, 2535, 375},

@@ -5,7 +5,7 @@
 MembreCanevas MembreAzimutIntercept() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasAzimutIntercept";
-  m.fenetre.legende = " Droite de hauteur : Calcul de l'azimut et de l'intercept";
+  m.fenetre.legende = " Droite de hauteur\u00A0: Calcul de l'azimut et de l'intercept";
   m.fenetre.contexteAide = 39;
   m.fenetre.boutons = BoutonsCanevas(3480);
   m.fenetre.document = "Canevas intercept et azimut";

@@ -6,7 +6,7 @@
 MembreCanevas MembreCanevasPlanete() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasPlanete";
-  m.fenetre.legende = " Droite de hauteur : Planète";
+  m.fenetre.legende = " Droite de hauteur\u00A0: Planète";
   m.fenetre.document = "Canevas Planète - calculs préliminaires";
   m.fenetre.contexteAide = 44;
   m.fenetre.boutons = BoutonsCanevas(3600, 6720);

@@ -7,7 +7,7 @@
 MembreExercice MembreExoEtoile() {
   MembreExercice m;
   m.fenetre.nom = "ExoEtoile";
-  m.fenetre.legende = " Droite de hauteur : Étoile";
+  m.fenetre.legende = " Droite de hauteur\u00A0: Étoile";
   m.fenetre.contexteAide = 42;
   m.fenetre.couleursProgramme = false;
   m.fenetre.boutons = BoutonsExercice();

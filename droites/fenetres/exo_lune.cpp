@@ -6,7 +6,7 @@
 
 MembreExercice MembreExoLune() {
   MembreExercice m;
-  m.fenetre = CadreExerciceVisee("ExoLune", " Droite de hauteur : Lune", 46, "Droite de hauteur Lune");
+  m.fenetre = CadreExerciceVisee("ExoLune", " Droite de hauteur\u00A0: Lune", 46, "Droite de hauteur Lune");
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesLune(), FeuilleLuneRemplie,
                                      GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune),
                      DecalageMinimumFeuilleLune, InterceptAzimutLune);

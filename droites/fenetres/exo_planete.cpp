@@ -6,7 +6,7 @@
 
 MembreExercice MembreExoPlanete() {
   MembreExercice m;
-  m.fenetre = CadreExerciceVisee("ExoPlanete", " Droite de hauteur : Planète", 43,
+  m.fenetre = CadreExerciceVisee("ExoPlanete", " Droite de hauteur\u00A0: Planète", 43,
                                 "Droite de hauteur Planète");
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesPlanete(), FeuillePlaneteRemplie,
                                      GeometrieFeuillePlanete, LargeurFeuillePlanete,

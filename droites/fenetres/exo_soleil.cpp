@@ -6,7 +6,7 @@
 
 MembreExercice MembreExoSoleil() {
   MembreExercice m;
-  m.fenetre = CadreExerciceVisee("ExoSoleil", " Droite de hauteur : Soleil", 37,
+  m.fenetre = CadreExerciceVisee("ExoSoleil", " Droite de hauteur\u00A0: Soleil", 37,
                                 "Droite de hauteur Soleil");
 
   m.vues = VuesVisee(PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,

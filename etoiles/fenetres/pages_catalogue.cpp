@@ -63,7 +63,7 @@ void Entetes(std::vector<ElementPage>& e, VueCatalogue vue) {
   if (vue == VueCatalogue::AscensionsVerses)
     e.push_back(Texte(Lit("ASCENSION VERSE"), X(8520), Col("yVue")).Gras());
   else
-    e.push_back(Texte(Lit("DECLINAISON"), Somme("X0", 1, "xDeclinaison", 1), Col("yVue")).Gras());
+    e.push_back(Texte(Lit("DÉCLINAISON"), Somme("X0", 1, "xDeclinaison", 1), Col("yVue")).Gras());
 
   e.push_back(Reinitialise());
   e.push_back(Texte(Lit("ASCENSION"), X(800), Col("yAscension")));

@@ -102,7 +102,7 @@ PageDessin FaitPageNom() {
   rangees.fin = Borne(listes::LignesColonneNom);
   rangees.pasY = Col("p");
   e.push_back(
-      Bloc(colonnes, {Reinitialise(), Texte(Lit("NOM DE L'ETOILE"), XL(600), Somme("T", 1, "p", 1)),
+      Bloc(colonnes, {Reinitialise(), Texte(Lit("NOM DE L'ÉTOILE"), XL(600), Somme("T", 1, "p", 1)),
                       Texte(Lit("CONSTELLATION"), XL(2800), Somme("T", 1, "p", 1)),
                       Texte(Lit("N°"), XL(4600), Somme("T", 1, "p", 1)),
                       Bloc(rangees, RangeeNom(true)), Bloc(rangees, RangeeNom(false))}));

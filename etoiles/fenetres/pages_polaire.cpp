@@ -17,10 +17,10 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Texts
 
-constexpr const char* ArgumentAHsg = "Argument : Angle horaire sidéral local : AHsg";
+constexpr const char* ArgumentAHsg = "Argument\u00A0: Angle horaire sidéral local\u00A0: AHsg";
 
 std::string TitreLatitude(const ContextePage& c) {
-  return rt::TexteEntier(c.d.Annee) + ". - LATITUDE CALCULEE PAR LA HAUTEUR DE LA POLAIRE";
+  return rt::TexteEntier(c.d.Annee) + ". - LATITUDE CALCULÉE PAR LA HAUTEUR DE LA POLAIRE";
 }
 std::string TitreAzimut(const ContextePage& c) {
   return rt::TexteEntier(c.d.Annee) + ". - AZIMUT DE LA POLAIRE";
@@ -41,9 +41,9 @@ int CelluleA(const ContextePage& c) {
 
 // Table B: dates m (level 0), T = 45 i (level 1).
 constexpr const char* DatesB[NombreDatesB] = {
-    "  1 janvier", "  1 février",   "  1 mars",    "  1 avril",    "  1 mai",
-    "  1 juin",    "  1 juillet",   "  1 août",    "  1 septembre", "  1 octobre",
-    "  1 novembre", "  1 décembre", "31 décembre"};
+    "  1er janvier", "  1er février", "  1er mars",     "  1er avril",    "  1er mai",
+    "  1er juin",    "  1er juillet", "  1er août",     "  1er septembre", "  1er octobre",
+    "  1er novembre", "  1er décembre", "31 décembre"};
 std::string EtiquetteB(const ContextePage& c) { return DatesB[c.Indice(0) - 1]; }
 std::string EnteteB(const ContextePage& c) { return EnteteAngle(45 * c.Indice()); }
 int CelluleB(const ContextePage& c) { return CelluleTableB(c.Indice(0), c.Indice(1)); }
@@ -176,8 +176,10 @@ void TableB(std::vector<ElementPage>& e) {
 }
 
 void TableC(std::vector<ElementPage>& e) {
-  // On paper the title of Table B heads the page.
+  // On paper the title of Table B heads the page. On screen, as the other titles, it stays whole
+  // on the picture (the accent of its capital É).
   e.push_back(Style(Texte(Fonction(TitreLatitude), Abs(2500), Abs(0)), 10, true, false)
+                  .CentreSurPapier()
                   .Si(SurEcran()));
   SousTitre(e, "Table C. - Troisième correction à la hauteur", 4485, "C.ySousTitre");
   e.push_back(Texte(Lit(ArgumentAHsg), Abs(4420), Col("C.yArgument")));
@@ -205,7 +207,7 @@ void TableC(std::vector<ElementPage>& e) {
 void Azimut(std::vector<ElementPage>& e) {
   PageTitre(e, TitreAzimut, 4390);
   SousTitre(e, "Azimut de l'Étoile Polaire", 5145, "Z.ySousTitre");
-  e.push_back(Texte(Lit("Argument : Latitude Nord"), XAzimut(5110), Col("Z.yArgument")));
+  e.push_back(Texte(Lit("Argument\u00A0: Latitude Nord"), XAzimut(5110), Col("Z.yArgument")));
   e.push_back(Reinitialise());
   // The head of the row argument, AHsg: a bold italic A of 10 points standing 30 twips higher.
   for (double x : {200, 11230}) {

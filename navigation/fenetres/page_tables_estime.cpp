@@ -23,7 +23,7 @@ constexpr double LargeurTableau = 11625;
 constexpr double LargeurPapier = 11666;
 constexpr double HauteurPapier = 11723;
 
-constexpr const char* TitrePage = "TABLES DE POINT ESTIME";
+constexpr const char* TitrePage = "TABLES DE POINT ESTIMÉ";
 constexpr const char* Parenthese = "\\Images et fichiers Pack 3\\Parenthèse.bmp";
 constexpr const char* Distances = "\\Images et fichiers Pack 3\\Veltaris.bmp";
 

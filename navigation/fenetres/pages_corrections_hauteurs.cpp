@@ -14,12 +14,12 @@ namespace corrections_hauteurs {
 namespace {
 
 // Texts of the titles.
-constexpr const char* TitreSoleil = "CORRECTION DES HAUTEURS OBSERVEES DU SOLEIL.";
+constexpr const char* TitreSoleil = "CORRECTION DES HAUTEURS OBSERVÉES DU SOLEIL.";
 constexpr const char* TitreEtoiles =
-    "CORRECTION DES HAUTEURS OBSERVEES DES ETOILES ET DES PLANETES.";
-constexpr const char* TitrePlanetes = "CORRECTION DES HAUTEURS OBSERVEES DES PLANETES.";
-constexpr const char* TitreLune = "CORRECTION DES HAUTEURS OBSERVEES DE LA LUNE.";
-constexpr const char* Elevation = "ELEVATION DE L'OEIL";
+    "CORRECTION DES HAUTEURS OBSERVÉES DES ÉTOILES ET DES PLANÈTES.";
+constexpr const char* TitrePlanetes = "CORRECTION DES HAUTEURS OBSERVÉES DES PLANÈTES.";
+constexpr const char* TitreLune = "CORRECTION DES HAUTEURS OBSERVÉES DE LA LUNE.";
+constexpr const char* Elevation = "ÉLÉVATION DE L'ŒIL";
 
 // Printed drawn areas.
 constexpr float LargeurPremiereCorrection = 11476, HauteurPremiereCorrection = 11538;
@@ -76,9 +76,9 @@ PageDessin FaitPremiereCorrection() {
   e.push_back(Texte(Lit("(- réfraction moyenne - dépression)"), Abs(5060), Y("ySousTitre"))
                   .CentreSurPapier()
                   .Si(PagesEtoiles()));
-  e.push_back(Titre(Lit("BORD INFERIEUR, PREMIERE CORRECTION."), Y("yTroisieme"))
+  e.push_back(Titre(Lit("BORD INFÉRIEUR, PREMIÈRE CORRECTION."), Y("yTroisieme"))
                   .Si(PagesSoleil()));
-  e.push_back(Titre(Lit("PREMIERE CORRECTION."), Y("yTroisieme")).Si(PagesEtoiles()));
+  e.push_back(Titre(Lit("PREMIÈRE CORRECTION."), Y("yTroisieme")).Si(PagesEtoiles()));
   // The shaded bands behind columns 1, 3 ... 11, on screen only.
   e.push_back(Bloc(Colonnes(1, 6, 1760), {Plein(X(36 + 1760), Y("yCorps"), X(880 + 1760),
                                                 Y("yBas"), CouleurRole(CouleurTrame))})
@@ -161,8 +161,8 @@ PageDessin FaitSoleilPlanetes() {
   e.push_back(Bloc(
       sections,
       {Titre(Lit(TitreSoleil)),
-       Titre(Lit("BORD INFERIEUR, DEUXIEME CORRECTION."), Y("yLigne2")).Si(SiIndice(-1, {0})),
-       Titre(Lit("BORD SUPERIEUR, DEUXIEME CORRECTION."), Y("yLigne2")).Si(SiIndice(-1, {1})),
+       Titre(Lit("BORD INFÉRIEUR, DEUXIÈME CORRECTION."), Y("yLigne2")).Si(SiIndice(-1, {0})),
+       Titre(Lit("BORD SUPÉRIEUR, DEUXIÈME CORRECTION."), Y("yLigne2")).Si(SiIndice(-1, {1})),
        Reinitialise(),
        Bloc(Colonnes(1, 12, 880), {Texte(CelIndexee(CelluleNom), X(36), Y("yNoms"))}),
        Bloc(Colonnes(1, 12, 880), {Texte(Lit("     '"), X(226), Y("yMarquesMois"))}),
@@ -177,7 +177,7 @@ PageDessin FaitSoleilPlanetes() {
   e.push_back(Titre(Lit(TitrePlanetes), Y("yPlanetes")));
   e.push_back(Reinitialise());
   e.push_back(Texte(Lit("(+ parallaxe)"), Abs(5470), Y("yPlusParallaxe")).CentreSurPapier());
-  e.push_back(Titre(Lit("DEUXIEME CORRECTION."), Y("yDeuxiemeCorrection")));
+  e.push_back(Titre(Lit("DEUXIÈME CORRECTION."), Y("yDeuxiemeCorrection")));
   e.push_back(Reinitialise());
   for (double x : {681, 9231}) e.push_back(Texte(Lit("Hauteur"), X(x), Y("yHauteurP")).Gras());
   for (double x : {621, 9171}) e.push_back(Texte(Lit("Observée"), X(x), Y("yEnTetesP")).Gras());
@@ -261,7 +261,7 @@ PageDessin FaitDepression() {
   e.push_back(Titre(Lit(TitreLune)));
   e.push_back(Reinitialise());
   e.push_back(Texte(Lit("(- dépression)"), Abs(5230), Y("ySousTitre")).CentreSurPapier());
-  e.push_back(Titre(Lit("BORD INFERIEUR, PREMIERE CORRECTION."), Y("yTroisieme")));
+  e.push_back(Titre(Lit("BORD INFÉRIEUR, PREMIÈRE CORRECTION."), Y("yTroisieme")));
   RepetitionPage blocs;
   blocs.debut = Borne(0);
   blocs.fin = Borne(3);
@@ -322,7 +322,7 @@ PageDessin FaitSecondeCorrectionLune() {
   e.push_back(Texte(Lit("(- réfraction moyenne + parallaxe + demi-diamètre)"), Abs(3975),
                     Y("ySousTitre"))
                   .CentreSurPapier());
-  e.push_back(Titre(Lit("BORD INFERIEUR, DEUXIEME CORRECTION."), Y("yTroisieme")));
+  e.push_back(Titre(Lit("BORD INFÉRIEUR, DEUXIÈME CORRECTION."), Y("yTroisieme")));
   e.push_back(Reinitialise());
   e.push_back(Texte(Lit("PARALLAXE HORIZONTALE"), X(5338), Y("yParallaxe")));
   GrasSurEcran(e, Texte(Lit("Hauteur"), X(243), Y("yParallaxe")));

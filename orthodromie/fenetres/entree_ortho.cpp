@@ -67,7 +67,7 @@ const MembreCoordonnee MembreLongitudeArrivee =
 MembreEntree MembreEntreeOrtho() {
   return {
       .nom = "EntreeOrtho",
-      .titre = " Calcul de route orthodromique  : saisie des données",
+      .titre = " Calcul de route orthodromique\u00A0: saisie des données",
       .largeur = 6015,
       .hauteur = 3045,
       .aide = 51,

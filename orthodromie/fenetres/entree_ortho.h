@@ -19,5 +19,5 @@ extern const MembreCoordonnee MembreLatitudeArrivee;
 // "Choix de la longitude du lieu d'arrivée": 0° to 180° 59', W or E, into LongitudeArrivee.
 extern const MembreCoordonnee MembreLongitudeArrivee;
 
-// " Calcul de route orthodromique  : saisie des données", help context 51.
+// " Calcul de route orthodromique : saisie des données", help context 51.
 MembreEntree MembreEntreeOrtho();

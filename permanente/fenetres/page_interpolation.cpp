@@ -56,7 +56,7 @@ ElementPage ParBloc(std::vector<ElementPage> enfants) {
 PageDessin Fait() {
   PageDessin p;
   auto& e = p.elements;
-  e.push_back(Titre(Lit("TABLES D'INTERPOLATION GENERALES")).Si(SurPapier()));
+  e.push_back(Titre(Lit("TABLES D'INTERPOLATION GÉNÉRALES")).Si(SurPapier()));
 
   // Headings of each block.
   e.push_back(ParBloc({

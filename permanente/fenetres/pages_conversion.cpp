@@ -74,11 +74,11 @@ std::string DegresEtMinutes(const ContextePage& ctx) {
 PageDessin Fait() {
   PageDessin p;
   auto& el = p.elements;
-  el.push_back(Titre(Lit("TRANSFORMATION DES UNITES DE TEMPS EN LONGITUDE")));
+  el.push_back(Titre(Lit("TRANSFORMATION DES UNITÉS DE TEMPS EN LONGITUDE")));
 
   // Upper table: hours 0 to 24 in five columns of five rows. Its texts stand on B1a (headings)
   // and B1b (units and rows), both B1 on screen, a quarter and a half row lower on paper.
-  el.push_back(Texte(Lit("ARGUMENT : HEURE DE TEMPS"), XH(a + 3800), Y("B1a", 1)));
+  el.push_back(Texte(Lit("ARGUMENT\u00A0: HEURE DE TEMPS"), XH(a + 3800), Y("B1a", 1)));
   el.push_back(Bloc(Colonnes(0, 4, b + c), {Texte(Lit("heure      degrés"), XH(a), Y("B1a", 3)),
                                             Lettre("h", XH(a + 290), Y("B1b", 5, 17)),
                                             Signe("°", XH(a + b + 260), Y("B1b", 5, 17)),
@@ -92,8 +92,8 @@ PageDessin Fait() {
 
   // Lower tables: minutes of time (K = 0) and seconds of time (K = e + g), the same cells, each
   // in two column pairs, 0 to 30 and 30 to 60.
-  el.push_back(Texte(Lit("ARGUMENT : MINUTES DE TEMPS"), XH(d + 350), Y("B2a", 1)));
-  el.push_back(Texte(Lit("ARGUMENT : SECONDES DE TEMPS"), XH(d + e + g + 320), Y("B2a", 1)));
+  el.push_back(Texte(Lit("ARGUMENT\u00A0: MINUTES DE TEMPS"), XH(d + 350), Y("B2a", 1)));
+  el.push_back(Texte(Lit("ARGUMENT\u00A0: SECONDES DE TEMPS"), XH(d + e + g + 320), Y("B2a", 1)));
   const char* entetes[4][3] = {{"Minutes", "    de    ", "  temps"},
                                {"Degrés", "minutes", "d'angle"},
                                {" Secondes", "       de    ", "     temps"},
@@ -172,8 +172,8 @@ std::string EnTete(const ContextePage& ctx) {
 PageDessin Fait() {
   PageDessin p;
   auto& el = p.elements;
-  el.push_back(Titre(Lit("TRANSFORMATION DE LA LONGITUDE EN UNITES DE TEMPS")));
-  el.push_back(Texte(Lit("ARGUMENT : DEGRES DE LONGITUDE"), XH(a + 3000), Col("B")));
+  el.push_back(Titre(Lit("TRANSFORMATION DE LA LONGITUDE EN UNITÉS DE TEMPS")));
+  el.push_back(Texte(Lit("ARGUMENT\u00A0: DEGRÉS DE LONGITUDE"), XH(a + 3000), Col("B")));
   el.push_back(Bloc(Colonnes(0, 4, pas), {Texte(Fonction(EnTete), XH(a + 170), Y("B", 2.5)),
                                           Signe("°", XH(a + 240), Y("B", 4.5, 17)),
                                           Lettre("h", XH(a + b + 150), Y("B", 4.5, 17)),
@@ -221,8 +221,8 @@ NombrePage Xa(double dx) { return Col("Xa", dx); }
 PageDessin Fait() {
   PageDessin p;
   auto& el = p.elements;
-  el.push_back(Titre(Lit("TRANSFORMATION DE LA LONGITUDE EN UNITES DE TEMPS")));
-  el.push_back(Texte(Lit("ARGUMENT : MINUTES DE LONGITUDE"), Xa(2000), Col("B")));
+  el.push_back(Titre(Lit("TRANSFORMATION DE LA LONGITUDE EN UNITÉS DE TEMPS")));
+  el.push_back(Texte(Lit("ARGUMENT\u00A0: MINUTES DE LONGITUDE"), Xa(2000), Col("B")));
   el.push_back(
       Bloc(Colonnes(0, 1, G),
            {Texte(Lit("0,00"), Xa(b + 70), Y("B", 3)), Texte(Lit("0,25"), Xa(b + cd), Y("B", 3)),

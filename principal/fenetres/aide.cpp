@@ -76,7 +76,7 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
   precedent_->setToolTip(QStringLiteral("Revenir à la page vue avant celle-ci (Alt+Gauche)"));
   suivant_ = new QPushButton(QStringLiteral("&Suivant"), this);
   suivant_->setObjectName(QStringLiteral("Suivant"));
-  suivant_->setToolTip(QStringLiteral("Aller à la page quittée par « Précédent » (Alt+Droite)"));
+  suivant_->setToolTip(QStringLiteral("Aller à la page quittée par «\u00A0Précédent\u00A0» (Alt+Droite)"));
   for (QPushButton* b : {precedent_, suivant_}) {
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::TabFocus);
@@ -198,7 +198,7 @@ void FenetreAide::Affiche(const QString& fichierAide, std::optional<int> context
   } else {
     navigateur_->setHtml(QStringLiteral(
         "<h2>Aide indisponible</h2><p>Les pages d'aide du programme sont introuvables "
-        "dans le dossier « %1 ».</p>").arg(dossier.absolutePath().toHtmlEscaped()));
+        "dans le dossier «\u00A0%1\u00A0».</p>").arg(dossier.absolutePath().toHtmlEscaped()));
   }
 }
 

@@ -54,13 +54,13 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   anomalies_ = lu.anomalies;
   if (!lu.lu) {
     document->setPlainText(
-        QStringLiteral("Le mode d'emploi n'a pas pu être chargé.\n\nLe fichier attendu est :\n%1")
+        QStringLiteral("Le mode d'emploi n'a pas pu être chargé.\n\nLe fichier attendu est\u00A0:\n%1")
             .arg(QString::fromStdString(chemin.string())) +
         (lu.anomalies.isEmpty() ? QString() : QStringLiteral("\n\n") + lu.anomalies.front()));
   }
   if (lu.interrompu)
-    endommage_ = "     Le fichier du mode d'emploi « " + chemin.string() +
-                 " » est endommagé : seul le texte qui précède l'endroit endommagé est affiché.";
+    endommage_ = "     Le fichier du mode d'emploi «\u00A0" + chemin.string() +
+                 "\u00A0» est endommagé\u00A0: seul le texte qui précède l'endroit endommagé est affiché.";
   // Half a centimetre of margin on the left and on the right of the whole text.
   QTextFrameFormat cadre = document->rootFrame()->frameFormat();
   cadre.setLeftMargin(283.5 / plateforme::TwipsParPixel);

@@ -320,8 +320,8 @@ void Principal::Demarre() {
   // 2. The scratch file of the leap-second editor starts empty.
   if (auto erreur = demarrage::VideFichierTempASignaler()) {
     plateforme::BoiteMessage(
-        MessageProgramme("     Le fichier de travail « " + erreur->chemin.string() +
-                             " » n'a pas pu être vidé" +
+        MessageProgramme("     Le fichier de travail «\u00A0" + erreur->chemin.string() +
+                             "\u00A0» n'a pas pu être vidé" +
                              (erreur->cause.empty() ? "" : " (" + erreur->cause + ")") +
                              ". La mise à jour des secondes intercalaires pourrait échouer.",
                          QStringLiteral("Fichier de travail"), plateforme::Boutons::OK,
@@ -420,7 +420,7 @@ void Principal::CommandeQuotidiennes() {
 void Principal::CommandePageDeGarde(bool annuelle) {
   d_.ContexteAideCourant = annuelle ? 100 : 101;
   const auto question = MessageProgramme(
-      "    Voulez-vous imprimer une page de garde ?", QStringLiteral("Impression de la page de garde."),
+      "    Voulez-vous imprimer une page de garde\u00A0?", QStringLiteral("Impression de la page de garde."),
       plateforme::Boutons::OKAnnuler, plateforme::Icone::Question, d_.ContexteAideCourant);
   if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::OK) return;
   if (annuelle && !ChoixAnnée::Demande(d_, this)) return;

@@ -26,11 +26,11 @@ plateforme::Formulaire Modele(int contexte) {
                                                    "Annuler la procédure en cours"))
     f.controles.push_back(c);
   f.controles.push_back(option("Option1", 240, "Classement par &Nom",
-                               "Cocher cette option pour classer les étoiles par nom"));
+                               "Cochez cette option pour classer les étoiles par nom"));
   f.controles.push_back(option("Option2", 720, "Classement par &Constellation",
-                               "Cocher cette option pour classer les étoiles par constellation"));
+                               "Cochez cette option pour classer les étoiles par constellation"));
   f.controles.push_back(option("Option3", 1200, "Classement par ascension &Droite",
-                               "Cocher cette option pour classer les étoiles par ascension"));
+                               "Cochez cette option pour classer les étoiles par ascension droite"));
   return f;
 }
 

@@ -8,7 +8,7 @@
 
 void SignaleEcritureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire) {
   plateforme::BoiteMessage(
-      MessageProgramme(erreur.message, QStringLiteral("ERREUR D'ENREGISTREMENT !"),
+      MessageProgramme(erreur.message, QStringLiteral("ERREUR D'ENREGISTREMENT\u00A0!"),
                        plateforme::Boutons::OK, plateforme::Icone::Exclamation,
                        ContexteAideEnregistrementExercice, false),
       proprietaire);
@@ -16,7 +16,7 @@ void SignaleEcritureExercice(const plateforme::ErreurFichier& erreur, QWidget* p
 
 void SignaleLectureExercice(const plateforme::ErreurFichier& erreur, QWidget* proprietaire) {
   plateforme::BoiteMessage(
-      MessageProgramme(erreur.message, QStringLiteral("ERREUR DE LECTURE !"),
+      MessageProgramme(erreur.message, QStringLiteral("ERREUR DE LECTURE\u00A0!"),
                        plateforme::Boutons::OK, plateforme::Icone::Exclamation,
                        ContexteAideEnregistrementExercice, false),
       proprietaire);

@@ -229,7 +229,7 @@ QStringList EntreesPlanetes() {
 
 MembreEntree MembreEntreeSoleil() {
   return {.nom = "EntreeSoleil",
-          .titre = " Droite de hauteur - Soleil  : saisie des données",
+          .titre = " Droite de hauteur - Soleil\u00A0: saisie des données",
           .largeur = 7230,
           .hauteur = 6195,
           .aide = 37,
@@ -244,7 +244,7 @@ MembreEntree MembreEntreeSoleil() {
 MembreEntree MembreEntreeEtoile() {
   return {
       .nom = "EntreeEtoile",
-      .titre = " Droite de hauteur - étoile  : saisie des données",
+      .titre = " Droite de hauteur - étoile\u00A0: saisie des données",
       .largeur = 7230,
       .hauteur = 6045,
       .aide = 42,
@@ -271,7 +271,7 @@ MembreEntree MembreEntreePlanete() {
   // The limb item is the planet item.
   items[6] = {.genre = GenreItem::Planete, .cadre = items[6].cadre};
   return {.nom = "EntreePlanete",
-          .titre = " Droite de hauteur - Planète  : saisie des données",
+          .titre = " Droite de hauteur - Planète\u00A0: saisie des données",
           .largeur = 7230,
           .hauteur = 6300,
           .aide = 43,
@@ -284,7 +284,7 @@ MembreEntree MembreEntreePlanete() {
 
 MembreEntree MembreEntreeLune() {
   return {.nom = "EntreeLune",
-          .titre = " Droite de hauteur - Lune  : saisie des données",
+          .titre = " Droite de hauteur - Lune\u00A0: saisie des données",
           .largeur = 7230,
           .hauteur = 6300,
           .aide = 46,
@@ -299,7 +299,7 @@ MembreEntree MembreEntreeLune() {
 MembreEntree MembreEntreeMeridienne() {
   return {
       .nom = "EntreeMéridienne",
-      .titre = " Calcul de la latitude par l'observation du Soleil : saisie des données",
+      .titre = " Calcul de la latitude par l'observation du Soleil\u00A0: saisie des données",
       .largeur = 7230,
       .hauteur = 5010,
       .aide = 36,
@@ -324,7 +324,7 @@ MembreEntree MembreEntreeMeridienne() {
 MembreEntree MembreEntreePolaire() {
   return {
       .nom = "EntreePolaire",
-      .titre = "Le point par l'observation de l'Étoile Polaire : saisie des données",
+      .titre = "Le point par l'observation de l'Étoile Polaire\u00A0: saisie des données",
       .largeur = 7230,
       .hauteur = 4935,
       .aide = 47,

@@ -90,7 +90,7 @@ std::vector<int> Joins(std::initializer_list<std::vector<int>> parts) {
 
 TEST_F(Calendrier, OuvreSurAujourdhuiEtOKDonneLeJourAZeroHeure) {
   Ouvre({2010, 1, 31, 17, 45, 12}, [&](CalendrierPerpetuel& c) {
-    EXPECT_EQ(c.windowTitle(), "Date actuelle : Dimanche, 31 janvier 2010");
+    EXPECT_EQ(c.windowTitle(), "Date actuelle\u00A0: Dimanche, 31 janvier 2010");
     EXPECT_EQ(c.Label3->text(), "Dimanche, 31 janvier 2010");
     EXPECT_EQ(c.Label4->text(), "1");
     EXPECT_EQ(c.Text2->text(), "2010");
@@ -179,7 +179,7 @@ TEST_F(Calendrier, Octobre1582) {
     c.Text2->setText("1582");
     // From the 15th of another month, October starts again on the 1st.
     c.Combo1->setCurrentIndex(9);
-    EXPECT_EQ(c.Label3->text().toStdString().find(", 1 octobre 1582") != std::string::npos, true)
+    EXPECT_EQ(c.Label3->text().toStdString().find(", 1er octobre 1582") != std::string::npos, true)
         << c.Label3->text().toStdString();
     EXPECT_EQ(BoutonGras(c), 0);
     // Button 4 holds the 15th: clicking it gives 15 October.
@@ -210,13 +210,13 @@ TEST_F(Calendrier, AnneeFrappeeTouchePartouche) {
     c.Command1[c.PremierJourGrille() + 28]->click();
     EXPECT_EQ(c.Label3->text(), "Mercredi, 29 février 2012");
     c.Text2->setText("2013");
-    EXPECT_EQ(c.Label3->text(), "Vendredi, 1 mars 2013");
+    EXPECT_EQ(c.Label3->text(), "Vendredi, 1er mars 2013");
     EXPECT_EQ(c.Combo1->currentText(), "Mars");
     c.Command3->click();
   });
   ASSERT_EQ(scenario.Demandes().size(), 2u);  // the calendar and one message
   const Message& m = scenario.Demandes()[1].message;
-  EXPECT_EQ(m.titre, "FORMAT DE DATE INVALIDE !");
+  EXPECT_EQ(m.titre, "FORMAT DE DATE INVALIDE\u00A0!");
   EXPECT_EQ(m.texte, "     L'année doit être comprise entre 1900 et 2100.");
   EXPECT_EQ(m.icone, Icone::Exclamation);
   EXPECT_EQ(m.contexteAide, 5);
@@ -306,7 +306,7 @@ TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {
     EXPECT_EQ(d.CalendrierValide, k.accepte ? VRAI : FAUX) << k.annee;
     if (!k.accepte) {
       ASSERT_EQ(local.Demandes().size(), anneeDansLesLimites ? 2u : 3u) << k.annee;
-      EXPECT_EQ(local.Demandes()[1].message.titre, "FORMAT DE DATE INVALIDE !");
+      EXPECT_EQ(local.Demandes()[1].message.titre, "FORMAT DE DATE INVALIDE\u00A0!");
       // The range of the run is named, not that of the year.
       EXPECT_EQ(local.Demandes()[1].message.texte,
                 "     La première page doit tomber le 1er janvier 1900 ou après, et la dernière "

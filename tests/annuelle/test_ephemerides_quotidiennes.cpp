@@ -152,8 +152,8 @@ TEST_F(FenetreQuotidienne, JoursSuivantEtPrecedentDansLesBornes) {
     const char* titre;  // the refusal, or "" when the day changes
   };
   const Cas cas[] = {
-      {2100, 12, 31, true, "DATE SELECTIONNEE INCORRECTE"},
-      {1900, 1, 1, false, "DATE SELECTIONNEE INCORRECTE !"},
+      {2100, 12, 31, true, "DATE SÉLECTIONNÉE INCORRECTE"},
+      {1900, 1, 1, false, "DATE SÉLECTIONNÉE INCORRECTE\u00A0!"},
       {2100, 12, 30, true, ""},
       {1900, 1, 2, false, ""},
   };

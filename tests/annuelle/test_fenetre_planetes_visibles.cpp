@@ -71,7 +71,7 @@ TEST_F(PagePlanetesVisibles, PageEcranPremierEtSecondSemestre) {
   SurfaceEnregistreuse s;
   DessinePlanètesVisibles(d, s, PageEcranPlanetes, 1);
   // A title of 25 characters starts at 6132 - 73 x 25.
-  const Trace& titre = Texte(s, "2010. - PLANETES VISIBLES");
+  const Trace& titre = Texte(s, "2010. - PLANÈTES VISIBLES");
   EXPECT_EQ(titre.x1, 4307);
   EXPECT_EQ(titre.y1, 0);
   EXPECT_TRUE(titre.police.gras);
@@ -111,12 +111,12 @@ TEST_F(PagePlanetesVisibles, PageEcranPremierEtSecondSemestre) {
   // The labels: underlined, 700 twips before their entry, grey beside "non visible" only.
   int libelles = 0;
   for (const Trace* t : s.Textes()) {
-    if (t->texte != "Vénus :" && t->texte != "Mars :" && t->texte != "Jupiter :" &&
-        t->texte != "Saturne :")
+    if (t->texte != "Vénus\u00A0:" && t->texte != "Mars\u00A0:" && t->texte != "Jupiter\u00A0:" &&
+        t->texte != "Saturne\u00A0:")
       continue;
     ++libelles;
     EXPECT_TRUE(t->police.souligne);
-    const bool venus18 = t->texte == "Vénus :" && t->x1 == 3025;
+    const bool venus18 = t->texte == "Vénus\u00A0:" && t->x1 == 3025;
     EXPECT_EQ(t->couleur, Couleur(d, venus18 ? CouleurNonVisible : CouleurTexte))
         << t->texte.toStdString() << " " << t->x1 << " " << t->y1;
   }
@@ -153,7 +153,7 @@ TEST_F(PagePlanetesVisibles, PageImprimeeToutLAnneeSurUnePage) {
   s.imprimante = true;
   d.EchelleImpression = 0.875f;  // rules 3 x 0.875 = 2.625, rounded to 3 pixels
   DessinePlanètesVisibles(d, s, PageImpriméePlanetes, 1);
-  const Trace& titre = Texte(s, "2010. - PLANETES VISIBLES");
+  const Trace& titre = Texte(s, "2010. - PLANÈTES VISIBLES");
   EXPECT_NEAR(titre.x1 + titre.x2 / 2, 4800, 0.5) << "centred across the design width";
   EXPECT_EQ(titre.police.nom, "Arial");
   EXPECT_EQ(titre.police.taille, 10);
@@ -291,7 +291,7 @@ TEST_F(FenetrePlanetesVisibles, ImprimeLaPageDeTitrePuisLAnneeEtResteOuverte) {
   // The page: the title, then the year's twelve months.
   const auto textes = imprimante->travaux[1].Textes();
   ASSERT_FALSE(textes.empty());
-  EXPECT_EQ(textes[0], "2010. - PLANETES VISIBLES");
+  EXPECT_EQ(textes[0], "2010. - PLANÈTES VISIBLES");
   EXPECT_NE(std::find(textes.begin(), textes.end(), "15 janvier"), textes.end());
   EXPECT_NE(std::find(textes.begin(), textes.end(), "15 décembre"), textes.end());
   EXPECT_EQ(imprimante->travaux[1].feuilles.size(), 1u) << "the year fits one sheet";

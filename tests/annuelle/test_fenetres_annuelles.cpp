@@ -221,8 +221,8 @@ TEST_F(AvecImprimante, GreenwichImprimeLAnneeRectoPuisRectoVerso) {
   }
   // Title page, then January to December, one job each.
   ASSERT_EQ(imprimante->travaux.size(), 13u);
-  EXPECT_EQ(Travail("JANVIER 2010. - PASSAGES AU MERIDIEN DE GREENWICH"), 1);
-  EXPECT_EQ(Travail("DECEMBRE 2010. - PASSAGES AU MERIDIEN DE GREENWICH"), 12);
+  EXPECT_EQ(Travail("JANVIER 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"), 1);
+  EXPECT_EQ(Travail("DÉCEMBRE 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"), 12);
   EXPECT_EQ(d.MoisEcranPassages, 3);  // the screen keeps its month
   EXPECT_TRUE(w.isVisible());
 
@@ -238,11 +238,11 @@ TEST_F(AvecImprimante, GreenwichImprimeLAnneeRectoPuisRectoVerso) {
   }
   // Title, the odd months, the dot sheet, the even months.
   ASSERT_EQ(imprimante->travaux.size(), 14u);
-  EXPECT_EQ(Travail("JANVIER 2010. - PASSAGES AU MERIDIEN DE GREENWICH"), 1);
-  EXPECT_EQ(Travail("NOVEMBRE 2010. - PASSAGES AU MERIDIEN DE GREENWICH"), 6);
+  EXPECT_EQ(Travail("JANVIER 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"), 1);
+  EXPECT_EQ(Travail("NOVEMBRE 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"), 6);
   EXPECT_EQ(imprimante->travaux[7].Textes(), std::vector<QString>{"."});
-  EXPECT_EQ(Travail("FEVRIER 2010. - PASSAGES AU MERIDIEN DE GREENWICH"), 8);
-  EXPECT_EQ(Travail("DECEMBRE 2010. - PASSAGES AU MERIDIEN DE GREENWICH"), 13);
+  EXPECT_EQ(Travail("FÉVRIER 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"), 8);
+  EXPECT_EQ(Travail("DÉCEMBRE 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"), 13);
 }
 
 TEST_F(AvecImprimante, GreenwichFermeeQuandUnMoisEchoue) {

@@ -239,7 +239,7 @@ TEST_F(PageQuotidienne, VueSoleilLuneALEcran) {
   });
   // Only this table: none of the planets' cells.
   EXPECT_EQ(s.Texte("c1001"), nullptr);
-  EXPECT_EQ(s.Texte("VENUS"), nullptr);
+  EXPECT_EQ(s.Texte("VÉNUS"), nullptr);
   for (const Trace* t : s.Textes()) EXPECT_EQ(t->couleur, plateforme::RGB(0, 0, 128));
 
   // Rules black, one pixel, none along the left and right edges.

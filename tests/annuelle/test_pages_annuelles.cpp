@@ -47,7 +47,7 @@ class PagePassages : public BlocNeuf {
 TEST_F(PagePassages, EcranJuillet) {
   SurfaceEnregistreuse s;
   DessinePagePassages(s, d, 7, PassagesEcran, 0, 1);
-  const Trace* titre = s.Texte("JUILLET 2010. - PASSAGES AU MERIDIEN DE GREENWICH");
+  const Trace* titre = s.Texte("JUILLET 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH");
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->y1, 0);
   EXPECT_TRUE(titre->police.gras);

@@ -59,10 +59,10 @@ TEST_F(BlocNeuf, PassagesDeLAnneeSurPapier) {
   for (int mois = 1; mois <= 12; ++mois) {
     const QStringList lignes = PageMiseEnPage(fichiers[0], mois + 1).split('\n');
     if (mois == 1) {
-      EXPECT_TRUE(lignes.join(' ').contains("JANVIER 2010. - PASSAGES AU MERIDIEN DE GREENWICH"));
+      EXPECT_TRUE(lignes.join(' ').contains("JANVIER 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"));
     }
     if (mois == 12) {
-      EXPECT_TRUE(lignes.join(' ').contains("DECEMBRE 2010. - PASSAGES AU MERIDIEN DE GREENWICH"));
+      EXPECT_TRUE(lignes.join(' ').contains("DÉCEMBRE 2010. - PASSAGES AU MÉRIDIEN DE GREENWICH"));
     }
     // Each day is one printed line holding its label and its passage figures, in order.
     for (int jour = 1; jour <= 31; ++jour) {

@@ -68,7 +68,7 @@ TEST_F(BlocNeuf, PlanetesVisiblesDuMenuAuPapier) {
   EXPECT_TRUE(LignesPDF(fichiers[0], 1).contains("Veltaris - Année 2010"));
   const QStringList page = LignesPDF(fichiers[0], 2);
   ASSERT_FALSE(page.isEmpty());
-  EXPECT_EQ(page[0], "2010. - PLANETES VISIBLES");
+  EXPECT_EQ(page[0], "2010. - PLANÈTES VISIBLES");
   EXPECT_TRUE(page.contains("18 heures 22 heures 2 heures 6 heures"));
   // January 2010, row by row across the four instants. PyEphem (tests/annuelle/donnees) has
   // Venus in Sagittarius at +3.5 degrees at 18 h and below the horizon after; Mars in Cancer,

@@ -187,8 +187,8 @@ TEST_F(Calendrier, TextesDeDateEtHeure) {
   struct Cas { int a, m, j, h, mi; double s; const char* date; const char* jour; const char* heure; };
   const Cas cas[] = {
       {2009, 1, 5, 9, 5, 7, "Lundi, 5 janvier 2009", "Lundi    5", "09 heures 05 min 07 s U.T.C."},
-      {2000, 1, 1, 18, 0, 0, "Samedi, 1 janvier 2000", "Samedi   1", "18 heures 00 min 00 s U.T.C."},
-      {2008, 12, 31, 23, 59, 59.7, "Jeudi, 1 janvier 2009", "Jeudi    1",
+      {2000, 1, 1, 18, 0, 0, "Samedi, 1er janvier 2000", "Samedi   1", "18 heures 00 min 00 s U.T.C."},
+      {2008, 12, 31, 23, 59, 59.7, "Jeudi, 1er janvier 2009", "Jeudi    1",
        "00 heures 00 min 00 s U.T.C."},
       {2010, 7, 14, 23, 30, 0, "Mercredi, 14 juillet 2010", "Mercredi 14",
        "23 heures 30 min 00 s U.T.C."},  // the day changes at 0 h, not at noon

@@ -87,8 +87,8 @@ TEST_F(EditeurCorrectionsTT, DateEnDoubleRefusee) {
   for (const char* valeur : {"35", "pas un nombre"}) {
     const auto r = AjouteObservationTT(d, 2009, 1, valeur);
     EXPECT_EQ(r.issue, IssueEditionTT::DateDejaEnregistree) << "the date is checked before the value";
-    EXPECT_EQ(r.titre, "Erreur dans la sélection de la date !");
-    EXPECT_EQ(r.message, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date !");
+    EXPECT_EQ(r.titre, "Erreur dans la sélection de la date\u00A0!");
+    EXPECT_EQ(r.message, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date\u00A0!");
     EXPECT_EQ(Octets(), avant);
     EXPECT_EQ(d.SaisieValidee, VRAI) << "the value is not checked";
   }
@@ -101,8 +101,8 @@ TEST_F(EditeurCorrectionsTT, ValeurNonEntiereRefusee) {
     d.SaisieValidee = VRAI;
     const auto r = AjouteObservationTT(d, 2012, 7, valeur);
     EXPECT_EQ(r.issue, IssueEditionTT::ValeurNonEntiere) << valeur;
-    EXPECT_EQ(r.titre, "Erreur dans la définition de T.A.I. - U.T.C. !");
-    EXPECT_EQ(r.message, "     Le nombre de secondes intercalaires doit être un nombre entier !");
+    EXPECT_EQ(r.titre, "Erreur dans la définition de T.A.I. - U.T.C.\u00A0!");
+    EXPECT_EQ(r.message, "     Le nombre de secondes intercalaires doit être un nombre entier\u00A0!");
     EXPECT_EQ(d.SaisieValidee, FAUX) << valeur;
     EXPECT_EQ(Octets(), avant) << valeur;
   }
@@ -163,15 +163,15 @@ TEST_F(EditeurCorrectionsTT, FichierAbsentPourCorrigerOuSupprimer) {
 TEST_F(EditeurCorrectionsTT, LignesDeLaListe) {
   struct Cas { EnregistrementCorrectionTT o; const char* ligne; const char* quoi; };
   const Cas cas[] = {
-      {{k1erJanvier2009, 34}, "Jeudi, 1 janvier 2009.............34 secondes", "two digits"},
-      {{k1erJanvier2009, 9}, "Jeudi, 1 janvier 2009..............9 secondes", "one digit: one more dot"},
-      {{k1erJanvier2009, 10}, "Jeudi, 1 janvier 2009.............10 secondes", "ten"},
-      {{k1erJanvier2009, -1}, "Jeudi, 1 janvier 2009.............-1 secondes", "negative"},
-      {{k1erJuillet2009, 34}, "Mercredi, 1 juillet 2009..........34 secondes",
+      {{k1erJanvier2009, 34}, "Jeudi, 1er janvier 2009...........34 secondes", "two digits"},
+      {{k1erJanvier2009, 9}, "Jeudi, 1er janvier 2009............9 secondes", "one digit: one more dot"},
+      {{k1erJanvier2009, 10}, "Jeudi, 1er janvier 2009...........10 secondes", "ten"},
+      {{k1erJanvier2009, -1}, "Jeudi, 1er janvier 2009...........-1 secondes", "negative"},
+      {{k1erJuillet2009, 34}, "Mercredi, 1er juillet 2009........34 secondes",
        "stored date falls on 30 June, 23 h: shown as 1 July"},
-      {{k1erJanvier2007, 33}, "Lundi, 1 janvier 2007.............33 secondes",
+      {{k1erJanvier2007, 33}, "Lundi, 1er janvier 2007...........33 secondes",
        "stored date falls on 31 December: shown as 1 January"},
-      {{k1erJanvier2006, 33}, "Dimanche, 1 janvier 2006..........33 secondes", "exact midnight"},
+      {{k1erJanvier2006, 33}, "Dimanche, 1er janvier 2006........33 secondes", "exact midnight"},
   };
   for (const auto& c : cas) EXPECT_EQ(LigneObservationTT(d, c.o), c.ligne) << c.quoi;
 }
@@ -179,11 +179,11 @@ TEST_F(EditeurCorrectionsTT, LignesDeLaListe) {
 TEST_F(EditeurCorrectionsTT, QuestionsDesDialogues) {
   const EnregistrementCorrectionTT o{k1erJanvier2009, 34};
   EXPECT_EQ(QuestionCorrectionTT(d, o),
-            "Voulez-vous modifier la correction observée pour le Jeudi, 1 janvier 2009 (34 secondes) ?");
-  EXPECT_EQ(TitreCorrectionTT(d, o), "Modification de la correction observée pour le Jeudi, 1 janvier 2009.");
+            "Voulez-vous modifier la correction observée pour le Jeudi, 1er janvier 2009 (34 secondes)\u00A0?");
+  EXPECT_EQ(TitreCorrectionTT(d, o), "Modification de la correction observée pour le Jeudi, 1er janvier 2009.");
   EXPECT_EQ(QuestionSuppressionTT(d, o),
-            "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1 janvier 2009 "
-            "(34 secondes) ?");
+            "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1er janvier 2009 "
+            "(34 secondes)\u00A0?");
   EXPECT_EQ(TexteValeurTT(34), "34");
   EXPECT_EQ(TexteValeurTT(-1), "-1");
 }

@@ -150,11 +150,11 @@ TEST_F(FenetresCorrectionsTT, AjoutDu1erJuilletALaFinDeLaListe) {
   EXPECT_EQ(FenetresDemandees(s),
             QStringList({"TableauSecondesIntercalaires", "AjouteDateSecondeIntercalaire"}));
   EXPECT_TRUE(BoitesDemandees(s).isEmpty());
-  EXPECT_EQ(avant, QStringList({"Samedi, 1 janvier 2005............32 secondes",
-                                "Jeudi, 1 janvier 2009.............34 secondes"}));
-  EXPECT_EQ(apres, QStringList({"Samedi, 1 janvier 2005............32 secondes",
-                                "Jeudi, 1 janvier 2009.............34 secondes",
-                                "Mercredi, 1 juillet 2009..........34 secondes"}))
+  EXPECT_EQ(avant, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
+                                "Jeudi, 1er janvier 2009...........34 secondes"}));
+  EXPECT_EQ(apres, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
+                                "Jeudi, 1er janvier 2009...........34 secondes",
+                                "Mercredi, 1er juillet 2009........34 secondes"}))
       << "the list is read again when the dialog closes";
   EXPECT_EQ(selection, 2);
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, {k1erJuillet2009, 34}}));
@@ -179,7 +179,7 @@ TEST_F(FenetresCorrectionsTT, AjoutDe2006InsereALaPlaceDeLaDate) {
   OuvreEditeurCorrectionsTT(nullptr, d);
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2006, 33}, {k1erJanvier2007, 33}}));
   ASSERT_EQ(apres.size(), 3);
-  EXPECT_EQ(apres[1], "Dimanche, 1 janvier 2006..........33 secondes");
+  EXPECT_EQ(apres[1], "Dimanche, 1er janvier 2006........33 secondes");
 }
 
 TEST_F(FenetresCorrectionsTT, DateDejaEnregistreeRefusee) {
@@ -201,8 +201,8 @@ TEST_F(FenetresCorrectionsTT, DateDejaEnregistreeRefusee) {
   EXPECT_EQ(Octets(), avant);
   ASSERT_EQ(s.Demandes().size(), 2u);
   const plateforme::Message& m = s.Demandes()[1].message;
-  EXPECT_EQ(m.titre, "Erreur dans la sélection de la date !");
-  EXPECT_EQ(m.texte, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date !");
+  EXPECT_EQ(m.titre, "Erreur dans la sélection de la date\u00A0!");
+  EXPECT_EQ(m.texte, "     Une observation de T.A.I. - U.T.C. est déjà enregistrée pour cette date\u00A0!");
   EXPECT_EQ(m.boutons, plateforme::Boutons::OK);
   EXPECT_EQ(m.icone, plateforme::Icone::Exclamation);
   EXPECT_TRUE(m.boutonAide);
@@ -239,9 +239,9 @@ TEST_F(FenetresCorrectionsTT, VerificationDeLaValeurDansLesDeuxDialogues) {
   for (size_t i = 0; i < std::size(refusees); ++i) s.RepondOK();
   plateforme::OuvreModal(new AjouteDateSecondeIntercalaire(d), nullptr);
   EXPECT_EQ(refus, 7);
-  EXPECT_EQ(BoitesDemandees(s), QStringList(7, "Erreur dans la définition de T.A.I. - U.T.C. !"));
+  EXPECT_EQ(BoitesDemandees(s), QStringList(7, "Erreur dans la définition de T.A.I. - U.T.C.\u00A0!"));
   EXPECT_EQ(s.Demandes()[1].message.texte,
-            "     Le nombre de secondes intercalaires doit être un nombre entier !");
+            "     Le nombre de secondes intercalaires doit être un nombre entier\u00A0!");
   EXPECT_EQ(s.Restantes(), 0u);
   const Observations r = *LitCorrectionsTT();
   ASSERT_EQ(r.size(), 2u);
@@ -261,7 +261,7 @@ TEST_F(FenetresCorrectionsTT, VerificationDeLaValeurDansLesDeuxDialogues) {
      QTest::keyClick(e.Text2, Qt::Key_Enter);  // Enter in the value box acts as "&Corriger"
    }).RepondOK();
   plateforme::OuvreModal(new EffectueCorrectionSecondesIntercalaire(d), nullptr);
-  EXPECT_EQ(BoitesDemandees(c), QStringList({"Erreur dans la définition de T.A.I. - U.T.C. !"}));
+  EXPECT_EQ(BoitesDemandees(c), QStringList({"Erreur dans la définition de T.A.I. - U.T.C.\u00A0!"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2009, 34}, {AnneeDecimaleDe(2456109.5), -1}}));
 }
 
@@ -280,14 +280,14 @@ TEST_F(FenetresCorrectionsTT, CorrectionParLaListeGardeLaDate) {
         auto& q = Comme<CorrigeCorrectionSecondesIntercalaire>(f);
         EXPECT_EQ(d.EnregistrementSelectionne, 2);
         EXPECT_EQ(q.Label1->text(),
-                  "Voulez-vous modifier la correction observée pour le Jeudi, 1 janvier 2009 "
-                  "(34 secondes) ?");
+                  "Voulez-vous modifier la correction observée pour le Jeudi, 1er janvier 2009 "
+                  "(34 secondes)\u00A0?");
         q.Command1->click();
         // It closes with the correction dialog.
       })
       .Remplit([&](QWidget& f) {
         auto& e = Comme<EffectueCorrectionSecondesIntercalaire>(f);
-        EXPECT_EQ(e.Label1->text(), "Modification de la correction observée pour le Jeudi, 1 janvier 2009.");
+        EXPECT_EQ(e.Label1->text(), "Modification de la correction observée pour le Jeudi, 1er janvier 2009.");
         EXPECT_EQ(e.Label5->text(), "34");
         EXPECT_EQ(e.Text2->text(), "34");
         e.Text2->setText("33");
@@ -297,9 +297,9 @@ TEST_F(FenetresCorrectionsTT, CorrectionParLaListeGardeLaDate) {
   EXPECT_EQ(FenetresDemandees(s),
             QStringList({"TableauSecondesIntercalaires", "CorrigeCorrectionSecondesIntercalaire",
                          "EffectueCorrectionSecondesIntercalaire"}));
-  EXPECT_EQ(apres, QStringList({"Samedi, 1 janvier 2005............32 secondes",
-                                "Jeudi, 1 janvier 2009.............33 secondes",
-                                "Mercredi, 1 juillet 2009..........34 secondes"}));
+  EXPECT_EQ(apres, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
+                                "Jeudi, 1er janvier 2009...........33 secondes",
+                                "Mercredi, 1er juillet 2009........34 secondes"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2009, 33}, {k1erJuillet2009, 34}}));
 }
 
@@ -321,8 +321,8 @@ TEST_F(FenetresCorrectionsTT, SuppressionDeLaDerniereObservation) {
    }).Remplit([&](QWidget& f) {
     auto& x = Comme<SupprimeCorrectionSecondesIntercalaire>(f);
     EXPECT_EQ(x.Label1->text(),
-              "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1 janvier "
-              "2009 (34 secondes) ?");
+              "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1er janvier "
+              "2009 (34 secondes)\u00A0?");
     x.Command1->click();
   });
   OuvreEditeurCorrectionsTT(nullptr, d);
@@ -341,9 +341,9 @@ TEST_F(FenetresCorrectionsTT, LignesAlignees) {
   t.show();
   t.Activation();
   const QStringList l = Lignes(t.List1);
-  EXPECT_EQ(l, QStringList({"Dimanche, 1 janvier 2006...........9 secondes",
-                            "Jeudi, 1 janvier 2009.............10 secondes",
-                            "Mercredi, 1 juillet 2009..........-1 secondes"}));
+  EXPECT_EQ(l, QStringList({"Dimanche, 1er janvier 2006.........9 secondes",
+                            "Jeudi, 1er janvier 2009...........10 secondes",
+                            "Mercredi, 1er juillet 2009........-1 secondes"}));
   // Units in one column, in a font whose characters all have one width.
   for (const QString& ligne : l) EXPECT_EQ(ligne.indexOf(" secondes"), 36) << ligne.toStdString();
   EXPECT_TRUE(QFontInfo(t.List1->font()).fixedPitch()) << QFontInfo(t.List1->font()).family().toStdString();
@@ -397,15 +397,15 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureSimuleDansLesTroisDialogues) {
   EXPECT_EQ(s.Restantes(), 0u) << s.Manque();
   EXPECT_EQ(ouvertes, std::vector<bool>(3, true));
   const QStringList boites = BoitesDemandees(s);
-  EXPECT_EQ(boites, QStringList(3, "Erreur d'enregistrement de T.A.I. - U.T.C. !"));
+  EXPECT_EQ(boites, QStringList(3, "Erreur d'enregistrement de T.A.I. - U.T.C.\u00A0!"));
   for (const auto& dem : s.Demandes()) {
     if (dem.genre != plateforme::Demande::Genre::Message) continue;
     EXPECT_TRUE(dem.message.texte.contains("n'a pas pu être enregistré")) << dem.message.texte.toStdString();
     EXPECT_TRUE(dem.message.texte.contains("L'ancien fichier est conservé")) << dem.message.texte.toStdString();
   }
   EXPECT_EQ(Octets(), avant);
-  EXPECT_EQ(lignes, QStringList({"Samedi, 1 janvier 2005............32 secondes",
-                                 "Jeudi, 1 janvier 2009.............34 secondes"}));
+  EXPECT_EQ(lignes, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
+                                 "Jeudi, 1er janvier 2009...........34 secondes"}));
   EXPECT_EQ(FichiersDuDossier(), 1u) << "no temporary file left beside it";
 }
 
@@ -499,9 +499,9 @@ TEST_F(FenetresCorrectionsTT, DepuisLeMenuPrincipal) {
       });
   p.Commande(QStringLiteral("PaletteTemps"));
   EXPECT_EQ(s.Restantes(), 0u) << s.Manque();
-  EXPECT_EQ(BoitesDemandees(s), QStringList({"VOTRE PROGRAMME EST A JOUR !"}));
-  EXPECT_EQ(lignes, QStringList({"Jeudi, 1 janvier 2009.............34 secondes",
-                                 "Mercredi, 1 juillet 2009..........34 secondes"}));
+  EXPECT_EQ(BoitesDemandees(s), QStringList({"VOTRE PROGRAMME EST À JOUR\u00A0!"}));
+  EXPECT_EQ(lignes, QStringList({"Jeudi, 1er janvier 2009...........34 secondes",
+                                 "Mercredi, 1er juillet 2009........34 secondes"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2009, 34}, {k1erJuillet2009, 34}}));
   EXPECT_EQ(d.CorrectionsTTAJour, VRAI) << "the editor leaves the start-up check alone";
 }
@@ -531,10 +531,10 @@ TEST_F(FenetresCorrectionsTT, FichierAbsent) {
   OuvreEditeurCorrectionsTT(nullptr, d);
   EXPECT_EQ(lignes, 0);
   EXPECT_FALSE(modifier);
-  ASSERT_EQ(BoitesDemandees(s), QStringList({"Erreur de lecture de T.A.I. - U.T.C. !"}));
+  ASSERT_EQ(BoitesDemandees(s), QStringList({"Erreur de lecture de T.A.I. - U.T.C.\u00A0!"}));
   EXPECT_TRUE(s.Demandes()[1].message.texte.contains("introuvable"))
       << s.Demandes()[1].message.texte.toStdString();
-  EXPECT_EQ(apres, QStringList({"Mercredi, 1 juillet 2009..........34 secondes"}));
+  EXPECT_EQ(apres, QStringList({"Mercredi, 1er juillet 2009........34 secondes"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJuillet2009, 34}}));
 }
 
@@ -561,19 +561,19 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
       {"intact", [&] { Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}}); }, 2, true, nullptr, ""},
       {"endommagé au n° 3",
        [&] { Fichier({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, abime, {k1erJuillet2009, 34}}); },
-       2, false, "Fichier de T.A.I. - U.T.C. endommagé !",
-       "     Le fichier des secondes intercalaires « " + chemin +
-           " » est endommagé : son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
+       2, false, "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
+       "     Le fichier des secondes intercalaires «\u00A0" + chemin +
+           "\u00A0» est endommagé\u00A0: son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
            "     La liste ne montre que les 2 observations qui le précèdent." + finEndommage},
       {"endommagé au n° 2", [&] { Fichier({{k1erJanvier2009, 34}, abime}); }, 1, false,
-       "Fichier de T.A.I. - U.T.C. endommagé !",
-       "     Le fichier des secondes intercalaires « " + chemin +
-           " » est endommagé : son enregistrement n° 2 n'est pas une observation valable.\r\n\n"
+       "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
+       "     Le fichier des secondes intercalaires «\u00A0" + chemin +
+           "\u00A0» est endommagé\u00A0: son enregistrement n° 2 n'est pas une observation valable.\r\n\n"
            "     La liste ne montre que l'observation qui le précède." + finEndommage},
       {"endommagé au n° 1", [&] { Fichier({abime, {k1erJanvier2009, 34}}); }, 0, false,
-       "Fichier de T.A.I. - U.T.C. endommagé !",
-       "     Le fichier des secondes intercalaires « " + chemin +
-           " » est endommagé : son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
+       "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
+       "     Le fichier des secondes intercalaires «\u00A0" + chemin +
+           "\u00A0» est endommagé\u00A0: son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
            "     Aucune observation ne le précède : la liste est vide." + finEndommage},
       // 7 bytes short of three records: the third, cut, is damaged as any other.
       {"coupé dans son n° 3",
@@ -582,15 +582,15 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
              OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, {k1erJuillet2009, 34}});
          EcritContenu(programme / "CorrectionsTT.dat", trois.substr(0, trois.size() - 7));
        },
-       2, false, "Fichier de T.A.I. - U.T.C. endommagé !",
-       "     Le fichier des secondes intercalaires « " + chemin +
-           " » est endommagé : son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
+       2, false, "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
+       "     Le fichier des secondes intercalaires «\u00A0" + chemin +
+           "\u00A0» est endommagé\u00A0: son enregistrement n° 3 n'est pas une observation valable.\r\n\n"
            "     La liste ne montre que les 2 observations qui le précèdent." + finEndommage},
       {"illisible (un dossier porte son nom)",
        [&] { fs::create_directory(programme / "CorrectionsTT.dat"); }, 0, false,
-       "Erreur de lecture de T.A.I. - U.T.C. !",
-       "     Le fichier \"" + chemin + "\" ne peut pas être lu (un dossier porte ce nom).\r\n\n"
-           "     Ce fichier est laissé tel quel : les observations ne pourront pas être modifiées "
+       "Erreur de lecture de T.A.I. - U.T.C.\u00A0!",
+       "     Le fichier «\u00A0" + chemin + "\u00A0» ne peut pas être lu (un dossier porte ce nom).\r\n\n"
+           "     Ce fichier est laissé tel quel\u00A0: les observations ne pourront pas être modifiées "
            "tant qu'il ne pourra pas être lu."},
   };
   // The bytes of the file, or that a folder stands in its place.
@@ -650,7 +650,7 @@ TEST_F(FenetresCorrectionsTT, ObservationDisparue) {
     Scenario s;
     s.LaisseFaire().RepondOK();
     EXPECT_NO_THROW(plateforme::OuvreModal(fabrique(), nullptr));
-    EXPECT_EQ(BoitesDemandees(s), QStringList({"Erreur dans la sélection de l'observation !"}));
+    EXPECT_EQ(BoitesDemandees(s), QStringList({"Erreur dans la sélection de l'observation\u00A0!"}));
     EXPECT_EQ(Octets(), avant);
   }
 }

@@ -116,9 +116,10 @@ inline void GardePdf(const std::filesystem::path& dossier) {
 }
 
 // Whether a text read back from a PDF holds `attendu`, blanks aside (pdftotext keeps the words
-// of a cell but not always its run of blanks).
+// of a cell but not always its run of blanks, and may give a non-breaking space back as a blank).
 inline bool ContientSansBlancs(QString texte, QString attendu) {
-  return texte.remove(' ').contains(attendu.remove(' '));
+  const auto blanc = [](QChar c) { return c.isSpace(); };
+  return texte.removeIf(blanc).contains(attendu.removeIf(blanc));
 }
 
 // Share of the picture's pixels that are dark (the ink of a drawn sheet).

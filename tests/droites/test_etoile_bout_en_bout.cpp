@@ -142,7 +142,7 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
   EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(designation)));
   for (const std::string& c : feuille1)
     EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(c))) << c;
-  EXPECT_TRUE(ContientSansBlancs(textes[1], "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT."));
+  EXPECT_TRUE(ContientSansBlancs(textes[1], "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT."));
   for (const std::string& c : feuille2)
     EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromStdString(c))) << c;
   EXPECT_TRUE(textes[2].contains("47°30' N")) << "the plot's graduations";
@@ -154,19 +154,19 @@ TEST_F(EtoileBoutEnBout, CanevasVierge) {
   CanevasDuMenu("Etoileprélim", "Droite de hauteur d'&Étoile, calculs préliminaires.",
                 "CanevasEtoile", "canevas-etoile", -4100);
   LibellesImprimes(
-      {TitreFeuilleEtoile, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'œil :",
-       "Longitude estimée :", "Collimation :", "Astre observé :", "Hauteur instrumentale :",
-       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHso pour", "h. :",
-       "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
-       "(Tables d'interpolation, colonne point vernal)", "AHso :", "AV :",
-       "(Catalogue d'étoiles)", "AHao", "Si AHao > 360° :", "360° '", "- G si Ouest :",
-       "+ G si Est :", "AHag :", "Recherche de la déclinaison :", "Déclinaison :",
-       "Calcul de la hauteur vraie :", "(Tables de correction des hauteurs observées)",
-       "hauteur observée :", "Première correction :", "Hauteur vraie :", "Calcul de L +/- D :",
-       "Latitude :", "-Additionner si L et D sont de pôles contraires.",
-       "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
-       "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
-       "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."});
+      {TitreFeuilleEtoile, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Hauteur de l'œil\u00A0:",
+       "Longitude estimée\u00A0:", "Collimation\u00A0:", "Astre observé\u00A0:", "Hauteur instrumentale\u00A0:",
+       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHso pour", "h.\u00A0:",
+       "(heure ronde de T.U.)", "Corr. pour", "m. s.\u00A0:",
+       "(Tables d'interpolation, colonne point vernal)", "AHso\u00A0:", "AV\u00A0:",
+       "(Catalogue d'étoiles)", "AHao", "Si AHao > 360°\u00A0:", "360° '", "- G si Ouest\u00A0:",
+       "+ G si Est\u00A0:", "AHag\u00A0:", "Recherche de la déclinaison\u00A0:", "Déclinaison\u00A0:",
+       "Calcul de la hauteur vraie\u00A0:", "(Tables de correction des hauteurs observées)",
+       "hauteur observée\u00A0:", "Première correction\u00A0:", "Hauteur vraie\u00A0:", "Calcul de L +/- D\u00A0:",
+       "Latitude\u00A0:", "– Additionner si L et D sont de pôles contraires.",
+       "– Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P)\u00A0:",
+       "– Si AHag < 180°, P = AHag.", "– Si AHag > 180°, P = 360° - AHag.", "360°\u00A0:",
+       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h. m. s."});
 }
 
 }  // namespace

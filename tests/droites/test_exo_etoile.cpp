@@ -74,7 +74,7 @@ class FenetreEtoile : public essai_exercice::FenetreVisee<ExoEtoile, CanevasEtoi
 
 TEST_F(FenetreEtoile, Chargement) {
   OuvreVega();
-  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Étoile");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur\u00A0: Étoile");
   EXPECT_EQ(d.ContexteAideCourant, 42);
   EXPECT_EQ(w->Membre().fenetre.contexteAide, 42);
   EXPECT_EQ(w->Membre().fenetre.x, -1) << "centred on its owner";
@@ -150,7 +150,7 @@ TEST_F(FenetreEtoile, EtoileIlisible) {
     EXPECT_EQ(fabrique(d, nullptr), nullptr);
     const auto boites = Boites(scenario);
     ASSERT_EQ(boites.size(), 1u);
-    EXPECT_TRUE(boites[0].texte.contains("\"Etoiles.dat\"")) << boites[0].texte.toStdString();
+    EXPECT_TRUE(boites[0].texte.contains("«\u00A0Etoiles.dat\u00A0»")) << boites[0].texte.toStdString();
     EXPECT_EQ(Cellules(1, 6510), avant);
   }
 }

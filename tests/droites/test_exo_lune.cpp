@@ -78,7 +78,7 @@ TEST_F(FenetreLune, Chargement) {
   EXPECT_EQ(d.MargeCarte, 100);
   EXPECT_EQ(d.EchelleLatitude, 200);
   EXPECT_EQ(w->objectName(), "ExoLune");
-  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Lune");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur\u00A0: Lune");
   EXPECT_EQ(plateforme::ContexteAideDe(w), 46);
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
@@ -203,7 +203,7 @@ TEST_F(FenetreLune, ImpressionDesTroisFeuilles) {
   const std::vector<QString> feuille1 = imprimante->travaux[0].Textes();
   const std::vector<QString> feuille2 = imprimante->travaux[1].Textes();
   EXPECT_EQ(feuille1.front(), TitreFeuilleLune);
-  EXPECT_EQ(feuille2.front(), "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT.");
+  EXPECT_EQ(feuille2.front(), "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT.");
   // The solution: the Moon's member of sheet 2 puts two blanks before hv.
   EXPECT_NE(std::find(feuille2.begin(), feuille2.end(),
                       QString::fromStdString("  " + d.CellulesTexte[24])),

@@ -91,7 +91,7 @@ TEST_F(FenetrePlanete, Chargement) {
   EXPECT_EQ(d.EchelleLatitude, 200);
   EXPECT_EQ(d.ContexteAideCourant, 43);
   EXPECT_EQ(w->objectName(), "ExoPlanete");
-  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Planète");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur\u00A0: Planète");
   EXPECT_EQ(plateforme::ContexteAideDe(w), 43);
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
@@ -215,7 +215,7 @@ TEST_F(FenetrePlanete, ImpressionDesTroisFeuilles) {
   ASSERT_EQ(imprimante->travaux.size(), 3u);
   const std::vector<QString> feuille1 = imprimante->travaux[0].Textes();
   EXPECT_EQ(feuille1.front(), TitreFeuillePlanete);
-  EXPECT_EQ(imprimante->travaux[1].Textes().front(), "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT.");
+  EXPECT_EQ(imprimante->travaux[1].Textes().front(), "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT.");
   EXPECT_EQ(imprimante->travaux[2].orientation, 2) << "the plot in landscape";
   const QString signe = QString::fromStdString(d.CellulesTexte[501]);
   EXPECT_NE(std::find(feuille1.begin(), feuille1.end(), signe), feuille1.end());
@@ -294,7 +294,7 @@ TEST_F(FenetrePlanete, CanevasVierge) {
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(d.ContexteAideCourant, 44);
   EXPECT_EQ(plateforme::ContexteAideDe(c), 44);
-  EXPECT_EQ(c->windowTitle(), " Droite de hauteur : Planète");
+  EXPECT_EQ(c->windowTitle(), " Droite de hauteur\u00A0: Planète");
   EXPECT_FALSE(c->testAttribute(Qt::WA_Moved)) << "centred on its owner";
   // The planet's buttons: "Pg &Up" at 3600, "Pg &Down" at 6720.
   EXPECT_EQ(c->Imprimer->geometry(), RectTwips(360, 7960, 1575, 255));

@@ -70,7 +70,7 @@ TEST_F(FenetreSoleil, Chargement) {
   EXPECT_EQ(d.ContexteAideCourant, 37);
 
   EXPECT_EQ(w->objectName(), "ExoSoleil");
-  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Soleil");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur\u00A0: Soleil");
   EXPECT_EQ(plateforme::ContexteAideDe(w), 37);
   // Its design place on the screen, not centred.
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
@@ -327,7 +327,7 @@ TEST_F(FenetreSoleil, ImpressionDesTroisFeuilles) {
   const std::vector<QString> feuille1 = imprimante->travaux[0].Textes();
   const std::vector<QString> feuille2 = imprimante->travaux[1].Textes();
   EXPECT_EQ(feuille1.front(), TitreFeuilleSoleil);
-  EXPECT_EQ(feuille2.front(), "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT.");
+  EXPECT_EQ(feuille2.front(), "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT.");
   // The solution: he on sheet 2, the longitude on its G line of sheet 1.
   EXPECT_NE(std::find(feuille2.begin(), feuille2.end(), QString::fromStdString(he)),
             feuille2.end());

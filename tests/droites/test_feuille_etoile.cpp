@@ -73,8 +73,8 @@ TEST_F(FeuilleEtoile, ViergeEtRemplieALEcran) {
       {3200, 0, {"c2"}, {"s2"}},
       {10000, 0, {"c101"}, {"s101"}},
       {3200, 9, {"c102"}, {"s102"}},
-      {2140, 15, {"c14 :"}, {"s14 :"}},
-      {1700, 18, {"c17 :"}, {"s17 :"}},
+      {2140, 15, {"c14\u00A0:"}, {"s14\u00A0:"}},
+      {1700, 18, {"c17\u00A0:"}, {"s17\u00A0:"}},
       {3200, 24, {"c500"}, {"s500"}},
       {3200, 27, {"c501"}, {"s501"}},
       {3200, 30, {"360°"}, {"s502"}},
@@ -92,9 +92,9 @@ TEST_F(FeuilleEtoile, ViergeEtRemplieALEcran) {
       {10000, 51, {"359°     60'"}, {"359° 60'"}},
       {10000, 54, {"c106"}, {"s106"}},
       {10000, 57, {"c108"}, {"s108"}},
-      {700, 48, {"Calcul de l'angle au pôle (P) :"}, {}},
-      {700, 51, {"-Si AHag < 180°, P = AHag."}, {"Calcul de l'angle au pôle (P) :"}},
-      {700, 57, {}, {"-Si AHag > 180°, P = 360° - AHag."}},
+      {700, 48, {"Calcul de l'angle au pôle (P)\u00A0:"}, {}},
+      {700, 51, {"– Si AHag < 180°, P = AHag."}, {"Calcul de l'angle au pôle (P)\u00A0:"}},
+      {700, 57, {}, {"– Si AHag > 180°, P = 360° - AHag."}},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(TextesA(vierge, c.x, Y(c.ligne)), c.vierge) << c.x << " " << c.ligne;
@@ -106,24 +106,24 @@ TEST_F(FeuilleEtoile, ViergeEtRemplieALEcran) {
     double x, y;
     bool gras, souligne;
   } libelles[] = {
-      {"Astre observé :", 700, Y(9), true, false},
+      {"Astre observé\u00A0:", 700, Y(9), true, false},
       {"Calcul de AHag", 700, Y(12), true, true},
       {"AHso pour", 700, Y(15), true, false},
       {"(heure ronde de T.U.)", 700, Y(16) + 45, false, false},
       {"(Tables d'interpolation, colonne point vernal)", 700, Y(19) + 45, false, false},
-      {"AHso :", 700, Y(21), true, false},
+      {"AHso\u00A0:", 700, Y(21), true, false},
       {"(Catalogue d'étoiles)", 700, Y(25), false, false},
-      {"Si AHao > 360° :", 700, Y(30), true, false},
+      {"Si AHao > 360°\u00A0:", 700, Y(30), true, false},
       {"-", 2800, Y(30), true, false},
-      {"Recherche de la déclinaison :", 7500, Y(12), true, true},
+      {"Recherche de la déclinaison\u00A0:", 7500, Y(12), true, true},
       {"(Catalogue d'étoiles)", 7500, Y(13), false, false},
-      {"Calcul de la hauteur vraie :", 7500, Y(18), true, true},
+      {"Calcul de la hauteur vraie\u00A0:", 7500, Y(18), true, true},
       {"(Tables de correction des hauteurs observées)", 7500, Y(19), false, false},
-      {"hauteur observée :", 7500, Y(27), true, false},
-      {"Première correction :", 7500, Y(30), true, false},
+      {"hauteur observée\u00A0:", 7500, Y(27), true, false},
+      {"Première correction\u00A0:", 7500, Y(30), true, false},
       {"-", 9600, Y(30), true, false},
       {"+", 9600, Y(24), true, true},
-      {"Calcul de L +/- D :", 7500, Y(36), true, true},
+      {"Calcul de L +/- D\u00A0:", 7500, Y(36), true, true},
   };
   for (const auto& l : libelles)
     for (const auto* s : {&vierge, &remplie}) {
@@ -239,19 +239,19 @@ TEST_F(FeuilleEtoile, Imprimees) {
       EXPECT_EQ(titre->y1, 0);
       EXPECT_NEAR(titre->x1 + titre->x2 / c.echelle / 2, LargeurFeuilleEtoile / 2, 1);
       EXPECT_EQ(traces_page::Texte(page, TitreFeuilleEtoileVierge), nullptr);
-      EXPECT_NE(TexteA(page, "Date :", 0, Y(0)), nullptr);
+      EXPECT_NE(TexteA(page, "Date\u00A0:", 0, Y(0)), nullptr);
       EXPECT_NE(TexteA(page, "s2", 2500, Y(0)), nullptr);
-      EXPECT_NE(TexteA(page, "Heure :", 6600, Y(0)), nullptr);
+      EXPECT_NE(TexteA(page, "Heure\u00A0:", 6600, Y(0)), nullptr);
       EXPECT_NE(TexteA(page, "s101", 9100, Y(0)), nullptr);
-      EXPECT_NE(TexteA(page, "s14 :", 1440, Y(15)), nullptr);
-      EXPECT_NE(TexteA(page, "s17 :", 1000, Y(18)), nullptr);
+      EXPECT_NE(TexteA(page, "s14\u00A0:", 1440, Y(15)), nullptr);
+      EXPECT_NE(TexteA(page, "s17\u00A0:", 1000, Y(18)), nullptr);
       EXPECT_EQ(TextesA(page, 2500, Y(30)), Textes{"360°"});
       EXPECT_EQ(TextesA(page, 9100, Y(39)), Textes{"47° 30' N"});
       EXPECT_EQ(TextesA(page, 9100, Y(51)), Textes{"359°    60'"});
       EXPECT_NE(TexteA(page, "L", 6600, Y(45)), nullptr);
-      EXPECT_NE(TexteA(page, "D :", 7200, Y(45)), nullptr);
-      EXPECT_NE(TexteA(page, "Calcul de l'angle au pôle (P) :", 0, Y(51)), nullptr);
-      EXPECT_NE(TexteA(page, "-Si AHag > 180°, P = 360° - AHag.", 0, Y(57)), nullptr);
+      EXPECT_NE(TexteA(page, "D\u00A0:", 7200, Y(45)), nullptr);
+      EXPECT_NE(TexteA(page, "Calcul de l'angle au pôle (P)\u00A0:", 0, Y(51)), nullptr);
+      EXPECT_NE(TexteA(page, "– Si AHag > 180°, P = 360° - AHag.", 0, Y(57)), nullptr);
       // The G lines: AHao on the blank print, nothing in the statement on the filled one.
       const Textes g = remplie ? Textes{} : Textes{"s503"};
       EXPECT_EQ(TextesA(page, 2500, Y(36)), g);

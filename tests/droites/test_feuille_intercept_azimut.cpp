@@ -57,28 +57,28 @@ SurfaceEnregistreuse Ecran(const Définitions& d, int membre, double decalage = 
 
 // The labels of the sheet, as a navigator reads them on the printed page.
 const char* const Libelles[] = {
-    "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT.", "Date :", "Heure :", "Astre observé :",
-    "Latitude estimée :", "AHag :", "Longitude estimée :", "Angle au Pôle :", "Déclinaison :",
-    "Hauteur vraie :", "CALCUL DE he - TABLES DE DIEUMEGARD.", "Avec AHag :",
+    "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT.", "Date\u00A0:", "Heure\u00A0:", "Astre observé\u00A0:",
+    "Latitude estimée\u00A0:", "AHag\u00A0:", "Longitude estimée\u00A0:", "Angle au Pôle\u00A0:", "Déclinaison\u00A0:",
+    "Hauteur vraie\u00A0:", "CALCUL DE he - TABLES DE DIEUMEGARD.", "Avec AHag\u00A0:",
     "(Degrés en haut et minutes à gauche ou", "degrés en bas et minutes à droite.)",
-    "Avec Le :", "Avec D :", "Somme de ces trois nombres.", "S1 :", "Avec S1 dans la table :",
+    "Avec Le\u00A0:", "Avec D\u00A0:", "Somme de ces trois nombres.", "S1\u00A0:", "Avec S1 dans la table\u00A0:",
     "(Lire, mille et centaines en haut,", "dizaines et unités à gauche.)",
-    "Somme de ces deux nombres.", "S2 :", "Avec S2 dans la table he :",
-    "(Lire, degrés en bas et minutes à droite.)", "CALCUL DE L'INTERCEPT.", "hv :", "he :",
-    "Intercept :", "-Si hv > he, porter l'intercept vers l'astre",
-    "-Si hv < he, porter l'intercept à l'opposé de l'astre",
-    "CALCUL DE Ze - TABLES DE BATAILLE.", "Avec P et Le :", "-Si P > 90° m positif.",
-    "-Si P < 90° m négatif.", "Avec D et Le :", "-Si D et Le de même pôle, n positif.",
-    "-Si D et Le de pôle contraire, n négatif.", "m + n :", "Lire Z :",
-    "(Avec (m + n) dans la table", "et P à droite, lire Z en bas.)", "Calcul de Ze :",
-    "-Si m + n > 0, Ze est compté du pôle élevé", "-Si m + n < 0, Ze est compté du pôle abaissé",
-    "-Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,",
+    "Somme de ces deux nombres.", "S2\u00A0:", "Avec S2 dans la table he\u00A0:",
+    "(Lire, degrés en bas et minutes à droite.)", "CALCUL DE L'INTERCEPT.", "hv\u00A0:", "he\u00A0:",
+    "Intercept\u00A0:", "– Si hv > he, porter l'intercept vers l'astre",
+    "– Si hv < he, porter l'intercept à l'opposé de l'astre",
+    "CALCUL DE Ze - TABLES DE BATAILLE.", "Avec P et Le\u00A0:", "– Si P > 90° m positif.",
+    "– Si P < 90° m négatif.", "Avec D et Le\u00A0:", "– Si D et Le de même pôle, n positif.",
+    "– Si D et Le de pôle contraire, n négatif.", "m + n\u00A0:", "Lire Z\u00A0:",
+    "(Avec (m + n) dans la table", "et P à droite, lire Z en bas.)", "Calcul de Ze\u00A0:",
+    "– Si m + n > 0, Ze est compté du pôle élevé", "– Si m + n < 0, Ze est compté du pôle abaissé",
+    "– Le pôle élevé est le Pôle Nord dans l'hémisphère Nord,",
     "et le Pôle Sud dans l'hémisphère Sud.",
-    "-Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,",
-    "et le Pôle Nord dans l'hémisphère Sud.", "-Porter Ze vers l'Est si AHag > 180°",
+    "– Le pôle abaissé est le Pôle Sud dans l'hémisphère Nord,",
+    "et le Pôle Nord dans l'hémisphère Sud.", "– Porter Ze vers l'Est si AHag > 180°",
     "(L'astre n'est pas encore passé", "au méridien supérieur.)",
-    "-Porter Ze vers l'Ouest si AHag < 180°", "(L'astre est déjà passé", "Ze = Z :",
-    "Ze = 360° - Z :", "Ze = 180° + Z :", "Ze = 180° - Z :"};
+    "– Porter Ze vers l'Ouest si AHag < 180°", "(L'astre est déjà passé", "Ze = Z\u00A0:",
+    "Ze = 360° - Z\u00A0:", "Ze = 180° + Z\u00A0:", "Ze = 180° - Z\u00A0:"};
 
 class FeuilleVierge : public BlocNeuf {
  protected:
@@ -115,7 +115,7 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
   EXPECT_TRUE(titre->police.gras);
   EXPECT_EQ(titre->police.taille, 10);
   EXPECT_EQ(titre->police.nom, "MS Sans Serif");
-  EXPECT_EQ(TextesA(s, 700, 1230), std::vector<QString>{"Date :"});
+  EXPECT_EQ(TextesA(s, 700, 1230), std::vector<QString>{"Date\u00A0:"});
   EXPECT_EQ(TextesA(s, 10000, 1230), std::vector<QString>{"    h.   m.   s."});
   // The Z line and the four Ze lines hold the azimuth placeholder; the intercept's box its
   // six blanks and its own.
@@ -294,7 +294,7 @@ TEST_F(FeuilleVierge, ImprimeeSurA4) {
     EXPECT_EQ(boites, 31);
     // "Date :" at design (0, 1230), the placeholder of Z on the last Ze row at (9300, line 71).
     for (const Trace& t : feuilles[0]) {
-      if (t.texte == "Date :") {
+      if (t.texte == "Date\u00A0:") {
         EXPECT_EQ(t.x1, c.x);
         EXPECT_EQ(t.y1, c.y + c.echelle * 1230);
       }
@@ -320,7 +320,7 @@ TEST_F(FenetreCanevas, DefilementEtTouches) {
   w->show();
   w->Activation();
   EXPECT_EQ(w->objectName(), "CanevasAzimutIntercept");
-  EXPECT_EQ(w->windowTitle(), " Droite de hauteur : Calcul de l'azimut et de l'intercept");
+  EXPECT_EQ(w->windowTitle(), " Droite de hauteur\u00A0: Calcul de l'azimut et de l'intercept");
   EXPECT_EQ(ContexteAideDe(w), 39);
   EXPECT_EQ(w->PageHaut->toolTip(), "Aller vers le haut de la page");
   EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer le canevas");
@@ -425,11 +425,13 @@ TEST_F(FenetreCanevas, PdfRelu) {
   const QString texte =
       SortieDe("pdftotext", {"-layout", QString::fromStdString(pdf->DernierFichier().string()), "-"})
           .simplified();
-  // pdftotext may drop a narrow blank ("m+n:"): compared without blanks.
+  // pdftotext may drop a narrow blank ("m+n:"): compared without blanks, non-breaking ones
+  // included.
+  const auto blanc = [](QChar c) { return c.isSpace(); };
   QString sansBlancs = texte;
-  sansBlancs.remove(' ');
+  sansBlancs.removeIf(blanc);
   for (const char* libelle : Libelles)
-    EXPECT_TRUE(sansBlancs.contains(QString::fromUtf8(libelle).remove(' '))) << libelle;
+    EXPECT_TRUE(sansBlancs.contains(QString::fromUtf8(libelle).removeIf(blanc))) << libelle;
   EXPECT_TRUE(sansBlancs.contains("h.m.s."));
   delete w;
 }

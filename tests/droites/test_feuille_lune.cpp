@@ -128,7 +128,7 @@ TEST_F(FeuilleLune, ViergeALEcran) {
   EXPECT_EQ(TextesA(s, 10000, Y(27)), std::vector<QString>{Q(Blancs(13) + "'")});
   // v inside its label (six blanks before it, as on the filled print, so that the screen font
   // puts v inside its box), its sign the underlined "+" (±).
-  const Trace* v = TexteA(s, Q("Corr. pour      v = " + Blancs(6) + "'  :"), 700, Y(21));
+  const Trace* v = TexteA(s, Q("Corr. pour      v = " + Blancs(6) + "'\u00A0:"), 700, Y(21));
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(v->police.gras);
   const auto signe = TextesA(s, 2800, Y(21));
@@ -182,44 +182,44 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
       {"(heure ronde de T.U.)", 700, Y(16) + 45, false, false},
       {"(Tables d'interpolation, colonne Lune)", 700, Y(19) + 45, false, false},
       {"(Tables d'interpolation, colonne v ou d)", 700, Y(22) + 45, false, false},
-      {"AHao :", 700, Y(24), true, false},
-      {"- G si Ouest :", 700, Y(27), true, false},
-      {"+ G si Est :", 700, Y(30), true, false},
-      {"AHag :", 700, Y(33), true, false},
-      {"Calcul de la déclinaison :", 700, Y(36), true, true},
+      {"AHao\u00A0:", 700, Y(24), true, false},
+      {"- G si Ouest\u00A0:", 700, Y(27), true, false},
+      {"+ G si Est\u00A0:", 700, Y(30), true, false},
+      {"AHag\u00A0:", 700, Y(33), true, false},
+      {"Calcul de la déclinaison\u00A0:", 700, Y(36), true, true},
       {"D pour", 700, Y(39), true, false},
       {"(heures rondes de T.U.)", 700, Y(40) + 45, false, false},
       {"d = ", 700, Y(42), false, false},
       {"Corr. pour ", 700, Y(45), true, false},
       {"(Tables d'interpolation ou", 700, Y(46) + 40, false, false},
       {"interpolation à vue)", 700, Y(47) + 20, false, false},
-      {"Déclinaison :", 700, Y(48), true, false},
-      {"Calcul de la hauteur vraie :", 7500, Y(12), true, true},
+      {"Déclinaison\u00A0:", 700, Y(48), true, false},
+      {"Calcul de la hauteur vraie\u00A0:", 7500, Y(12), true, true},
       {"(Corrections des hauteurs observées de la Lune)", 7500, Y(13), false, false},
-      {"Hauteur observée :", 7500, Y(21), true, false},
-      {"Première correction :", 7500, Y(24), true, false},
+      {"Hauteur observée\u00A0:", 7500, Y(21), true, false},
+      {"Première correction\u00A0:", 7500, Y(24), true, false},
       {"-", 9600, Y(24), true, false},
       {"(Dépression)", 7500, Y(25), false, false},
       {"+", 9600, Y(27), true, false},
       {"Pour", 7500, Y(28), true, false},
-      {"Troisième correction :", 7500, Y(30), true, false},
+      {"Troisième correction\u00A0:", 7500, Y(30), true, false},
       {"-", 9600, Y(30), true, false},
       {"(Si observation du bord supérieur)", 7500, Y(31) + 15, false, false},  // off the box over it
-      {"Hauteur vraie :", 7500, Y(33), true, false},
+      {"Hauteur vraie\u00A0:", 7500, Y(33), true, false},
       {"+", 9600, Y(18), true, true},
       {"+", 9600, Y(42), true, true},
       {"+", 7800, Y(45), true, true},
-      {"D :", 8100, Y(45), true, false},
-      {"Calcul de l'angle au pôle (P) :", 700, Y(51), true, true},
-      {"-Si AHag < 180°, P = AHag.", 700, Y(54), false, false},
-      {"-Si AHag > 180°, P = 360° - AHag.", 700, Y(57), false, false},
-      {"AHag :", 7500, Y(54), true, false},
-      {"Angle au Pôle :", 7500, Y(57), true, false},
+      {"D\u00A0:", 8100, Y(45), true, false},
+      {"Calcul de l'angle au pôle (P)\u00A0:", 700, Y(51), true, true},
+      {"– Si AHag < 180°, P = AHag.", 700, Y(54), false, false},
+      {"– Si AHag > 180°, P = 360° - AHag.", 700, Y(57), false, false},
+      {"AHag\u00A0:", 7500, Y(54), true, false},
+      {"Angle au Pôle\u00A0:", 7500, Y(57), true, false},
       {"359° 60'", 10000, Y(51), false, false},
-      {"    h. :", 2140, Y(15), true, false},
-      {"    h. :", 2140, Y(39), true, false},
-      {"    m.     s. :", 1700, Y(18), true, false},
-      {"    m.     s. :", 1700, Y(45), true, false},
+      {"    h.\u00A0:", 2140, Y(15), true, false},
+      {"    h.\u00A0:", 2140, Y(39), true, false},
+      {"    m.     s.\u00A0:", 1700, Y(18), true, false},
+      {"    m.     s.\u00A0:", 1700, Y(45), true, false},
   };
   for (const Cas& c : cas) {
     const Trace* t = TexteA(s, QString::fromUtf8(c.texte), c.x, c.y);
@@ -310,7 +310,7 @@ TEST_F(FeuilleLune, ViergeEtRemplie) {
     // The latitude of L ± D: cell 3 from its third character, in both modes.
     EXPECT_EQ(TextesA(s, 10000, Y(39)), std::vector<QString>{"47° 30' N"});
     // The labels, the third correction's sign and note and every box whatever the values.
-    EXPECT_NE(TexteA(s, "Troisième correction :", 7500, Y(30)), nullptr);
+    EXPECT_NE(TexteA(s, "Troisième correction\u00A0:", 7500, Y(30)), nullptr);
     EXPECT_NE(TexteA(s, "-", 9600, Y(30)), nullptr);
     EXPECT_EQ(Boites(s).size(), 38u);
     // Black on white whatever the window's colours.
@@ -387,8 +387,8 @@ TEST_F(FeuilleLune, ImpriméeSurA4) {
       EXPECT_NE(TexteA(page, "p", 7050, 6970 - 2 * c.titre), nullptr);
       EXPECT_NE(TexteA(page, "=", 7250, 6970 - 2 * c.texte), nullptr);
       EXPECT_NE(TexteA(page, "c26", 7400, Y(28)), nullptr);
-      EXPECT_NE(TexteA(page, "Date :", 0, Y(0)), nullptr);
-      EXPECT_NE(TexteA(page, "Heure :", 6600, Y(0)), nullptr);
+      EXPECT_NE(TexteA(page, "Date\u00A0:", 0, Y(0)), nullptr);
+      EXPECT_NE(TexteA(page, "Heure\u00A0:", 6600, Y(0)), nullptr);
       EXPECT_NE(TexteA(page, "c108", 9100, Y(57)), nullptr);
 
       // Boxes: 38, the pen round(3 s) + 1, the first and the last, the time box 40 twips past
@@ -410,7 +410,7 @@ TEST_F(FeuilleLune, ImpriméeSurA4) {
       // Where the prints differ: the v line and its sign, the G lines (the statement's empty),
       // the third correction, the latitude, the notes of the correction for d.
       if (remplie) {
-        EXPECT_NE(TexteA(page, "Corr. pour      v = c500  :", 0, Y(21)), nullptr);
+        EXPECT_NE(TexteA(page, "Corr. pour      v = c500\u00A0:", 0, Y(21)), nullptr);
         EXPECT_EQ(TextesA(page, 2100, Y(21)), (std::vector<QString>{"+", "+"}));
         EXPECT_EQ(TextesA(page, 2500, Y(27)), std::vector<QString>{});
         EXPECT_EQ(TextesA(page, 2500, Y(30)), std::vector<QString>{});
@@ -419,7 +419,7 @@ TEST_F(FeuilleLune, ImpriméeSurA4) {
         EXPECT_NE(TexteA(page, "(Tables d'interpolation ou", 0, 10680), nullptr);
         EXPECT_NE(TexteA(page, "interpolation à vue)", 0, 10905), nullptr);
       } else {
-        EXPECT_NE(TexteA(page, "Corr. pour   v = c500  :", 0, Y(21)), nullptr);
+        EXPECT_NE(TexteA(page, "Corr. pour   v = c500\u00A0:", 0, Y(21)), nullptr);
         EXPECT_EQ(TextesA(page, 2100, Y(21)), std::vector<QString>{"+"});
         EXPECT_TRUE(TexteA(page, "+", 2100, Y(21))->police.souligne);
         EXPECT_EQ(TextesA(page, 2500, Y(27)), std::vector<QString>{"c106"});

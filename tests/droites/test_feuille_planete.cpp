@@ -77,7 +77,7 @@ TEST_F(FeuillePlanete, ViergeALEcran) {
   RemplitCanevasViergePlanete(d);
   const SurfaceEnregistreuse s = Ecran(FeuillePlaneteVierge);
   AttendTitreEcran(s.traces, TitreFeuillePlanete, 400 - 73 * 51 + 6032);
-  EXPECT_NE(TexteA(s.traces, "Date :", 700, Y(0)), nullptr);
+  EXPECT_NE(TexteA(s.traces, "Date\u00A0:", 700, Y(0)), nullptr);
   EXPECT_EQ(Y(0), 1230);
   EXPECT_EQ(TextesA(s, 10000, 12915), std::vector<QString>{"      °        '"});
   EXPECT_TRUE(TextesA(s, 3200, Y(0)).empty()) << "cell 2 is empty";
@@ -92,7 +92,7 @@ TEST_F(FeuillePlanete, ViergeALEcran) {
       {10000, 3, "        mètres"},
       {10000, 6, "            '"},
       {3200, 21, "               '"},
-      {700, 21, "Corr. pour      v =       '  :"},
+      {700, 21, "Corr. pour      v =       '\u00A0:"},
       {3200, 24, "      °        '"},
       {3200, 27, "      °        '"},
       {3200, 30, "      °        '"},
@@ -100,8 +100,8 @@ TEST_F(FeuillePlanete, ViergeALEcran) {
       {10000, 18, "             '"},
       {10000, 24, "             '"},
       {10000, 27, "             '"},
-      {2140, 15, "    h. :"},
-      {1700, 45, "    m.     s. :"},
+      {2140, 15, "    h.\u00A0:"},
+      {1700, 45, "    m.     s.\u00A0:"},
   };
   for (const auto& c : cas)
     EXPECT_EQ(TextesA(s, c.x, Y(c.ligne)), std::vector<QString>{QString::fromStdString(c.texte)})
@@ -143,10 +143,10 @@ TEST_F(FeuillePlanete, Defilement) {
     EXPECT_EQ(bas.traces[i].y1, haut.traces[i].y1 - 8200) << i;
   }
   EXPECT_EQ(traces_page::Texte(bas.traces, TitreFeuillePlanete)->y1, -8200);
-  EXPECT_NE(TexteA(bas.traces, "Calcul de la déclinaison :", 700, 410), nullptr) << "row 36";
+  EXPECT_NE(TexteA(bas.traces, "Calcul de la déclinaison\u00A0:", 700, 410), nullptr) << "row 36";
   EXPECT_NE(TexteA(bas.traces, "(heures rondes de T.U.)", 700, 1230 + 45), nullptr) << "row 40";
   EXPECT_EQ(TextesA(bas, 10000, 4715), std::vector<QString>{"      °        '"}) << "row 57";
-  EXPECT_NE(TexteA(bas.traces, "Angle au Pôle :", 7500, 4715), nullptr);
+  EXPECT_NE(TexteA(bas.traces, "Angle au Pôle\u00A0:", 7500, 4715), nullptr);
   EXPECT_EQ(Y(34) - 8200, 0);
   EXPECT_EQ(traces_page::BasDesBoites(bas.traces), 4938);
 }
@@ -265,45 +265,45 @@ TEST_F(FeuillePlanete, Styles) {
       {"(Tables d'interpolation, colonne Soleil, planètes)", 700, Y(19) + 45, false, false},
       {"+", 2800, Y(21), true, true},
       {"(Tables d'interpolation, colonne v ou d)", 700, Y(22) + 45, false, false},
-      {"AHao :", 700, Y(24), true, false},
-      {"- G si Ouest :", 700, Y(27), true, false},
+      {"AHao\u00A0:", 700, Y(24), true, false},
+      {"- G si Ouest\u00A0:", 700, Y(27), true, false},
       {"-", 2800, Y(27), true, false},
-      {"+ G si Est :", 700, Y(30), true, false},
+      {"+ G si Est\u00A0:", 700, Y(30), true, false},
       {"+", 2800, Y(30), true, false},
-      {"AHag :", 700, Y(33), true, false},
-      {"Calcul de la déclinaison :", 700, Y(36), true, true},
+      {"AHag\u00A0:", 700, Y(33), true, false},
+      {"Calcul de la déclinaison\u00A0:", 700, Y(36), true, true},
       {"D pour", 700, Y(39), true, false},
       {"(heures rondes de T.U.)", 700, Y(40) + 45, false, false},
       {"d = ", 700, Y(42), false, false},
       {"Corr. pour ", 700, Y(45), true, false},
       {"(Tables d'interpolation ou", 700, Y(46) + 40, false, false},
       {"interpolation à vue)", 700, Y(47) + 20, false, false},
-      {"Déclinaison :", 700, Y(48), true, false},
-      {"Calcul de l'angle au pôle (P) :", 700, Y(51), true, true},
-      {"-Si AHag < 180°, P = AHag.", 700, Y(54), false, false},
-      {"-Si AHag > 180°, P = 360° - AHag.", 700, Y(57), false, false},
-      {"Planète observée :", 700, Y(9), true, false},
-      {"Calcul de la hauteur vraie :", 7500, Y(12), true, true},
+      {"Déclinaison\u00A0:", 700, Y(48), true, false},
+      {"Calcul de l'angle au pôle (P)\u00A0:", 700, Y(51), true, true},
+      {"– Si AHag < 180°, P = AHag.", 700, Y(54), false, false},
+      {"– Si AHag > 180°, P = 360° - AHag.", 700, Y(57), false, false},
+      {"Planète observée\u00A0:", 700, Y(9), true, false},
+      {"Calcul de la hauteur vraie\u00A0:", 7500, Y(12), true, true},
       {"+", 9600, Y(18), true, true},
-      {"Première correction :", 7500, Y(24), true, false},
+      {"Première correction\u00A0:", 7500, Y(24), true, false},
       {"-", 9600, Y(24), true, false},
       {"(dépression, réfraction)", 7500, Y(25), false, false},
       {"+", 9600, Y(27), true, false},
       {"(parallaxe, facultative)", 7500, Y(28), false, false},
-      {"Calcul de L +/- D :", 7500, Y(33), true, true},
+      {"Calcul de L +/- D\u00A0:", 7500, Y(33), true, true},
       {"+", 9600, Y(39), true, true},
       {"L", 7500, Y(42), true, false},
       {"+", 7800, Y(42), true, true},
-      {"D :", 8100, Y(42), true, false},
-      {"-Additionner si L et D sont de pôles contraires.", 7500, Y(44), false, false},
-      {"-Retrancher si L et D sont de même pôle.", 7500, Y(45), false, false},
-      {"360° :", 7500, Y(51), true, false},
+      {"D\u00A0:", 8100, Y(42), true, false},
+      {"– Additionner si L et D sont de pôles contraires.", 7500, Y(44), false, false},
+      {"– Retrancher si L et D sont de même pôle.", 7500, Y(45), false, false},
+      {"360°\u00A0:", 7500, Y(51), true, false},
       {"359° 60'", 10000, Y(51), false, false},
-      {"AHag :", 7500, Y(54), true, false},
+      {"AHag\u00A0:", 7500, Y(54), true, false},
       {"-", 9600, Y(54), true, false},
-      {"Angle au Pôle :", 7500, Y(57), true, false},
-      {"    h. :", 2140, Y(39), true, false},
-      {"    m.     s. :", 1700, Y(18), true, false},
+      {"Angle au Pôle\u00A0:", 7500, Y(57), true, false},
+      {"    h.\u00A0:", 2140, Y(39), true, false},
+      {"    m.     s.\u00A0:", 1700, Y(18), true, false},
   };
   for (const Cas& c : cas) {
     const Trace* t = TexteA(s.traces, QString::fromUtf8(c.texte), c.x, c.y);
@@ -376,16 +376,16 @@ TEST_F(FeuillePlanete, Imprimee) {
         }
         // The grid: left labels at 0, hours at 1000 and 1440, signs at 2100, values at 2500;
         // right labels at 6600, "+" at 6900, "D :" at 7200, signs at 8700, values at 9100.
-        EXPECT_EQ(texteA(0, 0), std::vector<QString>{"Date :"});
-        EXPECT_EQ(texteA(0, 21), std::vector<QString>{"Corr. pour      v = c500  :"});
-        EXPECT_EQ(texteA(1440, 15), std::vector<QString>{"c14 :"});
-        EXPECT_EQ(texteA(1000, 45), std::vector<QString>{"c17 :"});
+        EXPECT_EQ(texteA(0, 0), std::vector<QString>{"Date\u00A0:"});
+        EXPECT_EQ(texteA(0, 21), std::vector<QString>{"Corr. pour      v = c500\u00A0:"});
+        EXPECT_EQ(texteA(1440, 15), std::vector<QString>{"c14\u00A0:"});
+        EXPECT_EQ(texteA(1000, 45), std::vector<QString>{"c17\u00A0:"});
         EXPECT_EQ(texteA(2100, 21), std::vector<QString>{mode == VRAI ? "c501" : "+"});
         EXPECT_EQ(texteA(2500, 21), std::vector<QString>{"c502"});
         EXPECT_EQ(texteA(0, 46, 40), std::vector<QString>{"(Tables d'interpolation ou"});
-        EXPECT_EQ(texteA(6600, 0), std::vector<QString>{"Heure :"});
+        EXPECT_EQ(texteA(6600, 0), std::vector<QString>{"Heure\u00A0:"});
         EXPECT_EQ(texteA(6900, 42), std::vector<QString>{"+"});
-        EXPECT_EQ(texteA(7200, 42), std::vector<QString>{"D :"});
+        EXPECT_EQ(texteA(7200, 42), std::vector<QString>{"D\u00A0:"});
         EXPECT_EQ(texteA(8700, 24), std::vector<QString>{"-"});
         EXPECT_EQ(texteA(9100, 24), std::vector<QString>{"    c22"});
         EXPECT_EQ(texteA(9100, 57), std::vector<QString>{"c108"});

@@ -71,7 +71,7 @@ TEST_F(FeuilleSoleil, ViergeALEcran) {
   // 92 texts but for the two empty cells of the date and the body; "Date :" on line 0; the
   // last line, 57, at 12915.
   EXPECT_EQ(s.Textes().size(), 90u);
-  EXPECT_NE(TexteA(s, "Date :", 700, 1230), nullptr);
+  EXPECT_NE(TexteA(s, "Date\u00A0:", 700, 1230), nullptr);
   EXPECT_EQ(TextesA(s, 10000, 12915), std::vector<QString>{"      °        '"});
   // The window's colours: the text colour, the fill taking it.
   for (const Trace* t : s.Textes()) EXPECT_EQ(t->couleur, CouleurSurface(d, CouleurTexte));
@@ -144,11 +144,11 @@ TEST_F(FeuilleSoleil, ViergeEtRemplie) {
     EXPECT_EQ(TextesA(remplie, c.x, Y(c.ligne)), c.remplie) << c.x << " " << c.ligne;
   }
   // The polar angle's heading and rules: lines 48, 51, 54 blank; 51, 54, 57 filled.
-  EXPECT_NE(TexteA(vierge, "Calcul de l'angle au pôle (P) :", 700, Y(48)), nullptr);
-  EXPECT_NE(TexteA(vierge, "-Si AHvg > 180°, P = 360° - AHvg.", 700, Y(54)), nullptr);
-  EXPECT_NE(TexteA(remplie, "Calcul de l'angle au pôle (P) :", 700, Y(51)), nullptr);
-  EXPECT_NE(TexteA(remplie, "-Si AHvg < 180°, P = AHvg.", 700, Y(54)), nullptr);
-  EXPECT_NE(TexteA(remplie, "-Si AHvg > 180°, P = 360° - AHvg.", 700, Y(57)), nullptr);
+  EXPECT_NE(TexteA(vierge, "Calcul de l'angle au pôle (P)\u00A0:", 700, Y(48)), nullptr);
+  EXPECT_NE(TexteA(vierge, "– Si AHvg > 180°, P = 360° - AHvg.", 700, Y(54)), nullptr);
+  EXPECT_NE(TexteA(remplie, "Calcul de l'angle au pôle (P)\u00A0:", 700, Y(51)), nullptr);
+  EXPECT_NE(TexteA(remplie, "– Si AHvg < 180°, P = AHvg.", 700, Y(54)), nullptr);
+  EXPECT_NE(TexteA(remplie, "– Si AHvg > 180°, P = 360° - AHvg.", 700, Y(57)), nullptr);
   // The date box is 1000 twips narrower on the filled sheet; 91 texts at most.
   EXPECT_EQ(Boites(remplie.traces).front()->x2, 5718);
   EXPECT_EQ(Boites(remplie.traces).size(), 34u);
@@ -179,7 +179,7 @@ TEST_F(FeuilleSoleil, Styles) {
                      {"+", 2800, 27, true, false},
                      {"Calcul de AHvg", 700, 12, true, true},
                      {"(Éphémérides quotidiennes)", 700, 13, false, false},
-                     {"D :", 8100, 42, true, false},
+                     {"D\u00A0:", 8100, 42, true, false},
                      {"359° 60'", 10000, 51, false, false}};
   for (const Cas& c : cas) {
     const Trace* t = TexteA(s, QString::fromUtf8(c.texte), c.x, Y(c.ligne));
@@ -192,8 +192,8 @@ TEST_F(FeuilleSoleil, Styles) {
   EXPECT_NE(TexteA(s, "(heure ronde de T.U.)", 700, Y(16) + 45), nullptr);
   EXPECT_NE(TexteA(s, "(Tables d'interpolation, colonne Soleil, planètes)", 700, Y(19) + 45),
             nullptr);
-  EXPECT_NE(TexteA(s, "   h. :", 2140, Y(15)), nullptr);
-  EXPECT_NE(TexteA(s, "     m.   s. :", 1700, Y(42)), nullptr);
+  EXPECT_NE(TexteA(s, "   h.\u00A0:", 2140, Y(15)), nullptr);
+  EXPECT_NE(TexteA(s, "     m.   s.\u00A0:", 1700, Y(42)), nullptr);
   // The blank sheet repeats AHvo on the three lines 21, 24 and 27.
   for (double l : {21, 24, 27}) EXPECT_EQ(TextesA(s, 3200, Y(l)).size(), 1u);
 }
@@ -286,7 +286,7 @@ TEST_F(FeuilleSoleil, ImpriméeSurA4) {
         } else {
           EXPECT_EQ(t.police.taille, c.texte) << t.texte.toStdString();
         }
-        if (t.texte == "Date :") {
+        if (t.texte == "Date\u00A0:") {
           EXPECT_EQ(t.x1, c.x);
           EXPECT_EQ(t.y1, c.y + a(1230));
         }
@@ -294,7 +294,7 @@ TEST_F(FeuilleSoleil, ImpriméeSurA4) {
           EXPECT_EQ(t.x1, c.x + a(9100));
           EXPECT_EQ(t.y1, c.y + a(12915));
         }
-        if (t.texte == "Heure :") {
+        if (t.texte == "Heure\u00A0:") {
           EXPECT_EQ(t.x1, c.x + a(6600));
         }
       }

@@ -149,8 +149,8 @@ TEST_F(LuneBoutEnBout, VuesEtFeuillesImprimees) {
   // π printed as the Greek letter; the upper limb's third correction; v in its line.
   EXPECT_TRUE(texte1.contains(QStringLiteral("π"))) << texte1.toStdString();
   EXPECT_TRUE(ContientSansBlancs(texte1, "Lune, bord supérieur"));
-  EXPECT_TRUE(ContientSansBlancs(texte1, "Corr. pour v = " + QString::fromStdString(v) + " :"));
-  EXPECT_TRUE(ContientSansBlancs(texte2, "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT."));
+  EXPECT_TRUE(ContientSansBlancs(texte1, "Corr. pour v = " + QString::fromStdString(v) + "\u00A0:"));
+  EXPECT_TRUE(ContientSansBlancs(texte2, "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT."));
   for (const std::string& c : feuille2)
     EXPECT_TRUE(ContientSansBlancs(texte2, QString::fromStdString(c))) << c;
   EXPECT_TRUE(textes[2].contains("47°30' N")) << "the plot's graduations";
@@ -162,22 +162,22 @@ TEST_F(LuneBoutEnBout, CanevasVierge) {
   CanevasDuMenu("Luneprélim", "Droite de hauteur de &Lune, calculs préliminaires.",
                 "CanevasLune", "canevas-lune", -4100);
   LibellesImprimes(
-      {TitreFeuilleLune, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'œil :",
-       "Longitude estimée :", "Collimation :", "Bord observé :", "Hauteur instrumentale :",
-       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHao pour", "h. :",
-       "(heure ronde de T.U.)", "Corr. pour", "m. s. :", "(Tables d'interpolation, colonne Lune)",
-       "Corr. pour v = '  :", "(Tables d'interpolation, colonne v ou d)", "AHao :",
-       "- G si Ouest :", "+ G si Est :", "AHag :", "Calcul de la déclinaison :", "D pour",
+      {TitreFeuilleLune, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Hauteur de l'œil\u00A0:",
+       "Longitude estimée\u00A0:", "Collimation\u00A0:", "Bord observé\u00A0:", "Hauteur instrumentale\u00A0:",
+       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHao pour", "h.\u00A0:",
+       "(heure ronde de T.U.)", "Corr. pour", "m. s.\u00A0:", "(Tables d'interpolation, colonne Lune)",
+       "Corr. pour v = '\u00A0:", "(Tables d'interpolation, colonne v ou d)", "AHao\u00A0:",
+       "- G si Ouest\u00A0:", "+ G si Est\u00A0:", "AHag\u00A0:", "Calcul de la déclinaison\u00A0:", "D pour",
        "(heures rondes de T.U.)", "d =", "(Tables d'interpolation ou", "interpolation à vue)",
-       "Déclinaison :", "Calcul de la hauteur vraie :",
-       "(Corrections des hauteurs observées de la Lune)", "Hauteur observée :",
-       "Première correction :", "(Dépression)", "Deuxième correction :", "Pour", "π", "=",
-       "(Réfraction, parallaxe, demi-diamètre)", "Troisième correction :",
-       "(Si observation du bord supérieur)", "Hauteur vraie :", "Calcul de L +/- D :",
-       "Latitude :", "-Additionner si L et D sont de pôles contraires.",
-       "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
-       "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
-       "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."});
+       "Déclinaison\u00A0:", "Calcul de la hauteur vraie\u00A0:",
+       "(Corrections des hauteurs observées de la Lune)", "Hauteur observée\u00A0:",
+       "Première correction\u00A0:", "(Dépression)", "Deuxième correction\u00A0:", "Pour", "π", "=",
+       "(Réfraction, parallaxe, demi-diamètre)", "Troisième correction\u00A0:",
+       "(Si observation du bord supérieur)", "Hauteur vraie\u00A0:", "Calcul de L +/- D\u00A0:",
+       "Latitude\u00A0:", "– Additionner si L et D sont de pôles contraires.",
+       "– Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P)\u00A0:",
+       "– Si AHag < 180°, P = AHag.", "– Si AHag > 180°, P = 360° - AHag.", "360°\u00A0:",
+       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h. m. s."});
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(PlaneteBoutEnBout, QuatrePlanetesDuMenuAuPapier) {
     EXPECT_TRUE(textes[0].contains(QString::fromStdString(planete)));
     for (const std::string& k : feuille1)
       EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(k))) << k;
-    EXPECT_TRUE(ContientSansBlancs(textes[1], "DROITE DE HAUTEUR : INTERCEPT ET AZIMUT."));
+    EXPECT_TRUE(ContientSansBlancs(textes[1], "DROITE DE HAUTEUR\u00A0: INTERCEPT ET AZIMUT."));
     for (const std::string& k : feuille2)
       EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromStdString(k))) << k;
     EXPECT_TRUE(textes[1].contains(QString::fromStdString(planete)));
@@ -139,20 +139,20 @@ TEST_F(PlaneteBoutEnBout, CanevasVierge) {
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_NE(fichiers[0].filename().string().find("Canevas Planète"), std::string::npos);
   LibellesImprimes(
-      {TitreFeuillePlanete, "Date :", "Heure :", "Latitude estimée :", "Hauteur de l'œil :",
-       "Longitude estimée :", "Collimation :", "Planète observée :", "Hauteur instrumentale :",
-       "Calcul de AHag", "AHao pour", "h. :", "(heure ronde de T.U.)", "Corr. pour", "m. s. :",
-       "(Tables d'interpolation, colonne Soleil, planètes)", "Corr. pour v = ' :",
-       "(Tables d'interpolation, colonne v ou d)", "AHao :", "- G si Ouest :", "+ G si Est :",
-       "AHag :", "Calcul de la déclinaison :", "D pour", "(heures rondes de T.U.)", "d =",
-       "(Tables d'interpolation ou", "interpolation à vue)", "Déclinaison :",
-       "Calcul de la hauteur vraie :", "(Tables de correction des hauteurs observées)",
-       "hauteur observée :", "Première correction :", "(dépression, réfraction)",
-       "Deuxième correction :", "(parallaxe, facultative)", "Hauteur vraie :",
-       "Calcul de L +/- D :", "Latitude :", "-Additionner si L et D sont de pôles contraires.",
-       "-Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P) :",
-       "-Si AHag < 180°, P = AHag.", "-Si AHag > 180°, P = 360° - AHag.", "360° :",
-       "Angle au Pôle :", "359° 60'", "mètres", "h. m. s."});
+      {TitreFeuillePlanete, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Hauteur de l'œil\u00A0:",
+       "Longitude estimée\u00A0:", "Collimation\u00A0:", "Planète observée\u00A0:", "Hauteur instrumentale\u00A0:",
+       "Calcul de AHag", "AHao pour", "h.\u00A0:", "(heure ronde de T.U.)", "Corr. pour", "m. s.\u00A0:",
+       "(Tables d'interpolation, colonne Soleil, planètes)", "Corr. pour v = '\u00A0:",
+       "(Tables d'interpolation, colonne v ou d)", "AHao\u00A0:", "- G si Ouest\u00A0:", "+ G si Est\u00A0:",
+       "AHag\u00A0:", "Calcul de la déclinaison\u00A0:", "D pour", "(heures rondes de T.U.)", "d =",
+       "(Tables d'interpolation ou", "interpolation à vue)", "Déclinaison\u00A0:",
+       "Calcul de la hauteur vraie\u00A0:", "(Tables de correction des hauteurs observées)",
+       "hauteur observée\u00A0:", "Première correction\u00A0:", "(dépression, réfraction)",
+       "Deuxième correction\u00A0:", "(parallaxe, facultative)", "Hauteur vraie\u00A0:",
+       "Calcul de L +/- D\u00A0:", "Latitude\u00A0:", "– Additionner si L et D sont de pôles contraires.",
+       "– Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P)\u00A0:",
+       "– Si AHag < 180°, P = AHag.", "– Si AHag > 180°, P = 360° - AHag.", "360°\u00A0:",
+       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h. m. s."});
 }
 
 }  // namespace

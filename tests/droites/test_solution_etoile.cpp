@@ -407,7 +407,7 @@ TEST_F(EtoileVisee, NumeroEtFichier) {
   EXPECT_FALSE(PrendDonneesEtoile(d).lisible) << "an empty star file";
 
   const MessageDroite& m = MessageEtoileIlisible();
-  EXPECT_NE(m.texte.find("\"Etoiles.dat\""), std::string::npos);
+  EXPECT_NE(m.texte.find("«\u00A0Etoiles.dat\u00A0»"), std::string::npos);
   EXPECT_EQ(m.style, 48);
   EXPECT_EQ(m.contexteAide, 42);
 }
@@ -453,7 +453,7 @@ TEST_F(EtoileVisee, DonneesGardeesApresUnePageTest) {
   const float intercept = d.Intercept;
 
   for (int c = 1; c <= 1466; ++c) d.CellulesTexte[c] = "page test";
-  d.DateTexte = "Mardi, 1 juillet 2025";
+  d.DateTexte = "Mardi, 1er juillet 2025";
   d.DeltaT = 1.0e6;  // absurd on purpose, so that any use of it shows
   d.NumeroEtoile = 7;
 

@@ -88,7 +88,7 @@ TEST(TextesCatalogue, Regles) {
       {TexteMinutesDeclinaison(-0.0001, 0), "+00,0", "a declination that prints as 0 is +"},
       {TexteMinutesCatalogue(AngleHoraireSideral(0.01), 359), "59,4", "hour angle just under 360"},
       {TexteMinutesCatalogue(AngleHoraireSideral(359.99), 359), "0 00,6", "hour angle past 360"},
-      {TitreCatalogueEtoiles(2010), "ETOILES 2010", "title"},
+      {TitreCatalogueEtoiles(2010), "ÉTOILES 2010", "title"},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.obtenu, c.attendu) << c.quoi;
 }
@@ -109,7 +109,7 @@ TEST_F(CatalogueEtoiles, TableComplete) {
   ASSERT_TRUE(CalculeCatalogueEtoiles(d, [&](int mois) { barre.push_back(mois); }));
 
   EXPECT_EQ(barre, (std::vector<int>{1, 3, 5, 7, 9, 11, 12}));
-  EXPECT_EQ(d.CellulesTexte[1], "ETOILES 2026");
+  EXPECT_EQ(d.CellulesTexte[1], "ÉTOILES 2026");
   EXPECT_EQ(d.CellulesTexte[0], "");
   for (int c = 2; c <= 22; ++c) EXPECT_EQ(d.CellulesTexte[c], "") << c;
   for (int c = Cellule(N, champ::Numero) + 23; c <= 6510; ++c) ASSERT_EQ(d.CellulesTexte[c], "") << c;

@@ -289,7 +289,7 @@ TEST_F(FenetreCartes, CarteImprimeeIllisibleArreteLImpression) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].titre, "Image illisible");
   EXPECT_TRUE(boites[0].texte.startsWith(
-      QString::fromStdString("     L'image « " + (pack / "Mercator 0.bmp").string() + " »")))
+      QString::fromStdString("     L'image «\u00A0" + (pack / "Mercator 0.bmp").string() + "\u00A0»")))
       << boites[0].texte.toStdString();
   EXPECT_EQ(boites[0].contexteAide, ContexteEchecImpression);
 }
@@ -331,7 +331,7 @@ TEST_F(FenetreCartes, ImageEcranAbsenteOuCoupee) {
       EXPECT_TRUE(std::none_of(s.traces.begin(), s.traces.end(), [](const Trace& t) {
         return t.genre == Trace::Genre::Image;
       }));
-      EXPECT_NE(s.Texte("Image absente ou illisible :"), nullptr);
+      EXPECT_NE(s.Texte("Image absente ou illisible\u00A0:"), nullptr);
       EXPECT_NE(s.Texte(QString::fromStdString("Images et fichiers Pack 1/" +
                                                FichierCarte(carte, SupportCarte::Ecran))),
                 nullptr);

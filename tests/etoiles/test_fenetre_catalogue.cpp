@@ -98,7 +98,7 @@ class FenetreCatalogue : public BlocNeuf {
         r.push_back(a("Aigle") ? "constellations 1" : "constellations 2");
       else if (a("ASCENSION VERSE"))
         r.push_back("AV");
-      else if (a("DECLINAISON"))
+      else if (a("DÉCLINAISON"))
         r.push_back("DEC");
       else if (a("."))
         r.push_back("point");
@@ -137,7 +137,7 @@ TEST_F(FenetreCatalogue, ChargementEtPremiereActivation) {
     w.Activation();
     EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"AttenteEtoiles"});
   }
-  EXPECT_EQ(d.CellulesTexte[1], "ETOILES 2026");
+  EXPECT_EQ(d.CellulesTexte[1], "ÉTOILES 2026");
   EXPECT_EQ(d.PremiereActivation, FAUX);
   EXPECT_FALSE(w.Command2->isEnabled());
   EXPECT_EQ(w.Command7->text(), "&Constellations");
@@ -343,7 +343,7 @@ TEST_F(FenetreCatalogue, IndexAbsent) {
     w->show();
     w->Activation();
     ASSERT_EQ(Boites(scenario).size(), 1u);
-    EXPECT_NE(Boites(scenario)[0].texte.indexOf("« Etoiles par nom.dat »"), -1);
+    EXPECT_NE(Boites(scenario)[0].texte.indexOf("«\u00A0Etoiles par nom.dat\u00A0»"), -1);
   }
   EXPECT_EQ(d.NombreEtoilesParNom, 0);
   w->Command3->click();  // said once
@@ -352,7 +352,7 @@ TEST_F(FenetreCatalogue, IndexAbsent) {
     scenario.RepondOK();
     w->Command7->click();
     ASSERT_EQ(Boites(scenario).size(), 1u);
-    EXPECT_NE(Boites(scenario)[0].texte.indexOf("« Etoiles par constellation.dat »"), -1);
+    EXPECT_NE(Boites(scenario)[0].texte.indexOf("«\u00A0Etoiles par constellation.dat\u00A0»"), -1);
   }
   w->Command3->click();
   w->Command5->click();
@@ -508,7 +508,7 @@ TEST_F(FenetreCatalogue, CommandeDuMenu) {
   EXPECT_EQ(d.ContexteAideCourant, 19);
   EXPECT_EQ(FenetresOuvertes(scenario),
             (std::vector<QString>{"ChoixAnnée", "CatalogueEtoile", "AttenteEtoiles"}));
-  EXPECT_EQ(titre, "ETOILES 2031");
+  EXPECT_EQ(titre, "ÉTOILES 2031");
 }
 
 // The whole catalogue printed on the PDF printer and read back: every star's name, hour-angle
@@ -555,7 +555,7 @@ TEST_F(FenetreCatalogue, CatalogueImprimeEnPDF) {
     for (const QString& mot : nom.split(' ', Qt::SkipEmptyParts))
       EXPECT_GE(presents.count(mot), 1u) << mot.toStdString();
   }
-  EXPECT_TRUE(texte.contains("ETOILES 2026"));
+  EXPECT_TRUE(texte.contains("ÉTOILES 2026"));
   EXPECT_TRUE(texte.contains("Hydre Femelle"));
   EXPECT_TRUE(w->isVisible());
 }

@@ -148,7 +148,7 @@ TEST(ListesEntrees, IndexAbsentOuCourt) {
     EXPECT_EQ(page[3], 0);
   }
   EXPECT_EQ(MessageIndex(Liste::ParNom),
-            "     Le fichier « Etoiles par nom.dat » est introuvable ou incomplet : la liste ne peut être "
+            "     Le fichier «\u00A0Etoiles par nom.dat\u00A0» est introuvable ou incomplet\u00A0: la liste ne peut être "
             "affichée en entier.");
   EXPECT_NE(MessageIndex(Liste::ParConstellation).find("Etoiles par constellation.dat"), std::string::npos);
 }

@@ -89,7 +89,7 @@ void Pose(Définitions& d, const EtoileEssai& e) {
 // digit in front of its code.
 void Table(Définitions& d, int N) {
   d.NombreEtoiles = static_cast<int16_t>(N);
-  d.CellulesTexte[catalogue::CelluleTitre] = "ETOILES 2026";
+  d.CellulesTexte[catalogue::CelluleTitre] = "ÉTOILES 2026";
   for (int n = 1; n <= N; ++n)
     Pose(d, {n,
              "",
@@ -148,7 +148,7 @@ TEST_F(PagesCatalogue, AscensionsVersesEcran) {
   SurfaceEnregistreuse s;
   DessinePageCatalogue(s, d, VueCatalogue::AscensionsVerses, SupportPage::Ecran, 1);
   // Title: cell 1 at 6132 - 73 x 12, bold 10.
-  const Trace* titre = TexteA(s, "ETOILES 2026", 5256, 0);
+  const Trace* titre = TexteA(s, "ÉTOILES 2026", 5256, 0);
   ASSERT_NE(titre, nullptr);
   EXPECT_TRUE(titre->police.gras);
   EXPECT_EQ(titre->police.taille, 10);
@@ -191,7 +191,7 @@ TEST_F(PagesCatalogue, AscensionsVersesEcran) {
     EXPECT_EQ(t->police.nom, e.police);
   }
   EXPECT_EQ(TextesA(s, "er", 8525, 1240).size(), 1u);
-  EXPECT_EQ(TexteA(s, "DECLINAISON", 8830, 500), nullptr);
+  EXPECT_EQ(TexteA(s, "DÉCLINAISON", 8830, 500), nullptr);
 
   // Row 1 (star 1) at 2100, row 28 (star 28) at 7500; nothing of star 29.
   EXPECT_EQ(Rangee(s, 2100),
@@ -261,11 +261,11 @@ TEST_F(PagesCatalogue, DeclinaisonsPapier) {
   SurfaceEnregistreuse s;
   s.imprimante = true;
   DessinePageCatalogue(s, d, VueCatalogue::Declinaisons, SupportPage::Papier, 1, 0.875);
-  const Trace* titre = s.Texte("ETOILES 2026");
+  const Trace* titre = s.Texte("ÉTOILES 2026");
   ASSERT_NE(titre, nullptr);
   EXPECT_NEAR(titre->x1 + titre->x2 / 2, 11890 / 2.0, 0.5);  // centred on the page
   EXPECT_EQ(titre->police.nom, "Arial");
-  EXPECT_NE(TexteA(s, "DECLINAISON", 8810, 900), nullptr);
+  EXPECT_NE(TexteA(s, "DÉCLINAISON", 8810, 900), nullptr);
   EXPECT_NE(TexteA(s, "N°", 240, 1680), nullptr);
   EXPECT_NE(TexteA(s, "er", 7925, 1880), nullptr);
   EXPECT_NE(TexteA(s, "janv.", 7765, 2400), nullptr);
@@ -346,7 +346,7 @@ TEST_F(PagesCatalogue, PagesImprimeesCourtesEtVides) {
   SurfaceEnregistreuse vide;
   vide.imprimante = true;
   DessinePageCatalogue(vide, d, VueCatalogue::Declinaisons, SupportPage::Papier, 5, 0.875);
-  EXPECT_NE(vide.Texte("DECLINAISON"), nullptr);
+  EXPECT_NE(vide.Texte("DÉCLINAISON"), nullptr);
   EXPECT_EQ(vide.Texte("Orion"), nullptr);
   EXPECT_TRUE(ALigne(vide, 1, 3190, 11890, 3190));
   EXPECT_TRUE(ALigne(vide, 1, 750, 1, 3190));
@@ -392,7 +392,7 @@ TEST_F(PagesListes, ListeParNomEcran) {
   ASSERT_NE(titre, nullptr);
   EXPECT_TRUE(titre->police.gras);
   for (const double c : {0, 6000}) {
-    EXPECT_NE(TexteA(s, "NOM DE L'ETOILE", 1000 + c, 480), nullptr);
+    EXPECT_NE(TexteA(s, "NOM DE L'ÉTOILE", 1000 + c, 480), nullptr);
     EXPECT_NE(TexteA(s, "CONSTELLATION", 3200 + c, 480), nullptr);
     EXPECT_NE(TexteA(s, "N°", 5000 + c, 480), nullptr);
   }
@@ -461,8 +461,8 @@ TEST_F(PagesListes, ListeParNomPapier) {
   const Trace* titre = s.Texte("CLASSEMENT PAR NOM DES ÉTOILES DÉNOMMÉES FIGURANT DANS LE FICHIER");
   ASSERT_NE(titre, nullptr);
   EXPECT_NEAR(titre->x1 + titre->x2 / 2, 9850 / 2.0, 0.5);
-  EXPECT_NE(TexteA(s, "NOM DE L'ETOILE", 600, 3900), nullptr);
-  EXPECT_NE(TexteA(s, "NOM DE L'ETOILE", 5600, 3900), nullptr);
+  EXPECT_NE(TexteA(s, "NOM DE L'ÉTOILE", 600, 3900), nullptr);
+  EXPECT_NE(TexteA(s, "NOM DE L'ÉTOILE", 5600, 3900), nullptr);
   EXPECT_NE(TexteA(s, "Véga", 200, 4300), nullptr);
   EXPECT_NE(TexteA(s, "Ankaa", 200, 4700), nullptr);
   const Trace* blancs = TexteA(s, "       ", 2220, 4670);

@@ -161,13 +161,13 @@ std::vector<RegleAttendue> Grille(double gauche, double droite, double gaucheEnt
   return r;
 }
 
-const char* const Dates[13] = {"  1 janvier",  "  1 février",  "  1 mars",    "  1 avril",
-                               "  1 mai",      "  1 juin",     "  1 juillet", "  1 août",
-                               "  1 septembre", "  1 octobre", "  1 novembre", "  1 décembre",
+const char* const Dates[13] = {"  1er janvier",  "  1er février",  "  1er mars",    "  1er avril",
+                               "  1er mai",      "  1er juin",     "  1er juillet", "  1er août",
+                               "  1er septembre", "  1er octobre", "  1er novembre", "  1er décembre",
                                "31 décembre"};
 
-constexpr const char* Argument = "Argument : Angle horaire sidéral local : AHsg";
-constexpr const char* TitreLatitude = "2026. - LATITUDE CALCULEE PAR LA HAUTEUR DE LA POLAIRE";
+constexpr const char* Argument = "Argument\u00A0: Angle horaire sidéral local\u00A0: AHsg";
+constexpr const char* TitreLatitude = "2026. - LATITUDE CALCULÉE PAR LA HAUTEUR DE LA POLAIRE";
 
 // Table A on a support: the headings, labels and values of the half `moitie`, the rows at
 // y0 + pas (r + r div 5).
@@ -295,7 +295,7 @@ TEST_F(PagesPolaire, TablesBEtCEtAzimutALEcran) {
     std::vector<TexteAttendu> t = {
         {"2026. - AZIMUT DE LA POLAIRE", 4390, 0, 10, true},
         {"Azimut de l'Étoile Polaire", 5145, 525, 8, false, true},
-        {"Argument : Latitude Nord", 5110, 1260},
+        {"Argument\u00A0: Latitude Nord", 5110, 1260},
         {"A", 200, 1440, 10, true, false, true},
         // "sg" 20 twips right of its printed place: clear of the screen's wider "H".
         {"H", 350, 1470},
@@ -415,7 +415,7 @@ TEST_F(PagesPolaire, PagesImprimees) {
                   11830, "printed azimuth");
     // Every x 10 twips to the left of the screen's, the degree marks 40.
     std::vector<TexteAttendu> t = {
-        {"Argument : Latitude Nord", 5100, 3045},
+        {"Argument\u00A0: Latitude Nord", 5100, 3045},
         {"A", 190, 3225, 10, true, false, true},
         {"H", 340, 3255},
         {"A", 11220, 3225, 10, true, false, true},

@@ -46,7 +46,7 @@ TEST_F(BlocNeuf, TablesPolaireSurPapier) {
   for (int p = 1; p <= 5; ++p) pages.push_back(PageMiseEnPage(fichiers[0], p).split('\n'));
 
   EXPECT_TRUE(pages[0].join(' ').contains("Veltaris - Année 2026"));
-  const QString titre = "2026. - LATITUDE CALCULEE PAR LA HAUTEUR DE LA POLAIRE";
+  const QString titre = "2026. - LATITUDE CALCULÉE PAR LA HAUTEUR DE LA POLAIRE";
   for (int p : {1, 2, 3}) EXPECT_TRUE(pages[p].join(' ').contains(titre)) << p;
   EXPECT_TRUE(pages[4].join(' ').contains("2026. - AZIMUT DE LA POLAIRE"));
 
@@ -68,10 +68,10 @@ TEST_F(BlocNeuf, TablesPolaireSurPapier) {
                                  "juin",    "juillet", "août",     "septembre", "octobre",
                                  "novembre", "décembre", "décembre"};
   for (int m = 1; m <= NombreDatesB; ++m) {
-    QString attendu = (m == 13 ? QString("31 ") : QString("1 ")) + dates[m - 1];
+    QString attendu = (m == 13 ? QString("31 ") : QString("1er ")) + dates[m - 1];
     for (int i = 0; i <= DernierIndiceB; ++i)
       attendu += ' ' + Simplifie(d.CellulesTexte[CelluleTableB(m, i)]);
-    attendu += ' ' + QString(m == 13 ? "31 " : "1 ") + dates[m - 1];
+    attendu += ' ' + QString(m == 13 ? "31 " : "1er ") + dates[m - 1];
     EXPECT_TRUE(LigneContient(pages[3], attendu)) << "B " << attendu.toStdString();
     ++lignes;
   }

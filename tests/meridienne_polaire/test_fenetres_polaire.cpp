@@ -299,7 +299,7 @@ TEST_F(FenetresPolaire, FichierDesEtoilesSansLaPolaire) {
   ScenarioVerifie scenario;
   scenario.RepondOK();
   w->BoutonMode->click();
-  EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{"FICHIER DES ETOILES INCOMPLET"});
+  EXPECT_EQ(TitresBoites(scenario), std::vector<QString>{"FICHIER DES ÉTOILES INCOMPLET"});
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
   EXPECT_EQ(Cellules(), enonce);
 }
@@ -338,7 +338,7 @@ TEST_F(FenetresPolaire, CanevasVierge) {
   c->Imprimer->click();
   ASSERT_EQ(imprimante->travaux.size(), 1u);
   EXPECT_FALSE(Contient(imprimante->travaux[0].Textes(), LongitudeDeLaLigneG()));
-  EXPECT_TRUE(Contient(imprimante->travaux[0].Textes(), "- G si Ouest :"));
+  EXPECT_TRUE(Contient(imprimante->travaux[0].Textes(), "- G si Ouest\u00A0:"));
   EXPECT_EQ(c->DecalagePage(), -4100);
   // An abandoned print: open, and the dialog closed, the page from its top, ModeSolution False.
   for (const Abandon abandon : {Abandon::Debordement, Abandon::Panne}) {

@@ -82,14 +82,14 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
   EXPECT_EQ(titre->police.taille, 10);
   EXPECT_EQ(titre->police.nom, "MS Sans Serif");
 
-  EXPECT_EQ(TextesA(t, 700, 615), std::vector<QString>{"Date :"});
-  EXPECT_EQ(TextesA(t, 7500, 615), std::vector<QString>{"Hauteur de l'œil :"});
+  EXPECT_EQ(TextesA(t, 700, 615), std::vector<QString>{"Date\u00A0:"});
+  EXPECT_EQ(TextesA(t, 7500, 615), std::vector<QString>{"Hauteur de l'œil\u00A0:"});
   // The labels made of placeholders, the longitude in time on its three lines.
-  EXPECT_EQ(TextesA(t, 700, Y(12)), std::vector<QString>{"      ° :"});
-  EXPECT_EQ(TextesA(t, 700, Y(15)), std::vector<QString>{"      ' :"});
-  EXPECT_EQ(TextesA(t, 700, Y(18)), std::vector<QString>{Angle + " :"});
-  EXPECT_EQ(TextesA(t, 700, Y(39)), std::vector<QString>{"D pour     h. :"});
-  EXPECT_EQ(TextesA(t, 700, Y(45)), std::vector<QString>{"Correction pour     m.   s. :"});
+  EXPECT_EQ(TextesA(t, 700, Y(12)), std::vector<QString>{"      °\u00A0:"});
+  EXPECT_EQ(TextesA(t, 700, Y(15)), std::vector<QString>{"      '\u00A0:"});
+  EXPECT_EQ(TextesA(t, 700, Y(18)), std::vector<QString>{Angle + "\u00A0:"});
+  EXPECT_EQ(TextesA(t, 700, Y(39)), std::vector<QString>{"D pour     h.\u00A0:"});
+  EXPECT_EQ(TextesA(t, 700, Y(45)), std::vector<QString>{"Correction pour     m.   s.\u00A0:"});
   for (double l : {18, 27, 30}) EXPECT_EQ(TextesA(t, 3200, Y(l)), std::vector<QString>{Heure}) << l;
   EXPECT_EQ(TextesA(t, 700, Y(25)), std::vector<QString>{"(le                           )"});
   // The corrections: thirteen and fourteen blanks before their minute mark.
@@ -104,7 +104,7 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
   const Trace* d_ = Texte(t, "d = ");
   ASSERT_NE(d_, nullptr);
   EXPECT_FALSE(d_->police.gras);
-  EXPECT_TRUE(Texte(t, "Cas n° 1 :")->police.souligne);
+  EXPECT_TRUE(Texte(t, "Cas n° 1\u00A0:")->police.souligne);
   EXPECT_TRUE(Texte(t, "L = Dz - D")->police.gras);
   EXPECT_EQ(Texte(t, "L = Dz - D")->x1, 1900);
   for (const auto& [x, l, souligne] : {std::tuple{9600.0, 15.0, true}, {9600.0, 21.0, true},
@@ -171,11 +171,11 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
 TEST_F(FeuilleMeridienneEssai, Defilement) {
   RemplitCanevasViergeMeridienne(d);
   const auto milieu = Ecran(MeridienneVierge, -4100);
-  EXPECT_EQ(TextesA(milieu, 700, 205), std::vector<QString>{Angle + " :"});
-  EXPECT_EQ(TextesA(milieu, 7500, 205), std::vector<QString>{"hauteur observée :"});
+  EXPECT_EQ(TextesA(milieu, 700, 205), std::vector<QString>{Angle + "\u00A0:"});
+  EXPECT_EQ(TextesA(milieu, 7500, 205), std::vector<QString>{"hauteur observée\u00A0:"});
   EXPECT_EQ(Texte(milieu, TitreMeridienne)->y1, -4100);
   const auto bas = Ecran(MeridienneVierge, -8200);
-  EXPECT_EQ(TextesA(bas, 7500, 5740), std::vector<QString>{"Latitude :"});
+  EXPECT_EQ(TextesA(bas, 7500, 5740), std::vector<QString>{"Latitude\u00A0:"});
   EXPECT_NE(Boite(bas, 9957, 5707, 11078, 5963), nullptr);
   EXPECT_EQ(TextesA(bas, 700, 0), std::vector<QString>{"(Éphémérides quotidiennes)"});
   const auto pointes = DeGenre(bas, Trace::Genre::Image);
@@ -192,7 +192,7 @@ TEST_F(FeuilleMeridienneEssai, ExerciceEnonceEtSolution) {
   const QString inferieur = QString(TitreMeridienne) + " (bord inférieur).";
   ASSERT_NE(Texte(t, inferieur), nullptr);
   EXPECT_EQ(Texte(t, inferieur)->x1, 1176);
-  EXPECT_EQ(TextesA(t, 700, Y(18)), std::vector<QString>{"145°   3' W :"}) << "two blanks dropped";
+  EXPECT_EQ(TextesA(t, 700, Y(18)), std::vector<QString>{"145°   3' W\u00A0:"}) << "two blanks dropped";
   EXPECT_TRUE(TextesA(t, 3200, Y(27)).empty());
   EXPECT_TRUE(TextesA(t, 3200, Y(30)).empty());
   EXPECT_EQ(TextesA(t, 3200, Y(18)), std::vector<QString>{"c12"});
@@ -263,8 +263,8 @@ TEST_F(FeuilleMeridienneEssai, ImpressionVierge) {
         EXPECT_EQ(s.police.taille, 8) << s.texte.toStdString();
       }
     }
-  EXPECT_EQ(TextesA(t, ox, oy + P(0)), std::vector<QString>{"Date :"});
-  EXPECT_EQ(TextesA(t, ox + 6600, oy + P(0)), std::vector<QString>{"Hauteur de l'œil :"});
+  EXPECT_EQ(TextesA(t, ox, oy + P(0)), std::vector<QString>{"Date\u00A0:"});
+  EXPECT_EQ(TextesA(t, ox + 6600, oy + P(0)), std::vector<QString>{"Hauteur de l'œil\u00A0:"});
   EXPECT_EQ(TextesA(t, ox + 8700, oy + P(15)), std::vector<QString>{"+"});
   EXPECT_EQ(TextesA(t, ox + 1200, oy + P(54)), std::vector<QString>{"L = Dz - D"});
   for (double l : {18, 27, 30}) EXPECT_EQ(TextesA(t, ox + 2500, oy + P(l)), std::vector<QString>{Heure});
@@ -318,11 +318,11 @@ TEST_F(FeuilleMeridienneEssai, ImpressionExercice) {
   const Trace* titre = Texte(t, QString(TitreMeridienne) + " (bord supérieur).");
   ASSERT_NE(titre, nullptr);
   EXPECT_NEAR(titre->x1 + titre->x2 / 2, ox + LargeurMeridienne / 2, 1);
-  EXPECT_EQ(TextesA(t, ox + 6800, oy + P(0)), std::vector<QString>{"Hauteur de l'œil :"});
+  EXPECT_EQ(TextesA(t, ox + 6800, oy + P(0)), std::vector<QString>{"Hauteur de l'œil\u00A0:"});
   EXPECT_EQ(TextesA(t, ox + 8900, oy + P(15)), std::vector<QString>{"+"});
   EXPECT_EQ(TextesA(t, ox + 9300, oy + P(6)), std::vector<QString>{"c7"});
   EXPECT_EQ(TextesA(t, ox + 9300, oy + P(24)), std::vector<QString>{"    c23"});
-  EXPECT_EQ(TextesA(t, ox, oy + P(18)), std::vector<QString>{"  145°   3' W :"}) << "cell 4 whole on paper";
+  EXPECT_EQ(TextesA(t, ox, oy + P(18)), std::vector<QString>{"  145°   3' W\u00A0:"}) << "cell 4 whole on paper";
   EXPECT_EQ(TextesA(t, ox + 2500, oy + P(27)), std::vector<QString>{"c12"});
   EXPECT_TRUE(TextesA(t, ox + 2500, oy + P(30)).empty());
   const std::vector<QString> rien;
@@ -361,7 +361,7 @@ TEST_F(FeuilleMeridienneEssai, ImpressionAUneAutreEchelle) {
   EXPECT_EQ(d.OrigineDessinX, 115.875f);
   EXPECT_EQ(d.OrigineDessinY, 67.5f);
   EXPECT_EQ(Texte(p.traces, TitreMeridienne)->police.taille, 11);
-  EXPECT_EQ(Texte(p.traces, "Date :")->police.taille, 9);
+  EXPECT_EQ(Texte(p.traces, "Date\u00A0:")->police.taille, 9);
   for (const Trace* b : DeGenre(p.traces, Trace::Genre::Boite)) EXPECT_EQ(b->largeurTrait, 4);
   for (const Trace* l : DeGenre(p.traces, Trace::Genre::Ligne)) EXPECT_EQ(l->largeurTrait, 7);
   const auto pointes = DeGenre(p.traces, Trace::Genre::Image);

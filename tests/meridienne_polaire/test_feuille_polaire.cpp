@@ -61,11 +61,11 @@ TEST_F(FeuillePolaireEssai, Vierge) {
   EXPECT_EQ(titre->y1, 0);
   EXPECT_EQ(titre->police.taille, 10);
   EXPECT_TRUE(titre->police.gras);
-  EXPECT_EQ(TextesA(t, 700, 1230), std::vector<QString>{"Date :"});
+  EXPECT_EQ(TextesA(t, 700, 1230), std::vector<QString>{"Date\u00A0:"});
   EXPECT_EQ(TextesA(t, 3200, Y(9)), std::vector<QString>{"Alpha Ursae Minoris; Étoile Polaire"});
-  EXPECT_EQ(TextesA(t, 2140, Y(15)), std::vector<QString>{"    h. :"});
-  EXPECT_EQ(TextesA(t, 1700, Y(18)), std::vector<QString>{"    m.     s. :"});
-  EXPECT_TRUE(Texte(t, "    m.     s. :")->police.gras);
+  EXPECT_EQ(TextesA(t, 2140, Y(15)), std::vector<QString>{"    h.\u00A0:"});
+  EXPECT_EQ(TextesA(t, 1700, Y(18)), std::vector<QString>{"    m.     s.\u00A0:"});
+  EXPECT_TRUE(Texte(t, "    m.     s.\u00A0:")->police.gras);
   EXPECT_EQ(TextesA(t, 10000, Y(24)), std::vector<QString>{QString(13, ' ') + "'"});
   // The two notes 45 twips below their lines, regular.
   EXPECT_EQ(TextesA(t, 700, 4555), std::vector<QString>{"(heure ronde de T.U.)"});
@@ -108,11 +108,11 @@ TEST_F(FeuillePolaireEssai, Defilement) {
   RemplitCanevasViergePolaire(d);
   const auto milieu = Ecran(PolaireVierge, -4100);
   EXPECT_EQ(TextesA(milieu, 7500, 0), std::vector<QString>{"des étoiles et des planètes.)"});
-  EXPECT_EQ(TextesA(milieu, 7500, 6355), std::vector<QString>{"Latitude :"});
+  EXPECT_EQ(TextesA(milieu, 7500, 6355), std::vector<QString>{"Latitude\u00A0:"});
   EXPECT_EQ(BasDesBoites(milieu), 6578);
   const auto fin = Ecran(PolaireVierge, -8200);
-  EXPECT_EQ(TextesA(fin, 7500, 2255), std::vector<QString>{"Latitude :"});
-  EXPECT_EQ(TextesA(fin, 700, Y(36, -8200)), std::vector<QString>{"AHsg :"});
+  EXPECT_EQ(TextesA(fin, 7500, 2255), std::vector<QString>{"Latitude\u00A0:"});
+  EXPECT_EQ(TextesA(fin, 700, Y(36, -8200)), std::vector<QString>{"AHsg\u00A0:"});
 }
 
 // The longitude's first 11 characters in the solution only: on the west line for 0 or west,
@@ -166,18 +166,18 @@ TEST_F(FeuillePolaireEssai, Impression) {
   EXPECT_EQ(titre->police.nom, "Arial");
   EXPECT_NEAR(titre->x1 + titre->x2 / 2, o + LargeurPolaire / 2, 1);
   EXPECT_EQ(titre->y1, o);
-  EXPECT_EQ(TextesA(t, o, o + 1230), std::vector<QString>{"Date :"});
+  EXPECT_EQ(TextesA(t, o, o + 1230), std::vector<QString>{"Date\u00A0:"});
   EXPECT_EQ(TextesA(t, o + 2500, o + 1230), std::vector<QString>{"c3902"});
-  EXPECT_EQ(TextesA(t, o + 6600, o + 1230), std::vector<QString>{"Heure :"});
+  EXPECT_EQ(TextesA(t, o + 6600, o + 1230), std::vector<QString>{"Heure\u00A0:"});
   EXPECT_EQ(TextesA(t, o + 9100, o + 1230), std::vector<QString>{"c3901"});
-  EXPECT_EQ(TextesA(t, o + 1440, o + Y(15)), std::vector<QString>{"c3914 :"});
-  EXPECT_EQ(TextesA(t, o + 1000, o + Y(18)), std::vector<QString>{"c3917 :"});
+  EXPECT_EQ(TextesA(t, o + 1440, o + Y(15)), std::vector<QString>{"c3914\u00A0:"});
+  EXPECT_EQ(TextesA(t, o + 1000, o + Y(18)), std::vector<QString>{"c3917\u00A0:"});
   EXPECT_EQ(TextesA(t, o + 2100, o + Y(18)), std::vector<QString>{"+"});
   EXPECT_EQ(TextesA(t, o + 8700, o + Y(18)), std::vector<QString>{"+"});
   EXPECT_EQ(TextesA(t, o, o + 4555), std::vector<QString>{"(heure ronde de T.U.)"});
   EXPECT_EQ(TextesA(t, o + 2500, o + 7380), std::vector<QString>{"    4° 30' "});
   EXPECT_TRUE(TextesA(t, o + 2500, o + 7995).empty());
-  EXPECT_EQ(Texte(t, "Date :")->police.taille, 8);
+  EXPECT_EQ(Texte(t, "Date\u00A0:")->police.taille, 8);
   const auto boites = DeGenre(t, Trace::Genre::Boite);
   ASSERT_EQ(boites.size(), 29u);
   for (const Trace* b : boites) EXPECT_EQ(b->largeurTrait, 4);
@@ -209,7 +209,7 @@ TEST_F(FeuillePolaireEssai, Impression) {
   for (const Echelle& e : {Echelle{10378 * 0.9f + 1, 0.875f, 7, 9}, Echelle{10378 * 1.2f + 1, 1.125f, 9, 11}}) {
     const PageImprimeeEssai q = Papier(PolaireExercice, e.largeur, 17010, 0);
     EXPECT_EQ(d.EchelleImpression, e.echelle);
-    EXPECT_EQ(Texte(q.traces, "Date :")->police.taille, e.texte);
+    EXPECT_EQ(Texte(q.traces, "Date\u00A0:")->police.taille, e.texte);
     EXPECT_EQ(Texte(q.traces, TitrePolaire)->police.taille, e.titre);
     for (const Trace* b : DeGenre(q.traces, Trace::Genre::Boite)) EXPECT_EQ(b->largeurTrait, 4);
   }

@@ -85,8 +85,8 @@ TEST_F(MeridiennePolaireBoutEnBout, LatitudeMeridienne) {
   EXPECT_TRUE(ContientSansBlancs(texte, QString(TitreMeridienne) + " (bord supérieur)."));
   for (const std::string& c : cellules)
     EXPECT_TRUE(ContientSansBlancs(texte, QString::fromStdString(c))) << c;
-  for (const char* libelle : {"Temps de passage au méridien :", "Déclinaison au passage :",
-                              "Distance zénithale :", "Cas n° 2 :", "L = Dz + D",
+  for (const char* libelle : {"Temps de passage au méridien\u00A0:", "Déclinaison au passage\u00A0:",
+                              "Distance zénithale\u00A0:", "Cas n° 2\u00A0:", "L = Dz + D",
                               "L et D sont de même signe et L > D."})
     EXPECT_TRUE(ContientSansBlancs(texte, QString::fromUtf8(libelle))) << libelle;
 }
@@ -109,19 +109,19 @@ TEST_F(MeridiennePolaireBoutEnBout, EtoilePolaire) {
   EXPECT_TRUE(ContientSansBlancs(texte, TitrePolaire));
   for (const std::string& c : cellules)
     EXPECT_TRUE(ContientSansBlancs(texte, QString::fromStdString(c))) << c;
-  EXPECT_TRUE(ContientSansBlancs(texte, "- G si Ouest :"));
+  EXPECT_TRUE(ContientSansBlancs(texte, "- G si Ouest\u00A0:"));
 }
 
 TEST_F(MeridiennePolaireBoutEnBout, CanevasMeridienne) {
   CanevasDuMenu("CanevasMeridienne", "Calcul de la latitude &méridienne.",
                 "CanevasLatitudeMeridienne", "canevas-meridienne", -8200);
   LibellesImprimes(
-      {TitreMeridienne, "Date :", "Latitude estimée :", "Longitude estimée :",
-       "Hauteur de l'œil :", "Collimation :", "Hauteur instrumentale :",
-       "Conversion de la longitude en unités de temps :", "T.pass. à Greenwich :",
-       "Heure méridienne :", "Calcul de la déclinaison :", "Calcul de la hauteur vraie :",
-       "Calcul de la distance zénithale :", "Calcul de la latitude :", "Cas n° 1 :", "Cas n° 2 :",
-       "Cas n° 3 :", "L = Dz - D", "L = Dz + D", "L = D - Dz"});
+      {TitreMeridienne, "Date\u00A0:", "Latitude estimée\u00A0:", "Longitude estimée\u00A0:",
+       "Hauteur de l'œil\u00A0:", "Collimation\u00A0:", "Hauteur instrumentale\u00A0:",
+       "Conversion de la longitude en unités de temps\u00A0:", "T.pass. à Greenwich\u00A0:",
+       "Heure méridienne\u00A0:", "Calcul de la déclinaison\u00A0:", "Calcul de la hauteur vraie\u00A0:",
+       "Calcul de la distance zénithale\u00A0:", "Calcul de la latitude\u00A0:", "Cas n° 1\u00A0:", "Cas n° 2\u00A0:",
+       "Cas n° 3\u00A0:", "L = Dz - D", "L = Dz + D", "L = D - Dz"});
 }
 
 TEST_F(MeridiennePolaireBoutEnBout, CanevasPolaire) {
@@ -129,11 +129,11 @@ TEST_F(MeridiennePolaireBoutEnBout, CanevasPolaire) {
                 "&Azimut de la Polaire et latitude par l'observation de l'Étoile Polaire",
                 "CanevasPolaire", "canevas-polaire", -8200, 0.005);
   LibellesImprimes(
-      {TitrePolaire, "Date :", "Heure :", "Latitude estimée :", "Longitude estimée :",
-       "Alpha Ursae Minoris; Étoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360° :",
-       "- G si Ouest :", "+ G si Est :", "AHsg :", "Calcul de la hauteur vraie :",
-       "Calcul de la Latitude :", "Table A :", "Table B :", "Table C :",
-       "Calcul de l'azimut de l'Étoile Polaire", "Azimut de la Polaire :"});
+      {TitrePolaire, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Longitude estimée\u00A0:",
+       "Alpha Ursae Minoris; Étoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360°\u00A0:",
+       "- G si Ouest\u00A0:", "+ G si Est\u00A0:", "AHsg\u00A0:", "Calcul de la hauteur vraie\u00A0:",
+       "Calcul de la Latitude\u00A0:", "Table A\u00A0:", "Table B\u00A0:", "Table C\u00A0:",
+       "Calcul de l'azimut de l'Étoile Polaire", "Azimut de la Polaire\u00A0:"});
 }
 
 }  // namespace

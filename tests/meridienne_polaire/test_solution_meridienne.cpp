@@ -515,12 +515,12 @@ TEST_F(Meridienne, Refus) {
   const MessageDroite sous = MessageSoleilSousHorizonToutLeJour();
   EXPECT_EQ(sous.titre, "POINT ASTRO ABERRANT");
   EXPECT_EQ(sous.texte,
-            "     Le Soleil est sous l'horizon tout le jour !\r\n\n     Ce qui rend votre observation "
+            "     Le Soleil est sous l'horizon tout le jour\u00A0!\r\n\n     Ce qui rend votre observation "
             "impossible.\r\n\n     Veuillez reprendre les données du point.");
   EXPECT_EQ(sous.style, 48);
   EXPECT_EQ(sous.contexteAide, ContexteAideExercice);  // the meridian exercise's page
   EXPECT_EQ(MessageSoleilCulmineTropBas().texte,
-            "     Le Soleil culmine à moins de 7° au-dessus de l'horizon !\r\n\n     Ce qui rend votre "
+            "     Le Soleil culmine à moins de 7° au-dessus de l'horizon\u00A0!\r\n\n     Ce qui rend votre "
             "observation imprécise.\r\n\n     Veuillez reprendre les données du point.");
   EXPECT_FALSE(MessagePassageIntrouvable().BoutonAide());
 }

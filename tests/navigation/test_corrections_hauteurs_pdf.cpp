@@ -75,9 +75,9 @@ TEST_F(BlocNeuf, CorrectionsHauteursSurPapier) {
 
   // Pages 1 to 8: each row, its altitude then the twelve heights of eye.
   for (int p = 1; p <= 8; ++p) {
-    EXPECT_TRUE(pages[p].contains(p <= 4 ? "CORRECTION DES HAUTEURS OBSERVEES DU SOLEIL."
-                                         : "CORRECTION DES HAUTEURS OBSERVEES DES ETOILES ET DES "
-                                           "PLANETES."))
+    EXPECT_TRUE(pages[p].contains(p <= 4 ? "CORRECTION DES HAUTEURS OBSERVÉES DU SOLEIL."
+                                         : "CORRECTION DES HAUTEURS OBSERVÉES DES ÉTOILES ET DES "
+                                           "PLANÈTES."))
         << p;
     QStringList entetes;
     for (int col = 0; col < 12; ++col) entetes << c(CelluleEnTetePremiereCorrection(p, col));
@@ -102,7 +102,7 @@ TEST_F(BlocNeuf, CorrectionsHauteursSurPapier) {
   EXPECT_TRUE(Suite(pages[9], mois)) << mois.join(' ').toStdString();
   EXPECT_TRUE(Suite(pages[9], inferieur)) << inferieur.join(' ').toStdString();
   EXPECT_TRUE(Suite(pages[9], superieur)) << superieur.join(' ').toStdString();
-  EXPECT_TRUE(pages[9].contains("BORD SUPERIEUR, DEUXIEME CORRECTION."));
+  EXPECT_TRUE(pages[9].contains("BORD SUPÉRIEUR, DEUXIÈME CORRECTION."));
   EXPECT_TRUE(SansBlancs(pages[9], {"Parallaxe pour une hauteur observée de 0° (π)"}));
   const char* hauteurs[] = {"0°", "30°", "60°", "90°"};
   for (int k = 1; k <= 4; ++k) {

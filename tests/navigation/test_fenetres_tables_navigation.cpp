@@ -54,7 +54,7 @@ class FenetresTablesNavigation : public EssaiFenetreDocument {
       if (a("Tables de point") && a("Estimé")) return "garde estime";
       if (a("Tables donnant") && a("Cos(Latitude) et") && a("1/Cos(Latitude)")) return "garde cos";
     }
-    if (a("TABLES DE POINT ESTIME"))
+    if (a("TABLES DE POINT ESTIMÉ"))
       for (int R = 0; R < 90; R += 3)
         if (a(tables_estime::LigneRoute(R)) && a(tables_estime::LigneRoute(R + 2)))
           return std::to_string(R);

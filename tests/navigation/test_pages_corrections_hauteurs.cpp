@@ -122,8 +122,8 @@ TEST_F(PagesCorrections, PremieresCorrections) {
       const int q = (page - 1) % 4;
       // Titles.
       VerifieTitre(s,
-                   soleil ? "CORRECTION DES HAUTEURS OBSERVEES DU SOLEIL."
-                          : "CORRECTION DES HAUTEURS OBSERVEES DES ETOILES ET DES PLANETES.",
+                   soleil ? "CORRECTION DES HAUTEURS OBSERVÉES DU SOLEIL."
+                          : "CORRECTION DES HAUTEURS OBSERVÉES DES ÉTOILES ET DES PLANÈTES.",
                    0, papier, 6362, 11476, true, 10, quoi);
       const std::string sousTitre = soleil
                                         ? "(- réfraction moyenne - dépression + parallaxe + demi-diamètre)"
@@ -133,17 +133,17 @@ TEST_F(PagesCorrections, PremieresCorrections) {
       } else {
         Verifie(s, {{sousTitre, soleil ? 4030.0 : 5060.0, 195, false, 8, nullptr}}, false, quoi);
       }
-      VerifieTitre(s, soleil ? "BORD INFERIEUR, PREMIERE CORRECTION." : "PREMIERE CORRECTION.",
+      VerifieTitre(s, soleil ? "BORD INFÉRIEUR, PREMIÈRE CORRECTION." : "PREMIÈRE CORRECTION.",
                    papier ? 720 : 390, papier, 6362, 11476, true, 10, quoi);
       // Fixed texts, headers, row labels and every value.
       std::vector<TexteAttendu> t;
       if (papier)
-        t = {{"ELEVATION DE L'OEIL", 5118, 1710, true, 8, nullptr},
+        t = {{"ÉLÉVATION DE L'ŒIL", 5118, 1710, true, 8, nullptr},
              {"Hauteur", 153, 1800, true, 8, nullptr},
              {"Observée", 88, 2160, true, 8, nullptr},
              {"  °   '", 268, 2530, false, 8, nullptr}};
       else
-        t = {{"ELEVATION DE L'OEIL", 5280, 715, true, 8, nullptr},
+        t = {{"ÉLÉVATION DE L'ŒIL", 5280, 715, true, 8, nullptr},
              {"Hauteur", 290, 780, true, 8, nullptr},
              {"Observée", 215, 1040, true, 8, nullptr},
              {"   °    '", 430, 1310, true, 9, "Arial"}};
@@ -271,17 +271,17 @@ TEST_F(PagesCorrections, SoleilEtPlanetes) {
     const double pas = papier ? 3060 : 2310;
     std::vector<const Trace*> soleil;
     for (const Trace* t : s.Textes())
-      if (t->texte == "CORRECTION DES HAUTEURS OBSERVEES DU SOLEIL.") soleil.push_back(t);
+      if (t->texte == "CORRECTION DES HAUTEURS OBSERVÉES DU SOLEIL.") soleil.push_back(t);
     ASSERT_EQ(soleil.size(), 2u);
     EXPECT_EQ(soleil[0]->y1, 0);
     EXPECT_EQ(soleil[1]->y1, pas);
-    VerifieTitre(s, "BORD INFERIEUR, DEUXIEME CORRECTION.", papier ? 360 : 330, papier, 6032, 10632,
+    VerifieTitre(s, "BORD INFÉRIEUR, DEUXIÈME CORRECTION.", papier ? 360 : 330, papier, 6032, 10632,
                  true, 10, quoi);
-    VerifieTitre(s, "BORD SUPERIEUR, DEUXIEME CORRECTION.", papier ? 3420 : 2640, papier, 6032,
+    VerifieTitre(s, "BORD SUPÉRIEUR, DEUXIÈME CORRECTION.", papier ? 3420 : 2640, papier, 6032,
                  10632, true, 10, quoi);
-    VerifieTitre(s, "CORRECTION DES HAUTEURS OBSERVEES DES PLANETES.", papier ? 6120 : 4620, papier,
+    VerifieTitre(s, "CORRECTION DES HAUTEURS OBSERVÉES DES PLANÈTES.", papier ? 6120 : 4620, papier,
                  6032, 10632, true, 10, quoi);
-    VerifieTitre(s, "DEUXIEME CORRECTION.", papier ? 6660 : 5115, papier, 6032, 10632, true, 10, quoi);
+    VerifieTitre(s, "DEUXIÈME CORRECTION.", papier ? 6660 : 5115, papier, 6032, 10632, true, 10, quoi);
     if (papier)
       VerifieTitre(s, "(+ parallaxe)", 6390, true, 0, 10632, false, 8, quoi);
     std::vector<TexteAttendu> t;
@@ -398,9 +398,9 @@ TEST_F(PagesCorrections, LuneDepression) {
   for (bool papier : {false, true}) {
     const std::string quoi = papier ? "paper" : "screen";
     const SurfaceEnregistreuse s = Dessine(d, papier, 10);
-    VerifieTitre(s, "CORRECTION DES HAUTEURS OBSERVEES DE LA LUNE.", 0, papier, 6032, 10596, true,
+    VerifieTitre(s, "CORRECTION DES HAUTEURS OBSERVÉES DE LA LUNE.", 0, papier, 6032, 10596, true,
                  10, quoi);
-    VerifieTitre(s, "BORD INFERIEUR, PREMIERE CORRECTION.", papier ? 720 : 390, papier, 6032,
+    VerifieTitre(s, "BORD INFÉRIEUR, PREMIÈRE CORRECTION.", papier ? 720 : 390, papier, 6032,
                  10596, true, 10, quoi);
     if (papier)
       VerifieTitre(s, "(- dépression)", 360, true, 0, 10596, false, 8, quoi);
@@ -427,7 +427,7 @@ TEST_F(PagesCorrections, LuneDepression) {
     EXPECT_EQ(Boites(s), boites) << quoi;
     std::vector<double> elevations, marques;
     for (const Trace* e : s.Textes()) {
-      if (e->texte == "ELEVATION DE L'OEIL") {
+      if (e->texte == "ÉLÉVATION DE L'ŒIL") {
         EXPECT_TRUE(e->police.gras);
         EXPECT_EQ(e->x1, x0 + 4313);
         elevations.push_back(e->y1);
@@ -455,9 +455,9 @@ TEST_F(PagesCorrections, LuneDeuxiemeCorrection) {
     const std::string quoi = std::string(papier ? "paper" : "screen") + " page " + std::to_string(k.page);
     const SurfaceEnregistreuse s = Dessine(d, papier, k.page);
     const double x0 = papier ? 0 : 112;
-    VerifieTitre(s, "CORRECTION DES HAUTEURS OBSERVEES DE LA LUNE.", 0, papier, 6032, 11636, true,
+    VerifieTitre(s, "CORRECTION DES HAUTEURS OBSERVÉES DE LA LUNE.", 0, papier, 6032, 11636, true,
                  10, quoi);
-    VerifieTitre(s, "BORD INFERIEUR, DEUXIEME CORRECTION.", papier ? 540 : 459, papier, 6032, 11636,
+    VerifieTitre(s, "BORD INFÉRIEUR, DEUXIÈME CORRECTION.", papier ? 540 : 459, papier, 6032, 11636,
                  true, 10, quoi);
     const std::string sousTitre = "(- réfraction moyenne + parallaxe + demi-diamètre)";
     if (papier)

@@ -103,7 +103,7 @@ TEST_F(PageEstime, Ecran) {
   d.RouteEcran = 84;
   SurfaceEnregistreuse s;
   tables_estime::AffichePage(s, d);
-  Verifie(s, {{"TABLES DE POINT ESTIME", 4726, 0, true, 10}}, "MS Sans Serif", "screen");
+  Verifie(s, {{"TABLES DE POINT ESTIMÉ", 4726, 0, true, 10}}, "MS Sans Serif", "screen");
   Verifie(s, TextesEstime(Ecran, 84), "MS Sans Serif", "screen");
   // The title, "ROUTES" and its three course lines; in each block "ROUTES", three headings of
   // two lines, six column headings, 34 rows of seven.
@@ -139,7 +139,7 @@ TEST_F(PageEstime, Papier) {
   // The course line of 0 as the page spells it.
   Verifie(s, {{"    0 - 180 - 180 - 360", 18 + 5550, 1400, true}}, "Arial", "paper");
   // The title centred on the design width.
-  const Trace* titre = s.Texte(QStringLiteral("TABLES DE POINT ESTIME"));
+  const Trace* titre = s.Texte(QStringLiteral("TABLES DE POINT ESTIMÉ"));
   ASSERT_NE(titre, nullptr);
   EXPECT_NEAR(titre->x1 + titre->x2 / 2, 11666.0 / 2, 0.01);
   EXPECT_EQ(titre->y1, 0);

@@ -67,7 +67,7 @@ TEST_F(TablesNavigationPdf, TablesDestime) {
     const int R = 3 * page;
     tables_estime::CalculeRoutes(*calcul, R);
     const QStringList texte = PageMiseEnPage(pdf, page + 2).split('\n');
-    EXPECT_TRUE(LigneContient(texte, "TABLES DE POINT ESTIME")) << R;
+    EXPECT_TRUE(LigneContient(texte, "TABLES DE POINT ESTIMÉ")) << R;
     for (int c = 0; c < 3; ++c)
       EXPECT_TRUE(LigneContient(texte, Simplifie(tables_estime::LigneRoute(R + c)))) << R + c;
     for (int k = 0; k < tables_estime::NombreBlocs; ++k)

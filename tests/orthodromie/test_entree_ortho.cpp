@@ -71,7 +71,7 @@ TEST_F(EntreeOrtho, FenetreSesGroupesEtSonOrdre) {
   auto f = Ouvre();
   EXPECT_EQ(f->objectName(), QStringLiteral("EntreeOrtho"));
   EXPECT_EQ(f->windowTitle(),
-            QStringLiteral(" Calcul de route orthodromique  : saisie des données"));
+            QStringLiteral(" Calcul de route orthodromique\u00A0: saisie des données"));
   EXPECT_EQ(f->size(), QSize(401, 203));
   EXPECT_EQ(ContexteAideDe(f.get()), 51);
   EXPECT_EQ(f->focusWidget(), f->Command1);

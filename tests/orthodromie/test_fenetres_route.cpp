@@ -402,7 +402,7 @@ TEST_F(FenetresRoute, CadresSurA4) {
     }
     ASSERT_EQ(imprimante->travaux.size(), 2u);
     const plateforme::Feuille& f = imprimante->travaux[static_cast<size_t>(k.page - 1)].feuilles.at(0);
-    const plateforme::Trace* premier = TexteDe(f, "Latitude de départ (L1) :");
+    const plateforme::Trace* premier = TexteDe(f, "Latitude de départ (L1)\u00A0:");
     ASSERT_NE(premier, nullptr);
     EXPECT_DOUBLE_EQ(premier->x1, k.ox);
     EXPECT_DOUBLE_EQ(premier->y1, k.oy + k.echelle * (k.page == 1 ? 1640 : 1230));

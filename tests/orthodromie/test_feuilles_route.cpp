@@ -57,7 +57,7 @@ class FeuillesRoute : public BlocNeuf {
     std::vector<std::pair<QString, bool>> r;
     for (double rang : {12, 16, 20})
       for (const Trace& s : t)
-        if (s.genre == Trace::Genre::Texte && s.x1 == x && s.y1 == Y1(rang) && s.texte != "   :")
+        if (s.genre == Trace::Genre::Texte && s.x1 == x && s.y1 == Y1(rang) && s.texte != "  \u00A0:")
           r.emplace_back(s.texte, s.police.souligne);
     return r;
   }
@@ -102,9 +102,9 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
   EXPECT_EQ(TextesA(t, 10000, Y1(12)), std::vector<QString>{"c11"});
   EXPECT_EQ(TextesA(t, 10000, Y1(16)), std::vector<QString>{"c12"});
   EXPECT_EQ(TextesA(t, 10000, Y1(40)), std::vector<QString>{"c108"});
-  EXPECT_EQ(TextesA(t, 700, Y1(0)), std::vector<QString>{"Latitude de départ (L1) :"});
-  EXPECT_EQ(TextesA(t, 8100, Y1(20)), std::vector<QString>{"L2 :"});
-  EXPECT_TRUE(Texte(t, "Si  G2 - G1 < 0° :")->police.gras);
+  EXPECT_EQ(TextesA(t, 700, Y1(0)), std::vector<QString>{"Latitude de départ (L1)\u00A0:"});
+  EXPECT_EQ(TextesA(t, 8100, Y1(20)), std::vector<QString>{"L2\u00A0:"});
+  EXPECT_TRUE(Texte(t, "Si  G2 - G1 < 0°\u00A0:")->police.gras);
   const auto boites = DeGenre(t, Trace::Genre::Boite);
   EXPECT_EQ(boites.size(), 15u);
   EXPECT_NE(Boite(t, 9957, Y1(32) - 33, 11078, Y1(32) + 223), nullptr);
@@ -179,7 +179,7 @@ TEST_F(FeuillesRoute, Page2) {
   const Trace* titre = Texte(t, TitreDistanceEtCap);
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->x1, 3658);
-  EXPECT_EQ(TextesA(t, 700, Y2(3)), std::vector<QString>{"Latitude de départ (L1) :"});
+  EXPECT_EQ(TextesA(t, 700, Y2(3)), std::vector<QString>{"Latitude de départ (L1)\u00A0:"});
   EXPECT_EQ(TextesA(t, 3200, Y2(3)), std::vector<QString>{"c3"});
   EXPECT_EQ(TextesA(t, 10000, Y2(6)), std::vector<QString>{"c10"});
   EXPECT_TRUE(TextesA(t, 2800, Y2(20)).empty());
@@ -229,7 +229,7 @@ TEST_F(FeuillesRoute, Page2) {
   for (double rang : {65, 67, 69, 71}) EXPECT_EQ(TextesA(t, 10000, Y2(rang)), std::vector<QString>{"           °"});
   EXPECT_EQ(TextesA(t, 10000, Y2(38)), std::vector<QString>{"           °"});
   EXPECT_TRUE(TextesA(t, 2800, Y2(20)).empty());
-  EXPECT_EQ(TextesA(t, 700, Y2(70)), std::vector<QString>{"    °   x 60 :"});
+  EXPECT_EQ(TextesA(t, 700, Y2(70)), std::vector<QString>{"    °   x 60\u00A0:"});
 }
 
 // The frames on A4 (11907 x 17010 twips): page 1 at 1.125 from (115.875, 2844.5625) without
@@ -285,7 +285,7 @@ TEST_F(FeuillesRoute, ImpressionSurA4) {
     } else {
       EXPECT_NEAR(titre->x1 + titre->x2 / 2, c.ox + s * LargeurRoute / 2, 1) << "centred";
     }
-    const Trace* premier = Texte(t, "Latitude de départ (L1) :");
+    const Trace* premier = Texte(t, "Latitude de départ (L1)\u00A0:");
     ASSERT_NE(premier, nullptr);
     EXPECT_EQ(premier->police.taille, c.texte);
     EXPECT_EQ(premier->x1, X(0));

@@ -97,13 +97,13 @@ TEST(RouteTextes, Formats) {
     EXPECT_EQ(TexteAltitudeRoute(hauteur), attendu) << hauteur;
 
   const TextesMilles m = TextesDistanceEnMilles(36.0 + 37.0 / 60);
-  EXPECT_EQ(m.degres, "36°   x 60 :");
+  EXPECT_EQ(m.degres, "36°   x 60\u00A0:");
   EXPECT_EQ(m.degresMilles, "2160 miles");
   EXPECT_EQ(m.minutes, "37'");
   EXPECT_EQ(m.minutesMilles, "    37 miles");
   EXPECT_EQ(m.milles, "2197 miles");
   const TextesMilles zero = TextesDistanceEnMilles(0.0);
-  EXPECT_EQ(zero.degres, "  0°   x 60 :");
+  EXPECT_EQ(zero.degres, "  0°   x 60\u00A0:");
   EXPECT_EQ(zero.degresMilles, Blancs(6) + "0 miles");
   EXPECT_EQ(zero.minutes, "  0'");
   EXPECT_EQ(zero.milles, Blancs(6) + "0 miles");
@@ -121,7 +121,7 @@ TEST_F(Route, EnonceEtCanevasVierge) {
   const std::pair<int, std::string> enonce[] = {
       {3, "  45°   0' N"}, {4, "  10°   0' W"}, {5, "  40°   0' N"}, {6, "  60°   0' W"},
       {7, angle}, {8, angle}, {10, angle}, {13, angle}, {108, angle},
-      {207, altitude}, {208, altitude}, {209, "    °   x 60 :"}, {210, milles},
+      {207, altitude}, {208, altitude}, {209, "    °   x 60\u00A0:"}, {210, milles},
       {211, "    '"}, {212, milles}, {213, milles},
       {303, Blancs(11) + "°"}, {304, Blancs(11) + "°"},
   };
@@ -158,7 +158,7 @@ TEST_F(Route, ExempleOrdinaire) {
       {7, "  60°   0'"}, {8, "  10°   0'"}, {9, "  50°   0'"}, {10, "  50°   0'"},
       {11, "  45°   0' N"}, {12, "  40°   0' N"}, {13, "    5°   0'"}, {108, "  50°   0'"},
       {207, "53° 23'"}, {208, "36° 37'"},
-      {209, "36°   x 60 :"}, {210, "2160 miles"}, {211, "37'"}, {212, "    37 miles"},
+      {209, "36°   x 60\u00A0:"}, {210, "2160 miles"}, {211, "37'"}, {212, "    37 miles"},
       {213, "2197 miles"},
       {300, "- 0,45"}, {301, "+0,59"}, {302, "+0,14"}, {303, "  79,5°"}, {304, "280,5°"},
   };
@@ -294,7 +294,7 @@ TEST_F(Route, Refus) {
   EXPECT_TRUE(meme.BoutonAide());
   EXPECT_TRUE(meme.IconeExclamation());
   EXPECT_EQ(meme.texte,
-            "     Le point de départ et le point d'arrivée sont sur le même méridien !\r\n\n"
+            "     Le point de départ et le point d'arrivée sont sur le même méridien\u00A0!\r\n\n"
             "     Les Tables de Dieumegard ne peuvent être utilisées dans ce cas. En effet la Table 1 "
             "ne donne pas de solution pour AHao = 0°.\r\n\n"
             "     La route orthodromique se confond avec le méridien qui est un arc de grand cercle.");
@@ -302,7 +302,7 @@ TEST_F(Route, Refus) {
   EXPECT_EQ(loin.contexteAide, 27);
   EXPECT_TRUE(loin.BoutonAide());
   EXPECT_EQ(loin.texte,
-            "     La distance orthodromique est supérieure à 90° (5400 miles) !\r\n\n     Ce logiciel "
+            "     La distance orthodromique est supérieure à 90° (5400 miles)\u00A0!\r\n\n     Ce logiciel "
             "ne prend pas en compte cette utilisation particulière des tables de navigation.");
 }
 

@@ -115,9 +115,9 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
   const QString& page1 = textes[0];
   const QString& page2 = textes[1];
   EXPECT_TRUE(ContientSansBlancs(page1, TitreCalculsPreliminaires));
-  for (const char* t : {"Latitude de départ (L1) :", "45° 0' N", "10° 0' W", "40° 0' N",
-                        "60° 0' W", "Calcul de G2 - G1 :", "G2 - G1 : 50° 0'",
-                        "Calcul de l'angle au pôle (P) :", "Angle au Pôle : 50° 0'"})
+  for (const char* t : {"Latitude de départ (L1)\u00A0:", "45° 0' N", "10° 0' W", "40° 0' N",
+                        "60° 0' W", "Calcul de G2 - G1\u00A0:", "G2 - G1 : 50° 0'",
+                        "Calcul de l'angle au pôle (P)\u00A0:", "Angle au Pôle : 50° 0'"})
     EXPECT_TRUE(ContientSansBlancs(page1, QString::fromUtf8(t))) << t;
   EXPECT_TRUE(ContientSansBlancs(page2, TitreDistanceEtCap));
   for (const char* t : {"53° 23'", "2197 miles", "280,5°", "36° 37'", "Route = 360° - Z : 280,5°",
@@ -160,12 +160,12 @@ TEST_F(RouteBoutEnBout, CanevasVierge) {
   const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
       impressions.Chemin(), "Canevas de route orthodromique", {false, false});
   ASSERT_EQ(textes.size(), 2u);
-  for (const char* t : {TitreCalculsPreliminaires, "Calcul de L2 +/- L1 :", "359° 60'",
-                        "-Si G2 - G1 > 180°, P = 360° - (G2 - G1)."})
+  for (const char* t : {TitreCalculsPreliminaires, "Calcul de L2 +/- L1\u00A0:", "359° 60'",
+                        "– Si G2 - G1 > 180°, P = 360° - (G2 - G1)."})
     EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromUtf8(t))) << t;
   for (const char* t : {TitreDistanceEtCap, "CALCUL DE he - TABLES DE DIEUMEGARD.",
                         "CALCUL DE LA ROUTE - TABLES DE BATAILLE.", "89° 60'",
-                        "Route = 180° - Z :", "x 60 :", "miles"})
+                        "Route = 180° - Z\u00A0:", "x 60\u00A0:", "miles"})
     EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromUtf8(t))) << t;
 }
 

@@ -59,13 +59,13 @@ class FenetresPermanente : public EssaiFenetreDocument {
       if (a("Tables d'interpolation") && a("Aux passages") && a("Levers et couchers"))
         return "garde astres";
     }
-    if (a("TRANSFORMATION DES UNITES DE TEMPS EN LONGITUDE")) return "temps";
-    if (a("TRANSFORMATION DE LA LONGITUDE EN UNITES DE TEMPS")) {
+    if (a("TRANSFORMATION DES UNITÉS DE TEMPS EN LONGITUDE")) return "temps";
+    if (a("TRANSFORMATION DE LA LONGITUDE EN UNITÉS DE TEMPS")) {
       if (a("    0° à 36°") && a("144° à 180°")) return "0°";
       if (a("180° à 216°") && a("324° à 360°")) return "180°";
-      if (a("ARGUMENT : MINUTES DE LONGITUDE")) return "minutes";
+      if (a("ARGUMENT\u00A0: MINUTES DE LONGITUDE")) return "minutes";
     }
-    if (a("TABLES D'INTERPOLATION GENERALES"))
+    if (a("TABLES D'INTERPOLATION GÉNÉRALES"))
       for (int m = 0; m < 60; m += 2)
         if (a(TitreMinuteInterpolation(m)) && a(TitreMinuteInterpolation(m + 1)))
           return std::to_string(m);

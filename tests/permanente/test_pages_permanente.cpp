@@ -140,13 +140,13 @@ class DessinConversion : public BlocNeuf {
 
 TEST_F(DessinConversion, Page1EcranEntiereDansLImage) {
   const std::vector<Trace> s = Ecran(1);
-  const char* titre = "TRANSFORMATION DES UNITES DE TEMPS EN LONGITUDE";
+  const char* titre = "TRANSFORMATION DES UNITÉS DE TEMPS EN LONGITUDE";
   // H = 140: B1 = 210, B2 = 1890.
   std::vector<Attendu> t = {
       {titre, 6232 - 73 * 47, 0, nullptr, 10, true},
-      {"ARGUMENT : HEURE DE TEMPS", 4740, 350},
-      {"ARGUMENT : MINUTES DE TEMPS", 2200, 2030},
-      {"ARGUMENT : SECONDES DE TEMPS", 6970, 2030},
+      {"ARGUMENT\u00A0: HEURE DE TEMPS", 4740, 350},
+      {"ARGUMENT\u00A0: MINUTES DE TEMPS", 2200, 2030},
+      {"ARGUMENT\u00A0: SECONDES DE TEMPS", 6970, 2030},
       {"  7", 3260, 1330},  // 7 h: column 1, row 2
       {"105   00", 3740, 1330},
       {"  0", 1060, 1050},
@@ -194,9 +194,9 @@ TEST_F(DessinConversion, PagesDesDegresEtDesMinutesALEcran) {
   {
     const std::vector<Trace> s = Ecran(2);
     Verifie(s,
-            {{"TRANSFORMATION DE LA LONGITUDE EN UNITES DE TEMPS", 6232 - 73 * 49, 0, nullptr, 10,
+            {{"TRANSFORMATION DE LA LONGITUDE EN UNITÉS DE TEMPS", 6232 - 73 * 49, 0, nullptr, 10,
               true},
-             {"ARGUMENT : DEGRES DE LONGITUDE", 4550, 450},
+             {"ARGUMENT\u00A0: DEGRÉS DE LONGITUDE", 4550, 450},
              {"    0° à 36°", 1720, 825},
              {"  36° à 72°", 3620, 825},
              {"144° à 180°", 9320, 825},
@@ -231,7 +231,7 @@ TEST_F(DessinConversion, PagesDesDegresEtDesMinutesALEcran) {
     // keep their halves.
     const std::vector<Trace> s = Ecran(4);
     Verifie(s,
-            {{"ARGUMENT : MINUTES DE LONGITUDE", 4600, 471},
+            {{"ARGUMENT\u00A0: MINUTES DE LONGITUDE", 4600, 471},
              {"0,00", 3270, 942},
              {"0,25", 3900, 942},
              {"0,75", 5300, 942},
@@ -275,12 +275,12 @@ TEST_F(DessinConversion, PagesImprimeesRemplissentLeurDessin) {
   }
   // Page 1: X = -395, H = 180, B1 = 1530, B2 = 4320.
   Verifie(SurPapier(1),
-          {{"ARGUMENT : HEURE DE TEMPS", 4345, 1755},
+          {{"ARGUMENT\u00A0: HEURE DE TEMPS", 4345, 1755},
            {"heure      degrés", 545, 2115},
            {"h", 835, 2537, "Arial", 7},
            {"  0", 665, 2700},
            {"    0   00", 1145, 2700},
-           {"ARGUMENT : MINUTES DE TEMPS", 1805, 4545},
+           {"ARGUMENT\u00A0: MINUTES DE TEMPS", 1805, 4545},
            {"Minutes", 1285, 4905},
            {"m", 1620, 5687, "Arial", 7},
            {"  0", 1455, 5850},
@@ -338,7 +338,7 @@ TEST_F(DessinInterpolation, Ecran) {
   const Rect e = Etendue(s.traces);
   EXPECT_LE(e.x2, 12000);
   EXPECT_LE(e.y2, 7935);
-  EXPECT_EQ(TexteA(s.traces, "TABLES D'INTERPOLATION GENERALES", 0, 0), nullptr);
+  EXPECT_EQ(TexteA(s.traces, "TABLES D'INTERPOLATION GÉNÉRALES", 0, 0), nullptr);
 }
 
 TEST_F(DessinInterpolation, Papier) {
@@ -348,7 +348,7 @@ TEST_F(DessinInterpolation, Papier) {
   SurfaceEnregistreuse s = Papier();
   DessinePage(s, d, interpolation::PageInterpolation(),
               interpolation::GeometrieInterpolation(SupportPage::Papier));
-  const Trace* titre = s.Texte("TABLES D'INTERPOLATION GENERALES");
+  const Trace* titre = s.Texte("TABLES D'INTERPOLATION GÉNÉRALES");
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->y1, 0);
   EXPECT_EQ(titre->x1, (12230 - titre->x2) / 2) << "centred";

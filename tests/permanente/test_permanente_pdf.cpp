@@ -29,9 +29,11 @@ namespace {
 
 // The same with the blanks left out: pdftotext runs a short blank into its neighbours (" 5 m").
 bool LigneContientSansBlancs(const QStringList& lignes, QString attendu) {
-  attendu.remove(' ');
+  // Non-breaking spaces too: pdftotext may give them back as blanks.
+  const auto blanc = [](QChar c) { return c.isSpace(); };
+  attendu.removeIf(blanc);
   return std::any_of(lignes.begin(), lignes.end(),
-                     [&](QString l) { return l.remove(' ').contains(attendu); });
+                     [&](QString l) { return l.removeIf(blanc).contains(attendu); });
 }
 
 // The first row of a table stands close under the tall unit marks (° and '), and pdftotext
@@ -84,7 +86,7 @@ TEST_F(PermanentePdf, Conversion) {
   // Page 1: the upper table's rows (five hours across), then the lower tables' rows (minutes m
   // and m + 30, as minutes of time, then as seconds).
   QStringList texte = PageMiseEnPage(pdf, 2).split('\n');
-  EXPECT_TRUE(LigneContient(texte, "TRANSFORMATION DES UNITES DE TEMPS EN LONGITUDE"));
+  EXPECT_TRUE(LigneContient(texte, "TRANSFORMATION DES UNITÉS DE TEMPS EN LONGITUDE"));
   for (int r = 0; r < 5; ++r) {
     QStringList l;
     for (int i = 0; i < 5; ++i)
@@ -147,7 +149,7 @@ TEST_F(PermanentePdf, Interpolation) {
     calcul->Minute = MinutePageImpressionInterpolation(page);
     CalculeInterpolation(*calcul);
     const QStringList texte = pages[page].split('\n');
-    EXPECT_TRUE(LigneContient(texte, "TABLES D'INTERPOLATION GENERALES")) << page;
+    EXPECT_TRUE(LigneContient(texte, "TABLES D'INTERPOLATION GÉNÉRALES")) << page;
     const QString titres = Simplifie(TitreMinuteInterpolation(calcul->Minute)) + " " +
                            Simplifie(TitreMinuteInterpolation(calcul->Minute + 1));
     EXPECT_TRUE(LigneContientSansBlancs(texte, titres)) << titres.toStdString();

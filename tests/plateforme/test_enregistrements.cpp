@@ -176,14 +176,14 @@ TEST(FichierEnregistrementsEssai, SeulUnFichierOrdinaireDeTailleRaisonnableEstLu
       {"dossier.dat", "(un dossier porte ce nom)"},
       {"fifo.dat", "(ce n'est pas un fichier ordinaire)"},  // never waits for a writer
       {"zero.dat", "(ce n'est pas un fichier ordinaire)"},  // never reads without end
-      {"grand.dat", "(fichier trop grand : plus de 64 octets)"},
+      {"grand.dat", "(fichier trop grand\u00A0: plus de 64 octets)"},
   };
   for (const auto& c : cas) {
     const auto lu = LitFichier(dossier / c.nom, 64);
     ASSERT_FALSE(lu) << c.nom;
     EXPECT_EQ(lu.Erreur().nature, ErreurFichier::Nature::Lecture) << c.nom;
-    EXPECT_EQ(lu.Erreur().message, "Le fichier \"" + (dossier / c.nom).string() +
-                                       "\" ne peut pas être lu " + c.cause + ".");
+    EXPECT_EQ(lu.Erreur().message, "Le fichier «\u00A0" + (dossier / c.nom).string() +
+                                       "\u00A0» ne peut pas être lu " + c.cause + ".");
     const auto enregistrements = FichierEnregistrements::Ouvre(dossier / c.nom, 16, 64);
     EXPECT_FALSE(enregistrements) << c.nom;
   }
@@ -305,20 +305,20 @@ TEST_F(EcritureEntiere, LAncienFichierNEstNommeQueSIlYEnAUn) {
     bool interrompue;  // failed just before the rename, else for want of its folder
     const char* fin;   // of the message, after the path
   } cas[] = {
-      {"ancien.dat", true, "\" n'a pas pu être enregistré (écriture interrompue). L'ancien fichier "
+      {"ancien.dat", true, "\u00A0» n'a pas pu être enregistré (écriture interrompue). L'ancien fichier "
                            "est conservé."},
-      {"lien vers l'ancien.dat", true, "\" n'a pas pu être enregistré (écriture interrompue). "
+      {"lien vers l'ancien.dat", true, "\u00A0» n'a pas pu être enregistré (écriture interrompue). "
                                        "L'ancien fichier est conservé."},
-      {"nouveau.dat", true, "\" n'a pas pu être enregistré (écriture interrompue)."},
-      {"lien vers rien.dat", true, "\" n'a pas pu être enregistré (écriture interrompue)."},
-      {"absent/nouveau.dat", false, "\" n'a pas pu être enregistré (dossier introuvable)."},
+      {"nouveau.dat", true, "\u00A0» n'a pas pu être enregistré (écriture interrompue)."},
+      {"lien vers rien.dat", true, "\u00A0» n'a pas pu être enregistré (écriture interrompue)."},
+      {"absent/nouveau.dat", false, "\u00A0» n'a pas pu être enregistré (dossier introuvable)."},
   };
   FixeControleAvantRenommage([](const fs::path&) { return false; });
   for (const auto& c : cas) {
     const fs::path chemin = dossier / c.nom;
     const auto erreur = EcritFichierEntier(chemin, OctetsDe("nouveau"));
     ASSERT_TRUE(erreur) << c.nom;
-    EXPECT_EQ(erreur->message, "Le fichier \"" + chemin.string() + c.fin) << c.nom;
+    EXPECT_EQ(erreur->message, "Le fichier «\u00A0" + chemin.string() + c.fin) << c.nom;
     EXPECT_EQ(erreur->cause, c.interrompue ? CauseErreurSysteme(ECANCELED) : CauseErreurSysteme(ENOENT));
   }
   EXPECT_EQ(ContenuFichier(dossier / "ancien.dat"), "ancien");
@@ -344,7 +344,7 @@ TEST_F(EcritureEntiere, CeQuiPrendLaPlacePendantLEcritureEstGarde) {
     ASSERT_TRUE(place) << c.quoi;
     ASSERT_EQ(place->Refus(), "") << c.quoi;
     ASSERT_TRUE(erreur) << c.quoi;
-    EXPECT_EQ(erreur->message, "Le fichier \"" + chemin.string() + "\" n'a pas pu être enregistré (" +
+    EXPECT_EQ(erreur->message, "Le fichier «\u00A0" + chemin.string() + "\u00A0» n'a pas pu être enregistré (" +
                                    c.cause + ").")
         << c.quoi;
     EXPECT_EQ(place->Intacte(), "") << c.quoi;
@@ -462,13 +462,13 @@ TEST_F(DossierUtilisateur, LEcritureFaitLesDossiersDesFichiersDuProgramme) {
       {"lien qui ne mène nulle part",
        [&] { fs::create_directory_symlink(utilisateur / "ailleurs", utilisateur / "Veltaris"); },
        utilisateur / "Veltaris" / pratique,
-       "le dossier « " + (utilisateur / "Veltaris").string() + " » ne peut pas être créé : " +
+       "le dossier «\u00A0" + (utilisateur / "Veltaris").string() + "\u00A0» ne peut pas être créé\u00A0: " +
            CauseErreurSysteme(EEXIST),
        {}},
       {"fichier à la place d'un dossier plus haut",
        [&] { EcritContenu(utilisateur / "Veltaris", "pas un dossier"); },
        utilisateur / "Veltaris" / pratique,
-       "le dossier « " + (utilisateur / "Veltaris").string() + " » ne peut pas être créé : " +
+       "le dossier «\u00A0" + (utilisateur / "Veltaris").string() + "\u00A0» ne peut pas être créé\u00A0: " +
            CauseErreurSysteme(EEXIST),
        {}},
       {"hors des dossiers du programme", [] {}, utilisateur / "absent" / "f.dat",
@@ -496,8 +496,8 @@ TEST_F(DossierUtilisateur, LEcritureFaitLesDossiersDesFichiersDuProgramme) {
       ASSERT_TRUE(erreur) << quoi;
       EXPECT_EQ(erreur->nature, ErreurFichier::Nature::Ecriture) << quoi;
       EXPECT_EQ(erreur->cause, c.refus) << quoi;
-      EXPECT_EQ(erreur->message, "Le fichier \"" + c.fichier.string() +
-                                     "\" n'a pas pu être enregistré (" + c.refus + ").")
+      EXPECT_EQ(erreur->message, "Le fichier «\u00A0" + c.fichier.string() +
+                                     "\u00A0» n'a pas pu être enregistré (" + c.refus + ").")
           << quoi;
       EXPECT_EQ(NomsDans(utilisateur.Chemin()), avant) << quoi << " : nothing made";
       EXPECT_FALSE(fs::exists(utilisateur / "ailleurs")) << quoi << " : the link's end not made";

@@ -409,7 +409,7 @@ TEST_F(ImprimantePDFEssai, LimiteDeTailleRienNEstGarde) {
     } catch (const ErreurEcriture& e) {
       const std::string cause = e.what();
       EXPECT_NE(cause.find(CauseErreurSysteme(EFBIG)), std::string::npos) << cause;
-      EXPECT_NE(cause.find("« " + sortie.string() + " »"), std::string::npos) << cause;
+      EXPECT_NE(cause.find("«\u00A0" + sortie.string() + "\u00A0»"), std::string::npos) << cause;
     }
     // Said once: the end of the run does not throw it again.
     if (pdf.DocumentOuvert()) {
@@ -443,8 +443,8 @@ TEST_F(ImprimantePDFEssai, DisqueReellementPlein) {
   } catch (const ErreurEcriture& e) {
     EXPECT_EQ(e.Numero(), ENOSPC);
     const std::string cause = e.what();
-    EXPECT_NE(cause.find(" : " + CauseErreurSysteme(ENOSPC) + "."), std::string::npos) << cause;
-    EXPECT_NE(cause.find("« " + sortie.string() + " »"), std::string::npos) << cause;
+    EXPECT_NE(cause.find("\u00A0: " + CauseErreurSysteme(ENOSPC) + "."), std::string::npos) << cause;
+    EXPECT_NE(cause.find("«\u00A0" + sortie.string() + "\u00A0»"), std::string::npos) << cause;
   }
   if (pdf.DocumentOuvert()) {
     EXPECT_NO_THROW(pdf.FinDocument());
@@ -464,8 +464,8 @@ TEST_F(ImprimantePDFEssai, DossierImpossibleNomme) {
     ImprimeTexte(pdf, "Lune");
     ADD_FAILURE() << "no error";
   } catch (const ErreurEcriture& e) {
-    EXPECT_EQ(std::string(e.what()), "Le dossier des impressions « " + impossible.string() +
-                                         " » ne peut pas être créé : un fichier porte déjà le "
+    EXPECT_EQ(std::string(e.what()), "Le dossier des impressions «\u00A0" + impossible.string() +
+                                         "\u00A0» ne peut pas être créé\u00A0: un fichier porte déjà le "
                                          "nom d'un des dossiers du chemin.");
   }
   EXPECT_NO_THROW(pdf.FinDocument());

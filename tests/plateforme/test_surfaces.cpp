@@ -292,7 +292,7 @@ TEST(TemoinDessin, EncreMotParMotAvecLaPoliceDeLaSurface) {
   s.PrintSuite("     ");
   s.FontUnderline = true;
   s.CurrentX = 1000;
-  s.PrintSuite("Deuxième correction :");
+  s.PrintSuite("Deuxième correction\u00A0:");
   ASSERT_EQ(temoin.textes.size(), 6u);
   const Trace &h = temoin.textes[0], &prime = temoin.textes[1], &virgule = temoin.textes[2],
               &mots = temoin.textes[3], &blancs = temoin.textes[4], &souligne = temoin.textes[5];

@@ -292,7 +292,7 @@ TEST(Aide, BoutonAideDesBoitesSansFermer) {
   InstalleAideProgramme();
   plateforme::Message m;
   m.texte = QStringLiteral("     Texte");
-  m.titre = QStringLiteral("ATTENTION MISE A JOUR RECOMMANDEE !");
+  m.titre = QStringLiteral("ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!");
   m.fichierAide = FichierAideDuProgramme();
   m.contexteAide = 2000;
   m.boutonAide = true;
@@ -324,7 +324,7 @@ TEST(Aide, ToucheF1DansUneBoiteOuvreSonContexte) {
     const char* page;
   };
   const Cas cas[] = {
-      {"VOTRE PROGRAMME EST A JOUR !", plateforme::Boutons::OuiNon, 2000, true,
+      {"VOTRE PROGRAMME EST À JOUR\u00A0!", plateforme::Boutons::OuiNon, 2000, true,
        "secondes_mise_a_jour.html"},
       {"Impression de la page de garde.", plateforme::Boutons::OKAnnuler, 100, true,
        "garde_annuelle.html"},

@@ -126,7 +126,7 @@ TEST(CadreImpressionTextes, MessagesDuCadre) {
             "     L'impression se fait en dehors des marges définies, ce qui va entraîner "
             "l'utilisation de  2 pages.\r\n\n"
             "     Voulez-vous poursuivre l'impression, ou l'annuler et modifier la valeur des "
-            "marges ?");
+            "marges\u00A0?");
   EXPECT_NE(TexteDebordementPages(12).find("l'utilisation de  12 pages."), std::string::npos);
   EXPECT_EQ(TexteErreurImprimante(),
             "     Votre système ne supporte pas cette configuration.\r\n \r\n"

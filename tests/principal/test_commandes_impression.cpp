@@ -48,7 +48,7 @@ TEST_F(CommandesImpression, PageDeGardePermanente) {
   scenario.RepondOK().LaisseFaire();
   p.Commande(QStringLiteral("GardeStationnée"));
   const Message q = Boites(scenario).at(0);
-  EXPECT_EQ(q.texte, QStringLiteral("    Voulez-vous imprimer une page de garde ?"));
+  EXPECT_EQ(q.texte, QStringLiteral("    Voulez-vous imprimer une page de garde\u00A0?"));
   EXPECT_EQ(q.titre, QStringLiteral("Impression de la page de garde."));
   EXPECT_EQ(q.contexteAide, 101);
   EXPECT_EQ(q.boutons, Boutons::OKAnnuler);

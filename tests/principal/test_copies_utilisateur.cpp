@@ -110,8 +110,8 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
     // The box shows the text's "\r\n" as one line break.
     const QString attendue =
         QString::fromStdString(textes::FichierSecondesIllisible(
-                                   "Le fichier \"" + Installee().string() +
-                                   "\" ne peut pas être lu (accès refusé)."))
+                                   "Le fichier «\u00A0" + Installee().string() +
+                                   "\u00A0» ne peut pas être lu (accès refusé)."))
             .remove(QLatin1Char('\r'));
     if (!titres.empty() && Boites(s)[0].texte != attendue)
       faute("boîte de démarrage : " + Boites(s)[0].texte.toStdString());
@@ -166,7 +166,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
       maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
   const fs::path copieListe = maison / ".local" / "share" / "Veltaris" / "CorrectionsTT.dat";
   const std::string cause =
-      "le dossier « " + (maison / ".local").string() + " » ne peut pas être créé : accès refusé";
+      "le dossier «\u00A0" + (maison / ".local").string() + "\u00A0» ne peut pas être créé\u00A0: accès refusé";
   d.DateHeureExercice = 2460482.5;  // 21 June 2024, 0 h
 
   const auto travail = [&]() -> std::string {
@@ -184,15 +184,15 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     plateforme::Scenario s;
     s.RepondOK();
     auto entree = std::make_unique<EntreeExercice>(MembreEntreeSoleil(), d, nullptr);
-    if (TitresBoites(s) != std::vector<QString>{"ERREUR D'ENREGISTREMENT !"}) {
+    if (TitresBoites(s) != std::vector<QString>{"ERREUR D'ENREGISTREMENT\u00A0!"}) {
       faute("boîtes à l'ouverture : " + std::to_string(TitresBoites(s).size()));
     } else {
       attendu("boîte à l'ouverture", Boites(s)[0].texte.toStdString(),
               "     Les données de l'exercice sont lues dans le fichier installé avec le "
-              "programme : " + pratique.string() +
+              "programme\u00A0: " + pratique.string() +
                   ".\n\n     Les données saisies ne pourront pas être enregistrées dans " +
                   copiePratique.string() + " (" + cause +
-                  ") : les exercices reprendront celles du fichier installé.");
+                  ")\u00A0: les exercices reprendront celles du fichier installé.");
     }
     const auto etiquette = [&](const char* nom) {
       return entree->Etiquette(QString::fromUtf8(nom))->text().toStdString();
@@ -207,7 +207,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
       faute("changement sans refus");
     } else {
       attendu("refus du changement", Boites(s)[1].texte.toStdString(),
-              "     Impossible d'enregistrer les données de l'exercice : " +
+              "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
                   copiePratique.string() + " (" + cause + ").");
     }
     entree.reset();
@@ -226,7 +226,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     if (lignes != static_cast<int>(CorrectionsTTInstallees().size()))
       faute("lignes de la liste : " + std::to_string(lignes));
     if (actifs != std::vector<bool>(3, false)) faute("une modification est proposée");
-    if (TitresBoites(e) != std::vector<QString>{"Erreur d'enregistrement de T.A.I. - U.T.C. !"}) {
+    if (TitresBoites(e) != std::vector<QString>{"Erreur d'enregistrement de T.A.I. - U.T.C.\u00A0!"}) {
       faute("boîtes de l'éditeur : " + std::to_string(TitresBoites(e).size()));
     } else {
       attendu("boîte de l'éditeur", Boites(e)[0].texte.toStdString(),
@@ -237,7 +237,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     }
     const auto r = AjouteObservationTT(d, 2027, 7, "38");
     attendu("ajout", r.message,
-            "     Le fichier \"" + copieListe.string() + "\" n'a pas pu être enregistré (" +
+            "     Le fichier «\u00A0" + copieListe.string() + "\u00A0» n'a pas pu être enregistré (" +
                 cause + ").");
 
     if (!fs::is_empty(maison.Chemin())) faute("écrit dans le dossier personnel");
@@ -348,8 +348,8 @@ TEST_F(InstallationLectureSeule, FichierTempQuiNeSeVidePasDitPourquoi) {
   ASSERT_FALSE(Boites(scenario).empty());
   EXPECT_EQ(TitresBoites(scenario).front(), QStringLiteral("Fichier de travail"));
   EXPECT_EQ(Boites(scenario).front().texte.toStdString(),
-            "     Le fichier de travail « " + temp.string() +
-                " » n'a pas pu être vidé (ce n'est pas un fichier ordinaire). La mise à jour des "
+            "     Le fichier de travail «\u00A0" + temp.string() +
+                "\u00A0» n'a pas pu être vidé (ce n'est pas un fichier ordinaire). La mise à jour des "
                 "secondes intercalaires pourrait échouer.");
   EXPECT_TRUE(fs::is_fifo(temp));
 }

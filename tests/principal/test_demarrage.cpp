@@ -85,10 +85,10 @@ TEST_F(BlocNeuf, JourDeLaDerniereObservationArrondiAuJour) {
     double jourJulien;
     const char* texte;
   } cas[] = {
-      {2461406.5, "Vendredi, 1 janvier 2027"},  // single precision puts it 25 min before 0 h
-      {2454832.5, "Jeudi, 1 janvier 2009"},     // ... and here 25 min after
-      {2457570.5, "Vendredi, 1 juillet 2016"},
-      {2461041.5, "Jeudi, 1 janvier 2026"},     // exact in single precision
+      {2461406.5, "Vendredi, 1er janvier 2027"},  // single precision puts it 25 min before 0 h
+      {2454832.5, "Jeudi, 1er janvier 2009"},     // ... and here 25 min after
+      {2457570.5, "Vendredi, 1er juillet 2016"},
+      {2461041.5, "Jeudi, 1er janvier 2026"},     // exact in single precision
   };
   for (const auto& c : cas) {
     const double x = AnneeDecimaleDe(c.jourJulien);

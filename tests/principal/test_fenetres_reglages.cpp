@@ -194,7 +194,7 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(Fichier().size(), 0u) << "nothing written before the end";
     EXPECT_EQ(w.windowTitle(), " Choix de l'impression recto verso");
-    EXPECT_EQ(Texte(w, "Label1"), "Mode d'impression en cours : Impression simple page.");
+    EXPECT_EQ(Texte(w, "Label1"), "Mode d'impression en cours\u00A0: Impression simple page.");
     Clique(w, "Command2");
     EXPECT_EQ(Fichier().size(), 0u) << "nothing written before the end";
   });
@@ -456,7 +456,7 @@ TEST_F(Reglages, FormatRefuseNeDonneJamaisUnCodeSansLigne) {
                          "format de feuille, ou qu'elle n'est pas correctement connectée.\r \r"
                          "      Vérifiez que l'imprimante Imprimante 1 est correctement "
                          "connectée, puis sélectionnez un autre format de feuille.\r \r"
-                         "      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
+                         "      Cliquez sur «\u00A0Renoncer\u00A0» pour renoncer à utiliser une imprimante.");
   EXPECT_EQ(m.contexteAide, 973);
   EXPECT_EQ(imprimantes[0]->codesRecus, (std::vector<int16_t>{40, 40, 9}));
   EXPECT_EQ(d.ImprimanteConfiguree, VRAI);

@@ -313,7 +313,7 @@ TEST_F(Impression, CauseConnueNommeeSansPanneauFenetreOuverte) {
   DossierTemporaire dossier;
   const std::filesystem::path image = dossier / "Bataille1.bmp";
   EcritContenu(image, "BM pas une image");
-  const std::string dossierPdf = "« /impressions »";
+  const std::string dossierPdf = "«\u00A0/impressions\u00A0»";
   struct Cas {
     const char* quoi;
     std::function<void(ImprimanteEnregistreuse&)> prepare;
@@ -329,14 +329,14 @@ TEST_F(Impression, CauseConnueNommeeSansPanneauFenetreOuverte) {
     };
   };
   const std::string tropGrand = "Le fichier PDF n'a pas pu être écrit dans le dossier " +
-                                dossierPdf + " : " + plateforme::CauseErreurSysteme(EFBIG) + ".";
+                                dossierPdf + "\u00A0: " + plateforme::CauseErreurSysteme(EFBIG) + ".";
   const std::string plein = "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossierPdf +
-                            " : " + plateforme::CauseErreurSysteme(ENOSPC) + ".";
+                            "\u00A0: " + plateforme::CauseErreurSysteme(ENOSPC) + ".";
   const std::string refuse = "Le fichier PDF ne peut pas être créé dans le dossier " + dossierPdf +
-                             " : " + plateforme::CauseErreurSysteme(EACCES) + ".";
+                             "\u00A0: " + plateforme::CauseErreurSysteme(EACCES) + ".";
   const Cas cas[] = {
       {"damaged label picture on page 3", [](ImprimanteEnregistreuse&) {}, true, 3u,
-       "Image illisible", "     L'image « " + image.string() + " » ne peut pas être lue"},
+       "Image illisible", "     L'image «\u00A0" + image.string() + "\u00A0» ne peut pas être lue"},
       {"PDF past the file-size limit", ecriture(tropGrand, EFBIG), false, 13u,
        "Fichier PDF trop grand", "     " + tropGrand},
       {"full disk", ecriture(plein, ENOSPC), false, 13u, "Disque plein", "     " + plein},
@@ -638,5 +638,5 @@ TEST_F(Impression, SextantAbsentNommeLImage) {
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
   ASSERT_EQ(scenario.Demandes().size(), 2u);
   EXPECT_EQ(scenario.Demandes()[1].message.titre, "Image illisible");
-  EXPECT_TRUE(scenario.Demandes()[1].message.texte.startsWith("     L'image « "));
+  EXPECT_TRUE(scenario.Demandes()[1].message.texte.startsWith("     L'image «\u00A0"));
 }

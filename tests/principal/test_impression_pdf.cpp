@@ -212,9 +212,9 @@ TEST_F(ImpressionPDF, DebordementAnnuleNEcritAucunFichier) {
 // so, naming the folder, never the printer settings; no test panel; ImpressionAbandonnee is set
 // and no partial PDF is left.
 TEST_F(ImpressionPDF, FichierTropGrandSignaleEtRienNEstGarde) {
-  const std::string attendu = "     Le fichier PDF n'a pas pu être écrit dans le dossier « " +
+  const std::string attendu = "     Le fichier PDF n'a pas pu être écrit dans le dossier «\u00A0" +
                               (dossier / "Impressions").string() +
-                              " » : " + plateforme::CauseErreurSysteme(EFBIG) + ".";
+                              "\u00A0»\u00A0: " + plateforme::CauseErreurSysteme(EFBIG) + ".";
   ScenarioVerifie scenario;
   scenario.RepondAvec([&](const Message& m) {
     EXPECT_EQ(m.titre.toStdString(), "Fichier PDF trop grand");

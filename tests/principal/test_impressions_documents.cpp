@@ -207,7 +207,7 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
   DossierTemporaire impressions;
   const std::filesystem::path intacte = impressions / "Bataille1.bmp";
   std::filesystem::copy_file(image, intacte);
-  const std::string dossierPdf = "« " + (impressions / "Impressions").string() + " »";
+  const std::string dossierPdf = "«\u00A0" + (impressions / "Impressions").string() + "\u00A0»";
 
   enum class Panne { ImageEndommagee, ImageCoupee, LimiteTaille, Imprimante };
   const std::uintmax_t tailleImage = std::filesystem::file_size(intacte);
@@ -220,7 +220,7 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
     int panneaux;       // test panels opened
     bool fenetreOuverte;
   };
-  const std::string illisible = "     L'image « " + image.string() + " » ne peut pas être lue";
+  const std::string illisible = "     L'image «\u00A0" + image.string() + "\u00A0» ne peut pas être lue";
   const Cas cas[] = {
       {"damaged label picture", Panne::ImageEndommagee, 0, QStringLiteral("Image illisible"),
        illisible, 0, true},
@@ -235,7 +235,7 @@ TEST_F(ImpressionsDocuments, UneCauseConnueLaisseLaFenetreOuverte) {
       {"PDF past the file-size limit", Panne::LimiteTaille, 0,
        QStringLiteral("Fichier PDF trop grand"),
        "     Le fichier PDF n'a pas pu être écrit dans le dossier " + dossierPdf +
-           " : " + plateforme::CauseErreurSysteme(EFBIG) + ".",
+           "\u00A0: " + plateforme::CauseErreurSysteme(EFBIG) + ".",
        0, true},
       {"printer refusing the third job", Panne::Imprimante, 0,
        QString::fromUtf8(TitreParametresIncompatibles), TexteErreurImprimante(), 1, false},

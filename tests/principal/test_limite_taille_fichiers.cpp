@@ -116,7 +116,7 @@ TEST(LimiteTailleFichiers, EcrituresEntieresEchouentSansRienLaisser) {
     const auto e = EcritEnregistrementExercice(d);
     if (!e) fautes += "exercice écrit; ";
     else if (e->message.find("(" + cause + ")") == std::string::npos)
-      fautes += "exercice : " + e->message + "; ";
+      fautes += "exercice\u00A0: " + e->message + "; ";
     return fautes;
   });
   EXPECT_EQ(compte, "");

@@ -432,7 +432,7 @@ TEST_F(BlocNeuf, ImageIllisibleEtReglagesDuCadreGardes) {
   SurfaceEnregistreuse ecran;
   DessinePage(ecran, d, p, g);
   EXPECT_TRUE(ABoite(ecran, 100, 200, 3100, 1700));
-  const Trace* absente = ecran.Texte("Image absente ou illisible :");
+  const Trace* absente = ecran.Texte("Image absente ou illisible\u00A0:");
   const Trace* fichier = ecran.Texte("Images et fichiers Pack 1/Absente.bmp");
   ASSERT_NE(absente, nullptr);
   ASSERT_NE(fichier, nullptr);

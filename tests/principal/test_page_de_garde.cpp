@@ -152,11 +152,11 @@ TEST_F(EcranOuvertureFenetre, AvertissementMiseAJourNommeLeJour) {
   plateforme::OuvreModal(ecran, nullptr);
   EXPECT_EQ(ordre, (std::vector<std::string>{"imprimante"}));
   EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
-  ASSERT_EQ(TitresBoites(scenario_), (std::vector<QString>{"ATTENTION MISE A JOUR RECOMMANDEE !",
+  ASSERT_EQ(TitresBoites(scenario_), (std::vector<QString>{"ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!",
                                                           "AVERTISSEMENT IMPORTANT"}));
   const plateforme::Message m = Boites(scenario_)[0];
   EXPECT_TRUE(m.texte.contains(
-      QStringLiteral("La dernière mise à jour de ce fichier date du Vendredi, 1 janvier 2027.")))
+      QStringLiteral("La dernière mise à jour de ce fichier date du Vendredi, 1er janvier 2027.")))
       << m.texte.toStdString();
   EXPECT_EQ(m.contexteAide, 2000);
   EXPECT_TRUE(m.boutonAide);
@@ -170,7 +170,7 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesVide) {
   scenario_.Remplit([&](QWidget&) { ecran->FinPageDeGarde(); }).RepondOK().RepondOK();
   plateforme::OuvreModal(ecran, nullptr);
   EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
-  ASSERT_EQ(TitresBoites(scenario_), (std::vector<QString>{"ATTENTION MISE A JOUR RECOMMANDEE !",
+  ASSERT_EQ(TitresBoites(scenario_), (std::vector<QString>{"ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!",
                                                           "AVERTISSEMENT IMPORTANT"}));
   EXPECT_FALSE(Boites(scenario_)[0].texte.contains(QStringLiteral("date du")));
   EXPECT_TRUE(Boites(scenario_)[0].texte.contains(QStringLiteral("aucune observation")));
@@ -200,14 +200,14 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesEndommageSignaleUneFois) {
   plateforme::OuvreModal(ecran, nullptr);
   // Read up to its last good record (1 January 2017): behind, so the update warning follows.
   ASSERT_EQ(TitresBoites(scenario_),
-            (std::vector<QString>{"Fichier inutilisable", "ATTENTION MISE A JOUR RECOMMANDEE !",
+            (std::vector<QString>{"Fichier inutilisable", "ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!",
                                   "AVERTISSEMENT IMPORTANT"}));
   const QString endommage = Boites(scenario_)[0].texte;
-  for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2", "1 janvier 2017",
+  for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2", "1er janvier 2017",
                               "fournies avec lui", "ne modifiera pas ce fichier"})
     EXPECT_TRUE(endommage.contains(QString::fromUtf8(attendu))) << attendu << " in "
                                                                  << endommage.toStdString();
-  EXPECT_TRUE(Boites(scenario_)[1].texte.contains(QStringLiteral("date du Dimanche, 1 janvier 2017.")))
+  EXPECT_TRUE(Boites(scenario_)[1].texte.contains(QStringLiteral("date du Dimanche, 1er janvier 2017.")))
       << Boites(scenario_)[1].texte.toStdString();
   EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
 }

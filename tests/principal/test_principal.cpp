@@ -227,7 +227,7 @@ TEST_F(FenetrePrincipale, SecondesIntercalaires) {
   EXPECT_TRUE(Ouvertures().empty());
   ASSERT_EQ(Boites(scenario_).size(), 1u);
   const plateforme::Message q = Boites(scenario_)[0];
-  EXPECT_EQ(q.titre, QStringLiteral("VOTRE PROGRAMME EST A JOUR !"));
+  EXPECT_EQ(q.titre, QStringLiteral("VOTRE PROGRAMME EST À JOUR\u00A0!"));
   EXPECT_EQ(q.boutons, plateforme::Boutons::OuiNon);
   EXPECT_EQ(q.icone, plateforme::Icone::Question);
   EXPECT_TRUE(q.boutonAide);

@@ -30,7 +30,7 @@ TEST(MessageParametreRefuse, LignesSepareesParUnBlancEtUnRetourChariot) {
             "feuille, ou qu'elle n'est pas correctement connectée.\r \r"
             "      Vérifiez que l'imprimante HP est correctement connectée, puis sélectionnez "
             "un autre format de feuille.\r \r"
-            "      Cliquez sur 'Renoncer' pour renoncer à utiliser une imprimante.");
+            "      Cliquez sur «\u00A0Renoncer\u00A0» pour renoncer à utiliser une imprimante.");
   // The menu twins do not name a give-up button.
   EXPECT_EQ(ParagraphesFormatRefuse(false, "HP").size(), 2u);
   EXPECT_EQ(ParagraphesQualiteRefusee(false, "HP").size(), 2u);
@@ -49,7 +49,7 @@ TEST(QuestionConfiguration, TexteExact) {
             "     À tout moment, le réglage des paramètres d'impression pourra être ajusté à "
             "nouveau à partir du menu principal.\r\n\n"
             "     L'aide en ligne est activée en cliquant sur la touche F1.\r\n\n"
-            "     Voulez-vous poursuivre la configuration de l'impression ?");
+            "     Voulez-vous poursuivre la configuration de l'impression\u00A0?");
 }
 
 TEST(CaseMarge, MiseAJour) {

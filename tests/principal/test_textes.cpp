@@ -26,12 +26,12 @@ TEST(Textes, AvertissementPrecisionExact) {
       "planètes, ELP 2000-82B pour la Lune), celles des étoiles par les formules de l'UAI à "
       "partir du catalogue Hipparcos.\r \n"
       "     Comparés à l'éphéméride JPL DE405 de 1961 à 2059, les angles horaires et les "
-      "déclinaisons calculés s'en écartent au plus de :\r\n\n" +
+      "déclinaisons calculés s'en écartent au plus de\u00A0:\r\n\n" +
       onze + "- 0,3 seconde d'arc pour le point vernal et 0,6 pour le Soleil et Vénus\r\n" + onze +
       "- 0,7 seconde d'arc pour Saturne et 0,8 pour Jupiter\r\n" + onze +
       "- 1,2 seconde d'arc pour Mars et 1,5 pour la Lune.\r\n\n"
       "     Ces écarts sont bien inférieurs au dixième de minute d'arc (6 secondes) auquel les "
-      "tables sont imprimées : l'erreur d'une valeur lue est celle de son arrondi.";
+      "tables sont imprimées\u00A0: l'erreur d'une valeur lue est celle de son arrondi.";
   EXPECT_EQ(textes::AvertissementPrecision(), attendu);
   EXPECT_STREQ(textes::kTitreAvertissement, "AVERTISSEMENT IMPORTANT");
 }
@@ -121,12 +121,12 @@ TEST(Textes, ChiffresDeLaPrecisionCeuxDeLaTable) {
 }
 
 TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
-  const std::string avec = textes::AvertissementMiseAJourSecondes("Vendredi, 1 janvier 2027");
-  EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du Vendredi, 1 "
+  const std::string avec = textes::AvertissementMiseAJourSecondes("Vendredi, 1er janvier 2027");
+  EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du Vendredi, 1er "
                       "janvier 2027.\r\n\n"),
             std::string::npos);
   EXPECT_EQ(avec.rfind("     L'ajustement du temps universel coordonné (U.T.C.)", 0), 0u);
-  EXPECT_TRUE(avec.ends_with("cliquant sur 'Secondes intercalaires' dans le menu principal."));
+  EXPECT_TRUE(avec.ends_with("cliquant sur «\u00A0Secondes intercalaires\u00A0» dans le menu principal."));
   EXPECT_NE(avec.find("\r\n\n     Pour une précision optimale du logiciel, veuillez remettre à jour "
                       "le fichier où sont stockées les données concernant les secondes "
                       "intercalaires.\r\n\n"),
@@ -151,7 +151,7 @@ TEST(Textes, NoticeNommeLesDeuxFichiersDuDossier) {
 TEST(Textes, QuestionSecondesAJour) {
   EXPECT_EQ(textes::QuestionSecondesAJour(),
             "     Votre fichier de secondes intercalaires est à jour.\r\n\n"
-            "     Voulez-vous quand même modifier ce fichier ?");
+            "     Voulez-vous quand même modifier ce fichier\u00A0?");
 }
 
 TEST(Textes, MentionsSixParagraphes) {

@@ -75,7 +75,7 @@ TEST_F(DateHeureExercice, CalendrierGardeLHeureDeLExercice) {
   Exercice(2009, 5, 3, 14, 5, 30);
   const std::string texteAppelant = d.DateTexte;
   Calendrier([&](CalendrierPerpetuelExercice& c) {
-    EXPECT_EQ(c.windowTitle().toStdString(), "Date actuelle : " + texteAppelant);
+    EXPECT_EQ(c.windowTitle().toStdString(), "Date actuelle\u00A0: " + texteAppelant);
     EXPECT_EQ(c.Label2->text().toStdString(), texteAppelant);
     EXPECT_EQ(c.Text2->text(), QStringLiteral("2009"));
     EXPECT_EQ(c.Combo1->currentText(), QStringLiteral("Mai"));
@@ -145,7 +145,7 @@ TEST_F(DateHeureExercice, CalendrierGrillesEtReports) {
     c.Command1[c.PremierJourGrille() + 28]->click();
     EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi, 29 février 2008"));
     c.Text2->setText(QStringLiteral("2009"));
-    EXPECT_EQ(c.Label2->text(), QStringLiteral("Dimanche, 1 mars 2009"));
+    EXPECT_EQ(c.Label2->text(), QStringLiteral("Dimanche, 1er mars 2009"));
     c.Command2->click();
   });
   EXPECT_EQ(d.DateHeureExercice, Instant(2009, 3, 1, 8, 0, 0));
@@ -156,7 +156,7 @@ TEST_F(DateHeureExercice, CalendrierOctobre1582EtAnneesZero) {
   Calendrier([&](CalendrierPerpetuelExercice& c) {
     c.Text2->setText(QStringLiteral("1582"));
     c.Combo1->setCurrentIndex(9);
-    EXPECT_TRUE(c.Label2->text().endsWith(QStringLiteral(", 1 octobre 1582")));
+    EXPECT_TRUE(c.Label2->text().endsWith(QStringLiteral(", 1er octobre 1582")));
     std::vector<int> jours;
     for (int i = 0; i < 42; ++i)
       if (c.Command1[i]->isEnabled()) jours.push_back(c.Command1[i]->text().toInt());
@@ -216,7 +216,7 @@ TEST_F(DateHeureExercice, CalendrierAnneeTapeeEtRefusee) {
   EXPECT_EQ(d.CalendrierValide, FAUX);
   const auto boites = Boites(scenario);
   ASSERT_GE(boites.size(), 2u);
-  EXPECT_EQ(boites[0].titre, QStringLiteral("FORMAT DE DATE INVALIDE !"));
+  EXPECT_EQ(boites[0].titre, QStringLiteral("FORMAT DE DATE INVALIDE\u00A0!"));
   EXPECT_EQ(boites[1].texte, QStringLiteral("     L'année doit être comprise entre 1900 et 2100."));
   EXPECT_EQ(boites[1].contexteAide, 5);
 }

@@ -284,7 +284,7 @@ TEST_F(DialoguesExercice, EnregistrementImpossible) {
   plateforme::FixeControleAvantRenommage(nullptr);
   ASSERT_EQ(Boites(scenario).size(), 1u);
   EXPECT_EQ(Boites(scenario)[0].texte.toStdString(),
-            "     Impossible d'enregistrer les données de l'exercice : " + Fichier().string() +
+            "     Impossible d'enregistrer les données de l'exercice\u00A0: " + Fichier().string() +
                 " (écriture interrompue).");
   EXPECT_EQ(Boites(scenario)[0].icone, plateforme::Icone::Exclamation);
   EXPECT_EQ(d.Collimation, 5.0f) << "the value chosen stays for this run";

@@ -144,9 +144,9 @@ TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
     const auto lu = LitEnregistrementExercice(*bloc);
     if (!lu) {
       faute("lu sans erreur");
-    } else if (lu->message != "     Impossible de lire les données de l'exercice : " +
+    } else if (lu->message != "     Impossible de lire les données de l'exercice\u00A0: " +
                                   Fichier().string() + " (" + cause +
-                                  ").\r\n\n     Ce fichier est laissé tel quel : les données "
+                                  ").\r\n\n     Ce fichier est laissé tel quel\u00A0: les données "
                                   "saisies ne pourront pas y être enregistrées.") {
       faute("message de lecture : " + lu->message);
     }
@@ -155,7 +155,7 @@ TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
     const auto ecrit = EcritEnregistrementExercice(*bloc);
     if (!ecrit) {
       faute("écrit par-dessus");
-    } else if (ecrit->message != "     Impossible d'enregistrer les données de l'exercice : " +
+    } else if (ecrit->message != "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
                                      Fichier().string() + " (" + cause + ").") {
       faute("message d'écriture : " + ecrit->message);
     }
@@ -329,7 +329,7 @@ TEST_F(EnregistrementExercice, EcritureImpossibleSignaleeEtFichierIntact) {
   const auto erreur = EcritEnregistrementExercice(d);
   plateforme::FixeControleAvantRenommage(nullptr);
   ASSERT_TRUE(erreur);
-  EXPECT_EQ(erreur->message, "     Impossible d'enregistrer les données de l'exercice : " +
+  EXPECT_EQ(erreur->message, "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
                                 Fichier().string() + " (écriture interrompue).");
   EXPECT_EQ(ContenuFichier(Fichier()), Fixture) << "the old record is left whole";
   EXPECT_EQ(d.Collimation, 7.0f) << "the shared variables keep the values";

@@ -126,7 +126,7 @@ TEST_F(EntreesExercice, SansFichierLeSoleilMontreDesZerosEtEcritUnEnregistrement
   ASSERT_FALSE(fs::exists(Fichier()));
   auto f = Ouvre(MembreEntreeSoleil);
   EXPECT_EQ(f->objectName(), QStringLiteral("EntreeSoleil"));
-  EXPECT_EQ(f->windowTitle(), QStringLiteral(" Droite de hauteur - Soleil  : saisie des données"));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral(" Droite de hauteur - Soleil\u00A0: saisie des données"));
   EXPECT_EQ(ContexteAideDe(f.get()), 37);
   EXPECT_EQ(f->size(), QSize(482, 413));
   EXPECT_EQ(f->focusWidget(), f->Command1);
@@ -167,23 +167,23 @@ TEST_F(EntreesExercice, PlacesTabulationEtPremierFocusDesSixFenetres) {
                                        "Command5", "Command6", "Command7", "Command8",
                                        "Command9", "Command10", "Option1", "Option2"};
   const Cas cas[] = {
-      {MembreEntreeSoleil, " Droite de hauteur - Soleil  : saisie des données", {482, 413}, 37,
+      {MembreEntreeSoleil, " Droite de hauteur - Soleil\u00A0: saisie des données", {482, 413}, 37,
        modele},
-      {MembreEntreeEtoile, " Droite de hauteur - étoile  : saisie des données", {482, 403}, 42,
+      {MembreEntreeEtoile, " Droite de hauteur - étoile\u00A0: saisie des données", {482, 403}, 42,
        modele},
-      {MembreEntreePlanete, " Droite de hauteur - Planète  : saisie des données", {482, 420},
+      {MembreEntreePlanete, " Droite de hauteur - Planète\u00A0: saisie des données", {482, 420},
        43,
        {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
         "Command8", "Combo1", "Command10", "Option1", "Option2"}},
-      {MembreEntreeLune, " Droite de hauteur - Lune  : saisie des données", {482, 420}, 46,
+      {MembreEntreeLune, " Droite de hauteur - Lune\u00A0: saisie des données", {482, 420}, 46,
        modele},
       {MembreEntreeMeridienne,
-       " Calcul de la latitude par l'observation du Soleil : saisie des données",
+       " Calcul de la latitude par l'observation du Soleil\u00A0: saisie des données",
        {482, 334},
        36,
        {"Command1", "Command2", "Command3", "Option1", "Option2", "Command4", "Command5",
         "Command6", "Command7", "Command8", "Command10"}},
-      {MembreEntreePolaire, "Le point par l'observation de l'Étoile Polaire : saisie des données",
+      {MembreEntreePolaire, "Le point par l'observation de l'Étoile Polaire\u00A0: saisie des données",
        {482, 329},
        47,
        {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
@@ -368,7 +368,7 @@ TEST_F(EntreesExercice, ModeDeuxSansOptionAvecLaHauteurSaisie) {
 TEST_F(EntreesExercice, LuneMonteUneHauteurSaisieSousUnDegreSansLEcrire) {
   Stocke([](Définitions& r) { r.HauteurInstrumentaleSaisie = 0.5f; });
   auto f = Ouvre(MembreEntreeLune);
-  EXPECT_EQ(f->windowTitle(), QStringLiteral(" Droite de hauteur - Lune  : saisie des données"));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral(" Droite de hauteur - Lune\u00A0: saisie des données"));
   EXPECT_EQ(Texte(*f, "Label7"), QStringLiteral("    1°   0,0'"));
   EXPECT_EQ(Lu()->HauteurInstrumentaleSaisie, 0.5f) << "the file keeps the stored value";
   f->Command1->click();
@@ -670,7 +670,7 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     auto f = Ouvre(MembreEntreeSoleil);
     ASSERT_EQ(Boites(scenario).size(), avant + 1) << "said once at loading";
     const auto lecture = Boites(scenario)[avant];
-    EXPECT_EQ(lecture.titre, QStringLiteral("ERREUR DE LECTURE !"));
+    EXPECT_EQ(lecture.titre, QStringLiteral("ERREUR DE LECTURE\u00A0!"));
     EXPECT_EQ(lecture.icone, plateforme::Icone::Exclamation);
     EXPECT_TRUE(lecture.texte.contains(QString::fromStdString(Fichier().string() + " " + cause)))
         << lecture.texte.toStdString();
@@ -680,9 +680,9 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     scenario.RepondOK();
     f->Option2->setChecked(true);
     ASSERT_EQ(Boites(scenario).size(), avant + 2);
-    EXPECT_EQ(Boites(scenario)[avant + 1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT !"));
+    EXPECT_EQ(Boites(scenario)[avant + 1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT\u00A0!"));
     EXPECT_EQ(Boites(scenario)[avant + 1].texte.toStdString(),
-              "     Impossible d'enregistrer les données de l'exercice : " + Fichier().string() +
+              "     Impossible d'enregistrer les données de l'exercice\u00A0: " + Fichier().string() +
                   " " + cause + ".");
     EXPECT_TRUE(fs::is_directory(Fichier()) && fs::is_empty(Fichier()));
     EXPECT_TRUE(fs::is_empty(utilisateur.Chemin())) << "nothing written for the user";
@@ -710,7 +710,7 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
   scenario.RepondAvec(f1);
   f->Option2->setChecked(true);
   EXPECT_EQ(TitresBoites(scenario),
-            (std::vector<QString>{"ERREUR DE LECTURE !", "ERREUR D'ENREGISTREMENT !"}));
+            (std::vector<QString>{"ERREUR DE LECTURE\u00A0!", "ERREUR D'ENREGISTREMENT\u00A0!"}));
   ASSERT_EQ(pages.size(), 2u);
   std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système"};
   for (int numero = 1; numero < 256; ++numero) {
@@ -722,9 +722,12 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
     EXPECT_EQ(p.ancre, "fichier");
     EXPECT_EQ(p.titre, "Les exercices");
     EXPECT_EQ(p.enHaut.toStdString(), "Le fichier des exercices") << "opened at its section";
-    const QString section = p.texte.mid(p.texte.indexOf(QStringLiteral("Le fichier des exercices")));
-    EXPECT_TRUE(section.contains(QStringLiteral("ERREUR DE LECTURE !")) &&
-                section.contains(QStringLiteral("ERREUR D'ENREGISTREMENT !")));
+    // The help names the boxes by their titles, whatever blank it sets before « ! ».
+    const auto blancs = [](QString t) { return t.replace(QChar(0x00A0), u' '); };
+    const QString section =
+        blancs(p.texte.mid(p.texte.indexOf(QStringLiteral("Le fichier des exercices"))));
+    EXPECT_TRUE(section.contains(blancs(QStringLiteral("ERREUR DE LECTURE\u00A0!"))) &&
+                section.contains(blancs(QStringLiteral("ERREUR D'ENREGISTREMENT\u00A0!"))));
     for (const std::string& cause : causes)
       EXPECT_TRUE(section.contains(QString::fromStdString(cause))) << "no advice for « " << cause << " »";
   }
