@@ -866,13 +866,13 @@ TEST_F(FenetresCorrectionsTT, LOuvertureLitLaListeUneFoisEtNEcritRien) {
   const Cas cas[] = {
       {"sound user's copy", Observations{{k1erJanvier2009, 34}}, 1, nullptr, nullptr},
       {"damaged user's copy", Observations{{k1erJanvier2009, 34}, {1800.0, 33}}, 1,
-       "Fichier de T.A.I. - U.T.C. endommagé !",
+       "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
        [](const fs::path& copie) {
-         return "     Le fichier des secondes intercalaires « " + copie.string() +
-                " » est endommagé : son enregistrement n° 2 n'est pas une observation valable.";
+         return "     Le fichier des secondes intercalaires «\u00A0" + copie.string() +
+                "\u00A0» est endommagé\u00A0: son enregistrement n° 2 n'est pas une observation valable.";
        }},
       {"user's copy that cannot be made, once", std::nullopt, 2,
-       "Erreur d'enregistrement de T.A.I. - U.T.C. !",
+       "Erreur d'enregistrement de T.A.I. - U.T.C.\u00A0!",
        [&](const fs::path& copie) {
          return "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec "
                 "le programme" + nb + ": «" + nb + installee.string() + nb +
