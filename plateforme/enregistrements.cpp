@@ -1,6 +1,7 @@
 #include "plateforme/enregistrements.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -457,6 +458,7 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   const auto refus = [](const fs::path& d, int numero) {
     return "le dossier « " + d.string() + " » ne peut pas être créé : " + CauseErreurSysteme(numero);
   };
+  const auto utilisateur = DossierDonneesUtilisateur();
   // Up to the nearest folder that is there; what stands in the way of a folder is refused.
   std::vector<fs::path> manquants;
   for (fs::path d = dossier; !d.empty(); d = d.parent_path()) {
@@ -467,7 +469,7 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
     }
     // ENOTDIR: a file stands higher up the path; it is met and named on the way up.
     if (errno != ENOENT && errno != ENOTDIR) return refus(d, errno);
-    if (manquants.empty() && !EstDans(chemin, DossierDonneesUtilisateur()) &&
+    if (manquants.empty() && !(utilisateur && EstDans(chemin, *utilisateur)) &&
         !EstDans(chemin, DossierProgramme()))
       return std::nullopt;  // not a file of the program: the write says its folder is missing
     manquants.push_back(d);
@@ -630,11 +632,41 @@ fs::path DossierProgramme() {
 
 void FixeDossierProgramme(std::optional<fs::path> dossier) { DossierProgrammeFixe() = std::move(dossier); }
 
-fs::path DossierDonneesUtilisateur() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "Veltaris";
+namespace {
+
+// The home folder: HOME when it is an absolute path, otherwise the account's in the password
+// database when that one is. A relative HOME (or none, once taken for /tmp) would put the user's
+// files under wherever the program was started, /tmp say, where another user could make the
+// folders first and link the program's files to files of the user's.
+std::optional<fs::path> DossierPersonnel() {
   const char* maison = std::getenv("HOME");
-  return fs::path(maison && *maison ? maison : "/tmp") / ".local" / "share" / "Veltaris";
+  if (maison && fs::path(maison).is_absolute()) return fs::path(maison);
+  std::vector<char> tampon(4096);
+  for (;;) {
+    struct passwd compte {};
+    struct passwd* trouve = nullptr;
+    const int numero = ::getpwuid_r(::getuid(), &compte, tampon.data(), tampon.size(), &trouve);
+    if (numero == ERANGE && tampon.size() < (1u << 20)) {
+      tampon.resize(tampon.size() * 2);
+      continue;
+    }
+    if (numero != 0 || !trouve || !trouve->pw_dir || !fs::path(trouve->pw_dir).is_absolute())
+      return std::nullopt;
+    return fs::path(trouve->pw_dir);
+  }
+}
+
+// The user's data folder as the messages name it when there is none: where it would be.
+constexpr const char* kDossierDonneesSansMaison = "~/.local/share/Veltaris";
+
+}  // namespace
+
+std::optional<fs::path> DossierDonneesUtilisateur() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "Veltaris";
+  const auto maison = DossierPersonnel();
+  if (!maison) return std::nullopt;
+  return *maison / ".local" / "share" / "Veltaris";
 }
 
 bool DossierProgrammeInscriptible() {
@@ -665,7 +697,13 @@ fs::path CheminInstalle(std::string_view cheminAncien) {
 Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
   const fs::path installe = CheminInstalle(cheminAncien);
   if (DossierProgrammeInscriptible()) return installe;
-  const fs::path utilisateur = JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
+  const auto dossier = DossierDonneesUtilisateur();
+  // Nowhere to keep a change: the installed file is read in place, as when the folder cannot be
+  // made.
+  if (!dossier)
+    return EchecEcriture(JointCheminDonnees(kDossierDonneesSansMaison, cheminAncien),
+                         kCauseSansDossierPersonnel, false);
+  const fs::path utilisateur = JointCheminDonnees(*dossier, cheminAncien);
   struct stat etat {};
   if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;
   // The user's copy starts as the installed one, copied whole, or not at all: a copy made from
@@ -687,9 +725,12 @@ Resultat<CheminLecture> PrepareCheminALire(std::string_view cheminAncien) {
   return CheminLecture{CheminInstalle(cheminAncien), chemin.Erreur()};
 }
 
-fs::path CheminModifiable(std::string_view cheminAncien) {
+Resultat<fs::path> CheminModifiable(std::string_view cheminAncien) {
   auto chemin = PrepareCheminModifiable(cheminAncien);
-  return chemin ? *chemin : JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
+  if (chemin || chemin.Erreur().nature != ErreurFichier::Nature::Lecture) return chemin;
+  const auto dossier = DossierDonneesUtilisateur();
+  if (!dossier) return chemin;
+  return JointCheminDonnees(*dossier, cheminAncien);
 }
 
 }  // namespace plateforme

@@ -81,6 +81,11 @@ class EcrivainChamps {
 // The French cause of a system error number, as the messages give it ("disque plein").
 std::string CauseErreurSysteme(int numero);
 
+// The cause a refusal gives, that no system error number gives, for a user without a home folder,
+// who has no data folder of their own.
+inline constexpr const char* kCauseSansDossierPersonnel =
+    "aucun dossier personnel\u00a0: HOME n'est pas un chemin absolu et le compte n'en a pas";
+
 struct ErreurFichier {
   enum class Nature { Absent, Lecture, Ecriture };
   Nature nature;
@@ -192,8 +197,12 @@ std::filesystem::path DossierProgramme();
 // Tests: another program folder, or std::nullopt for the executable's folder again.
 void FixeDossierProgramme(std::optional<std::filesystem::path> dossier);
 
-// The user's data folder: $XDG_DATA_HOME/Veltaris, or ~/.local/share/Veltaris.
-std::filesystem::path DossierDonneesUtilisateur();
+// The user's data folder: $XDG_DATA_HOME/Veltaris when XDG_DATA_HOME is an absolute path (a
+// relative one is ignored), otherwise ~/.local/share/Veltaris, the home folder ~ being HOME when
+// it is an absolute path, otherwise the account's home in the password database when that one is.
+// std::nullopt when there is no such home: the user then has no data folder (never a folder
+// taken from wherever the program was started, nor one that every user can write).
+std::optional<std::filesystem::path> DossierDonneesUtilisateur();
 
 // True when the program can create files in the program folder.
 bool DossierProgrammeInscriptible();
@@ -213,12 +222,15 @@ std::filesystem::path CheminInstalle(std::string_view cheminAncien);
 // installed copy is first copied, whole whatever its size, when the user has none yet (the
 // folder is then made). When the installed copy is there but cannot be read (nature Lecture: its
 // path and the cause) or the copy cannot be written (nature Ecriture: the user's path and why,
-// as when the user's data folder cannot be made), the error, and nothing is written.
+// as when the user's data folder cannot be made, or when there is none: the path is then named
+// from ~/.local/share/Veltaris and the cause is kCauseSansDossierPersonnel), the error, and
+// nothing is written.
 Resultat<std::filesystem::path> PrepareCheminModifiable(std::string_view cheminAncien);
 // The same for a file that is only ever written whole, whose installed contents do not matter
 // (the scratch file, the print settings): when the installed copy cannot be read, the user's
-// path all the same, as a write in a writable program folder replaces an unreadable file.
-std::filesystem::path CheminModifiable(std::string_view cheminAncien);
+// path all the same, as a write in a writable program folder replaces an unreadable file; the
+// other errors as PrepareCheminModifiable gives them (no user's data folder, a copy not written).
+Resultat<std::filesystem::path> CheminModifiable(std::string_view cheminAncien);
 
 // The file to read of a file that the program writes: PrepareCheminModifiable's; when the user's
 // copy cannot be written, the installed file, read in place, with that error in `nonModifiable`:

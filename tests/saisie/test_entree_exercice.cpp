@@ -712,7 +712,8 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
   EXPECT_EQ(TitresBoites(scenario),
             (std::vector<QString>{"ERREUR DE LECTURE !", "ERREUR D'ENREGISTREMENT !"}));
   ASSERT_EQ(pages.size(), 2u);
-  std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système"};
+  std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système",
+                                   plateforme::kCauseSansDossierPersonnel};
   for (int numero = 1; numero < 256; ++numero) {
     const std::string cause = plateforme::CauseErreurSysteme(numero);
     if (!cause.starts_with("erreur système ")) causes.insert(cause);
@@ -725,8 +726,10 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
     const QString section = p.texte.mid(p.texte.indexOf(QStringLiteral("Le fichier des exercices")));
     EXPECT_TRUE(section.contains(QStringLiteral("ERREUR DE LECTURE !")) &&
                 section.contains(QStringLiteral("ERREUR D'ENREGISTREMENT !")));
+    // The help shows a non-breaking space as any other (toPlainText).
     for (const std::string& cause : causes)
-      EXPECT_TRUE(section.contains(QString::fromStdString(cause))) << "no advice for « " << cause << " »";
+      EXPECT_TRUE(section.contains(QString::fromStdString(cause).replace(QChar::Nbsp, u' ')))
+          << "no advice for « " << cause << " »";
   }
   f.reset();
 }
