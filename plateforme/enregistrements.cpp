@@ -445,18 +445,32 @@ bool EstDans(const fs::path& chemin, const fs::path& dossier) {
   return true;
 }
 
+// What stands at `d`, where a folder must be and is not, as the refusal names it: a regular file,
+// a link that leads nowhere, or anything else that is not a folder (a FIFO, a device, a link to a
+// file…).
+std::string CauseAuLieuDUnDossier(const fs::path& d) {
+  struct stat etat {};
+  if (::lstat(d.c_str(), &etat) != 0) return CauseErreurSysteme(errno);  // gone meanwhile
+  if (S_ISREG(etat.st_mode)) return CauseErreurSysteme(EEXIST);
+  struct stat bout {};
+  if (S_ISLNK(etat.st_mode) && ::stat(d.c_str(), &bout) != 0 && errno == ENOENT)
+    return kCauseLienSansBout;
+  return kCausePasUnDossier;
+}
+
 // Makes the missing folders above a file that the program is about to write, when the file is
 // one of its own: in the user's data folder (made at the first write, with the folders above it)
 // or in the program folder. Elsewhere nothing is made: a folder named wrongly (a generator's
 // output) is reported missing, not invented. The folders of the path as given are made, before
 // its links are followed: a link is followed to a folder that is there, as by any open, but a
 // link that leads nowhere is refused, never made into the folder it names. std::nullopt when the
-// folder is there or made; otherwise why not, naming the folder that could not be made.
+// folder is there or made; otherwise why not, naming the folder that could not be made and what
+// stands in its place.
 std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   const fs::path dossier = chemin.parent_path();
   if (dossier.empty()) return std::nullopt;
-  const auto refus = [](const fs::path& d, int numero) {
-    return "le dossier « " + d.string() + " » ne peut pas être créé : " + CauseErreurSysteme(numero);
+  const auto refus = [](const fs::path& d, const std::string& cause) {
+    return "le dossier « " + d.string() + " » ne peut pas être créé : " + cause;
   };
   const auto utilisateur = DossierDonneesUtilisateur();
   // Up to the nearest folder that is there; what stands in the way of a folder is refused.
@@ -465,13 +479,16 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
     struct stat etat {};
     if (::stat(d.c_str(), &etat) == 0) {
       if (S_ISDIR(etat.st_mode)) break;
-      return refus(d, EEXIST);
+      return refus(d, CauseAuLieuDUnDossier(d));
     }
     // ENOTDIR: a file stands higher up the path; it is met and named on the way up.
-    if (errno != ENOENT && errno != ENOTDIR) return refus(d, errno);
+    const int numero = errno;
+    if (numero != ENOENT && numero != ENOTDIR) return refus(d, CauseErreurSysteme(numero));
     if (manquants.empty() && !(utilisateur && EstDans(chemin, *utilisateur)) &&
         !EstDans(chemin, DossierProgramme()))
       return std::nullopt;  // not a file of the program: the write says its folder is missing
+    // Missing, and yet something is there: a link that leads nowhere.
+    if (numero == ENOENT && ::lstat(d.c_str(), &etat) == 0) return refus(d, CauseAuLieuDUnDossier(d));
     manquants.push_back(d);
     if (!d.has_relative_path()) break;  // the root itself: its mkdir says why
   }
@@ -481,7 +498,7 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
     // Made meanwhile by another hand: good, when it is a folder; a dangling link is not.
     struct stat etat {};
     if (numero == EEXIST && ::stat(d->c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) continue;
-    return refus(*d, numero);
+    return refus(*d, numero == EEXIST ? CauseAuLieuDUnDossier(*d) : CauseErreurSysteme(numero));
   }
   return std::nullopt;
 }

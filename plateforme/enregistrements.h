@@ -81,8 +81,11 @@ class EcrivainChamps {
 // The French cause of a system error number, as the messages give it ("disque plein").
 std::string CauseErreurSysteme(int numero);
 
-// The cause a refusal gives, that no system error number gives, for a user without a home folder,
-// who has no data folder of their own.
+// Causes that no system error number gives: what stands where a folder must be made, when it is
+// neither a folder nor a regular file (a FIFO, a device, a link to a file…), or a symbolic link
+// that leads nowhere; a user without a home folder, who has no data folder of their own.
+inline constexpr const char* kCausePasUnDossier = "ce n'est pas un dossier";
+inline constexpr const char* kCauseLienSansBout = "un lien qui ne mène nulle part";
 inline constexpr const char* kCauseSansDossierPersonnel =
     "aucun dossier personnel\u00a0: HOME n'est pas un chemin absolu et le compte n'en a pas";
 
@@ -161,8 +164,9 @@ class FichierEnregistrements {
 // over it (over the file its symbolic links lead to; the links stay). A file of the program (in
 // the user's data folder or the program folder) has its missing folders made first, those of
 // the path as given (a link that leads nowhere is refused, not made into a folder); the error
-// then names the folder that could not be made and why. Elsewhere a missing folder is an error
-// ("dossier introuvable") and nothing is made. Only a regular file is
+// then names the folder that could not be made and why, saying what stands in its place.
+// Elsewhere a missing folder is an error ("dossier introuvable") and nothing is made. Only a
+// regular file is
 // replaced: a folder, a FIFO, a device or a socket at the path, or at the end of its links, is
 // refused with its cause and left as it is, without being opened. On any failure the old file is
 // left as it was, the temporary file is removed and the error is returned, its message saying

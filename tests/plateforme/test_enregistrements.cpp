@@ -497,10 +497,19 @@ TEST_F(DossierUtilisateur, LEcritureFaitLesDossiersDesFichiersDuProgramme) {
        utilisateur / "Veltaris" / pratique, "", utilisateur / "ailleurs" / pratique},
       {"lien qui ne mène nulle part",
        [&] { fs::create_directory_symlink(utilisateur / "ailleurs", utilisateur / "Veltaris"); },
-       utilisateur / "Veltaris" / pratique, refusVeltaris("un fichier porte déjà ce nom"), {}},
+       utilisateur / "Veltaris" / pratique, refusVeltaris(kCauseLienSansBout), {}},
       {"fichier à la place d'un dossier plus haut",
        [&] { EcritContenu(utilisateur / "Veltaris", "pas un dossier"); },
        utilisateur / "Veltaris" / pratique, refusVeltaris("un fichier porte déjà ce nom"), {}},
+      {"lien vers un fichier à la place d'un dossier",
+       [&] {
+         EcritContenu(utilisateur / "fichier", "pas un dossier");
+         fs::create_symlink(utilisateur / "fichier", utilisateur / "Veltaris");
+       },
+       utilisateur / "Veltaris" / pratique, refusVeltaris(kCausePasUnDossier), {}},
+      {"FIFO à la place d'un dossier",
+       [&] { ASSERT_EQ(::mkfifo((utilisateur / "Veltaris").c_str(), 0644), 0); },
+       utilisateur / "Veltaris" / pratique, refusVeltaris(kCausePasUnDossier), {}},
       {"hors des dossiers du programme", [] {}, utilisateur / "absent" / "f.dat",
        CauseErreurSysteme(ENOENT), {}},
   };

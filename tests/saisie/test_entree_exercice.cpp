@@ -713,6 +713,7 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
             (std::vector<QString>{"ERREUR DE LECTURE !", "ERREUR D'ENREGISTREMENT !"}));
   ASSERT_EQ(pages.size(), 2u);
   std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système",
+                                   plateforme::kCausePasUnDossier, plateforme::kCauseLienSansBout,
                                    plateforme::kCauseSansDossierPersonnel};
   for (int numero = 1; numero < 256; ++numero) {
     const std::string cause = plateforme::CauseErreurSysteme(numero);
