@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -402,6 +403,27 @@ void FixeControleAvantRenommage(std::function<bool(const fs::path&)> controle) {
 
 void IgnoreSignalTailleFichier() { ::signal(SIGXFSZ, SIG_IGN); }
 
+std::variant<FichierNeuf, int> CreeFichierNeuf(const fs::path& dossier, std::string_view prefixe) {
+  static constexpr std::string_view kSignes =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int essai = 0; essai < 100; ++essai) {
+    std::array<unsigned char, 6> hasard{};
+    if (::getrandom(hasard.data(), hasard.size(), 0) != static_cast<ssize_t>(hasard.size())) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    std::string nom(prefixe);
+    for (const unsigned char h : hasard) nom += kSignes[h % kSignes.size()];
+    const fs::path chemin = dossier / nom;
+    // The mode passes through the umask (and the folder's default ACL), as for any new file:
+    // mkstemp would give 0600 whatever the user asked for. O_EXCL never follows a link there.
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return FichierNeuf{fd, chemin};
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 namespace {
 
 // Every byte of the buffer, or the system error number that stopped it.
@@ -493,6 +515,7 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
     if (!d.has_relative_path()) break;  // the root itself: its mkdir says why
   }
   for (auto d = manquants.rbegin(); d != manquants.rend(); ++d) {
+    // The mode passes through the umask, as for any folder the user makes.
     if (::mkdir(d->c_str(), 0777) == 0) continue;
     const int numero = errno;
     // Made meanwhile by another hand: good, when it is a folder; a dangling link is not.
@@ -525,19 +548,19 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
     ancienFichier = true;
   }
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-  std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
-  Descripteur f{::mkostemp(modele.data(), O_CLOEXEC)};
-  if (f.fd < 0) return echec(errno);
-  const fs::path temporaire = modele;
+  const auto neuf = CreeFichierNeuf(dossier, "." + cible.filename().string() + ".");
+  if (const int* numero = std::get_if<int>(&neuf)) return echec(*numero);
+  Descripteur f{std::get<FichierNeuf>(neuf).descripteur};
+  const fs::path temporaire = std::get<FichierNeuf>(neuf).chemin;
   const auto abandonne = [&](int numero) {
     ::close(f.Libere());
     ::unlink(temporaire.c_str());
     return echec(numero);
   };
 
-  // The new file takes the permissions of the one it replaces (mkstemp gives 0600).
-  const mode_t mode = present ? (ancien.st_mode & 07777) : 0644;
-  if (::fchmod(f.fd, mode) != 0) return abandonne(errno);
+  // The new file takes the permissions of the one it replaces; a file new to the folder keeps
+  // those the system gave it, as to any file the user makes.
+  if (present && ::fchmod(f.fd, ancien.st_mode & 07777) != 0) return abandonne(errno);
 
   if (const int numero = contenu(f.fd)) return abandonne(numero);
   if (::fsync(f.fd) != 0) return abandonne(errno);

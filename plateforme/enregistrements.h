@@ -165,8 +165,9 @@ class FichierEnregistrements {
 // the user's data folder or the program folder) has its missing folders made first, those of
 // the path as given (a link that leads nowhere is refused, not made into a folder); the error
 // then names the folder that could not be made and why, saying what stands in its place.
-// Elsewhere a missing folder is an error ("dossier introuvable") and nothing is made. Only a
-// regular file is
+// Elsewhere a missing folder is an error ("dossier introuvable") and nothing is made. A new file
+// and a new folder get what the user's umask leaves of 0666 and 0777; a replaced file keeps its
+// permissions. Only a regular file is
 // replaced: a folder, a FIFO, a device or a socket at the path, or at the end of its links, is
 // refused with its cause and left as it is, without being opened. On any failure the old file is
 // left as it was, the temporary file is removed and the error is returned, its message saying
@@ -181,6 +182,16 @@ class FichierEnregistrements {
 // why and the file is left as it is.
 [[nodiscard]] std::optional<ErreurFichier> RemplaceDebutFichier(
     const std::filesystem::path& chemin, std::span<const std::uint8_t> debut);
+
+// A new file in `dossier`, of a name no file had there (`prefixe` followed by six random
+// characters), open to write: its permissions are those the system gives any new file, 0666 less
+// the umask. Its descriptor and its path, or the system error number that prevented it.
+struct FichierNeuf {
+  int descripteur;
+  std::filesystem::path chemin;
+};
+std::variant<FichierNeuf, int> CreeFichierNeuf(const std::filesystem::path& dossier,
+                                               std::string_view prefixe);
 
 // A write past the file-size limit of the process (ulimit -f) fails with EFBIG and is reported
 // as any other write error, its temporary file removed, instead of ending the program by SIGXFSZ

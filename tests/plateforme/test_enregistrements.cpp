@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "tests/commun/disque_plein.h"
@@ -432,6 +433,43 @@ TEST_F(DossierUtilisateur, DossierDeDonnees) {
     EXPECT_EQ(DossierDonneesUtilisateur(), c.attendu) << c.quoi;
   }
   pose("HOME", home);
+}
+
+// A file the program makes, and the folders it makes for it, get what the user's umask leaves of
+// 0666 and 0777, both writers alike; a file replaced keeps its own permissions
+// (EcritureEntiere.GardeLesDroitsDuFichierRemplace). Three masks, so that neither a fixed mode nor
+// one mask's answer passes.
+TEST_F(DossierUtilisateur, FichiersNeufsSelonLUmask) {
+  const struct {
+    const char* quoi;
+    std::optional<ErreurFichier> (*ecrit)(const fs::path&, std::span<const std::uint8_t>);
+  } ecrivains[] = {{"EcritFichierEntier", EcritFichierEntier},
+                   {"RemplaceDebutFichier", RemplaceDebutFichier}};
+  const auto Octal = [](mode_t m) {
+    std::ostringstream o;
+    o << std::oct << m;
+    return o.str();
+  };
+  for (const mode_t masque : {mode_t{077}, mode_t{027}, mode_t{002}}) {
+    for (const auto& e : ecrivains) {
+      const std::string quoi = std::string(e.quoi) + ", umask 0" + Octal(masque);
+      fs::remove_all(utilisateur / "Veltaris");
+      const fs::path dossier = utilisateur / "Veltaris" / "Images et fichiers Pack 3";
+      std::optional<ErreurFichier> erreur;
+      {
+        const UmaskEssai umask(masque);
+        erreur = e.ecrit(dossier / "Pratique.dat", OctetsDe("nouveau"));
+      }
+      ASSERT_FALSE(erreur) << quoi << " : " << erreur->message;
+      for (const auto& [chemin, mode] : {std::pair{dossier / "Pratique.dat", 0666 & ~masque},
+                                         std::pair{dossier, 0777 & ~masque},
+                                         std::pair{dossier.parent_path(), 0777 & ~masque}}) {
+        struct stat etat {};
+        ASSERT_EQ(::stat(chemin.c_str(), &etat), 0) << chemin;
+        EXPECT_EQ(Octal(etat.st_mode & 07777), Octal(static_cast<mode_t>(mode))) << quoi << " : " << chemin;
+      }
+    }
+  }
 }
 
 TEST_F(DossierUtilisateur, DossierProgrammeInscriptibleGardeLesFichiers) {

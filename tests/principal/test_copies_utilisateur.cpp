@@ -4,7 +4,8 @@
 // Delta T keeps the installed observations, and no user's list is made without it. Where the
 // user's data folder cannot be made, the installed files are read in place and the windows that
 // would change them say that nothing can be kept, and why. A user without a home folder has no
-// data folder: nothing is taken from /tmp nor from wherever the program was started.
+// data folder: nothing is taken from /tmp nor from wherever the program was started. What the
+// program makes for the user follows the user's umask.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -34,6 +35,7 @@
 #include "commun/fenetres/interface.h"
 #include "commun/parametres_impression.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/imprimantes.h"
 #include "principal/demarrage.h"
 #include "principal/fenetres/aide.h"
 #include "principal/fenetres/crochets.h"
@@ -46,6 +48,7 @@
 #include "tests/annuelle/commun_feuille.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/disque_plein.h"
+#include "tests/commun/pages_pdf.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/processus_fils.h"
 #include "tests/commun/scenario_verifie.h"
@@ -531,5 +534,43 @@ TEST_F(InstallationLectureSeule, SansDossierPersonnelRienNeVientDeTmp) {
         EXPECT_TRUE(ContenuFichier(victime / nom) == *contenu) << cas << " : " << nom << " written";
       EXPECT_EQ(Arbre(tmp.Chemin()), avant) << cas << " : something made or moved in /tmp";
     }
+  }
+}
+
+// Under umask 077, everything the program makes for the user is the user's alone: the data
+// folder and the folders above it, the exercise record and the leap-second list copied at their
+// first read, the print settings, the scratch file, and a PDF with its folders.
+TEST_F(InstallationLectureSeule, LUmaskDeLUtilisateurPourToutCeQuIlFait) {
+  DossierUtilisateurEssai utilisateur;
+  ::setenv("XDG_DATA_HOME", (utilisateur / "données").c_str(), 1);  // made too
+  const auto installes = Contenus(47.5f, 11.0f, CorrectionsTTInstallees());
+  for (const char* d : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
+    fs::create_directories(programme / d);
+  EcritContenu(Installee(), installes.liste);
+  EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", installes.exercice);
+  EcritContenu(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat",
+               installes.parametres);
+  const fs::path impressions = utilisateur / "Documents" / "Veltaris" / "Impressions";
+  {
+    const UmaskEssai umask(077);
+    EXPECT_FALSE(LitEnregistrementExercice(d));
+    EXPECT_TRUE(LectureCorrectionsTTCourante().Reussi());
+    EXPECT_TRUE(LitParametresImpression(d));
+    EXPECT_FALSE(demarrage::VideFichierTemp());
+    plateforme::ImprimantePDF pdf(impressions);
+    plateforme::SurfaceImprimante page(pdf);
+    page.Print(QStringLiteral("Essai"));
+    page.Fin();
+  }
+  const fs::path veltaris = utilisateur / "données" / "Veltaris";
+  for (const fs::path& f : {veltaris / "Images et fichiers Pack 3" / "Pratique.dat",
+                            veltaris / "CorrectionsTT.dat", veltaris / "Temp.dat",
+                            veltaris / "Images et fichiers Pack 1" / "Paramètres d'impression.dat"})
+    EXPECT_TRUE(fs::is_regular_file(f)) << f << " made";
+  EXPECT_EQ(FichiersPdf(impressions).size(), 1u);
+  for (const auto& f : fs::recursive_directory_iterator(utilisateur.Chemin())) {
+    struct stat etat {};
+    ASSERT_EQ(::lstat(f.path().c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 077, 0u) << f.path() << " : " << std::oct << (etat.st_mode & 07777);
   }
 }
