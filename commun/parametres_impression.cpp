@@ -3,12 +3,14 @@
 namespace {
 
 std::optional<plateforme::ErreurFichier> Ecrit(std::span<const std::uint8_t> octets) {
-  return plateforme::EcritFichierEntier(CheminParametresImpression(), octets);
+  const auto chemin = CheminParametresImpression();
+  if (!chemin) return chemin.Erreur();
+  return plateforme::EcritFichierEntier(*chemin, octets);
 }
 
 }  // namespace
 
-std::filesystem::path CheminParametresImpression() {
+plateforme::Resultat<std::filesystem::path> CheminParametresImpression() {
   return plateforme::CheminModifiable(FichierParametresImpression);
 }
 

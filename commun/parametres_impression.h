@@ -30,8 +30,9 @@ inline constexpr std::size_t TailleMaximaleParametresImpression = 64 * 1024;
 inline constexpr const char* FichierParametresImpression =
     "\\Images et fichiers Pack 1\\Paramètres d'impression.dat";
 
-// Where the file is (the program folder, or the user's data folder for an installed copy).
-std::filesystem::path CheminParametresImpression();
+// Where the file is (the program folder, or the user's data folder for an installed copy); the
+// error when it has no place where it could be written (no user's data folder).
+plateforme::Resultat<std::filesystem::path> CheminParametresImpression();
 
 // The record of the variables (the orientation field always 1).
 plateforme::Octets EncodeParametresImpression(const Définitions& d);

@@ -1,7 +1,9 @@
 #include "plateforme/enregistrements.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -401,6 +403,27 @@ void FixeControleAvantRenommage(std::function<bool(const fs::path&)> controle) {
 
 void IgnoreSignalTailleFichier() { ::signal(SIGXFSZ, SIG_IGN); }
 
+std::variant<FichierNeuf, int> CreeFichierNeuf(const fs::path& dossier, std::string_view prefixe) {
+  static constexpr std::string_view kSignes =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int essai = 0; essai < 100; ++essai) {
+    std::array<unsigned char, 6> hasard{};
+    if (::getrandom(hasard.data(), hasard.size(), 0) != static_cast<ssize_t>(hasard.size())) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    std::string nom(prefixe);
+    for (const unsigned char h : hasard) nom += kSignes[h % kSignes.size()];
+    const fs::path chemin = dossier / nom;
+    // The mode passes through the umask (and the folder's default ACL), as for any new file:
+    // mkstemp would give 0600 whatever the user asked for. O_EXCL never follows a link there.
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return FichierNeuf{fd, chemin};
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 namespace {
 
 // Every byte of the buffer, or the system error number that stopped it.
@@ -444,42 +467,61 @@ bool EstDans(const fs::path& chemin, const fs::path& dossier) {
   return true;
 }
 
+// What stands at `d`, where a folder must be and is not, as the refusal names it: a regular file,
+// a link that leads nowhere, or anything else that is not a folder (a FIFO, a device, a link to a
+// file…).
+std::string CauseAuLieuDUnDossier(const fs::path& d) {
+  struct stat etat {};
+  if (::lstat(d.c_str(), &etat) != 0) return CauseErreurSysteme(errno);  // gone meanwhile
+  if (S_ISREG(etat.st_mode)) return CauseErreurSysteme(EEXIST);
+  struct stat bout {};
+  if (S_ISLNK(etat.st_mode) && ::stat(d.c_str(), &bout) != 0 && errno == ENOENT)
+    return kCauseLienSansBout;
+  return kCausePasUnDossier;
+}
+
 // Makes the missing folders above a file that the program is about to write, when the file is
 // one of its own: in the user's data folder (made at the first write, with the folders above it)
 // or in the program folder. Elsewhere nothing is made: a folder named wrongly (a generator's
 // output) is reported missing, not invented. The folders of the path as given are made, before
 // its links are followed: a link is followed to a folder that is there, as by any open, but a
 // link that leads nowhere is refused, never made into the folder it names. std::nullopt when the
-// folder is there or made; otherwise why not, naming the folder that could not be made.
+// folder is there or made; otherwise why not, naming the folder that could not be made and what
+// stands in its place.
 std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   const fs::path dossier = chemin.parent_path();
   if (dossier.empty()) return std::nullopt;
-  const auto refus = [](const fs::path& d, int numero) {
-    return "le dossier «\u00A0" + d.string() + "\u00A0» ne peut pas être créé\u00A0: " + CauseErreurSysteme(numero);
+  const auto refus = [](const fs::path& d, const std::string& cause) {
+    return "le dossier «\u00A0" + d.string() + "\u00A0» ne peut pas être créé\u00A0: " + cause;
   };
+  const auto utilisateur = DossierDonneesUtilisateur();
   // Up to the nearest folder that is there; what stands in the way of a folder is refused.
   std::vector<fs::path> manquants;
   for (fs::path d = dossier; !d.empty(); d = d.parent_path()) {
     struct stat etat {};
     if (::stat(d.c_str(), &etat) == 0) {
       if (S_ISDIR(etat.st_mode)) break;
-      return refus(d, EEXIST);
+      return refus(d, CauseAuLieuDUnDossier(d));
     }
     // ENOTDIR: a file stands higher up the path; it is met and named on the way up.
-    if (errno != ENOENT && errno != ENOTDIR) return refus(d, errno);
-    if (manquants.empty() && !EstDans(chemin, DossierDonneesUtilisateur()) &&
+    const int numero = errno;
+    if (numero != ENOENT && numero != ENOTDIR) return refus(d, CauseErreurSysteme(numero));
+    if (manquants.empty() && !(utilisateur && EstDans(chemin, *utilisateur)) &&
         !EstDans(chemin, DossierProgramme()))
       return std::nullopt;  // not a file of the program: the write says its folder is missing
+    // Missing, and yet something is there: a link that leads nowhere.
+    if (numero == ENOENT && ::lstat(d.c_str(), &etat) == 0) return refus(d, CauseAuLieuDUnDossier(d));
     manquants.push_back(d);
     if (!d.has_relative_path()) break;  // the root itself: its mkdir says why
   }
   for (auto d = manquants.rbegin(); d != manquants.rend(); ++d) {
+    // The mode passes through the umask, as for any folder the user makes.
     if (::mkdir(d->c_str(), 0777) == 0) continue;
     const int numero = errno;
     // Made meanwhile by another hand: good, when it is a folder; a dangling link is not.
     struct stat etat {};
     if (numero == EEXIST && ::stat(d->c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) continue;
-    return refus(*d, numero);
+    return refus(*d, numero == EEXIST ? CauseAuLieuDUnDossier(*d) : CauseErreurSysteme(numero));
   }
   return std::nullopt;
 }
@@ -506,19 +548,19 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
     ancienFichier = true;
   }
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-  std::string modele = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
-  Descripteur f{::mkostemp(modele.data(), O_CLOEXEC)};
-  if (f.fd < 0) return echec(errno);
-  const fs::path temporaire = modele;
+  const auto neuf = CreeFichierNeuf(dossier, "." + cible.filename().string() + ".");
+  if (const int* numero = std::get_if<int>(&neuf)) return echec(*numero);
+  Descripteur f{std::get<FichierNeuf>(neuf).descripteur};
+  const fs::path temporaire = std::get<FichierNeuf>(neuf).chemin;
   const auto abandonne = [&](int numero) {
     ::close(f.Libere());
     ::unlink(temporaire.c_str());
     return echec(numero);
   };
 
-  // The new file takes the permissions of the one it replaces (mkstemp gives 0600).
-  const mode_t mode = present ? (ancien.st_mode & 07777) : 0644;
-  if (::fchmod(f.fd, mode) != 0) return abandonne(errno);
+  // The new file takes the permissions of the one it replaces; a file new to the folder keeps
+  // those the system gave it, as to any file the user makes.
+  if (present && ::fchmod(f.fd, ancien.st_mode & 07777) != 0) return abandonne(errno);
 
   if (const int numero = contenu(f.fd)) return abandonne(numero);
   if (::fsync(f.fd) != 0) return abandonne(errno);
@@ -630,11 +672,41 @@ fs::path DossierProgramme() {
 
 void FixeDossierProgramme(std::optional<fs::path> dossier) { DossierProgrammeFixe() = std::move(dossier); }
 
-fs::path DossierDonneesUtilisateur() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "Veltaris";
+namespace {
+
+// The home folder: HOME when it is an absolute path, otherwise the account's in the password
+// database when that one is. A relative HOME (or none, once taken for /tmp) would put the user's
+// files under wherever the program was started, /tmp say, where another user could make the
+// folders first and link the program's files to files of the user's.
+std::optional<fs::path> DossierPersonnel() {
   const char* maison = std::getenv("HOME");
-  return fs::path(maison && *maison ? maison : "/tmp") / ".local" / "share" / "Veltaris";
+  if (maison && fs::path(maison).is_absolute()) return fs::path(maison);
+  std::vector<char> tampon(4096);
+  for (;;) {
+    struct passwd compte {};
+    struct passwd* trouve = nullptr;
+    const int numero = ::getpwuid_r(::getuid(), &compte, tampon.data(), tampon.size(), &trouve);
+    if (numero == ERANGE && tampon.size() < (1u << 20)) {
+      tampon.resize(tampon.size() * 2);
+      continue;
+    }
+    if (numero != 0 || !trouve || !trouve->pw_dir || !fs::path(trouve->pw_dir).is_absolute())
+      return std::nullopt;
+    return fs::path(trouve->pw_dir);
+  }
+}
+
+// The user's data folder as the messages name it when there is none: where it would be.
+constexpr const char* kDossierDonneesSansMaison = "~/.local/share/Veltaris";
+
+}  // namespace
+
+std::optional<fs::path> DossierDonneesUtilisateur() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "Veltaris";
+  const auto maison = DossierPersonnel();
+  if (!maison) return std::nullopt;
+  return *maison / ".local" / "share" / "Veltaris";
 }
 
 bool DossierProgrammeInscriptible() {
@@ -665,7 +737,13 @@ fs::path CheminInstalle(std::string_view cheminAncien) {
 Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
   const fs::path installe = CheminInstalle(cheminAncien);
   if (DossierProgrammeInscriptible()) return installe;
-  const fs::path utilisateur = JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
+  const auto dossier = DossierDonneesUtilisateur();
+  // Nowhere to keep a change: the installed file is read in place, as when the folder cannot be
+  // made.
+  if (!dossier)
+    return EchecEcriture(JointCheminDonnees(kDossierDonneesSansMaison, cheminAncien),
+                         kCauseSansDossierPersonnel, false);
+  const fs::path utilisateur = JointCheminDonnees(*dossier, cheminAncien);
   struct stat etat {};
   if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;
   // The user's copy starts as the installed one, copied whole, or not at all: a copy made from
@@ -687,9 +765,12 @@ Resultat<CheminLecture> PrepareCheminALire(std::string_view cheminAncien) {
   return CheminLecture{CheminInstalle(cheminAncien), chemin.Erreur()};
 }
 
-fs::path CheminModifiable(std::string_view cheminAncien) {
+Resultat<fs::path> CheminModifiable(std::string_view cheminAncien) {
   auto chemin = PrepareCheminModifiable(cheminAncien);
-  return chemin ? *chemin : JointCheminDonnees(DossierDonneesUtilisateur(), cheminAncien);
+  if (chemin || chemin.Erreur().nature != ErreurFichier::Nature::Lecture) return chemin;
+  const auto dossier = DossierDonneesUtilisateur();
+  if (!dossier) return chemin;
+  return JointCheminDonnees(*dossier, cheminAncien);
 }
 
 }  // namespace plateforme

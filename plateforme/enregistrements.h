@@ -81,6 +81,14 @@ class EcrivainChamps {
 // The French cause of a system error number, as the messages give it ("disque plein").
 std::string CauseErreurSysteme(int numero);
 
+// Causes that no system error number gives: what stands where a folder must be made, when it is
+// neither a folder nor a regular file (a FIFO, a device, a link to a file…), or a symbolic link
+// that leads nowhere; a user without a home folder, who has no data folder of their own.
+inline constexpr const char* kCausePasUnDossier = "ce n'est pas un dossier";
+inline constexpr const char* kCauseLienSansBout = "un lien qui ne mène nulle part";
+inline constexpr const char* kCauseSansDossierPersonnel =
+    "aucun dossier personnel\u00a0: HOME n'est pas un chemin absolu et le compte n'en a pas";
+
 struct ErreurFichier {
   enum class Nature { Absent, Lecture, Ecriture };
   Nature nature;
@@ -156,8 +164,10 @@ class FichierEnregistrements {
 // over it (over the file its symbolic links lead to; the links stay). A file of the program (in
 // the user's data folder or the program folder) has its missing folders made first, those of
 // the path as given (a link that leads nowhere is refused, not made into a folder); the error
-// then names the folder that could not be made and why. Elsewhere a missing folder is an error
-// ("dossier introuvable") and nothing is made. Only a regular file is
+// then names the folder that could not be made and why, saying what stands in its place.
+// Elsewhere a missing folder is an error ("dossier introuvable") and nothing is made. A new file
+// and a new folder get what the user's umask leaves of 0666 and 0777; a replaced file keeps its
+// permissions. Only a regular file is
 // replaced: a folder, a FIFO, a device or a socket at the path, or at the end of its links, is
 // refused with its cause and left as it is, without being opened. On any failure the old file is
 // left as it was, the temporary file is removed and the error is returned, its message saying
@@ -172,6 +182,16 @@ class FichierEnregistrements {
 // why and the file is left as it is.
 [[nodiscard]] std::optional<ErreurFichier> RemplaceDebutFichier(
     const std::filesystem::path& chemin, std::span<const std::uint8_t> debut);
+
+// A new file in `dossier`, of a name no file had there (`prefixe` followed by six random
+// characters), open to write: its permissions are those the system gives any new file, 0666 less
+// the umask. Its descriptor and its path, or the system error number that prevented it.
+struct FichierNeuf {
+  int descripteur;
+  std::filesystem::path chemin;
+};
+std::variant<FichierNeuf, int> CreeFichierNeuf(const std::filesystem::path& dossier,
+                                               std::string_view prefixe);
 
 // A write past the file-size limit of the process (ulimit -f) fails with EFBIG and is reported
 // as any other write error, its temporary file removed, instead of ending the program by SIGXFSZ
@@ -192,8 +212,12 @@ std::filesystem::path DossierProgramme();
 // Tests: another program folder, or std::nullopt for the executable's folder again.
 void FixeDossierProgramme(std::optional<std::filesystem::path> dossier);
 
-// The user's data folder: $XDG_DATA_HOME/Veltaris, or ~/.local/share/Veltaris.
-std::filesystem::path DossierDonneesUtilisateur();
+// The user's data folder: $XDG_DATA_HOME/Veltaris when XDG_DATA_HOME is an absolute path (a
+// relative one is ignored), otherwise ~/.local/share/Veltaris, the home folder ~ being HOME when
+// it is an absolute path, otherwise the account's home in the password database when that one is.
+// std::nullopt when there is no such home: the user then has no data folder (never a folder
+// taken from wherever the program was started, nor one that every user can write).
+std::optional<std::filesystem::path> DossierDonneesUtilisateur();
 
 // True when the program can create files in the program folder.
 bool DossierProgrammeInscriptible();
@@ -213,12 +237,15 @@ std::filesystem::path CheminInstalle(std::string_view cheminAncien);
 // installed copy is first copied, whole whatever its size, when the user has none yet (the
 // folder is then made). When the installed copy is there but cannot be read (nature Lecture: its
 // path and the cause) or the copy cannot be written (nature Ecriture: the user's path and why,
-// as when the user's data folder cannot be made), the error, and nothing is written.
+// as when the user's data folder cannot be made, or when there is none: the path is then named
+// from ~/.local/share/Veltaris and the cause is kCauseSansDossierPersonnel), the error, and
+// nothing is written.
 Resultat<std::filesystem::path> PrepareCheminModifiable(std::string_view cheminAncien);
 // The same for a file that is only ever written whole, whose installed contents do not matter
 // (the scratch file, the print settings): when the installed copy cannot be read, the user's
-// path all the same, as a write in a writable program folder replaces an unreadable file.
-std::filesystem::path CheminModifiable(std::string_view cheminAncien);
+// path all the same, as a write in a writable program folder replaces an unreadable file; the
+// other errors as PrepareCheminModifiable gives them (no user's data folder, a copy not written).
+Resultat<std::filesystem::path> CheminModifiable(std::string_view cheminAncien);
 
 // The file to read of a file that the program writes: PrepareCheminModifiable's; when the user's
 // copy cannot be written, the installed file, read in place, with that error in `nonModifiable`:

@@ -300,19 +300,14 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     if (e)
       Echec(doc, "Le dossier des impressions " + dossier + " ne peut pas être créé\u00A0: " +
                      CauseErreurSysteme(e.value()) + ".", e.value());
-    // Beside the final name, hidden, until the run is whole.
-    std::string modele = (dossier_ / ".Veltaris-impression-XXXXXX").string();
-    const int descripteur = ::mkostemp(modele.data(), O_CLOEXEC);
-    if (descripteur < 0) {
-      const int numero = errno;
+    // Beside the final name, hidden, until the run is whole; with the permissions of any file
+    // the user makes.
+    const auto neuf = CreeFichierNeuf(dossier_, ".Veltaris-impression-");
+    if (const int* numero = std::get_if<int>(&neuf))
       Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + "\u00A0: " +
-                     CauseErreurSysteme(numero) + ".", numero);
-    }
-    doc.temporaire = modele;
-    // The permissions of any file the user writes (mkostemp gives 0600).
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    ::fchmod(descripteur, 0666 & ~masque);
+                     CauseErreurSysteme(*numero) + ".", *numero);
+    const int descripteur = std::get<FichierNeuf>(neuf).descripteur;
+    doc.temporaire = std::get<FichierNeuf>(neuf).chemin;
     doc.sortie = std::make_unique<SortieFichier>(descripteur);
     doc.pdf = std::make_unique<QPdfWriter>(doc.sortie.get());
     doc.pdf->setCreator(QStringLiteral("Veltaris"));

@@ -13,7 +13,9 @@
 namespace demarrage {
 
 std::optional<plateforme::ErreurFichier> VideFichierTemp() {
-  return plateforme::EcritFichierEntier(plateforme::CheminModifiable(kFichierTemp), {});
+  const auto chemin = plateforme::CheminModifiable(kFichierTemp);
+  if (!chemin) return chemin.Erreur();
+  return plateforme::EcritFichierEntier(*chemin, {});
 }
 
 std::optional<plateforme::ErreurFichier> VideFichierTempASignaler() {

@@ -16,7 +16,7 @@ float Borne(float x, float bas, float haut) {
 
 }  // namespace
 
-std::filesystem::path CheminEnregistrementExercice() {
+plateforme::Resultat<std::filesystem::path> CheminEnregistrementExercice() {
   return plateforme::CheminModifiable(CheminFichierExercice);
 }
 

@@ -40,8 +40,9 @@ inline constexpr float CollimationMaximaleExercice = 19.0f;
 inline constexpr float HauteurOeilMaximaleExercice = 46.0f;
 inline constexpr float HauteurSaisieMaximaleExercice = static_cast<float>(90.0 + 59.0 / 60.0);
 
-// Where the file is: the program folder, or the user's data folder for an installed copy.
-std::filesystem::path CheminEnregistrementExercice();
+// Where the file is: the program folder, or the user's data folder for an installed copy; the
+// error when it has no place where it could be written (no user's data folder).
+plateforme::Resultat<std::filesystem::path> CheminEnregistrementExercice();
 
 // The 38 bytes of the record, from the twelve variables as they stand.
 plateforme::Octets CodeEnregistrementExercice(const Définitions& d);

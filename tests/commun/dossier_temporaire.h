@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,18 @@ class DossierUtilisateurEssai {
  private:
   DossierTemporaire dossier_;
   std::optional<std::string> ancien_;
+};
+
+// The process's umask for the life of this object.
+class UmaskEssai {
+ public:
+  explicit UmaskEssai(mode_t masque) : ancien_(::umask(masque)) {}
+  ~UmaskEssai() { ::umask(ancien_); }
+  UmaskEssai(const UmaskEssai&) = delete;
+  UmaskEssai& operator=(const UmaskEssai&) = delete;
+
+ private:
+  mode_t ancien_;
 };
 
 // Bytes of a file, or an empty string when it cannot be read.

@@ -571,7 +571,7 @@ std::vector<QString> ExerciceEssai::TextesDuRefus(const QString& nom, AstreExerc
     Saisit(s, astre);
   else
     SaisitHauteur(s, astre, hauteurTapee);
-  const std::string record = ContenuFichier(CheminEnregistrementExercice());
+  const std::string record = ContenuFichier(*CheminEnregistrementExercice());
   ScenarioVerifie scenario;
   scenario.RepondOK();
   const QPointer<Fenetre> w = Ouvre<Fenetre>(d, nom);
@@ -585,7 +585,7 @@ std::vector<QString> ExerciceEssai::TextesDuRefus(const QString& nom, AstreExerc
     EXPECT_EQ(TitrePageAide(m.contexteAide), pageAide) << m.contexteAide;
   }
   EXPECT_TRUE(FenetresOuvertes(scenario).empty());
-  EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
+  EXPECT_EQ(ContenuFichier(*CheminEnregistrementExercice()), record);
   return textes;
 }
 

@@ -397,12 +397,12 @@ TEST_F(FenetreSoleil, EchelleNulle) {
 // short); the window works on that.
 TEST_F(FenetreSoleil, EnregistrementAbime) {
   SaisitHauteur(ApresMidi, AstreExercice::Soleil, 40);
-  std::string octets = ContenuFichier(CheminEnregistrementExercice());
+  std::string octets = ContenuFichier(*CheminEnregistrementExercice());
   ASSERT_EQ(octets.size(), 38u);
   const unsigned char nan[4] = {0x00, 0x00, 0xC0, 0x7F};
   octets.replace(0, 4, reinterpret_cast<const char*>(nan), 4);
   octets.resize(10);  // LongitudeEstimee whole, nothing after
-  EcritContenu(CheminEnregistrementExercice(), octets);
+  EcritContenu(*CheminEnregistrementExercice(), octets);
   ScenarioVerifie scenario;
   scenario.RepondOK();  // at 0° N 3° 15' W the Sun is not where 40° says: more than 100 miles
   w = Ouvre<ExoSoleil>(d, QStringLiteral("ExoSoleil"));

@@ -225,7 +225,7 @@ TEST_F(FenetresPolaire, EntreeRefuseUneAutreEtoileEnOnzieme) {
   fichier.push_back(EtoileFaite("Alp ", "Andromède", 2.1, 29.1));
   std::filesystem::remove(etoiles);
   EcritFichierEtoiles(Programme(), fichier);
-  const std::filesystem::path pratique = plateforme::CheminModifiable(CheminFichierExercice);
+  const std::filesystem::path pratique = *plateforme::CheminModifiable(CheminFichierExercice);
   std::filesystem::remove(pratique);
 
   int tirages = 0;

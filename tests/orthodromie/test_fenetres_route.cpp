@@ -183,7 +183,7 @@ TEST_F(FenetresRoute, RoutesRefusees) {
     SCOPED_TRACE(k.nom);
     Route(k.l1, k.g1, k.l2, k.g2);
     RemplitCellules("x");
-    const std::string record = ContenuFichier(CheminEnregistrementExercice());
+    const std::string record = ContenuFichier(*CheminEnregistrementExercice());
     ScenarioVerifie scenario;
     scenario.RepondOK();
     w = Ouvre<Orthodromie>(d, QStringLiteral("Orthodromie"));
@@ -197,7 +197,7 @@ TEST_F(FenetresRoute, RoutesRefusees) {
     EXPECT_TRUE(boites[0].boutonAide);
     EXPECT_EQ(boites[0].contexteAide, k.contexte);
     EXPECT_TRUE(FenetresOuvertes(scenario).empty());
-    EXPECT_EQ(ContenuFichier(CheminEnregistrementExercice()), record);
+    EXPECT_EQ(ContenuFichier(*CheminEnregistrementExercice()), record);
     EXPECT_EQ(d.CellulesTexte[3], "x") << "no statement";
     EXPECT_TRUE(imprimante->travaux.empty());
   }

@@ -1,6 +1,7 @@
 // Data files: Windows-1252 texts, little-endian fields, record files, whole-file writes and the
 // folders of the program.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "tests/commun/disque_plein.h"
@@ -394,16 +396,84 @@ class DossierUtilisateur : public ::testing::Test {
   std::optional<std::string> ancien_;
 };
 
+// XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the XDG rule says);
+// otherwise under the home folder: HOME when it is an absolute path, otherwise the account's in
+// the password database. HOME unset, empty or relative (a service, a cron job, `env -u HOME`)
+// never gives a folder of /tmp nor one taken from wherever the program was started.
 TEST_F(DossierUtilisateur, DossierDeDonnees) {
-  EXPECT_EQ(DossierDonneesUtilisateur(), utilisateur.Chemin() / "Veltaris");
-  ::unsetenv("XDG_DATA_HOME");
-  const char* maison = std::getenv("HOME");
-  ASSERT_NE(maison, nullptr);
-  EXPECT_EQ(DossierDonneesUtilisateur(), fs::path(maison) / ".local" / "share" / "Veltaris");
+  const passwd* compte = ::getpwuid(::getuid());
+  ASSERT_NE(compte, nullptr) << "the account running the tests has an entry";
+  const fs::path duCompte = fs::path(compte->pw_dir) / ".local" / "share" / "Veltaris";
+  const fs::path maison = utilisateur / "maison";
+  const fs::path deLaMaison = maison / ".local" / "share" / "Veltaris";
+  const std::string xdg = utilisateur.Chemin().string();
+  const struct {
+    const char* quoi;
+    std::optional<std::string> xdg, home;  // std::nullopt: unset
+    fs::path attendu;
+  } cas[] = {
+      {"XDG_DATA_HOME absolu", xdg, maison.string(), utilisateur / "Veltaris"},
+      {"XDG_DATA_HOME absolu, HOME absent", xdg, std::nullopt, utilisateur / "Veltaris"},
+      {"XDG_DATA_HOME relatif", "données", maison.string(), deLaMaison},
+      {"XDG_DATA_HOME vide", "", maison.string(), deLaMaison},
+      {"HOME absent", std::nullopt, std::nullopt, duCompte},
+      {"HOME vide", std::nullopt, "", duCompte},
+      {"HOME relatif", std::nullopt, ".", duCompte},
+      {"HOME et XDG_DATA_HOME relatifs", "données", "maison", duCompte},
+  };
+  std::optional<std::string> home;
+  if (const char* h = std::getenv("HOME")) home = h;
+  const auto pose = [](const char* nom, const std::optional<std::string>& valeur) {
+    if (valeur) ::setenv(nom, valeur->c_str(), 1);
+    else ::unsetenv(nom);
+  };
+  for (const auto& c : cas) {
+    pose("XDG_DATA_HOME", c.xdg);
+    pose("HOME", c.home);
+    EXPECT_EQ(DossierDonneesUtilisateur(), c.attendu) << c.quoi;
+  }
+  pose("HOME", home);
+}
+
+// A file the program makes, and the folders it makes for it, get what the user's umask leaves of
+// 0666 and 0777, both writers alike; a file replaced keeps its own permissions
+// (EcritureEntiere.GardeLesDroitsDuFichierRemplace). Three masks, so that neither a fixed mode nor
+// one mask's answer passes.
+TEST_F(DossierUtilisateur, FichiersNeufsSelonLUmask) {
+  const struct {
+    const char* quoi;
+    std::optional<ErreurFichier> (*ecrit)(const fs::path&, std::span<const std::uint8_t>);
+  } ecrivains[] = {{"EcritFichierEntier", EcritFichierEntier},
+                   {"RemplaceDebutFichier", RemplaceDebutFichier}};
+  const auto Octal = [](mode_t m) {
+    std::ostringstream o;
+    o << std::oct << m;
+    return o.str();
+  };
+  for (const mode_t masque : {mode_t{077}, mode_t{027}, mode_t{002}}) {
+    for (const auto& e : ecrivains) {
+      const std::string quoi = std::string(e.quoi) + ", umask 0" + Octal(masque);
+      fs::remove_all(utilisateur / "Veltaris");
+      const fs::path dossier = utilisateur / "Veltaris" / "Images et fichiers Pack 3";
+      std::optional<ErreurFichier> erreur;
+      {
+        const UmaskEssai umask(masque);
+        erreur = e.ecrit(dossier / "Pratique.dat", OctetsDe("nouveau"));
+      }
+      ASSERT_FALSE(erreur) << quoi << " : " << erreur->message;
+      for (const auto& [chemin, mode] : {std::pair{dossier / "Pratique.dat", 0666 & ~masque},
+                                         std::pair{dossier, 0777 & ~masque},
+                                         std::pair{dossier.parent_path(), 0777 & ~masque}}) {
+        struct stat etat {};
+        ASSERT_EQ(::stat(chemin.c_str(), &etat), 0) << chemin;
+        EXPECT_EQ(Octal(etat.st_mode & 07777), Octal(static_cast<mode_t>(mode))) << quoi << " : " << chemin;
+      }
+    }
+  }
 }
 
 TEST_F(DossierUtilisateur, DossierProgrammeInscriptibleGardeLesFichiers) {
-  EXPECT_EQ(CheminModifiable("\\CorrectionsTT.dat"), programme / "CorrectionsTT.dat");
+  EXPECT_EQ(*CheminModifiable("\\CorrectionsTT.dat"), programme / "CorrectionsTT.dat");
   EXPECT_FALSE(fs::exists(utilisateur / "Veltaris"));
 }
 
@@ -415,18 +485,18 @@ TEST_F(DossierUtilisateur, CopieInstalleeLuePuisJamaisEcrasee) {
 
   const fs::path attendu =
       utilisateur / "Veltaris" / "Images et fichiers Pack 1" / "Paramètres d'impression.dat";
-  EXPECT_EQ(CheminModifiable("\\Images et fichiers Pack 1\\Paramètres d'impression.dat"), attendu);
+  EXPECT_EQ(*CheminModifiable("\\Images et fichiers Pack 1\\Paramètres d'impression.dat"), attendu);
   EXPECT_EQ(ContenuFichier(attendu), "installé") << "seeded from the installed copy";
 
   // The user's copy, once written, is the one kept.
   EcritContenu(attendu, "réglé par l'utilisateur");
-  EXPECT_EQ(CheminModifiable("\\Images et fichiers Pack 1\\Paramètres d'impression.dat"), attendu);
+  EXPECT_EQ(*CheminModifiable("\\Images et fichiers Pack 1\\Paramètres d'impression.dat"), attendu);
   EXPECT_EQ(ContenuFichier(attendu), "réglé par l'utilisateur");
   EXPECT_EQ(ContenuFichier(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat"),
             "installé") << "the installed copy is never written";
 
   // No installed copy: nothing is created, the read will report the file missing.
-  const fs::path pratique = CheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
+  const fs::path pratique = *CheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
   EXPECT_EQ(pratique, utilisateur / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat");
   EXPECT_FALSE(fs::exists(pratique));
 }
@@ -447,6 +517,10 @@ TEST_F(DossierUtilisateur, LEcritureFaitLesDossiersDesFichiersDuProgramme) {
   };
   const fs::path profond = utilisateur / "données" / "profondes";
   const fs::path pratique = fs::path("Images et fichiers Pack 3") / "Pratique.dat";
+  // What stands at the user's data folder, named.
+  const auto refusVeltaris = [&](const std::string& chose) {
+    return "le dossier «\u00A0" + (utilisateur / "Veltaris").string() + "\u00A0» ne peut pas être créé\u00A0: " + chose;
+  };
   const Cas cas[] = {
       {"dossier de l'utilisateur et ceux au-dessus de lui absents",
        [&] { ::setenv("XDG_DATA_HOME", profond.c_str(), 1); }, profond / "Veltaris" / pratique, "",
@@ -461,16 +535,19 @@ TEST_F(DossierUtilisateur, LEcritureFaitLesDossiersDesFichiersDuProgramme) {
        utilisateur / "Veltaris" / pratique, "", utilisateur / "ailleurs" / pratique},
       {"lien qui ne mène nulle part",
        [&] { fs::create_directory_symlink(utilisateur / "ailleurs", utilisateur / "Veltaris"); },
-       utilisateur / "Veltaris" / pratique,
-       "le dossier «\u00A0" + (utilisateur / "Veltaris").string() + "\u00A0» ne peut pas être créé\u00A0: " +
-           CauseErreurSysteme(EEXIST),
-       {}},
+       utilisateur / "Veltaris" / pratique, refusVeltaris(kCauseLienSansBout), {}},
       {"fichier à la place d'un dossier plus haut",
        [&] { EcritContenu(utilisateur / "Veltaris", "pas un dossier"); },
-       utilisateur / "Veltaris" / pratique,
-       "le dossier «\u00A0" + (utilisateur / "Veltaris").string() + "\u00A0» ne peut pas être créé\u00A0: " +
-           CauseErreurSysteme(EEXIST),
-       {}},
+       utilisateur / "Veltaris" / pratique, refusVeltaris("un fichier porte déjà ce nom"), {}},
+      {"lien vers un fichier à la place d'un dossier",
+       [&] {
+         EcritContenu(utilisateur / "fichier", "pas un dossier");
+         fs::create_symlink(utilisateur / "fichier", utilisateur / "Veltaris");
+       },
+       utilisateur / "Veltaris" / pratique, refusVeltaris(kCausePasUnDossier), {}},
+      {"FIFO à la place d'un dossier",
+       [&] { ASSERT_EQ(::mkfifo((utilisateur / "Veltaris").c_str(), 0644), 0); },
+       utilisateur / "Veltaris" / pratique, refusVeltaris(kCausePasUnDossier), {}},
       {"hors des dossiers du programme", [] {}, utilisateur / "absent" / "f.dat",
        CauseErreurSysteme(ENOENT), {}},
   };

@@ -3,8 +3,14 @@
 // An installed list that cannot be read is said at start-up as in a writable installation,
 // Delta T keeps the installed observations, and no user's list is made without it. Where the
 // user's data folder cannot be made, the installed files are read in place and the windows that
-// would change them say that nothing can be kept, and why.
+// would change them say that nothing can be kept, and why. A user without a home folder has no
+// data folder: nothing is taken from /tmp nor from wherever the program was started. What the
+// program makes for the user follows the user's umask.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +20,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,6 +36,7 @@
 #include "commun/parametres_impression.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/horloge.h"
+#include "plateforme/imprimantes.h"
 #include "principal/demarrage.h"
 #include "principal/fenetres/aide.h"
 #include "principal/fenetres/crochets.h"
@@ -39,6 +48,8 @@
 #include "saisie/fenetres/entree_exercice.h"
 #include "tests/annuelle/commun_feuille.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/disque_plein.h"
+#include "tests/commun/pages_pdf.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/processus_fils.h"
 #include "tests/commun/scenario_verifie.h"
@@ -414,4 +425,213 @@ TEST_F(InstallationLectureSeule, ListeNonModifiableNiFichierDeTravailNiQuestion)
     }
   }
   EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee());
+namespace {
+
+// A block holding what the exercise record, the print settings and the leap-second list hold:
+// the installed copies hold one set of values, the user's own files another.
+struct ContenusFichiers {
+  std::string exercice, parametres, liste;
+  float latitude, margeGauche;
+};
+
+ContenusFichiers Contenus(float latitude, float margeGauche,
+                          const std::vector<EnregistrementCorrectionTT>& observations) {
+  auto b = std::make_unique<Définitions>();
+  b->LatitudeEstimee = latitude;
+  b->MargeGauche = margeGauche;
+  return {Texte(CodeEnregistrementExercice(*b)), Texte(EncodeParametresImpression(*b)),
+          Texte(CodeCorrectionsTT(observations)), latitude, margeGauche};
+}
+
+// Every path under a folder, its kind, and where a link leads: what a test compares before and
+// after.
+std::vector<std::string> Arbre(const fs::path& racine) {
+  std::vector<std::string> arbre;
+  for (const auto& f : fs::recursive_directory_iterator(racine)) {
+    std::string ligne = f.path().lexically_relative(racine).string();
+    if (f.is_symlink()) ligne += " -> " + fs::read_symlink(f.path()).string();
+    else if (f.is_directory()) ligne += "/";
+    arbre.push_back(ligne);
+  }
+  std::sort(arbre.begin(), arbre.end());
+  return arbre;
+}
+
+}  // namespace
+
+// Started without a home folder of its own (HOME unset, empty or relative: a service, a cron
+// job, `env -u HOME`) from /tmp, where another user has made the program's data folder first and
+// linked each of its files to a file of the user's (here, /tmp/.local/share/Veltaris/… leading to
+// /tmp/victime/…; a /tmp of the test's own is mounted over /tmp in the child). The home is the
+// account's from the password database: nobody's (/nonexistent) cannot be made, so the installed
+// files are read in place and a change is refused with that cause; an account without an entry
+// has no data folder at all, and the cause says so. Either way no file of the user's is read or
+// written, and the data folder, when there is one, has no folder above it that every user can
+// write (the planting needs one: a folder whose permissions let others make names in it, sticky
+// or not, since the program's folder is new there).
+TEST_F(InstallationLectureSeule, SansDossierPersonnelRienNeVientDeTmp) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to run the program as other users";
+  if (!RefusEspaceDeMontage().empty()) {
+    if (DroitDeMonter()) FAIL() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
+    GTEST_SKIP() << "no /tmp of the test's own can be mounted: " << RefusEspaceDeMontage();
+  }
+  const passwd* personne = ::getpwuid(65534);
+  ASSERT_TRUE(personne && std::string(personne->pw_dir) == "/nonexistent") << "Debian's nobody";
+  uid_t sansEntree = 64000;
+  while (::getpwuid(sansEntree)) ++sansEntree;
+  const auto installes = Contenus(47.5f, 11.0f, CorrectionsTTInstallees());
+  const auto siens = Contenus(-12.25f, 22.0f, {{2030.0, 99.0}});
+
+  const struct {
+    const char* quoi;
+    uid_t uid;
+    std::optional<fs::path> dossier;  // the user's data folder, std::nullopt: none
+    std::string cause;                   // why a change is refused
+  } comptes[] = {
+      {"nobody", 65534, fs::path("/nonexistent") / ".local" / "share" / "Veltaris",
+       "le dossier «\u00A0/nonexistent\u00A0» ne peut pas être créé\u00A0: accès refusé"},
+      {"compte sans entrée", sansEntree, std::nullopt, plateforme::kCauseSansDossierPersonnel},
+  };
+  const struct {
+    const char* quoi;
+    std::optional<std::string> home;
+  } maisons[] = {{"HOME absent", std::nullopt}, {"HOME vide", ""}, {"HOME relatif", "."}};
+
+  for (const auto& compte : comptes) {
+    for (const auto& maison : maisons) {
+      const std::string cas = std::string(compte.quoi) + ", " + maison.quoi;
+      // The test's /tmp, as /tmp is: anyone makes names in it.
+      DossierTemporaire tmp;
+      fs::permissions(tmp.Chemin(), fs::perms::all | fs::perms::sticky_bit);
+      const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+      const fs::path programme = tmp / "programme";
+      for (const char* d : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
+        fs::create_directories(programme / d);
+      EcritContenu(programme / "CorrectionsTT.dat", installes.liste);
+      EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", installes.exercice);
+      EcritContenu(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat",
+                   installes.parametres);
+      for (const auto& f : fs::recursive_directory_iterator(programme))
+        fs::permissions(f.path(), f.is_directory() ? lisible : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+      fs::permissions(programme, lisible);
+      // The user's own files, the user's alone.
+      const fs::path victime = tmp / "victime";
+      fs::create_directory(victime);
+      const std::pair<const char*, const std::string*> fichiers[] = {
+          {"Pratique.dat", &siens.exercice}, {"CorrectionsTT.dat", &siens.liste},
+          {"Paramètres.dat", &siens.parametres}, {"Temp.dat", &siens.exercice}};
+      for (const auto& [nom, contenu] : fichiers) {
+        EcritContenu(victime / nom, *contenu);
+        ASSERT_EQ(::chown((victime / nom).c_str(), compte.uid, compte.uid), 0);
+        fs::permissions(victime / nom, fs::perms::owner_read | fs::perms::owner_write);
+      }
+      ASSERT_EQ(::chown(victime.c_str(), compte.uid, compte.uid), 0);
+      fs::permissions(victime, fs::perms::owner_all);
+      // The program's data folder, made first by another user, its files linked to the user's.
+      const fs::path piege = tmp / ".local" / "share" / "Veltaris";
+      for (const char* d : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
+        fs::create_directories(piege / d);
+      fs::create_symlink("/tmp/victime/Pratique.dat", piege / "Images et fichiers Pack 3" / "Pratique.dat");
+      fs::create_symlink("/tmp/victime/CorrectionsTT.dat", piege / "CorrectionsTT.dat");
+      fs::create_symlink("/tmp/victime/Paramètres.dat",
+                         piege / "Images et fichiers Pack 1" / "Paramètres d'impression.dat");
+      fs::create_symlink("/tmp/victime/Temp.dat", piege / "Temp.dat");
+      const auto avant = Arbre(tmp.Chemin());
+
+      const auto travail = [&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(tmp.Chemin().c_str(), "/tmp", nullptr, MS_BIND, nullptr) != 0)
+          return std::string("/tmp du test impossible à monter\u00A0: ") + std::strerror(errno);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(compte.uid) != 0 || ::setuid(compte.uid) != 0)
+          return "changement d'utilisateur impossible";
+        if (::chdir("/tmp") != 0) return "chdir impossible";
+        ::unsetenv("XDG_DATA_HOME");
+        if (maison.home) ::setenv("HOME", maison.home->c_str(), 1);
+        else ::unsetenv("HOME");
+        plateforme::FixeDossierProgramme(fs::path("/tmp/programme"));
+        OublieCorrectionsTT();
+        std::string fautes;
+        const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
+        const auto refus = [&](const std::string& quoi, const std::optional<plateforme::ErreurFichier>& e) {
+          if (!e) faute(quoi + "\u00A0: pas refusé");
+          else if (e->cause != compte.cause) faute(quoi + "\u00A0: «\u00A0" + e->cause + "\u00A0»");
+        };
+
+        // The data folder, and the folders above it.
+        const auto dossier = plateforme::DossierDonneesUtilisateur();
+        if (dossier != compte.dossier)
+          faute("dossier de données\u00A0: " + (dossier ? dossier->string() : std::string("aucun")));
+        for (fs::path p = dossier ? *dossier : fs::path(); !p.empty(); p = p.parent_path()) {
+          struct stat etat {};
+          if (::stat(p.c_str(), &etat) == 0 && (etat.st_mode & S_IWOTH))
+            faute("«\u00A0" + p.string() + "\u00A0» est ouvert à tous en écriture");
+          if (p == p.parent_path()) break;
+        }
+
+        auto b = std::make_unique<Définitions>();
+        refus("lecture de l'exercice", LitEnregistrementExercice(*b));
+        if (b->LatitudeEstimee != installes.latitude)
+          faute("latitude de l'exercice lue\u00A0: " + std::to_string(b->LatitudeEstimee));
+        refus("enregistrement de l'exercice", EcritEnregistrementExercice(*b));
+
+        const auto liste = LectureCorrectionsTTCourante();
+        if (!liste) faute("liste illisible\u00A0: " + liste.Erreur().message);
+        else if (Texte(CodeCorrectionsTT(liste.Valeur()->observations)) != installes.liste)
+          faute("liste lue\u00A0: " + std::to_string(liste.Valeur()->observations.size()) + " observations");
+        const auto ajout = AjouteObservationTT(d, 2027, 7, "38");
+        if (ajout.Reussi() || ajout.message.find("(" + compte.cause + ")") == std::string::npos)
+          faute("ajout d'une observation\u00A0: " + ajout.message);
+
+        // Not read in place (as when the folder cannot be made): the defaults, not the user's.
+        if (LitParametresImpression(*b) && b->MargeGauche == siens.margeGauche)
+          faute("paramètres d'impression de l'utilisateur lus");
+        refus("paramètres d'impression", EnregistreParametresImpression(*b));
+        refus("fichier de travail", demarrage::VideFichierTemp());
+        return fautes;
+      };
+      EXPECT_EQ(DansUnProcessusFils(travail), "") << cas;
+      for (const auto& [nom, contenu] : fichiers)
+        EXPECT_TRUE(ContenuFichier(victime / nom) == *contenu) << cas << "\u00A0: " << nom << " written";
+      EXPECT_EQ(Arbre(tmp.Chemin()), avant) << cas << "\u00A0: something made or moved in /tmp";
+    }
+  }
+}
+
+// Under umask 077, everything the program makes for the user is the user's alone: the data
+// folder and the folders above it, the exercise record and the leap-second list copied at their
+// first read, the print settings, the scratch file, and a PDF with its folders.
+TEST_F(InstallationLectureSeule, LUmaskDeLUtilisateurPourToutCeQuIlFait) {
+  DossierUtilisateurEssai utilisateur;
+  ::setenv("XDG_DATA_HOME", (utilisateur / "données").c_str(), 1);  // made too
+  const auto installes = Contenus(47.5f, 11.0f, CorrectionsTTInstallees());
+  for (const char* d : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
+    fs::create_directories(programme / d);
+  EcritContenu(Installee(), installes.liste);
+  EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", installes.exercice);
+  EcritContenu(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat",
+               installes.parametres);
+  const fs::path impressions = utilisateur / "Documents" / "Veltaris" / "Impressions";
+  {
+    const UmaskEssai umask(077);
+    EXPECT_FALSE(LitEnregistrementExercice(d));
+    EXPECT_TRUE(LectureCorrectionsTTCourante().Reussi());
+    EXPECT_TRUE(LitParametresImpression(d));
+    EXPECT_FALSE(demarrage::VideFichierTemp());
+    plateforme::ImprimantePDF pdf(impressions);
+    plateforme::SurfaceImprimante page(pdf);
+    page.Print(QStringLiteral("Essai"));
+    page.Fin();
+  }
+  const fs::path veltaris = utilisateur / "données" / "Veltaris";
+  for (const fs::path& f : {veltaris / "Images et fichiers Pack 3" / "Pratique.dat",
+                            veltaris / "CorrectionsTT.dat", veltaris / "Temp.dat",
+                            veltaris / "Images et fichiers Pack 1" / "Paramètres d'impression.dat"})
+    EXPECT_TRUE(fs::is_regular_file(f)) << f << " made";
+  EXPECT_EQ(FichiersPdf(impressions).size(), 1u);
+  for (const auto& f : fs::recursive_directory_iterator(utilisateur.Chemin())) {
+    struct stat etat {};
+    ASSERT_EQ(::lstat(f.path().c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 077, 0u) << f.path() << "\u00A0: " << std::oct << (etat.st_mode & 07777);
+  }
 }

@@ -127,7 +127,7 @@ class Reglages : public BlocNeuf {
     d = *neuf;
     InitialiseCouleurs(d);
   }
-  std::string Fichier() const { return ContenuFichier(CheminParametresImpression()); }
+  std::string Fichier() const { return ContenuFichier(*CheminParametresImpression()); }
   // The first run's question answered, then its first n windows (printer, paper, quality…)
   // accepted as they come.
   static void AccepteLesPremieres(ScenarioVerifie& s, int n) {
@@ -298,7 +298,7 @@ TEST_F(Reglages, PremiereConfigurationProposeDesMargesQuiTiennent) {
     EXPECT_EQ(r->MargeDroite, c.twips);
     EXPECT_EQ(r->MargeEnTete, c.twips);
     EXPECT_EQ(r->MargePiedDePage, c.twips);
-    std::filesystem::remove(CheminParametresImpression());
+    std::filesystem::remove(*CheminParametresImpression());
   }
 }
 

@@ -70,7 +70,7 @@ TEST(LiensSymboliques, LEcritureVaALaCibleEtGardeLeLien) {
   for (const Cas& c : cas) {
     DossierProgrammeEssai programme;
     DossierTemporaire ailleurs;
-    const fs::path lien = plateforme::CheminModifiable(c.chemin);
+    const fs::path lien = *plateforme::CheminModifiable(c.chemin);
     fs::create_directories(lien.parent_path());
     const fs::path cible = ailleurs / "données gardées.dat";
     EcritContenu(cible, std::string(38, 'x') + suite);
@@ -146,7 +146,7 @@ std::string RienParDessusCeQuiNEstPasUnFichier(std::span<const CasPlaceOccupee> 
         DossierUtilisateurEssai utilisateur;
         plateforme::FixeDossierProgrammeInscriptible(inscriptible);
         const fs::path chemin = plateforme::JointCheminDonnees(
-            inscriptible ? programme.Chemin() : plateforme::DossierDonneesUtilisateur(), e.chemin);
+            inscriptible ? programme.Chemin() : *plateforme::DossierDonneesUtilisateur(), e.chemin);
         fs::create_directories(chemin.parent_path());
         PlaceOccupee place(c, chemin);
         if (!place.Refus().empty()) return cas + "impossible à faire : " + place.Refus();

@@ -97,8 +97,8 @@ TEST(LimiteTailleFichiers, EcrituresEntieresEchouentSansRienLaisser) {
   d.MargeGauche = 567;
   ASSERT_FALSE(EnregistreParametresImpression(d));
   ASSERT_FALSE(EcritEnregistrementExercice(d));
-  const fs::path parametres = CheminParametresImpression();
-  const fs::path exercice = CheminEnregistrementExercice();
+  const fs::path parametres = *CheminParametresImpression();
+  const fs::path exercice = *CheminEnregistrementExercice();
   const std::string avantParametres = ContenuFichier(parametres);
   const std::string avantExercice = ContenuFichier(exercice);
   const std::string cause = plateforme::CauseErreurSysteme(EFBIG);

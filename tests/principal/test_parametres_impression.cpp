@@ -34,7 +34,7 @@ const std::string OctetsA4 = std::string(
 class ParametresImpression : public BlocNeuf {
  protected:
   DossierProgrammeEssai dossier;
-  std::filesystem::path Fichier() const { return CheminParametresImpression(); }
+  std::filesystem::path Fichier() const { return *CheminParametresImpression(); }
   void Ecrit(const std::string& octets) {
     std::filesystem::create_directories(Fichier().parent_path());
     EcritContenu(Fichier(), octets);

@@ -712,7 +712,9 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
   EXPECT_EQ(TitresBoites(scenario),
             (std::vector<QString>{"ERREUR DE LECTURE\u00A0!", "ERREUR D'ENREGISTREMENT\u00A0!"}));
   ASSERT_EQ(pages.size(), 2u);
-  std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système"};
+  std::set<std::string> causes = {"ce n'est pas un fichier ordinaire", "erreur système",
+                                   plateforme::kCausePasUnDossier, plateforme::kCauseLienSansBout,
+                                   plateforme::kCauseSansDossierPersonnel};
   for (int numero = 1; numero < 256; ++numero) {
     const std::string cause = plateforme::CauseErreurSysteme(numero);
     if (!cause.starts_with("erreur système ")) causes.insert(cause);
@@ -729,7 +731,8 @@ TEST_F(EntreesExercice, F1DansLesBoitesDuFichierDesExercices) {
     EXPECT_TRUE(section.contains(blancs(QStringLiteral("ERREUR DE LECTURE\u00A0!"))) &&
                 section.contains(blancs(QStringLiteral("ERREUR D'ENREGISTREMENT\u00A0!"))));
     for (const std::string& cause : causes)
-      EXPECT_TRUE(section.contains(QString::fromStdString(cause))) << "no advice for « " << cause << " »";
+      EXPECT_TRUE(section.contains(QString::fromStdString(cause).replace(QChar::Nbsp, u' ')))
+          << "no advice for « " << cause << " »";
   }
   f.reset();
 }
