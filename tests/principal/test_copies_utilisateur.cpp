@@ -425,6 +425,8 @@ TEST_F(InstallationLectureSeule, ListeNonModifiableNiFichierDeTravailNiQuestion)
     }
   }
   EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee());
+}
+
 namespace {
 
 // A block holding what the exercise record, the print settings and the leap-second list hold:
