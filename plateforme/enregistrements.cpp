@@ -672,8 +672,6 @@ fs::path DossierProgramme() {
 
 void FixeDossierProgramme(std::optional<fs::path> dossier) { DossierProgrammeFixe() = std::move(dossier); }
 
-namespace {
-
 // The home folder: HOME when it is an absolute path, otherwise the account's in the password
 // database when that one is. A relative HOME (or none, once taken for /tmp) would put the user's
 // files under wherever the program was started, /tmp say, where another user could make the
@@ -695,6 +693,8 @@ std::optional<fs::path> DossierPersonnel() {
     return fs::path(trouve->pw_dir);
   }
 }
+
+namespace {
 
 // The user's data folder as the messages name it when there is none: where it would be.
 constexpr const char* kDossierDonneesSansMaison = "~/.local/share/Veltaris";

@@ -212,6 +212,10 @@ std::filesystem::path DossierProgramme();
 // Tests: another program folder, or std::nullopt for the executable's folder again.
 void FixeDossierProgramme(std::optional<std::filesystem::path> dossier);
 
+// The user's home folder: HOME when it is an absolute path, otherwise the account's in the
+// password database when that one is; none otherwise, never a relative path.
+std::optional<std::filesystem::path> DossierPersonnel();
+
 // The user's data folder: $XDG_DATA_HOME/Veltaris when XDG_DATA_HOME is an absolute path (a
 // relative one is ignored), otherwise ~/.local/share/Veltaris, the home folder ~ being HOME when
 // it is an absolute path, otherwise the account's home in the password database when that one is.

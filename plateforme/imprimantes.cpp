@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cmath>
 
 #include "plateforme/enregistrements.h"
@@ -240,9 +241,19 @@ ImprimantePDF::~ImprimantePDF() {
 }
 
 std::filesystem::path ImprimantePDF::DossierParDefaut() {
-  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty()) documents = QDir::homePath();
-  return std::filesystem::path(documents.toStdString()) / "Veltaris" / "Impressions";
+  // The home folder as the data folder takes it: Qt would take a relative HOME (or none) from
+  // wherever the program was started, /tmp say, where others could read the printouts.
+  const auto maison = DossierPersonnel();
+  if (!maison) return {};
+  std::filesystem::path documents = *maison / "Documents";
+  const char* home = std::getenv("HOME");
+  if (home && std::filesystem::path(home) == *maison) {
+    // The user's own name for the folder (user-dirs.dirs), when it is a whole path.
+    const std::filesystem::path choisi =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    if (choisi.is_absolute()) documents = choisi;
+  }
+  return documents / "Veltaris" / "Impressions";
 }
 
 QString ImprimantePDF::NomPeripherique() const {
@@ -295,6 +306,9 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
   if (doc.enEchec)
     throw ErreurEcriture(doc.cause, doc.numero);
   if (!doc.peintre) {
+    if (dossier_.empty())
+      Echec(doc, std::string("Le dossier des impressions ne peut pas être créé\u00A0: ") +
+                     kCauseSansDossierPersonnel + ".");
     std::error_code e;
     std::filesystem::create_directories(dossier_, e);
     if (e)

@@ -18,6 +18,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/place_occupee.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/imprimantes.h"
 
 namespace fs = std::filesystem;
 using namespace plateforme;
@@ -431,6 +432,10 @@ TEST_F(DossierUtilisateur, DossierDeDonnees) {
     pose("XDG_DATA_HOME", c.xdg);
     pose("HOME", c.home);
     EXPECT_EQ(DossierDonneesUtilisateur(), c.attendu) << c.quoi;
+    // The printouts follow the same home: never a folder taken from where the program started.
+    const fs::path documents =
+        (c.home && fs::path(*c.home).is_absolute() ? maison : fs::path(compte->pw_dir)) / "Documents";
+    EXPECT_EQ(ImprimantePDF::DossierParDefaut(), documents / "Veltaris" / "Impressions") << c.quoi;
   }
   pose("HOME", home);
 }

@@ -590,6 +590,23 @@ TEST_F(InstallationLectureSeule, SansDossierPersonnelRienNeVientDeTmp) {
           faute("paramètres d'impression de l'utilisateur lus");
         refus("paramètres d'impression", EnregistreParametresImpression(*b));
         refus("fichier de travail", demarrage::VideFichierTemp());
+
+        // The printouts go under the same home, or nowhere: never under /tmp.
+        const fs::path impressions = plateforme::ImprimantePDF::DossierParDefaut();
+        if (impressions != (compte.dossier ? fs::path("/nonexistent/Documents/Veltaris/Impressions")
+                                           : fs::path()))
+          faute("dossier des impressions\u00A0: «\u00A0" + impressions.string() + "\u00A0»");
+        try {
+          plateforme::ImprimantePDF pdf;
+          plateforme::SurfaceImprimante page(pdf);
+          page.Print(QStringLiteral("Essai"));
+          page.Fin();
+          faute("impression PDF\u00A0: pas refusée");
+        } catch (const plateforme::ErreurEcriture& e) {
+          if (!compte.dossier && std::string(e.what()).find(plateforme::kCauseSansDossierPersonnel) ==
+                                     std::string::npos)
+            faute(std::string("impression PDF\u00A0: ") + e.what());
+        }
         return fautes;
       };
       EXPECT_EQ(DansUnProcessusFils(travail), "") << cas;
