@@ -6,6 +6,7 @@
 
 #include "astronomie/noms_etoiles.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/typographie.h"
 
 namespace {
 
@@ -34,10 +35,12 @@ std::optional<std::string> LitReperesConstellation(Définitions& d,
   if (!lu) return lu.Erreur().message;
   const auto nombre = static_cast<int32_t>(lu->Nombre());
   if (nombre == 0)
-    return "Le fichier «\u00A0" + fichier.string() + "\u00A0» ne contient aucun repère de constellation.";
+    return "Le fichier " + plateforme::Guillemets(fichier.string()) +
+           " ne contient aucun repère de constellation.";
   const auto endommage = [&](const std::string& raison) {
     vide();
-    return "Le fichier «\u00A0" + fichier.string() + "\u00A0» est endommagé (" + raison + ").";
+    return "Le fichier " + plateforme::Guillemets(fichier.string()) + " est endommagé (" + raison +
+           ").";
   };
   d.NombreReperes = nombre;
   d.AbreviationRepere.Redim(1, nombre);

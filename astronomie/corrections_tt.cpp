@@ -8,6 +8,7 @@
 
 #include "astronomie/calendrier.h"
 #include "plateforme/runtime.h"
+#include "plateforme/typographie.h"
 
 float AnneeDecimaleDe(double jourJulien) {
   const double t = (jourJulien - 2415020.0) / 36525.0;
@@ -230,8 +231,8 @@ plateforme::Resultat<std::vector<EnregistrementCorrectionTT>> LitCorrectionsTT()
 
 std::string ConstatCorrectionsTTEndommage(const std::filesystem::path& chemin,
                                           const LectureCorrectionsTT& lecture) {
-  return "     Le fichier des secondes intercalaires «\u00A0" + chemin.string() +
-         "\u00A0» est endommagé\u00A0: son enregistrement n° " + std::to_string(lecture.premierEndommage) +
+  return "     Le fichier des secondes intercalaires " + plateforme::Guillemets(chemin.string()) +
+         " est endommagé\u00A0: son enregistrement n° " + std::to_string(lecture.premierEndommage) +
          " n'est pas une observation valable.";
 }
 

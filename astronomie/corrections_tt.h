@@ -86,8 +86,6 @@ struct CorrectionsTTLues {
   std::shared_ptr<const LectureCorrectionsTT> lecture;
   std::filesystem::path chemin;
   std::optional<plateforme::ErreurFichier> nonModifiable;
-  const LectureCorrectionsTT& operator*() const { return *lecture; }
-  const LectureCorrectionsTT* operator->() const { return lecture.get(); }
 };
 
 // The file read and checked, kept until it changes: it is read again only when the editor

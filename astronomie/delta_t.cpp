@@ -84,7 +84,7 @@ void CalculeDeltaT(Définitions& d) {
   // observations past them when the file stops at a damaged record or holds none. Without a
   // file, the installed observations: never the value another date left.
   const auto lu = LectureCorrectionsTTCourante();
-  const auto& r = lu ? lu.Valeur()->employees : CorrectionsTTInstallees();
+  const auto& r = lu ? lu->lecture->employees : CorrectionsTTInstallees();
   // The last observation dated at or before the instant; before the first, the first. The
   // good records are in increasing order of date, so of date in single precision too.
   const float x = d.AnneeDecimale;
@@ -110,7 +110,7 @@ void VerifieCorrectionsTT(Définitions& d) {
   // decimal years in single precision would let a missing 1 July pass in half the years.
   d.CorrectionsTTAJour = FAUX;
   const auto lu = LectureCorrectionsTTCourante();
-  if (!lu || lu.Valeur()->observations.empty()) return;
-  if (JourJulienObservation(lu.Valeur()->observations.back().AnneeDecimale) >= d.JourJulien)
+  if (!lu || lu->lecture->observations.empty()) return;
+  if (JourJulienObservation(lu->lecture->observations.back().AnneeDecimale) >= d.JourJulien)
     d.CorrectionsTTAJour = VRAI;
 }

@@ -9,6 +9,7 @@
 
 #include "astronomie/calendrier.h"
 #include "plateforme/runtime.h"
+#include "plateforme/typographie.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ CompteRenduEditionTT Ecrit(const Observations& r) {
 
 // What the list shows of a file that stops at a damaged record: the observations before it.
 std::string ObservationsAvantLeDommage(std::size_t n) {
-  if (n == 0) return "Aucune observation ne le précède : la liste est vide.";
+  if (n == 0) return "Aucune observation ne le précède\u00A0: la liste est vide.";
   if (n == 1) return "La liste ne montre que l'observation qui le précède.";
   return "La liste ne montre que les " + std::to_string(n) + " observations qui le précèdent.";
 }
@@ -108,11 +109,11 @@ std::string TexteListeEndommagee(const std::filesystem::path& chemin,
 std::string TexteListeNonModifiable(const std::filesystem::path& chemin,
                                     const plateforme::ErreurFichier& e) {
   return "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec le "
-         "programme : « " +
-         chemin.string() +
-         " ».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
-         "enregistrées dans « " +
-         e.chemin.string() + " » (" + e.cause + ").";
+         "programme\u00A0: " +
+         plateforme::Guillemets(chemin.string()) +
+         ".\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+         "enregistrées dans " +
+         plateforme::Guillemets(e.chemin.string()) + " (" + e.cause + ").";
 }
 
 }  // namespace

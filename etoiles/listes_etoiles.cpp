@@ -6,6 +6,7 @@
 #include "commun/textes_nombres.h"
 #include "etoiles/cellules_catalogue.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/typographie.h"
 
 namespace listes {
 
@@ -94,8 +95,8 @@ bool IndexIncomplet(const Définitions& d, const Index& index) {
 }
 
 std::string MessageIndex(Liste liste) {
-  return "     Le fichier «\u00A0" + std::string(NomFichier(liste)) +
-         "\u00A0» est introuvable ou incomplet\u00A0: la liste ne peut être affichée en entier.";
+  return "     Le fichier " + plateforme::Guillemets(std::string(NomFichier(liste))) +
+         " est introuvable ou incomplet\u00A0: la liste ne peut être affichée en entier.";
 }
 
 std::array<int, EntreesPageNom> EtoilesPageNom(const Définitions& d, const Index& index,

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "plateforme/typographie.h"
+
 namespace fs = std::filesystem;
 
 namespace plateforme {
@@ -232,15 +234,16 @@ namespace {
 // kept only when there was a file to keep.
 ErreurFichier EchecEcriture(const fs::path& chemin, const std::string& cause, bool ancienFichier) {
   return ErreurFichier{ErreurFichier::Nature::Ecriture, chemin,
-                       "Le fichier «\u00A0" + chemin.string() + "\u00A0» n'a pas pu être enregistré (" +
-                           cause + ")." + (ancienFichier ? " L'ancien fichier est conservé." : ""),
+                       "Le fichier " + Guillemets(chemin.string()) +
+                           " n'a pas pu être enregistré (" + cause + ")." +
+                           (ancienFichier ? " L'ancien fichier est conservé." : ""),
                        cause};
 }
 
 ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int numero,
                      bool ancienFichier = false) {
   std::string message;
-  const std::string nom = "«\u00A0" + chemin.string() + "\u00A0»";
+  const std::string nom = Guillemets(chemin.string());
   switch (nature) {
     case ErreurFichier::Nature::Absent:
       message = "Le fichier " + nom + " est introuvable.";
@@ -300,7 +303,8 @@ std::string TexteTaille(std::size_t octets) {
 
 ErreurFichier ErreurLecture(const fs::path& chemin, const std::string& cause) {
   return ErreurFichier{ErreurFichier::Nature::Lecture, chemin,
-                       "Le fichier «\u00A0" + chemin.string() + "\u00A0» ne peut pas être lu (" + cause + ").",
+                       "Le fichier " + Guillemets(chemin.string()) +
+                           " ne peut pas être lu (" + cause + ").",
                        cause};
 }
 
@@ -492,7 +496,8 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   const fs::path dossier = chemin.parent_path();
   if (dossier.empty()) return std::nullopt;
   const auto refus = [](const fs::path& d, const std::string& cause) {
-    return "le dossier «\u00A0" + d.string() + "\u00A0» ne peut pas être créé\u00A0: " + cause;
+    return "le dossier " + Guillemets(d.string()) +
+           " ne peut pas être créé\u00A0: " + cause;
   };
   const auto utilisateur = DossierDonneesUtilisateur();
   // Up to the nearest folder that is there; what stands in the way of a folder is refused.

@@ -18,12 +18,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include "plateforme/enregistrements.h"
 #include "plateforme/formats_papier.h"
 #include "plateforme/horloge.h"
+#include "plateforme/typographie.h"
 
 namespace plateforme {
 
@@ -90,8 +91,9 @@ void ImprimeSurQPrinter(QPrinter& printer, const Imprimante& imprimante,
   printer.setPageLayout(MiseEnPage(imprimante, politique));
   QPainter p;
   if (!p.begin(&printer))
-    throw ErreurImprimante("L'imprimante «\u00A0" + imprimante.NomPeripherique().toStdString() +
-                           "\u00A0» ne peut pas commencer l'impression.");
+    throw ErreurImprimante("L'imprimante " +
+                           Guillemets(imprimante.NomPeripherique().toStdString()) +
+                           " ne peut pas commencer l'impression.");
   for (size_t i = 0; i < feuilles.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
       p.end();
@@ -302,7 +304,7 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     return;
   }
   Document& doc = *pile_.back();
-  const std::string dossier = "«\u00A0" + dossier_.string() + "\u00A0»";
+  const std::string dossier = Guillemets(dossier_.string());
   if (doc.enEchec)
     throw ErreurEcriture(doc.cause, doc.numero);
   if (!doc.peintre) {
@@ -353,7 +355,7 @@ void ImprimantePDF::FinDocument() {
   pile_.pop_back();
   Imprimante::FinDocument();
   if (doc->enEchec || !doc->peintre) return;  // failed and said so, or nothing printed
-  const std::string dossier = "«\u00A0" + dossier_.string() + "\u00A0»";
+  const std::string dossier = Guillemets(dossier_.string());
   auto echec = [&](const std::string& cause, int numero = 0) {
     doc->Abandonne();
     throw ErreurEcriture(cause, numero);

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "plateforme/enregistrements.h"
 #include "plateforme/fichier_image.h"
 #include "plateforme/polices.h"
+#include "plateforme/typographie.h"
 
 namespace plateforme {
 
@@ -414,8 +414,8 @@ void Surface::PaintPicture(const std::filesystem::path& fichier, double x, doubl
   const QString nom = QString::fromStdString(fichier.string());
   const QImage image = ChargeImage(fichier);
   if (image.isNull())
-    throw ErreurImage("L'image «\u00A0" + fichier.string() +
-                      "\u00A0» ne peut pas être lue\u00A0: le fichier est absent ou endommagé.");
+    throw ErreurImage("L'image " + Guillemets(fichier.string()) +
+                      " ne peut pas être lue\u00A0: le fichier est absent ou endommagé.");
   Trace t = TraceDeBase(Trace::Genre::Image);
   t.x1 = x, t.y1 = y, t.x2 = largeur, t.y2 = hauteur;
   t.image = image;

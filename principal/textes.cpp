@@ -5,6 +5,7 @@
 
 #include "astronomie/precision_de405.h"
 #include "commun/textes_nombres.h"
+#include "plateforme/typographie.h"
 
 namespace textes {
 
@@ -175,21 +176,22 @@ std::string FichierSecondesAbsent(const std::string& chemin) {
 }
 
 std::string FichierEtoilesVide(const std::string& chemin) {
-  return "     Le fichier des étoiles «\u00A0" + chemin +
-         "\u00A0» ne contient aucune étoile.\r\n\n     Le programme continue, mais les documents et "
+  return "     Le fichier des étoiles " + plateforme::Guillemets(chemin) +
+         " ne contient aucune étoile.\r\n\n     Le programme continue, mais les documents et "
          "les exercices qui utilisent les étoiles ne pourront pas être calculés. Réinstallez le "
          "programme pour retrouver ce fichier.";
 }
 
 std::string FichierEtoilesTropDEtoiles(const std::string& chemin, std::size_t nombre) {
-  return "     Le fichier des étoiles «\u00A0" + chemin + "\u00A0» contient " + std::to_string(nombre) +
+  return "     Le fichier des étoiles " + plateforme::Guillemets(chemin) + " contient " +
+         std::to_string(nombre) +
          " étoiles, alors que les documents n'en contiennent que 282\u00A0: seules les 282 premières "
          "sont utilisées.";
 }
 
 std::string FichierEtoilesEndommage(const std::string& chemin, std::size_t premier,
                                     std::size_t nombre) {
-  return "     Le fichier des étoiles «\u00A0" + chemin + "\u00A0» est endommagé\u00A0: " +
+  return "     Le fichier des étoiles " + plateforme::Guillemets(chemin) + " est endommagé\u00A0: " +
          (nombre == 1 ? "l'enregistrement n° " + std::to_string(premier) +
                             " n'est pas une étoile valable."
                       : std::to_string(nombre) + " enregistrements, à partir du n° " +

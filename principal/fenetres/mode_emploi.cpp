@@ -4,11 +4,12 @@
 #include <QTextFrame>
 #include <QTextFrameFormat>
 
-#include "principal/fenetres/aide.h"
 #include "commun/fenetres/interface.h"
 #include "plateforme/enregistrements.h"
-#include "principal/fenetres/impression_guide.h"
 #include "plateforme/rtf.h"
+#include "plateforme/typographie.h"
+#include "principal/fenetres/aide.h"
+#include "principal/fenetres/impression_guide.h"
 
 Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), d_(d) {
@@ -59,8 +60,8 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
         (lu.anomalies.isEmpty() ? QString() : QStringLiteral("\n\n") + lu.anomalies.front()));
   }
   if (lu.interrompu)
-    endommage_ = "     Le fichier du mode d'emploi «\u00A0" + chemin.string() +
-                 "\u00A0» est endommagé\u00A0: seul le texte qui précède l'endroit endommagé est affiché.";
+    endommage_ = "     Le fichier du mode d'emploi " + plateforme::Guillemets(chemin.string()) +
+                 " est endommagé\u00A0: seul le texte qui précède l'endroit endommagé est affiché.";
   // Half a centimetre of margin on the left and on the right of the whole text.
   QTextFrameFormat cadre = document->rootFrame()->frameFormat();
   cadre.setLeftMargin(283.5 / plateforme::TwipsParPixel);

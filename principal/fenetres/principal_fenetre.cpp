@@ -24,6 +24,7 @@
 #include "principal/fenetres/documents.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/surface.h"
+#include "plateforme/typographie.h"
 #include "principal/fenetres/page_de_garde.h"
 #include "commun/fenetres/pages_de_garde.h"
 #include "principal/textes.h"
@@ -320,8 +321,9 @@ void Principal::Demarre() {
   // 2. The scratch file of the leap-second editor starts empty.
   if (auto erreur = demarrage::VideFichierTempASignaler()) {
     plateforme::BoiteMessage(
-        MessageProgramme("     Le fichier de travail «\u00A0" + erreur->chemin.string() +
-                             "\u00A0» n'a pas pu être vidé" +
+        MessageProgramme("     Le fichier de travail " +
+                             plateforme::Guillemets(erreur->chemin.string()) +
+                             " n'a pas pu être vidé" +
                              (erreur->cause.empty() ? "" : " (" + erreur->cause + ")") +
                              ". La mise à jour des secondes intercalaires pourrait échouer.",
                          QStringLiteral("Fichier de travail"), plateforme::Boutons::OK,

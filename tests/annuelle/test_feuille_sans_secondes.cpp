@@ -89,8 +89,8 @@ TEST(FeuilleQuotidienneSansSecondes, EnregistrementDeuxEndommage) {
   EcritContenu(programme / "CorrectionsTT.dat", std::string(octets.begin(), octets.end()));
   const auto lu = LectureCorrectionsTTCourante();
   ASSERT_TRUE(lu);
-  ASSERT_EQ(lu.Valeur()->premierEndommage, 2u);
-  ASSERT_EQ(lu.Valeur()->observations.size(), 1u);
+  ASSERT_EQ(lu->lecture->premierEndommage, 2u);
+  ASSERT_EQ(lu->lecture->observations.size(), 1u);
   for (std::size_t k = 0; k < installees.size(); ++k)
     EXPECT_TRUE(TextePage(*PageDuJour(jours[k])) == installees[k]) << jours[k].quoi;
 }

@@ -78,8 +78,8 @@ TEST_F(CorrectionsTTEndommagees, LuJusquAuDernierBonEnregistrement) {
   Fichier({{k1erJanvier2005, 32}, {-3.6e72, -5.00159403528569e120}, {k1erJanvier2009, 34}});
   const auto lu = LectureCorrectionsTTCourante();
   ASSERT_TRUE(lu);
-  EXPECT_TRUE(lu.Valeur()->Endommage());
-  EXPECT_EQ(lu.Valeur()->observations.size(), 1u);
+  EXPECT_TRUE(lu->lecture->Endommage());
+  EXPECT_EQ(lu->lecture->observations.size(), 1u);
   EXPECT_EQ(LitCorrectionsTT()->size(), 1u);
   // Up to the next installed observation, the last good record's value (32 s from 1 January
   // 2005); past it, the installed observations (37 s in 2025), as the message says.
@@ -238,7 +238,7 @@ TEST_F(CorrectionsTTEndommagees, LEditeurNEcritQueCeQueLeLecteurAccepte) {
   EXPECT_EQ(CorrigeObservationTT(d, 1, "1001").message, kTexteValeurHorsLimites);
   EXPECT_EQ(Octets(), avant);
   EXPECT_TRUE(AjouteObservationTT(d, 2009, 1, "1000").Reussi());
-  EXPECT_FALSE(LectureCorrectionsTTCourante().Valeur()->Endommage());
+  EXPECT_FALSE(LectureCorrectionsTTCourante()->lecture->Endommage());
 }
 
 TEST_F(CorrectionsTTEndommagees, LuUneFoisPuisSeulementQuandIlChange) {

@@ -574,7 +574,7 @@ TEST_F(FenetresCorrectionsTT, LOuvertureDitCeQueLaListePermet) {
        "Fichier de T.A.I. - U.T.C. endommagé\u00A0!",
        "     Le fichier des secondes intercalaires «\u00A0" + chemin +
            "\u00A0» est endommagé\u00A0: son enregistrement n° 1 n'est pas une observation valable.\r\n\n"
-           "     Aucune observation ne le précède : la liste est vide." + finEndommage},
+           "     Aucune observation ne le précède\u00A0: la liste est vide." + finEndommage},
       // 7 bytes short of three records: the third, cut, is damaged as any other.
       {"coupé dans son n° 3",
        [&] {

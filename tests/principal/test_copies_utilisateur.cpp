@@ -579,8 +579,8 @@ TEST_F(InstallationLectureSeule, SansDossierPersonnelRienNeVientDeTmp) {
 
         const auto liste = LectureCorrectionsTTCourante();
         if (!liste) faute("liste illisible\u00A0: " + liste.Erreur().message);
-        else if (Texte(CodeCorrectionsTT(liste.Valeur()->observations)) != installes.liste)
-          faute("liste lue\u00A0: " + std::to_string(liste.Valeur()->observations.size()) + " observations");
+        else if (Texte(CodeCorrectionsTT(liste->lecture->observations)) != installes.liste)
+          faute("liste lue\u00A0: " + std::to_string(liste->lecture->observations.size()) + " observations");
         const auto ajout = AjouteObservationTT(d, 2027, 7, "38");
         if (ajout.Reussi() || ajout.message.find("(" + compte.cause + ")") == std::string::npos)
           faute("ajout d'une observation\u00A0: " + ajout.message);
