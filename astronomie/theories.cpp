@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 #include "astronomie/angles.h"
@@ -53,11 +54,20 @@ struct MemoirePlaces {
   }
 };
 
+// libnova keeps the last place of each theory in static variables, written and read without a
+// lock: two threads at once tear them, and a later call for that instant is handed another
+// instant's place. One call at a time, in any thread.
+std::mutex& VerrouLibnova() {
+  static std::mutex m;
+  return m;
+}
+
 thread_local MemoirePlaces memoireCorps[5];
 thread_local MemoirePlaces memoireLune;
 
 Vecteur PositionHeliocentriqueCalculee(CorpsTheorie corps, double jde) {
   ln_rect_posn p{};
+  const std::lock_guard<std::mutex> garde(VerrouLibnova());
   switch (corps) {
     case CorpsTheorie::Terre: ln_get_earth_rect_helio(jde, &p); break;
     case CorpsTheorie::Venus: ln_get_venus_rect_helio(jde, &p); break;
@@ -87,7 +97,10 @@ Vecteur PositionLuneMemorisee(double jde) {
   auto& c = memoireLune.Pour(jde);
   if (c.jde != jde) {
     ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
-    ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
+    {
+      const std::lock_guard<std::mutex> garde(VerrouLibnova());
+      ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
+    }
     c.p = EquatorialJ2000(m);
     c.jde = jde;
   }
@@ -257,7 +270,10 @@ Vecteur PositionLune(double jde) {
 
 Vecteur PositionLuneComplete(double jde) {
   ln_rect_posn m{};
-  ln_get_lunar_geo_posn(jde, &m, 0.0);
+  {
+    const std::lock_guard<std::mutex> garde(VerrouLibnova());
+    ln_get_lunar_geo_posn(jde, &m, 0.0);
+  }
   const double T = (jde - 2451545.0) / 36525.0;
   const double derive = Radians((0.13 + 0.41 * T + 0.92 * T * T) / 3600.0);
   const double co = std::cos(derive), si = std::sin(derive);
