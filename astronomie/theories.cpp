@@ -54,11 +54,20 @@ struct MemoirePlaces {
   }
 };
 
-// libnova keeps the last place of each theory in static variables, written and read without a
-// lock: two threads at once tear them, and a later call for that instant is handed another
-// instant's place. One call at a time, in any thread.
+// libnova keeps, without a lock, the last place of each theory and, for the Moon, the size
+// below which the series' terms are left out, read while the terms are summed: a thread asking
+// the whole series while another asks the truncated one would sum the other's terms. One call
+// at a time, in any thread.
 std::mutex& VerrouLibnova() {
   static std::mutex m;
+  return m;
+}
+
+// The Moon, mean ecliptic and equinox of J2000.0, terms below `precision` left out.
+ln_rect_posn LuneLibnova(double jde, double precision) {
+  ln_rect_posn m{};
+  const std::lock_guard<std::mutex> garde(VerrouLibnova());
+  ln_get_lunar_geo_posn(jde, &m, precision);
   return m;
 }
 
@@ -96,12 +105,7 @@ Vecteur EquatorialJ2000(const ln_rect_posn& m) {
 Vecteur PositionLuneMemorisee(double jde) {
   auto& c = memoireLune.Pour(jde);
   if (c.jde != jde) {
-    ln_rect_posn m{};  // mean ecliptic and equinox of J2000.0
-    {
-      const std::lock_guard<std::mutex> garde(VerrouLibnova());
-      ln_get_lunar_geo_posn(jde, &m, kPrecisionLune);
-    }
-    c.p = EquatorialJ2000(m);
+    c.p = EquatorialJ2000(LuneLibnova(jde, kPrecisionLune));
     c.jde = jde;
   }
   return c.p;
@@ -269,11 +273,7 @@ Vecteur PositionLune(double jde) {
 }
 
 Vecteur PositionLuneComplete(double jde) {
-  ln_rect_posn m{};
-  {
-    const std::lock_guard<std::mutex> garde(VerrouLibnova());
-    ln_get_lunar_geo_posn(jde, &m, 0.0);
-  }
+  ln_rect_posn m = LuneLibnova(jde, 0.0);
   const double T = (jde - 2451545.0) / 36525.0;
   const double derive = Radians((0.13 + 0.41 * T + 0.92 * T * T) / 3600.0);
   const double co = std::cos(derive), si = std::sin(derive);
