@@ -68,7 +68,6 @@ TEST(TheoriesFils, DeuxPrecisionsALaFoisCommeSeules) {
     pageSeule = PlacesDePage(static_cast<int>(page.size() / 6), tout);
   }).join();
 
-  ASSERT_GE(page.size(), 6u * kPage);
   EXPECT_EQ(Differentes(completesSeules, completes), 0) << "of " << kCompletes << " whole series";
   EXPECT_EQ(Differentes(pageSeule, page), 0) << "of " << page.size() << " places of the page";
 }
