@@ -1,7 +1,6 @@
 #include "principal/textes.h"
 
 #include <filesystem>
-#include <vector>
 
 #include "astronomie/precision_de405.h"
 #include "commun/textes_nombres.h"
@@ -35,61 +34,27 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
 
 namespace {
 
-// The bodies as the accuracy warning names them.
-const char* NomCorpsPrecision(CorpsPrecision corps) {
-  switch (corps) {
-    case CorpsPrecision::Soleil: return "le Soleil";
-    case CorpsPrecision::Lune: return "la Lune";
-    case CorpsPrecision::Venus: return "Vénus";
-    case CorpsPrecision::Mars: return "Mars";
-    case CorpsPrecision::Jupiter: return "Jupiter";
-    case CorpsPrecision::Saturne: return "Saturne";
-    case CorpsPrecision::PointVernal: return "le point vernal";
-  }
-  return "";
-}
-
-// The lines of the warning's list of figures, each the bodies it names, the smallest figure first.
-const std::vector<std::vector<CorpsPrecision>>& LignesPrecision() {
-  using enum CorpsPrecision;
-  static const std::vector<std::vector<CorpsPrecision>> lignes = {
-      {PointVernal, Soleil, Venus}, {Saturne, Jupiter}, {Mars, Lune}};
-  return lignes;
-}
-
-// « A », « A et B », « A, B et C ».
-std::string Enumeration(const std::vector<std::string>& noms) {
-  std::string t;
-  for (std::size_t i = 0; i < noms.size(); ++i)
-    t += (i == 0 ? "" : i + 1 == noms.size() ? " et " : ", ") + noms[i];
-  return t;
-}
-
-// One line of the list: the bodies that follow one another with the same figure are named
-// together after it, the first figure with its unit: « - 1,2 seconde d'arc pour Mars et 1,5 pour
-// la Lune ».
-std::string LignePrecision(const std::vector<CorpsPrecision>& corps) {
-  std::string ligne = "- ";
-  for (std::size_t i = 0; i < corps.size();) {
-    const int dixiemes = DixiemesPrecisionDE405(corps[i]);
-    std::vector<std::string> noms;
-    const bool premier = i == 0;
-    for (; i < corps.size() && DixiemesPrecisionDE405(corps[i]) == dixiemes; ++i)
-      noms.push_back(NomCorpsPrecision(corps[i]));
-    ligne += (premier ? "" : " et ") + TexteUneDecimale(dixiemes) +
-             (!premier ? "" : dixiemes < 20 ? " seconde d'arc" : " secondes d'arc") + " pour " +
-             Enumeration(noms);
-  }
-  return ligne;
+// A body's figure in the table of the measured precision, « 0,6 »; with its unit, as the first
+// figure of a line is written (French puts the plural from 2 on), « 0,3 seconde d'arc ».
+std::string Chiffre(CorpsPrecision corps) { return TexteUneDecimale(DixiemesPrecisionDE405(corps)); }
+std::string ChiffreEtUnite(CorpsPrecision corps) {
+  return Chiffre(corps) +
+         (DixiemesPrecisionDE405(corps) < 20 ? " seconde d'arc" : " secondes d'arc");
 }
 
 }  // namespace
 
 std::string AvertissementPrecision() {
+  // Bodies named together share one figure: the table's test reads each body's figure back
+  // from this text.
+  using enum CorpsPrecision;
   const std::string retrait(11, ' ');
-  std::string liste;
-  for (const auto& ligne : LignesPrecision())
-    liste += (liste.empty() ? "" : kCRLF) + retrait + LignePrecision(ligne);
+  const std::string liste =
+      retrait + "- " + ChiffreEtUnite(PointVernal) + " pour le point vernal et " + Chiffre(Soleil) +
+      " pour le Soleil et Vénus" + kCRLF +
+      retrait + "- " + ChiffreEtUnite(Saturne) + " pour Saturne et " + Chiffre(Jupiter) +
+      " pour Jupiter" + kCRLF +
+      retrait + "- " + ChiffreEtUnite(Mars) + " pour Mars et " + Chiffre(Lune) + " pour la Lune";
   return std::string(
              "     Ce programme permet d'éditer des éphémérides avec une précision acceptable pour "
              "la plupart des besoins usuels de la navigation.") +
