@@ -96,6 +96,11 @@ void CalculeDeltaT(Définitions& d) {
 }
 
 void VerifieCorrectionsTT(Définitions& d) {
+  const auto lu = LectureCorrectionsTTCourante();
+  VerifieCorrectionsTT(d, lu ? lu->lecture->observations : std::vector<EnregistrementCorrectionTT>{});
+}
+
+void VerifieCorrectionsTT(Définitions& d, const std::vector<EnregistrementCorrectionTT>& observations) {
   LitHeureSysteme(d);
   CalculeJourJulien(d);
   CalculeDateCalendrier(d);
@@ -109,8 +114,7 @@ void VerifieCorrectionsTT(Définitions& d) {
   // The day of the last observation against the first day of the half-year: comparing the
   // decimal years in single precision would let a missing 1 July pass in half the years.
   d.CorrectionsTTAJour = FAUX;
-  const auto lu = LectureCorrectionsTTCourante();
-  if (!lu || lu->lecture->observations.empty()) return;
-  if (JourJulienObservation(lu->lecture->observations.back().AnneeDecimale) >= d.JourJulien)
+  if (observations.empty()) return;
+  if (JourJulienObservation(observations.back().AnneeDecimale) >= d.JourJulien)
     d.CorrectionsTTAJour = VRAI;
 }

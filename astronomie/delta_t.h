@@ -1,6 +1,9 @@
 // Delta T = TT - UT, and the start-up check of the leap-second file.
 #pragma once
 
+#include <vector>
+
+#include "astronomie/corrections_tt.h"
 #include "astronomie/definitions.h"
 
 // Delta T for the instant of the block, in minutes, from the source of its date:
@@ -39,3 +42,6 @@ void InterpoleTableDeltaT(Définitions& d);
 //         (left at that 1 January or 1 July, 0 h), JourJulien, SiecleJulien (that instant) and
 //         the scratch variables of the calendar procedures.
 void VerifieCorrectionsTT(Définitions& d);
+// The same against the good records of a reading already made (LectureCorrectionsTT::
+// observations), for a caller that reads the file once for all it says.
+void VerifieCorrectionsTT(Définitions& d, const std::vector<EnregistrementCorrectionTT>& observations);

@@ -119,22 +119,38 @@ std::string TexteListeNonModifiable(const std::filesystem::path& chemin,
 }  // namespace
 
 ListeEditeurTT ListeEditeurCorrectionsTT() {
+  return ListeEditeurCorrectionsTT(LectureCorrectionsTTCourante());
+}
+
+ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsTTLues>& lu) {
   ListeEditeurTT liste;
-  const auto lu = LectureCorrectionsTTCourante();
   if (!lu) {
-    const bool absent = lu.Erreur().nature == plateforme::ErreurFichier::Nature::Absent;
+    const auto& e = lu.Erreur();
+    const bool absent = e.nature == plateforme::ErreurFichier::Nature::Absent;
     liste.modifiable = absent;
-    liste.avis = absent ? ErreurDeFichier(lu.Erreur(), kTitreLectureTT)
-                        : Illisible(lu.Erreur(), kTitreLectureTT);
+    liste.chemin = e.chemin;
+    if (!absent)
+      liste.pourquoi =
+          "il ne peut pas être lu" + (e.cause.empty() ? std::string() : " (" + e.cause + ")");
+    liste.avis = absent ? ErreurDeFichier(e, kTitreLectureTT) : Illisible(e, kTitreLectureTT);
     return liste;
   }
   liste.observations = lu->lecture->observations;
+  liste.chemin = lu->chemin;
   if (lu->lecture->Endommage()) {
     liste.modifiable = false;
+    liste.pourquoi = "il est endommagé (son enregistrement n° " +
+                     std::to_string(lu->lecture->premierEndommage) +
+                     " n'est pas une observation valable)";
     liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
                        TexteListeEndommagee(lu->chemin, *lu->lecture));
   } else if (lu->nonModifiable) {
     liste.modifiable = false;
+    liste.pourquoi =
+        "c'est le fichier installé avec le programme, et une liste modifiée ne pourrait pas être "
+        "enregistrée dans " +
+        plateforme::Guillemets(lu->nonModifiable->chemin.string()) + " (" +
+        lu->nonModifiable->cause + ")";
     liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
                        TexteListeNonModifiable(lu->chemin, *lu->nonModifiable));
   }

@@ -4,6 +4,7 @@
 // and the report says so.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,13 +65,20 @@ CompteRenduEditionTT SupprimeObservationTT(int numero);
 // - in a read-only installation whose user's copy cannot be written: the installed list, and
 //   that it cannot be changed, with why (kTitreEnregistrementTT).
 // The file is read once (LectureCorrectionsTTCourante); its texts name the path of that read.
-// `modifiable` is false wherever a change would be refused: no offer to change the list then.
+// `modifiable` is false wherever a change would be refused: no offer to change the list then,
+// here nor anywhere else in the program.
 struct ListeEditeurTT {
   std::vector<EnregistrementCorrectionTT> observations;
   bool modifiable = true;
+  std::filesystem::path chemin;  // the file read, or looked at
+  // When not modifiable, why, as a clause whose subject is that file (« il est endommagé (…) »),
+  // for the texts that must say it without the editor's box.
+  std::string pourquoi;
   std::optional<CompteRenduEditionTT> avis;
 };
 ListeEditeurTT ListeEditeurCorrectionsTT();
+// The same from a reading already made, for a caller that reads the file once for all it says.
+ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsTTLues>& lu);
 
 // Texts of the editor's windows.
 

@@ -66,6 +66,7 @@ bool DerniereObservation::Endommage() const { return lecture && lecture->Endomma
 DerniereObservation LitDerniereObservation() {
   DerniereObservation r;
   const auto lu = LectureCorrectionsTTCourante();
+  r.liste = ListeEditeurCorrectionsTT(lu);
   r.chemin = (lu ? lu->chemin : lu.Erreur().chemin).string();
   if (!lu) {
     if (lu.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "astronomie/definitions.h"
+#include "astronomie/editeur_corrections_tt.h"
 #include "plateforme/enregistrements.h"
-
-struct LectureCorrectionsTT;
 
 namespace demarrage {
 
@@ -33,7 +32,8 @@ std::optional<plateforme::ErreurFichier> VideFichierTempASignaler();
 // found here: the error (nature Lecture) then carries the French text of the message box.
 std::optional<plateforme::ErreurFichier> CompteEtoiles(Définitions& d);
 
-// The last good observation of the leap-second file, for the update warning.
+// The leap-second file as the start-up reads it, once, for all it says: the last good
+// observation for the update warning, and whether the list can be changed.
 struct DerniereObservation {
   // Absent: no file. Illisible: a file that cannot be read (permissions, not a regular file,
   // too large). Vide: read, without a good observation. Presente: at least one.
@@ -43,6 +43,8 @@ struct DerniereObservation {
   std::string erreur;        // Illisible: the French text that says why
   // The file as read (Vide, Presente): tells whether it is damaged.
   std::shared_ptr<const LectureCorrectionsTT> lecture;
+  // The same reading as the editor takes it: whether a change would be kept, and why not.
+  ListeEditeurTT liste;
   bool Endommage() const;
 };
 DerniereObservation LitDerniereObservation();

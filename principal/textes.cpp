@@ -12,7 +12,8 @@ namespace {
 const std::string kCRLF = "\r\n";
 }
 
-std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere) {
+std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere,
+                                           const ListeEditeurTT& liste) {
   const std::string sep = "\r\n\n";
   const std::string troisieme =
       dateDerniere
@@ -28,8 +29,12 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
          "     Pour une précision optimale du logiciel, veuillez remettre à jour le fichier où "
          "sont stockées les données concernant les secondes intercalaires." +
          sep +
-         "     Cette mise à jour peut être faite en cliquant sur «\u00A0Secondes intercalaires\u00A0» dans "
-         "le menu principal.";
+         (liste.modifiable
+              ? "     Cette mise à jour peut être faite en cliquant sur «\u00A0Secondes "
+                "intercalaires\u00A0» dans le menu principal."
+              : "     Ce fichier, " + plateforme::Guillemets(liste.chemin.string()) +
+                    ", ne peut pas être modifié par le programme\u00A0: " + liste.pourquoi +
+                    ". Faites-le remplacer par un fichier intact et à jour.");
 }
 
 namespace {

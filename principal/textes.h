@@ -6,11 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "astronomie/editeur_corrections_tt.h"
+
 namespace textes {
 
 // "ATTENTION MISE À JOUR RECOMMANDÉE !": the update warning of the leap-second file. Without a
 // date (the file holds no observation) the third paragraph says so instead of naming a day.
-std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere);
+// The last paragraph sends the user to the editor only when `liste` (the same reading) can be
+// changed; otherwise it names the file, says why the program cannot change it, and asks to have
+// it replaced.
+std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere,
+                                           const ListeEditeurTT& liste);
 inline const char* kTitreMiseAJourSecondes = "ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!";
 
 // "AVERTISSEMENT IMPORTANT": the accuracy warning shown at every start, with the figures of the

@@ -180,6 +180,8 @@ void PageDeGarde::FinPageDeGarde() {
   done(QDialog::Accepted);
 }
 
+// The file is read once here: every box below speaks of the same reading, and none offers a
+// change that the editor would refuse.
 void PageDeGarde::VerifieSecondes() {
   const auto derniere = demarrage::LitDerniereObservation();
   switch (derniere.etat) {
@@ -204,12 +206,12 @@ void PageDeGarde::VerifieSecondes() {
     case demarrage::DerniereObservation::Etat::Vide:
       SignaleSecondesEndommagees(derniere);
       d_.CorrectionsTTAJour = FAUX;
-      AvertitMiseAJourSecondes();
+      AvertitMiseAJourSecondes(derniere);
       return;
     case demarrage::DerniereObservation::Etat::Presente:
       SignaleSecondesEndommagees(derniere);
-      VerifieCorrectionsTT(d_);
-      if (d_.CorrectionsTTAJour == FAUX) AvertitMiseAJourSecondes();
+      VerifieCorrectionsTT(d_, derniere.lecture->observations);
+      if (d_.CorrectionsTTAJour == FAUX) AvertitMiseAJourSecondes(derniere);
       return;
   }
 }
@@ -227,13 +229,12 @@ void PageDeGarde::SignaleSecondesEndommagees(const demarrage::DerniereObservatio
       this);
 }
 
-void PageDeGarde::AvertitMiseAJourSecondes() {
-  const auto derniere = demarrage::LitDerniereObservation();
+void PageDeGarde::AvertitMiseAJourSecondes(const demarrage::DerniereObservation& derniere) {
   std::optional<std::string> date;
   if (derniere.etat == demarrage::DerniereObservation::Etat::Presente)
     date = demarrage::DateObservation(d_, derniere.anneeDecimale);
   plateforme::BoiteMessage(
-      MessageProgramme(textes::AvertissementMiseAJourSecondes(date),
+      MessageProgramme(textes::AvertissementMiseAJourSecondes(date, derniere.liste),
                        QString::fromUtf8(textes::kTitreMiseAJourSecondes), plateforme::Boutons::OK,
                        plateforme::Icone::Information, 2000),
       this);

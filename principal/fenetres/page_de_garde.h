@@ -36,8 +36,6 @@ class PageDeGarde : public QDialog, public plateforme::Activable {
   void Activation() override;
   // End sequence: runs once, whatever calls it again.
   void FinPageDeGarde();
-  // The update warning of the leap-second file.
-  void AvertitMiseAJourSecondes();
 
   int Etape() const { return d_.TravailEntier1; }
   ImageEcran* Picture1 = nullptr;
@@ -58,6 +56,8 @@ class PageDeGarde : public QDialog, public plateforme::Activable {
   void EcritNom(int lettres);
   void VerifieSecondes();
   void SignaleSecondesEndommagees(const demarrage::DerniereObservation& derniere);
+  // The update warning of the leap-second file, from the start-up's reading.
+  void AvertitMiseAJourSecondes(const demarrage::DerniereObservation& derniere);
 
   Définitions& d_;
   bool animationLancee_ = false;

@@ -25,7 +25,7 @@ std::string Enregistrement(double date, double taiMoinsUtc) {
 
 // The decimal year of a date at 0 h UT, computed in single precision as the program dates its
 // observations.
-float AnneeDecimaleDe(double jourJulien) {
+float AnneeDecimaleSimple(double jourJulien) {
   const double T = (jourJulien - 2415020) / 36525;
   return static_cast<float>(100 * T + 1900);
 }
@@ -91,12 +91,12 @@ TEST_F(BlocNeuf, JourDeLaDerniereObservationArrondiAuJour) {
       {2461041.5, "Jeudi, 1er janvier 2026"},     // exact in single precision
   };
   for (const auto& c : cas) {
-    const double x = AnneeDecimaleDe(c.jourJulien);
+    const double x = AnneeDecimaleSimple(c.jourJulien);
     EXPECT_EQ(demarrage::DateObservation(d, x), c.texte) << x;
     EXPECT_DOUBLE_EQ(d.JourJulien, c.jourJulien);
   }
   // Without the rounding, 1 January 2027 would read as the evening before.
-  d.JourJulien = 2415020 + (static_cast<double>(AnneeDecimaleDe(2461406.5)) - 1900) / 100 * 36525;
+  d.JourJulien = 2415020 + (static_cast<double>(AnneeDecimaleSimple(2461406.5)) - 1900) / 100 * 36525;
   EXPECT_LT(d.JourJulien, 2461406.5);
   FormateDateHeure(d);
   EXPECT_EQ(d.DateTexte, "Jeudi, 31 décembre 2026");

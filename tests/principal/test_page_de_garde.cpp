@@ -1,19 +1,30 @@
 // The opening screen: the typing, the skip, the end sequence run once, the leap-second checks
 // and the warnings.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <memory>
+
+#include "astronomie/corrections_tt.h"
+#include "astronomie/editeur_corrections_tt.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/processus_fils.h"
 #include "tests/commun/scenario_verifie.h"
 #include "commun/fenetres/interface.h"
 #include "principal/fenetres/crochets.h"
+#include "principal/fenetres/principal_fenetre.h"
+#include "principal/textes.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "plateforme/horloge.h"
 #include "tests/principal/outils_fenetres.h"
 #include "principal/fenetres/page_de_garde.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -233,4 +244,186 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesIllisibleNestPasIntrouvable) {
     EXPECT_TRUE(texte.contains(QStringLiteral("CorrectionsTT.dat")));
     EXPECT_FALSE(texte.contains(QStringLiteral("introuvable")));
   }
+}
+
+namespace {
+
+// A start of the program with a leap-second list behind the clock (2 August 2027: the list
+// installed with the program ends on 1 January 2027), as the main window starts.
+struct DemarrageListe {
+  std::string quoi;
+  std::vector<QString> titres;       // the boxes, in order
+  std::optional<std::string> date;   // of the last good observation, as the reminder names it
+  bool modifiable;                   // the editor would keep a change
+  std::vector<std::string> raisons;  // what the reminder says of the file and why, when not
+};
+
+const QString kTitreRappel = QString::fromUtf8(textes::kTitreMiseAJourSecondes);
+
+// What went wrong in that start ("" when nothing did): the boxes; none but the reminder of a list
+// that can be changed names the editor's menu; that reminder is today's, character for
+// character; the reminder of a list that cannot be changed keeps the first four paragraphs and
+// ends on the file, why, and that it must be replaced; the editor agrees.
+std::string FautesDuDemarrage(const DemarrageListe& c) {
+  std::string fautes;
+  const auto faute = [&](const std::string& f) { fautes += c.quoi + " : " + f + "\n"; };
+  OublieCorrectionsTT();
+  auto bloc = std::make_unique<Définitions>();
+  InitialiseCouleurs(*bloc);
+  plateforme::Scenario s;
+  s.Remplit([](QWidget& ecran) {
+    QTest::mouseClick(ecran.findChild<QWidget*>(QStringLiteral("Picture1")), Qt::LeftButton);
+  });
+  for (std::size_t i = 0; i < c.titres.size(); ++i) s.RepondOK();
+  {
+    Principal p(*bloc);
+    p.FinProgramme = [] {};
+    p.Demarre();
+  }
+  if (!s.Manque().empty()) faute("boîte sans réponse : " + s.Manque());
+  const auto titres = TitresBoites(s);
+  if (titres != c.titres)
+    faute("boîtes : " + QStringList(titres.begin(), titres.end()).join(" | ").toStdString());
+
+  // The menu's name, as the boxes that send the user to the editor give it.
+  const QString editeur = QStringLiteral("Secondes intercalaires");
+  const auto boites = Boites(s);
+  for (const auto& b : boites)
+    if (b.texte.contains(editeur) && !(b.titre == kTitreRappel && c.modifiable))
+      faute("« " + b.titre.toStdString() + " » envoie à l'éditeur : " + b.texte.toStdString());
+
+  const auto rappel = std::find_if(boites.begin(), boites.end(),
+                                   [](const auto& b) { return b.titre == kTitreRappel; });
+  if (rappel == boites.end()) return fautes + c.quoi + " : pas de rappel\n";
+  // The box shows the text's "\r\n" as one line break.
+  const QString aujourdhui =
+      QString::fromStdString(textes::AvertissementMiseAJourSecondes(c.date, ListeEditeurTT{}))
+          .remove(QLatin1Char('\r'));
+  const QString texte = rappel->texte;
+  if (c.modifiable) {
+    if (texte != aujourdhui) faute("rappel changé : " + texte.toStdString());
+  } else {
+    const QString debut = aujourdhui.left(aujourdhui.lastIndexOf(QStringLiteral("\n\n")) + 2);
+    if (!texte.startsWith(debut)) faute("rappel sans ses quatre premiers paragraphes : " + texte.toStdString());
+    const std::string fin = texte.mid(debut.size()).toStdString();
+    for (const std::string& r : c.raisons)
+      if (fin.find(r) == std::string::npos) faute("rappel sans « " + r + " » : " + fin);
+    if (fin.find("Faites-le remplacer par un fichier intact et à jour.") == std::string::npos)
+      faute("rappel sans ce qu'il faut faire : " + fin);
+  }
+  if (ListeEditeurCorrectionsTT().modifiable != c.modifiable)
+    faute("l'éditeur ne dit pas la même chose du fichier");
+  return fautes;
+}
+
+std::string OctetsListe(const std::vector<EnregistrementCorrectionTT>& observations) {
+  const auto o = CodeCorrectionsTT(observations);
+  return std::string(o.begin(), o.end());
+}
+
+}  // namespace
+
+// A list the program cannot change (damaged, cut, or the installed one read in place because the
+// user's copy cannot be written) still gets its reminder when it is behind, but no box of the
+// start sends the user to « Secondes intercalaires », where every change would be refused: the
+// reminder names the file, says why, and asks to have it replaced. A whole list that can be
+// changed keeps today's reminder.
+TEST_F(EcranOuvertureFenetre, ListeNonModifiableAucuneBoiteNEnvoieALEditeur) {
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 8, 2, 9, 0, 0, 0});
+  const auto installees = CorrectionsTTInstallees();
+  const std::string liste = OctetsListe(installees);
+  const std::string suivant = std::to_string(installees.size() + 1);
+  const std::string dernier = "Vendredi, 1er janvier 2027";
+  const fs::path fichier = dossier_ / "CorrectionsTT.dat";
+  const std::string nomme = "«\u00A0" + fichier.string() + "\u00A0»";
+  const QString inutilisable = QString::fromUtf8(textes::kTitreFichierInutilisable);
+  const QString precision = QString::fromUtf8(textes::kTitreAvertissement);
+  const QString etoiles = QString::fromUtf8(textes::kTitreFichierAbsent);  // none here
+  const EnregistrementCorrectionTT abime{1800.0, 33};  // before the dates the program handles
+
+  struct Cas {
+    DemarrageListe attendu;
+    std::string contenu;
+    bool inscriptible;  // the program folder; otherwise the user's copy cannot be made
+  };
+  const Cas cas[] = {
+      {{"intacte", {kTitreRappel, precision, etoiles}, dernier, true, {}}, liste, true},
+      {{"endommagée après la dernière bonne",
+        {inutilisable, kTitreRappel, precision, etoiles},
+        dernier,
+        false,
+        {nomme, "endommagé", "n° " + suivant}},
+       liste + OctetsListe({abime}),
+       true},
+      // 9 bytes of one more record: the record cut is damaged.
+      {{"coupée", {inutilisable, kTitreRappel, precision, etoiles}, dernier, false,
+        {nomme, "endommagé", "n° " + suivant}},
+       liste + OctetsListe({{2027.5, 38}}).substr(0, 9),
+       true},
+      {{"endommagée dès son premier enregistrement",
+        {inutilisable, kTitreRappel, precision, etoiles},
+        std::nullopt,
+        false,
+        {nomme, "endommagé", "n° 1 "}},
+       OctetsListe({abime}) + liste,
+       true},
+      {{"lue sur place, la copie de l'utilisateur impossible",
+        {kTitreRappel, precision, etoiles},
+        dernier,
+        false,
+        {nomme, "installé avec le programme", "/fichier/donnees/Veltaris/CorrectionsTT.dat",
+         "un fichier porte déjà ce nom"}},
+       liste,
+       false},
+  };
+  for (const Cas& c : cas) {
+    DossierUtilisateurEssai utilisateur;
+    if (!c.inscriptible) {
+      // A file where the user's data folder would be made.
+      EcritContenu(utilisateur / "fichier", "pas un dossier");
+      ::setenv("XDG_DATA_HOME", (utilisateur / "fichier" / "donnees").c_str(), 1);
+    }
+    plateforme::FixeDossierProgrammeInscriptible(c.inscriptible);
+    EcritContenu(fichier, c.contenu);
+    EXPECT_EQ(FautesDuDemarrage(c.attendu), "");
+    plateforme::FixeDossierProgrammeInscriptible(true);
+    EXPECT_TRUE(ContenuFichier(fichier) == c.contenu) << c.attendu.quoi << " : the list is left as it was";
+    EXPECT_FALSE(fs::exists(utilisateur / "Veltaris")) << c.attendu.quoi;
+  }
+}
+
+// The same without a home folder at all (an account without an entry, HOME unset: another user,
+// so a child process run by the super-user): the installed list is read in place, and the
+// reminder says that there is no home folder to keep a change in.
+TEST_F(EcranOuvertureFenetre, SansDossierPersonnelLeRappelNEnvoiePasALEditeur) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to run the program as another user";
+  uid_t sansEntree = 64000;
+  while (::getpwuid(sansEntree)) ++sansEntree;
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 8, 2, 9, 0, 0, 0});
+  const fs::path fichier = dossier_ / "CorrectionsTT.dat";
+  const std::string liste = OctetsListe(CorrectionsTTInstallees());
+  EcritContenu(fichier, liste);
+  fs::permissions(dossier_.Chemin(), fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+  fs::permissions(fichier, fs::perms::owner_read | fs::perms::owner_write |
+                               fs::perms::group_read | fs::perms::others_read);
+  plateforme::FixeDossierProgrammeInscriptible(false);
+  const DemarrageListe attendu{
+      "sans dossier personnel",
+      {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
+       QString::fromUtf8(textes::kTitreFichierAbsent)},
+      "Vendredi, 1er janvier 2027",
+      false,
+      {"«\u00A0" + fichier.string() + "\u00A0»", "installé avec le programme",
+       plateforme::kCauseSansDossierPersonnel}};
+  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
+              if (::setgid(sansEntree) != 0 || ::setuid(sansEntree) != 0)
+                return "changement d'utilisateur impossible";
+              ::unsetenv("HOME");
+              ::unsetenv("XDG_DATA_HOME");
+              return FautesDuDemarrage(attendu);
+            }),
+            "");
+  EXPECT_TRUE(ContenuFichier(fichier) == liste);
 }

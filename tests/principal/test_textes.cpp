@@ -121,7 +121,9 @@ TEST(Textes, ChiffresDeLaPrecisionCeuxDeLaTable) {
 }
 
 TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
-  const std::string avec = textes::AvertissementMiseAJourSecondes("Vendredi, 1er janvier 2027");
+  const ListeEditeurTT modifiable;
+  const std::string avec =
+      textes::AvertissementMiseAJourSecondes("Vendredi, 1er janvier 2027", modifiable);
   EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du Vendredi, 1er "
                       "janvier 2027.\r\n\n"),
             std::string::npos);
@@ -136,9 +138,22 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
   for (size_t p = avec.find("\r\n\n"); p != std::string::npos; p = avec.find("\r\n\n", p + 1)) ++n;
   EXPECT_EQ(n, 4u);
 
-  const std::string sans = textes::AvertissementMiseAJourSecondes(std::nullopt);
+  const std::string sans = textes::AvertissementMiseAJourSecondes(std::nullopt, modifiable);
   EXPECT_EQ(sans.find("date du"), std::string::npos);
   EXPECT_NE(sans.find("aucune observation"), std::string::npos);
+
+  // A list that cannot be changed: the same four first paragraphs; the last names the file,
+  // says why and asks to have it replaced, instead of sending the user to the editor.
+  ListeEditeurTT fige;
+  fige.modifiable = false;
+  fige.chemin = "/opt/veltaris/CorrectionsTT.dat";
+  fige.pourquoi = "il est endommagé (son enregistrement n° 3 n'est pas une observation valable)";
+  EXPECT_EQ(textes::AvertissementMiseAJourSecondes("Vendredi, 1er janvier 2027", fige),
+            avec.substr(0, avec.rfind("\r\n\n")) +
+                "\r\n\n     Ce fichier, «\u00A0/opt/veltaris/CorrectionsTT.dat\u00A0», ne peut pas "
+                "être modifié par le programme\u00A0: il est endommagé (son enregistrement n° 3 "
+                "n'est pas une observation valable). Faites-le remplacer par un fichier intact et "
+                "à jour.");
 }
 
 TEST(Textes, NoticeNommeLesDeuxFichiersDuDossier) {
