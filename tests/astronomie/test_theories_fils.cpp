@@ -1,9 +1,19 @@
 // The theories from several threads at once: each thread's places are those computed alone, to
-// the last bit, whatever the others ask meanwhile. The Moon is asked to two precisions (the
-// daily page's truncated series and the phases' whole one), as a page and a year of phases do.
+// the last bit, whatever the others ask meanwhile, and libnova is never entered by two threads
+// at once. The Moon is asked to two precisions (the daily page's truncated series and the
+// phases' whole one), as a page and a year of phases do, while two pages of different days ask
+// the planets.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <libnova/earth.h>
+#include <libnova/jupiter.h>
+#include <libnova/lunar.h>
+#include <libnova/mars.h>
+#include <libnova/saturn.h>
+#include <libnova/venus.h>
 
 #include <atomic>
+#include <iterator>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -12,8 +22,76 @@
 
 namespace {
 
+// libnova's calls under way in this program, and how many began while another was. libnova
+// keeps each theory's last place in statics, by instant: a thread that asks, without the lock,
+// the instant whose place another thread is writing takes a place half of one instant and half
+// of another. That window is a few nanoseconds in a call of some 100 µs, and at different
+// instants it never opens: comparing the places alone could not show a lock gone. The calls
+// that overlap show it at once.
+std::atomic<int> appels{0};
+std::atomic<int> appelsEnCours{0};
+std::atomic<int> chevauchements{0};
+
+struct AppelLibnova {
+  AppelLibnova() {
+    appels.fetch_add(1);
+    if (appelsEnCours.fetch_add(1) > 0) chevauchements.fetch_add(1);
+  }
+  ~AppelLibnova() { appelsEnCours.fetch_sub(1); }
+  AppelLibnova(const AppelLibnova&) = delete;
+  AppelLibnova& operator=(const AppelLibnova&) = delete;
+};
+
+// libnova's own function of that name (this program's definitions below stand in front of it).
+template <class Fonction>
+Fonction Libnova(const char* nom) {
+  return reinterpret_cast<Fonction>(::dlsym(RTLD_NEXT, nom));
+}
+
+using Place = void (*)(double, ln_rect_posn*);
+
+}  // namespace
+
+// Every libnova function that the theories call, counted on the way in, then passed on.
+extern "C" {
+void ln_get_earth_rect_helio(double jd, ln_rect_posn* p) {
+  static const auto f = Libnova<Place>("ln_get_earth_rect_helio");
+  const AppelLibnova appel;
+  f(jd, p);
+}
+void ln_get_venus_rect_helio(double jd, ln_rect_posn* p) {
+  static const auto f = Libnova<Place>("ln_get_venus_rect_helio");
+  const AppelLibnova appel;
+  f(jd, p);
+}
+void ln_get_mars_rect_helio(double jd, ln_rect_posn* p) {
+  static const auto f = Libnova<Place>("ln_get_mars_rect_helio");
+  const AppelLibnova appel;
+  f(jd, p);
+}
+void ln_get_jupiter_rect_helio(double jd, ln_rect_posn* p) {
+  static const auto f = Libnova<Place>("ln_get_jupiter_rect_helio");
+  const AppelLibnova appel;
+  f(jd, p);
+}
+void ln_get_saturn_rect_helio(double jd, ln_rect_posn* p) {
+  static const auto f = Libnova<Place>("ln_get_saturn_rect_helio");
+  const AppelLibnova appel;
+  f(jd, p);
+}
+void ln_get_lunar_geo_posn(double jd, ln_rect_posn* p, double precision) {
+  static const auto f = Libnova<void (*)(double, ln_rect_posn*, double)>("ln_get_lunar_geo_posn");
+  const AppelLibnova appel;
+  f(jd, p, precision);
+}
+}
+
+namespace {
+
 constexpr CorpsTheorie kCorps[] = {CorpsTheorie::Terre, CorpsTheorie::Venus, CorpsTheorie::Mars,
                                    CorpsTheorie::Jupiter, CorpsTheorie::Saturne};
+// The places of one instant of a page: the bodies above, then the Moon.
+constexpr std::size_t kPlacesParInstant = std::size(kCorps) + 1;
 constexpr double kOrigine = 2461000.5;
 
 // The whole lunar series at `n` instants.
@@ -23,12 +101,12 @@ std::vector<Vecteur> LuneComplete(int n) {
   return p;
 }
 
-// The page's places at new instants (the per-thread memory does not hold them) until `fin`, and
-// at least `n` of them.
-std::vector<Vecteur> PlacesDePage(int n, const std::atomic<bool>& fin) {
+// A page's places at new instants from `debut` (the per-thread memory does not hold them) until
+// `fin`, and at least `n` of them.
+std::vector<Vecteur> PlacesDePage(double debut, int n, const std::atomic<bool>& fin) {
   std::vector<Vecteur> p;
   for (int k = 0; k < n || !fin; ++k) {
-    const double t = kOrigine + 0.05 + k * 0.37;
+    const double t = debut + k * 0.37;
     for (const auto c : kCorps) p.push_back(PositionHeliocentrique(c, t));
     p.push_back(PositionLune(t));
   }
@@ -44,30 +122,43 @@ int Differentes(const std::vector<Vecteur>& seules, const std::vector<Vecteur>& 
 
 }  // namespace
 
-TEST(TheoriesFils, DeuxPrecisionsALaFoisCommeSeules) {
+TEST(TheoriesFils, PlanetesEtDeuxPrecisionsALaFoisCommeSeules) {
   constexpr int kCompletes = 12, kPage = 40;
-  std::vector<Vecteur> completesSeules, pageSeule, completes, page;
+  // Two days' pages: 0.16 day apart, so that no instant of one is an instant of the other.
+  const double debuts[] = {kOrigine + 0.05, kOrigine + 0.21};
+  std::vector<Vecteur> completesSeules, completes;
+  std::vector<Vecteur> pagesSeules[2], pages[2];
   std::atomic<bool> fin{false};
   std::thread([&] { completesSeules = LuneComplete(kCompletes); }).join();
 
-  std::latch depart(2);
+  const int avant = chevauchements, appelsAvant = appels;
+  std::latch depart(3);
   std::thread phases([&] {
     depart.arrive_and_wait();
     completes = LuneComplete(kCompletes);
     fin = true;
   });
-  std::thread jour([&] {
-    depart.arrive_and_wait();
-    page = PlacesDePage(kPage, fin);
-  });
+  std::vector<std::thread> jours;
+  for (int j = 0; j < 2; ++j)
+    jours.emplace_back([&, j] {
+      depart.arrive_and_wait();
+      pages[j] = PlacesDePage(debuts[j], kPage, fin);
+    });
   phases.join();
-  jour.join();
-  // The page's places alone, as many as the thread computed.
-  std::thread([&] {
-    const std::atomic<bool> tout{true};
-    pageSeule = PlacesDePage(static_cast<int>(page.size() / 6), tout);
-  }).join();
+  for (auto& t : jours) t.join();
+  const int ensemble = chevauchements - avant, vus = appels - appelsAvant;
 
+  // Each page's places alone, as many as its thread computed.
+  for (int j = 0; j < 2; ++j)
+    std::thread([&, j] {
+      const std::atomic<bool> tout{true};
+      pagesSeules[j] = PlacesDePage(debuts[j], static_cast<int>(pages[j].size() / kPlacesParInstant), tout);
+    }).join();
+
+  EXPECT_GT(vus, 0) << "the count does not see libnova's calls";
+  EXPECT_EQ(ensemble, 0) << "libnova calls begun while another thread was in libnova, of " << vus;
   EXPECT_EQ(Differentes(completesSeules, completes), 0) << "of " << kCompletes << " whole series";
-  EXPECT_EQ(Differentes(pageSeule, page), 0) << "of " << page.size() << " places of the page";
+  for (int j = 0; j < 2; ++j)
+    EXPECT_EQ(Differentes(pagesSeules[j], pages[j]), 0)
+        << "of " << pages[j].size() << " places of page " << j + 1;
 }
