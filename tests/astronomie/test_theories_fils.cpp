@@ -12,7 +12,9 @@
 #include <libnova/saturn.h>
 #include <libnova/venus.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <iterator>
 #include <latch>
 #include <thread>
@@ -42,47 +44,37 @@ struct AppelLibnova {
   AppelLibnova& operator=(const AppelLibnova&) = delete;
 };
 
-// libnova's own function of that name (this program's definitions below stand in front of it).
-template <class Fonction>
-Fonction Libnova(const char* nom) {
-  return reinterpret_cast<Fonction>(::dlsym(RTLD_NEXT, nom));
-}
+// A name as a template argument.
+template <std::size_t N>
+struct Nom {
+  char texte[N];
+  constexpr Nom(const char (&s)[N]) { std::copy_n(s, N, texte); }
+};
 
-using Place = void (*)(double, ln_rect_posn*);
+// Calls libnova's own function `nom` (this program's definitions below stand in front of it),
+// counted.
+template <Nom nom, class... Arguments>
+void Libnova(Arguments... a) {
+  static const auto f = reinterpret_cast<void (*)(Arguments...)>(::dlsym(RTLD_NEXT, nom.texte));
+  const AppelLibnova appel;
+  f(a...);
+}
 
 }  // namespace
 
-// Every libnova function that the theories call, counted on the way in, then passed on.
+// Every libnova function that the theories call.
 extern "C" {
-void ln_get_earth_rect_helio(double jd, ln_rect_posn* p) {
-  static const auto f = Libnova<Place>("ln_get_earth_rect_helio");
-  const AppelLibnova appel;
-  f(jd, p);
-}
-void ln_get_venus_rect_helio(double jd, ln_rect_posn* p) {
-  static const auto f = Libnova<Place>("ln_get_venus_rect_helio");
-  const AppelLibnova appel;
-  f(jd, p);
-}
-void ln_get_mars_rect_helio(double jd, ln_rect_posn* p) {
-  static const auto f = Libnova<Place>("ln_get_mars_rect_helio");
-  const AppelLibnova appel;
-  f(jd, p);
-}
+void ln_get_earth_rect_helio(double jd, ln_rect_posn* p) { Libnova<"ln_get_earth_rect_helio">(jd, p); }
+void ln_get_venus_rect_helio(double jd, ln_rect_posn* p) { Libnova<"ln_get_venus_rect_helio">(jd, p); }
+void ln_get_mars_rect_helio(double jd, ln_rect_posn* p) { Libnova<"ln_get_mars_rect_helio">(jd, p); }
 void ln_get_jupiter_rect_helio(double jd, ln_rect_posn* p) {
-  static const auto f = Libnova<Place>("ln_get_jupiter_rect_helio");
-  const AppelLibnova appel;
-  f(jd, p);
+  Libnova<"ln_get_jupiter_rect_helio">(jd, p);
 }
 void ln_get_saturn_rect_helio(double jd, ln_rect_posn* p) {
-  static const auto f = Libnova<Place>("ln_get_saturn_rect_helio");
-  const AppelLibnova appel;
-  f(jd, p);
+  Libnova<"ln_get_saturn_rect_helio">(jd, p);
 }
 void ln_get_lunar_geo_posn(double jd, ln_rect_posn* p, double precision) {
-  static const auto f = Libnova<void (*)(double, ln_rect_posn*, double)>("ln_get_lunar_geo_posn");
-  const AppelLibnova appel;
-  f(jd, p, precision);
+  Libnova<"ln_get_lunar_geo_posn">(jd, p, precision);
 }
 }
 
