@@ -1,5 +1,6 @@
 #include "plateforme/formulaire.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
+#include <QValidator>
 #include <QAbstractScrollArea>
 #include <QVariant>
 #include <QWheelEvent>
@@ -60,7 +63,67 @@ Qt::Alignment Horizontal(Alignement a, Qt::Alignment defaut) {
   return defaut;
 }
 
+// Val's blanks.
+bool BlancVal(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool Chiffre(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The keys of a number box: what would leave no number of the field is not taken.
+class ValidateurNombre : public QValidator {
+ public:
+  ValidateurNombre(const ChampNombre& champ, QObject* parent) : QValidator(parent), champ_(champ) {}
+  State validate(QString& texte, int&) const override {
+    switch (LitEtatNombre(texte, champ_)) {
+      case EtatNombre::Complet: return Acceptable;
+      case EtatNombre::Incomplet: return Intermediate;
+      case EtatNombre::Refuse: break;
+    }
+    return Invalid;
+  }
+
+ private:
+  ChampNombre champ_;
+};
+
 }  // namespace
+
+EtatNombre LitEtatNombre(const QString& texte, const ChampNombre& champ) {
+  const qsizetype n = texte.size();
+  qsizetype i = 0;
+  auto saute = [&] {
+    while (i < n && BlancVal(texte[i])) ++i;
+  };
+  bool chiffres = false;
+  auto lisChiffres = [&] {
+    while (i < n && Chiffre(texte[i])) {
+      ++i;
+      chiffres = true;
+      saute();
+    }
+  };
+  saute();
+  if (i < n && (texte[i] == u'+' || (champ.negatif && texte[i] == u'-'))) {
+    ++i;
+    saute();
+  }
+  lisChiffres();
+  if (i < n && (texte[i] == u'.' || texte[i] == u',')) {
+    ++i;
+    saute();
+    lisChiffres();
+  }
+  // The unit, or what is typed of it; digits wiped out in front of it leave the box unfinished,
+  // not refused, so that they can be typed again.
+  const QString unite = QString::fromUtf8(champ.unite ? champ.unite : "");
+  qsizetype k = 0;
+  while (i < n && k < unite.size() && texte[i].toLower() == unite[k].toLower()) {
+    ++i;
+    ++k;
+  }
+  saute();
+  if (i < n) return EtatNombre::Refuse;
+  if (!chiffres || (k > 0 && k < unite.size())) return EtatNombre::Incomplet;
+  return EtatNombre::Complet;
+}
 
 BarreValeur::BarreValeur(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {
@@ -172,6 +235,9 @@ Dialogue::Dialogue(const Formulaire& f, Habillage habillage, QWidget* proprietai
   Dialogue::Activation();  // the tooltips from the start
 }
 
+// The word listens to the application's focus, which the window's hiding moves: it goes first.
+Dialogue::~Dialogue() { delete consigne_; }
+
 QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
   QWidget* parent = this;
   if (c.dans) parent = Widget(U(c.dans));
@@ -220,6 +286,14 @@ QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
       auto* t = new QLineEdit(U(c.texte), parent);
       t->setAlignment(Horizontal(c.alignement, Qt::AlignLeft) | Qt::AlignVCenter);
       t->setReadOnly(c.style & LectureSeule);
+      if (c.nombre) {
+        nombres_[t] = *c.nombre;
+        t->setValidator(new ValidateurNombre(*c.nombre, t));
+        connect(t, &QLineEdit::inputRejected, this, [this, t] { MontreConsigne(t); });
+        connect(t, &QLineEdit::textEdited, this, [this, t] {
+          if (consigne_ && champConsigne_ == t) consigne_->hide();
+        });
+      }
       if (c.style & SelectionAuFocus) {
         selectionAuFocus_.insert(t);
         t->installEventFilter(this);
@@ -344,6 +418,58 @@ void Dialogue::FixeEntree(QWidget* controle, QPushButton* bouton) {
 void Dialogue::SelectionneAuFocus(QLineEdit* champ) {
   selectionAuFocus_.insert(champ);
   champ->installEventFilter(this);
+}
+
+bool Dialogue::NombreComplet(const QLineEdit* champ) const {
+  const auto it = nombres_.find(champ);
+  if (it == nombres_.end())
+    throw std::logic_error("pas de case de nombre " + champ->objectName().toStdString() +
+                           " dans " + objectName().toStdString());
+  return LitEtatNombre(champ->text(), it->second) == EtatNombre::Complet;
+}
+
+bool Dialogue::AccepteNombre(QLineEdit* champ) {
+  if (NombreComplet(champ)) return true;
+  // Taking the focus back leaves the box it was going to: were that one refused too, it would
+  // take the focus back in turn, without end.
+  if (refusEnCours_) return false;
+  refusEnCours_ = true;
+  champ->setFocus(Qt::OtherFocusReason);
+  refusEnCours_ = false;
+  champ->selectAll();
+  // Again after the box's own focus-out, which unselects, when it is refused as it is left.
+  QTimer::singleShot(0, champ, [champ] { champ->selectAll(); });
+  MontreConsigne(champ);
+  return false;
+}
+
+void Dialogue::MontreConsigne(QLineEdit* champ) {
+  const ChampNombre& nombre = nombres_.at(champ);
+  if (!nombre.consigne) return;
+  if (!consigne_) {
+    consigne_ = new QLabel(this);
+    consigne_->setObjectName(QStringLiteral("Consigne"));
+    consigne_->setTextFormat(Qt::PlainText);
+    consigne_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    consigne_->setMargin(2);
+    consigne_->setFocusPolicy(Qt::NoFocus);
+    consigne_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPalette bulle = QToolTip::palette();
+    Colore(consigne_, bulle.color(QPalette::ToolTipBase), bulle.color(QPalette::ToolTipText));
+    connect(qApp, &QApplication::focusChanged, consigne_, [this](QWidget*, QWidget* maintenant) {
+      if (maintenant != champConsigne_) consigne_->hide();
+    });
+  }
+  champConsigne_ = champ;
+  consigne_->setText(U(nombre.consigne));
+  consigne_->adjustSize();
+  QPoint p = champ->mapTo(this, QPoint(0, champ->height()));
+  if (p.y() + consigne_->height() > height())
+    p.setY(champ->mapTo(this, QPoint(0, 0)).y() - consigne_->height());
+  p.setX(std::clamp(p.x(), 0, std::max(0, width() - consigne_->width())));
+  consigne_->move(p);
+  consigne_->raise();
+  consigne_->show();
 }
 
 void Dialogue::Activation() {

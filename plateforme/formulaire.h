@@ -70,6 +70,23 @@ enum class GenreControle {
                 // the border colour), transparent; takes neither the focus nor the mouse
 };
 
+// A text box that takes a number. It holds what Val reads whole as one: blanks anywhere, a sign,
+// digits and one decimal sign, the point or, as typed today, the comma (Val stops at the comma:
+// "12,5" reads 12), then the field's unit if it has one. A key or a paste that would leave anything
+// else in the box is not taken, and the field's word (what it takes) shows under the box. A window
+// checks that the box holds a whole number where it reads it (Dialogue::AccepteNombre): an empty
+// box, or a sign alone, is refused there the same way.
+struct ChampNombre {
+  const char* consigne = nullptr;  // what the box takes, short ("Un nombre de 0 à 50 mm")
+  bool negatif = false;            // a minus sign is taken
+  const char* unite = nullptr;     // a unit the text may end with ("mm"), in any case
+};
+
+// How far a text is a number of the field: no (Refuse), not yet (Incomplet: empty, a sign alone,
+// a unit half typed), or a whole one (Complet).
+enum class EtatNombre { Refuse, Incomplet, Complet };
+EtatNombre LitEtatNombre(const QString& texte, const ChampNombre& champ);
+
 // A rectangle of the design, in twips, in its parent's coordinates.
 struct RectT {
   double x = 0, y = 0, largeur = 0, hauteur = 0;
@@ -123,6 +140,7 @@ struct Controle {
   const char* entree = nullptr;      // Enter on this control presses this button
   const char* doubleClic = nullptr;  // a double click on this control presses this button
   int aide = 0;                      // help context of the control; 0: the window's
+  std::optional<ChampNombre> nombre{};  // text box: the number it takes
 };
 
 // A value bar: a scroll bar with its largest value at the top (vertical) or at the left
@@ -187,6 +205,7 @@ class Dialogue : public QDialog, public Activable {
 
  public:
   Dialogue(const Formulaire& formulaire, Habillage habillage, QWidget* proprietaire = nullptr);
+  ~Dialogue() override;
 
   // The tooltips, by the program's flag. Windows that do more call it first.
   void Activation() override;
@@ -220,6 +239,12 @@ class Dialogue : public QDialog, public Activable {
   // The whole text of the box is selected when it gets the focus.
   void SelectionneAuFocus(QLineEdit* champ);
 
+  // A box that takes a number (its row's ChampNombre): it holds a whole one. NombreComplet only
+  // says so; AccepteNombre refuses the box where it is when it does not: the focus back in it,
+  // its text selected, its word shown under it.
+  bool NombreComplet(const QLineEdit* champ) const;
+  bool AccepteNombre(QLineEdit* champ);
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
@@ -228,6 +253,9 @@ class Dialogue : public QDialog, public Activable {
   template <typename T>
   T* Cherche(const QString& nom) const;
   QWidget* Construit(const Controle& c, const Formulaire& f);
+  // The word of a number box, under it (over it when the window has no room below), until the
+  // box takes a key or the focus goes elsewhere.
+  void MontreConsigne(QLineEdit* champ);
 
   Habillage habillage_;
   std::map<QString, QWidget*> controles_;
@@ -238,6 +266,10 @@ class Dialogue : public QDialog, public Activable {
   std::set<QObject*> boutons_;
   QPushButton* annulation_ = nullptr;
   QPushButton* defaut_ = nullptr;
+  std::map<const QObject*, ChampNombre> nombres_;
+  QLabel* consigne_ = nullptr;  // made at the first refusal
+  QLineEdit* champConsigne_ = nullptr;
+  bool refusEnCours_ = false;
 };
 
 }  // namespace plateforme

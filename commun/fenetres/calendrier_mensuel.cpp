@@ -58,7 +58,9 @@ std::vector<plateforme::Controle> CalendrierMensuel::RangeesMois() {
        .place = {5400, 240, 975, 360},
        .police = {.taille = 9.75, .gras = true},
        .bulle = "Saisissez ici l'année du calcul",
-       .alignement = Alignement::Centre},
+       .alignement = Alignement::Centre,
+       // Years before 0 are typed with a minus sign; the box's own checks give the range.
+       .nombre = ChampNombre{.consigne = "Une année de 1900 à 2100", .negatif = true}},
       {.genre = G::Liste,
        .nom = "Combo1",
        .place = {3720, 240, 1575, 360},

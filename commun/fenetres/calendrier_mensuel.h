@@ -8,7 +8,8 @@
 // - a day click selects that day (bold) and shows its date text; the month list moves to the
 //   month shown; a day beyond the end of a new month carries into the next one (31 January,
 //   then February: 3 March); October 1582 goes from the 4th to the 15th;
-// - the year box is read keystroke by keystroke (the leading number, its fraction dropped;
+// - the year box takes a number only (a letter is not taken and the box says what it takes) and
+//   is read keystroke by keystroke (the leading number, its fraction dropped;
 //   -1 and 0 are both year 0, written -1); a year beyond ±2100 brings MessageAnneeHorsLimites and
 //   the year in force back, wholly selected; leaving the box with a year outside 1900 to 2100
 //   brings the message and the focus back to the box;

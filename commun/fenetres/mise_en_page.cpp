@@ -1,6 +1,7 @@
 #include "commun/fenetres/mise_en_page.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +50,10 @@ namespace {
 
 QString NombreSimple(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
 
+// What a margin box takes: MetAJourCaseMarge rounds it to the millimetre and keeps it within
+// 0 to 50 mm; a minus sign is not taken, since no margin is negative.
+const plateforme::ChampNombre ChampMarge{.consigne = "Un nombre de 0 à 50 mm", .unite = "mm"};
+
 plateforme::Formulaire Modele(bool depuisMenu) {
   using namespace plateforme;
   using G = GenreControle;
@@ -85,7 +90,8 @@ plateforme::Formulaire Modele(bool depuisMenu) {
                            .place = {360.0 + 1440 * i, 360, 735, 285},
                            .dans = "Frame1",
                            .bulle = bulles[i],
-                           .alignement = Alignement::Centre});
+                           .alignement = Alignement::Centre,
+                           .nombre = ChampMarge});
   }
   f.controles.push_back(
       {.genre = G::Cadre, .nom = "Frame3", .place = {30, 5280, 5775, 615}, .couleurTexte = RoleTexte});
@@ -133,18 +139,25 @@ MiseEnPage::MiseEnPage(Définitions& d, bool premiereConfiguration)
   MetAJourTout();
 }
 
-void MiseEnPage::MetAJour(int i) {
-  const float mm = MetAJourCase(cases_[i]);
+float& MiseEnPage::Marge(int i) {
   switch (i) {
-    case 0: marges_.gauche = mm; break;
-    case 1: marges_.droite = mm; break;
-    case 2: marges_.enTete = mm; break;
-    case 3: marges_.piedDePage = mm; break;
+    case 0: return marges_.gauche;
+    case 1: return marges_.droite;
+    case 2: return marges_.enTete;
+    default: return marges_.piedDePage;
   }
 }
 
-void MiseEnPage::MetAJourTout() {
-  for (int i = 0; i < 4; ++i) MetAJour(i);
+bool MiseEnPage::MetAJour(int i) {
+  if (!AccepteNombre(cases_[i])) return false;
+  Marge(i) = MetAJourCase(cases_[i]);
+  return true;
+}
+
+bool MiseEnPage::MetAJourTout() {
+  for (int i = 0; i < 4; ++i)
+    if (!MetAJour(i)) return false;
+  return true;
 }
 
 void MiseEnPage::Dessine() { DessineFeuille(*image_, d_, apercu_, marges_); }
@@ -158,8 +171,9 @@ plateforme::Reponse MiseEnPage::MessageMargeNulle(int contexte) {
 
 void MiseEnPage::Appliquer() {
   // A click takes the focus from the box being edited, which updates it first.
-  MetAJourTout();
+  const bool entieres = MetAJourTout();
   Dessine();
+  if (!entieres) return;
   if (UneMargeNulle(marges_) && MessageMargeNulle(975) != plateforme::Reponse::OK) return;
   FixeMarges(d_, marges_);
   if (!premiereConfiguration_) Enregistre(d_, this);
@@ -167,6 +181,9 @@ void MiseEnPage::Appliquer() {
 }
 
 void MiseEnPage::Retour() {
+  // Nothing is kept: a box left without a number shows again the value the dialog holds.
+  for (int i = 0; i < 4; ++i)
+    if (!NombreComplet(cases_[i])) cases_[i]->setText(NombreSimple(Marge(i)));
   MetAJourTout();
   Dessine();
   if (UneMargeNulle(marges_) &&
@@ -204,14 +221,19 @@ bool MiseEnPage::eventFilter(QObject* objet, QEvent* e) {
       case QEvent::FocusIn:
         QTimer::singleShot(0, cases_[i], &QLineEdit::selectAll);
         break;
-      case QEvent::FocusOut:
-        MetAJour(i);
-        Dessine();
+      case QEvent::FocusOut: {
+        // Another window coming up (a message box) is not leaving the box.
+        const auto raison = static_cast<QFocusEvent*>(e)->reason();
+        if ((raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason) &&
+            !NombreComplet(cases_[i]))
+          break;
+        if (MetAJour(i)) Dessine();
         break;
+      }
       case QEvent::KeyPress: {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-          MetAJour(i);
+          if (!MetAJour(i)) return true;
           Dessine();
           if (i < 3)
             cases_[i + 1]->setFocus();

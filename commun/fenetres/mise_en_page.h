@@ -1,6 +1,8 @@
 // The margins dialog: the four margins in whole millimetres from 0 to 50, with a preview of the
 // sheet and its printable area. The test panel draws the same preview and updates its margin
-// boxes the same way.
+// boxes the same way. A box takes a number only: a letter or a minus sign is not taken, and a box
+// left empty is refused where it is, with what it takes, before "&Appliquer" goes on; "&Retour",
+// which keeps nothing, puts back in such a box the value the dialog holds.
 #pragma once
 
 #include <array>
@@ -49,8 +51,10 @@ class MiseEnPage : public plateforme::Dialogue {
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  void MetAJour(int i);
-  void MetAJourTout();
+  float& Marge(int i);  // the millimetre value of box i
+  // The box update; false when the box holds no number and is refused where it is.
+  bool MetAJour(int i);
+  bool MetAJourTout();
   void Dessine();
   void Appliquer();
   void Retour();

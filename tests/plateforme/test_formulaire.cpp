@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -446,4 +447,143 @@ TEST(Formulaire, ControleDesactiveGriseCommeLaPlateforme) {
       EXPECT_EQ(imageActif.pixelColor(cote), *c.sous);
     }
   }
+}
+
+// What a number box holds, key after key: the texts Val reads whole as a number (the comma
+// kept as it was typed before), the field's unit, and the steps on the way to them.
+TEST(Formulaire, EtatDUnNombreTape) {
+  const ChampNombre mm{.consigne = "Un nombre de 0 à 50 mm", .unite = "mm"};
+  const ChampNombre signe{.consigne = "Une année", .negatif = true};
+  using E = EtatNombre;
+  struct Cas {
+    const char* texte;
+    E sansSigne;  // a field without minus sign and with the unit "mm"
+    E avecSigne;  // a field with minus sign and no unit
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {"", E::Incomplet, E::Incomplet, "empty: a number is still to come"},
+      {"  ", E::Incomplet, E::Incomplet, "blanks"},
+      {"+", E::Incomplet, E::Incomplet, "a sign alone"},
+      {"-", E::Refuse, E::Incomplet, "minus: only where the field takes it"},
+      {"- 5", E::Refuse, E::Complet, "Val skips a blank after the sign"},
+      {"12", E::Complet, E::Complet, "digits"},
+      {"1 2", E::Complet, E::Complet, "Val skips blanks between digits"},
+      {"12.5", E::Complet, E::Complet, "the point"},
+      {"12,5", E::Complet, E::Complet, "the comma, as typed before"},
+      {".5", E::Complet, E::Complet, "no digit before the point"},
+      {",", E::Incomplet, E::Incomplet, "a decimal sign alone"},
+      {"12.", E::Complet, E::Complet, "a point at the end"},
+      {"1.2.3", E::Refuse, E::Refuse, "two decimal signs"},
+      {"1.2,3", E::Refuse, E::Refuse, "a point and a comma"},
+      {"+-5", E::Refuse, E::Refuse, "two signs"},
+      {"5-", E::Refuse, E::Refuse, "a sign after the digits"},
+      {"a", E::Refuse, E::Refuse, "a letter"},
+      {"1a", E::Refuse, E::Refuse, "a letter after digits"},
+      {"1e3", E::Refuse, E::Refuse, "an exponent, which Val reads: a letter to the user"},
+      {"12 mm", E::Complet, E::Refuse, "the unit, where the field has one"},
+      {"12mm ", E::Complet, E::Refuse, "the unit without blank, blanks after"},
+      {"12 MM", E::Complet, E::Refuse, "the unit in capitals"},
+      {"12 m", E::Incomplet, E::Refuse, "the unit half typed"},
+      {" mm", E::Incomplet, E::Refuse, "the digits wiped out before the unit"},
+      {"12 mmm", E::Refuse, E::Refuse, "more than the unit"},
+      {"mm12", E::Refuse, E::Refuse, "the unit before the digits"},
+      {"\u0663", E::Refuse, E::Refuse, "a digit of another script, which Val does not read"},
+      {"12\u00A0mm", E::Refuse, E::Refuse, "a no-break space, which Val does not skip"},
+  };
+  for (const Cas& c : cas) {
+    const QString texte = QString::fromUtf8(c.texte);
+    EXPECT_EQ(LitEtatNombre(texte, mm), c.sansSigne) << c.quoi;
+    EXPECT_EQ(LitEtatNombre(texte, signe), c.avecSigne) << c.quoi;
+  }
+}
+
+namespace {
+
+// Two number boxes, the second at the bottom edge; like the margins dialog, each is checked
+// when it is left.
+class DeuxNombres : public Dialogue {
+ public:
+  explicit DeuxNombres(const Habillage& h) : Dialogue(Modele(), h) {
+    for (QLineEdit* t : {Texte("Text1"), Texte("Text2")}) t->installEventFilter(this);
+  }
+  static Formulaire Modele() {
+    const ChampNombre degres{.consigne = "Un nombre de 0 à 90°"};
+    return {.nom = "Nombres",
+            .largeur = 4500,
+            .hauteur = 1500,
+            .controles = {
+                {.genre = G::Texte, .nom = "Text1", .place = {3900, 120, 600, 285},
+                 .nombre = degres},
+                {.genre = G::Texte, .nom = "Text2", .place = {120, 1215, 600, 285},
+                 .nombre = degres},
+                {.genre = G::Texte, .nom = "Text3", .place = {120, 600, 600, 285}},
+            }};
+  }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) AccepteNombre(static_cast<QLineEdit*>(objet));
+    return Dialogue::eventFilter(objet, e);
+  }
+};
+
+QLabel* Consigne(QWidget& w) { return w.findChild<QLabel*>(QStringLiteral("Consigne")); }
+
+}  // namespace
+
+// A letter is not taken and the word shows by the box, within the window; a key taken puts it
+// away. A box left empty takes the focus back, also when the box it went to refuses too.
+TEST(Formulaire, CaseDeNombreRefuseCeQuiNEnEstPasUn) {
+  Programme programme;
+  DeuxNombres f(programme.habillage);
+  f.show();
+  f.activateWindow();
+  QApplication::processEvents();
+  QLineEdit* haut = f.Texte("Text1");
+  QLineEdit* bas = f.Texte("Text2");
+  EXPECT_NE(haut->validator(), nullptr);
+  EXPECT_EQ(f.Texte("Text3")->validator(), nullptr) << "a box without a number takes any text";
+  EXPECT_THROW(f.NombreComplet(f.Texte("Text3")), std::logic_error);
+
+  haut->setFocus();
+  QTest::keyClicks(haut, "4x");
+  EXPECT_EQ(haut->text(), QStringLiteral("4"));
+  ASSERT_NE(Consigne(f), nullptr);
+  EXPECT_TRUE(Consigne(f)->isVisible());
+  EXPECT_EQ(Consigne(f)->text(), QStringLiteral("Un nombre de 0 à 90°"));
+  // Under the box, pushed left to stay within the window (the box ends at its right edge).
+  const QRect mot = Consigne(f)->geometry();
+  EXPECT_EQ(mot.top(), haut->geometry().bottom() + 1);
+  EXPECT_LE(mot.right(), f.width() - 1);
+  EXPECT_LT(mot.left(), haut->x());
+  QTest::keyClick(haut, '5');
+  EXPECT_EQ(haut->text(), QStringLiteral("45"));
+  EXPECT_FALSE(Consigne(f)->isVisible());
+  EXPECT_TRUE(f.NombreComplet(haut));
+  // A pasted text is refused whole, with the word.
+  QApplication::clipboard()->setText(QStringLiteral("5 degrés"));
+  haut->selectAll();
+  haut->paste();
+  EXPECT_EQ(haut->text(), QStringLiteral("45"));
+  EXPECT_TRUE(Consigne(f)->isVisible());
+
+  // The bottom box: the word over it, where the window has room.
+  bas->setFocus();
+  QTest::keyClick(bas, 'z');
+  EXPECT_EQ(Consigne(f)->geometry().bottom(), bas->geometry().top() - 1);
+  // Empty, then left for the top box, emptied too: the focus comes back, once (the top box,
+  // left in turn as the focus comes back, does not take it again).
+  haut->clear();
+  QTest::keyClick(bas, Qt::Key_Tab, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(bas->hasFocus());
+  EXPECT_TRUE(Consigne(f)->isVisible());
+  // Left for a box without a number, the same; a number lets it go, and the word goes.
+  QTest::keyClick(bas, Qt::Key_Tab);
+  EXPECT_TRUE(bas->hasFocus());
+  QTest::keyClick(bas, '7');
+  QTest::keyClick(bas, Qt::Key_Tab);
+  EXPECT_TRUE(f.Texte("Text3")->hasFocus());
+  EXPECT_FALSE(Consigne(f)->isVisible());
 }

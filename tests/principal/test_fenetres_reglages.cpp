@@ -19,6 +19,7 @@
 #include "principal/fenetres/controle_imprimante.h"
 #include "plateforme/dialogues.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/saisie_clavier.h"
 #include "commun/fenetres/impression.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/mise_en_page.h"
@@ -236,26 +237,28 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
   EXPECT_EQ(imprimantes[1]->Qualite(), -3);
 }
 
-TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
-  // -5 typed in the first run: the box reads it as 0, so no negative margin reaches the record.
+TEST_F(Reglages, PremiereConfigurationNePrendPasDeMargeNegative) {
+  // -5 typed in the first run: the minus sign is not taken, so neither a negative margin nor the
+  // zero it was once read as reaches the record, and no zero-margin question is asked.
   ScenarioVerifie s;
   AccepteLesPremieres(s, 3);
   s.Remplit([&](QWidget& w) {
-    Saisit(w, "Text1", "-5");
-    EXPECT_EQ(Texte(w, "Text1"), "00 mm");
+    auto* gauche = Trouve<QLineEdit>(w, "Text1");
+    EntreDans(gauche);
+    EXPECT_EQ(Tape(gauche, "-5"), "-");
+    Quitte(gauche);
+    EXPECT_EQ(Texte(w, "Text1"), "05 mm");
     Saisit(w, "Text2", "50");
     Saisit(w, "Text3", "50");
     Saisit(w, "Text4", "50");
     Clique(w, "Command1");
   });
-  s.RepondOK();  // a margin is 0: keep it
   FermeLesDernieres(s);
   ContrôleImprimante(d, &proprietaire);
   EXPECT_EQ(s.Manque(), "");
-  EXPECT_EQ(s.Demandes()[5].message.titre, "Une des marges est nulle.");
   const auto r = Relu();
   ASSERT_TRUE(r);
-  EXPECT_EQ(r->MargeGauche, 0);
+  EXPECT_EQ(r->MargeGauche, static_cast<float>(5 * 56.7));
   EXPECT_EQ(r->MargeDroite, 2835.0f);  // exactly 50 mm stays
   EXPECT_EQ(r->MargeEnTete, 2835.0f);
   EXPECT_EQ(r->RectoVerso, FAUX) << "Escape keeps single-sided";
@@ -685,8 +688,9 @@ TEST_F(Reglages, FormatStockeSansLigneNeSePropose) {
 TEST_F(Reglages, CasesDesMarges) {
   ConfigureA4();
   struct Cas { const char* saisie; const char* texte; };
-  const Cas cas[] = {{"7", "07 mm"},    {"12.6", "13 mm"}, {"75", "50 mm"}, {"12,5", "12 mm"},
-                     {"12.5", "13 mm"}, {"", "00 mm"},     {"-5", "00 mm"}};
+  // What is not a number is typed in test_champs_nombres.cpp.
+  const Cas cas[] = {{"7", "07 mm"},    {"12.6", "13 mm"}, {"75", "50 mm"},
+                     {"12,5", "12 mm"}, {"12.5", "13 mm"}, {"0", "00 mm"}};
   ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     auto& m = static_cast<MiseEnPage&>(w);
@@ -700,7 +704,7 @@ TEST_F(Reglages, CasesDesMarges) {
     EXPECT_EQ(m.Marges().droite, 0);
     Saisit(w, "Text2", "75");
     // Enter moves on and updates too.
-    Trouve<QLineEdit>(w, "Text3")->setText("-12");
+    Trouve<QLineEdit>(w, "Text3")->setText("0");
     QTest::keyClick(Trouve(w, "Text3"), Qt::Key_Return);
     EXPECT_EQ(Texte(w, "Text3"), "00 mm");
     Trouve<QLineEdit>(w, "Text4")->setText("30");
