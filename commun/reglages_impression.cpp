@@ -96,7 +96,10 @@ std::string TexteMargeNulle() {
 // Margins
 
 CaseMarge MetAJourCaseMarge(const std::string& texte) {
-  double v = rt::Val(texte);
+  // A French reader types the comma as the decimal sign: "12,5" is twelve and a half, never 12.
+  std::string lu = texte;
+  if (const auto virgule = lu.find(','); virgule != std::string::npos) lu[virgule] = '.';
+  double v = rt::Val(lu);
   if (v > MargeMaximaleMm) v = MargeMaximaleMm;
   if (!(v >= 0)) v = 0;
   // Halves away from zero, as the box's number format rounds.

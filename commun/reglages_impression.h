@@ -56,7 +56,8 @@ inline constexpr double TwipsParMillimetre = 56.7;
 inline constexpr double MargeMaximaleMm = 50;
 inline constexpr float MargeMaximaleTwips = 2835;  // 50 mm
 
-// One margin box after it is read: its new text and its millimetre value. A number above 50
+// One margin box after it is read: its new text and its millimetre value. The decimal sign is the
+// comma or the point. A number above 50
 // becomes 50 and, since a negative margin would print outside the sheet, one below 0 becomes 0;
 // the value is rounded to a whole millimetre (halves away from zero) and shown with at least
 // two digits followed by " mm".

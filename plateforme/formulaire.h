@@ -71,8 +71,8 @@ enum class GenreControle {
 };
 
 // A text box that takes a number. It holds what Val reads whole as one: blanks anywhere, a sign,
-// digits and one decimal sign, the point or, as typed today, the comma (Val stops at the comma:
-// "12,5" reads 12), then the field's unit if it has one. A key or a paste that would leave anything
+// digits and one decimal sign, the point or the comma (the field's reader takes the comma as the
+// decimal sign), then the field's unit if it has one. A key or a paste that would leave anything
 // else in the box is not taken, and the field's word (what it takes) shows under the box. A window
 // checks that the box holds a whole number where it reads it (Dialogue::AccepteNombre): an empty
 // box, or a sign alone, is refused there the same way.

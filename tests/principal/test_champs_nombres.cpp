@@ -110,7 +110,7 @@ const std::vector<Cas> kMarges = {
     {"a plus sign alone", "+", "", "+", true, 10},
     {"no margin is negative: the minus sign", "-5", "-", "05 mm", false, 5},
     {"a plus sign", "+5", "", "05 mm", false, 5},
-    {"the comma, as before: the number stops there", "12,5", "", "12 mm", false, 12},
+    {"the comma is the decimal sign", "12,5", "", "13 mm", false, 13},
     {"the point, rounded half away from zero", "12.5", "", "13 mm", false, 13},
     {"one decimal sign only", "1.2,5", ",", "01 mm", false, 1},
     {"above 50: 50, as before", "75", "", "50 mm", false, 50},

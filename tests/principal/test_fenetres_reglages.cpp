@@ -690,7 +690,7 @@ TEST_F(Reglages, CasesDesMarges) {
   struct Cas { const char* saisie; const char* texte; };
   // What is not a number is typed in test_champs_nombres.cpp.
   const Cas cas[] = {{"7", "07 mm"},    {"12.6", "13 mm"}, {"75", "50 mm"},
-                     {"12,5", "12 mm"}, {"12.5", "13 mm"}, {"0", "00 mm"}};
+                     {"12,5", "13 mm"}, {"12.5", "13 mm"}, {"0", "00 mm"}};
   ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     auto& m = static_cast<MiseEnPage&>(w);
