@@ -263,18 +263,20 @@ TEST_F(Reglages, PremiereConfigurationRecoitDesMargesNegativesCommeZero) {
 
 // The first run proposes margins that fit every printer of the list, so that accepting them
 // prints every full page without the overflow question: 10 mm, or more when a printer cannot mark
-// a wider strip (both edges of a side together, as a page is drawn from the printable corner).
+// a wider strip along an edge (the margins count from the sheet's edge).
 TEST_F(Reglages, PremiereConfigurationProposeDesMargesQuiTiennent) {
   struct Cas {
     const char* quoi;
-    double bord;  // twips each printer cannot mark on each edge of the sheet
+    double bord;  // twips the second printer cannot mark on its left and right edges (half that
+                  // at the top and bottom)
     const char* proposee;
     float twips;
   };
   const Cas cas[] = {
       {"printers that mark the whole sheet", 0, "10 mm", 567.0f},
-      {"a laser printer's 4.2 mm border: 8.5 mm in all, 10 mm fit", 240, "10 mm", 567.0f},
-      {"a 5.3 mm border: 10.6 mm in all", 300, "11 mm", static_cast<float>(11 * 56.7)},
+      {"a laser printer's 4.2 mm border", 240, "10 mm", 567.0f},
+      {"a 9.9 mm strip", 564, "10 mm", 567.0f},
+      {"a 10.6 mm strip, rounded up", 600, "11 mm", static_cast<float>(11 * 56.7)},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
