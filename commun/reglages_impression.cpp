@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
+#include "commun/textes_nombres.h"
 #include "plateforme/runtime.h"
+#include "plateforme/typographie.h"
 
 const std::array<LigneQualiteImpression, 4> TableQualitesImpression = {{
     {"Haute résolution", -4},
@@ -128,6 +131,50 @@ void FixeMarges(Définitions& d, const MargesMm& m) {
 
 bool UneMargeNulle(const MargesMm& m) {
   return m.gauche == 0 || m.droite == 0 || m.enTete == 0 || m.piedDePage == 0;
+}
+
+namespace {
+
+struct MargeEtBord {
+  const char* nom;  // as a sentence names it
+  float MargesMm::*marge;
+  double BordsFeuille::*bord;
+};
+constexpr MargeEtBord MargesEtBords[] = {
+    {"la marge gauche", &MargesMm::gauche, &BordsFeuille::gauche},
+    {"la marge droite", &MargesMm::droite, &BordsFeuille::droite},
+    {"l'en-tête", &MargesMm::enTete, &BordsFeuille::enTete},
+    {"le pied de page", &MargesMm::piedDePage, &BordsFeuille::piedDePage},
+};
+
+// Half a twip spares a margin that the rounding of millimetres puts a hair under the strip.
+bool Etroite(const MargesMm& m, const BordsFeuille& b, const MargeEtBord& e) {
+  return static_cast<double>(m.*e.marge) * TwipsParMillimetre < b.*e.bord - 0.5;
+}
+
+}  // namespace
+
+bool UneMargeEtroite(const MargesMm& m, const BordsFeuille& bords) {
+  return std::any_of(std::begin(MargesEtBords), std::end(MargesEtBords),
+                     [&](const MargeEtBord& e) { return Etroite(m, bords, e); });
+}
+
+std::string TexteMargeEtroite(const std::string& imprimante, const MargesMm& m,
+                              const BordsFeuille& bords) {
+  std::string liste;
+  for (const MargeEtBord& e : MargesEtBords) {
+    if (!Etroite(m, bords, e)) continue;
+    if (!liste.empty()) liste += "\u00A0; ";
+    liste += std::string(e.nom) + " de " + std::to_string(std::lround(m.*e.marge)) +
+             "\u00A0mm, pour un bord de " +
+             TexteUneDecimale(std::lround(bords.*e.bord / TwipsParMillimetre * 10)) + "\u00A0mm";
+  }
+  return "     Vous avez défini une des marges plus étroite que le bord de la feuille où "
+         "l'imprimante " + plateforme::Guillemets(imprimante) + " ne peut pas imprimer\u00A0: " +
+         liste + ". \r\n\n"
+         "     L'impression se fait en dehors de ce que l'imprimante sait marquer\u00A0: une partie "
+         "de la page risque d'être coupée ou imprimée sur une autre feuille.\r\n\n"
+         "     Voulez-vous néanmoins conserver ces paramètres, ou revoir la mise en page\u00A0?";
 }
 
 ApercuFeuille CalculeApercu(double largeur, double hauteur, int32_t largeurPage,

@@ -91,9 +91,23 @@ ApercuFeuille CalculeApercu(double largeur, double hauteur, int32_t largeurPage,
 // to 0. Exactly 0 and exactly 50 mm stay.
 void RegleMargesConfiguration(Définitions& d);
 
+// What a printer cannot mark along each edge of the sheet, the edges named as the margins name
+// them, in twips.
+struct BordsFeuille {
+  double gauche = 0, droite = 0, enTete = 0, piedDePage = 0;
+};
+// Whether a margin is narrower than what the printer cannot mark along its edge: a page printed
+// there loses what falls in that strip, or runs onto a further sheet.
+bool UneMargeEtroite(const MargesMm& m, const BordsFeuille& bords);
+// Its question, in the form of the zero-margin one: the margins too narrow for `imprimante`
+// (its name as the printer dialogs show it), each with its edge's strip.
+inline constexpr const char* TitreMargeEtroite = "Une des marges est trop étroite pour l'imprimante";
+std::string TexteMargeEtroite(const std::string& imprimante, const MargesMm& m,
+                              const BordsFeuille& bords);
+
 // The margins the first-run configuration proposes, in whole millimetres: 10 mm, or more when a
-// printer of the list cannot mark `bordsNonImprimables` twips (both edges of a side together,
-// plateforme::BordsNonImprimablesMaximaux) so that every page fits on every printer offered;
+// printer of the list cannot mark `bordsNonImprimables` twips along an edge
+// (plateforme::BordsNonImprimablesMaximaux) so that every page fits on every printer offered;
 // never beyond 50 mm.
 inline constexpr float MargeProposeeMm = 10;
 float MargeProposeeMillimetres(double bordsNonImprimables);

@@ -195,12 +195,14 @@ void Imprimante::FixeQualite(int16_t qualite) {
   qualite_ = qualite;
 }
 
-QSizeF Imprimante::TailleFeuille() const {
-  const TaillePapier t = TailleOuA4(format_);
-  return orientation_ == Paysage ? QSizeF(t.hauteur, t.largeur) : QSizeF(t.largeur, t.hauteur);
+QSizeF Imprimante::TailleFeuille(int16_t format, int16_t orientation) {
+  const TaillePapier t = TailleOuA4(format);
+  return orientation == Paysage ? QSizeF(t.hauteur, t.largeur) : QSizeF(t.largeur, t.hauteur);
 }
 
-QRectF Imprimante::ZoneImprimable() const { return QRectF(QPointF(0, 0), TailleFeuille()); }
+QRectF Imprimante::ZoneImprimable(int16_t format, int16_t orientation) const {
+  return QRectF(QPointF(0, 0), TailleFeuille(format, orientation));
+}
 
 void Imprimante::DebutDocument(const QString& nom) { documents_.push_back(nom); }
 
@@ -266,8 +268,8 @@ QString ImprimantePDF::NomPeripherique() const {
   return QStringLiteral("PDF : ") + dossier;
 }
 
-QRectF ImprimantePDF::ZoneImprimable() const {
-  const QSizeF f = TailleFeuille();
+QRectF ImprimantePDF::ZoneImprimable(int16_t format, int16_t orientation) const {
+  const QSizeF f = TailleFeuille(format, orientation);
   return QRectF(BordNonImprimable, BordNonImprimable, f.width() - 2 * BordNonImprimable,
                 f.height() - 2 * BordNonImprimable);
 }
@@ -468,15 +470,15 @@ int ImprimanteSysteme::Resolution() const {
   }
 }
 
-QRectF ImprimanteSysteme::ZoneImprimable() const {
+QRectF ImprimanteSysteme::ZoneImprimable(int16_t format, int16_t orientation) const {
   const QPrinterInfo info = QPrinterInfo::printerInfo(nom_);
-  if (info.isNull()) return Imprimante::ZoneImprimable();
+  if (info.isNull()) return Imprimante::ZoneImprimable(format, orientation);
   QPrinter printer(info, QPrinter::HighResolution);
-  printer.setPageSize(TaillePageQt(format_, QPageSize::FuzzyMatch));
-  printer.setPageOrientation(orientation_ == Paysage ? QPageLayout::Landscape
-                                                     : QPageLayout::Portrait);
+  printer.setPageSize(TaillePageQt(format, QPageSize::FuzzyMatch));
+  printer.setPageOrientation(orientation == Paysage ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait);
   const QMarginsF bords = printer.pageLayout().minimumMargins();  // points
-  const QSizeF feuille = TailleFeuille();
+  const QSizeF feuille = TailleFeuille(format, orientation);
   return QRectF(bords.left() * 20, bords.top() * 20,
                 feuille.width() - (bords.left() + bords.right()) * 20,
                 feuille.height() - (bords.top() + bords.bottom()) * 20);
@@ -513,8 +515,8 @@ void ImprimanteEnregistreuse::FixeQualite(int16_t qualite) {
   Imprimante::FixeQualite(qualite);
 }
 
-QRectF ImprimanteEnregistreuse::ZoneImprimable() const {
-  const QSizeF f = TailleFeuille();
+QRectF ImprimanteEnregistreuse::ZoneImprimable(int16_t format, int16_t orientation) const {
+  const QSizeF f = TailleFeuille(format, orientation);
   return QRectF(bordGauche, bordHaut, f.width() - bordGauche - bordDroit,
                 f.height() - bordHaut - bordBas);
 }
@@ -592,13 +594,16 @@ void ChoisitImprimante(int position) {
 }
 
 double BordsNonImprimablesMaximaux() {
-  double bords = 0;
-  for (const std::shared_ptr<Imprimante>& imprimante : Liste().imprimantes) {
-    const QSizeF feuille = imprimante->TailleFeuille();
-    const QRectF zone = imprimante->ZoneImprimable();
-    bords = std::max({bords, feuille.width() - zone.width(), feuille.height() - zone.height()});
-  }
-  return bords;
+  double bord = 0;
+  for (const std::shared_ptr<Imprimante>& imprimante : Liste().imprimantes)
+    for (const int16_t orientation : {Portrait, Paysage}) {
+      const int16_t format = imprimante->FormatPapier();
+      const QSizeF feuille = Imprimante::TailleFeuille(format, orientation);
+      const QRectF zone = imprimante->ZoneImprimable(format, orientation);
+      bord = std::max({bord, zone.left(), zone.top(), feuille.width() - zone.right(),
+                       feuille.height() - zone.bottom()});
+    }
+  return bord;
 }
 
 int PositionImprimanteCourante() { return NombreImprimantes() == 0 ? -1 : Liste().courante; }
@@ -628,6 +633,7 @@ void RetablitImprimantes() {
 
 SurfaceImprimante::SurfaceImprimante(Imprimante& imprimante)
     : imprimante_(imprimante), zone_(imprimante.ZoneImprimable()),
+      origineX_(zone_.left()), origineY_(zone_.top()),
       mesureur_(Mesureur(imprimante.Resolution())) {}
 
 SurfaceImprimante::~SurfaceImprimante() {
@@ -663,14 +669,14 @@ EncreMesuree SurfaceImprimante::Encre(const QString& texte, const Police& police
 
 QRectF SurfaceImprimante::Cadre() const {
   const double k = echelle_ > 0 ? echelle_ : 1;
-  return QRectF(-origineX_ / k, -origineY_ / k, zone_.width() / k, zone_.height() / k);
+  return QRectF((zone_.left() - origineX_) / k, (zone_.top() - origineY_) / k,
+                zone_.width() / k, zone_.height() / k);
 }
 
 void SurfaceImprimante::Emet(const Trace& dessin) {
   if (!ouvert_) throw ErreurImprimante("Le travail d'impression est déjà terminé.");
   Trace t = dessin;
-  // From the printable corner, as a printer counts, to the sheet's corner.
-  const double x0 = zone_.left() + origineX_, y0 = zone_.top() + origineY_;
+  const double x0 = origineX_, y0 = origineY_;
   t.x1 = x0 + echelle_ * t.x1;
   t.y1 = y0 + echelle_ * t.y1;
   switch (t.genre) {

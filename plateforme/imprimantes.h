@@ -66,9 +66,12 @@ class Imprimante {
   virtual void FixeQualite(int16_t qualite);
 
   // The sheet in twips as it lies (landscape: the long side across).
-  QSizeF TailleFeuille() const;
-  // The part of the sheet the printer can mark, in twips from the sheet's top-left corner.
-  virtual QRectF ZoneImprimable() const;
+  QSizeF TailleFeuille() const { return TailleFeuille(format_, orientation_); }
+  static QSizeF TailleFeuille(int16_t format, int16_t orientation);
+  // The part of the sheet the printer can mark, in twips from the sheet's top-left corner, with
+  // the current settings or with the given paper and orientation.
+  QRectF ZoneImprimable() const { return ZoneImprimable(format_, orientation_); }
+  virtual QRectF ZoneImprimable(int16_t format, int16_t orientation) const;
   // Printer pixels an inch (the unit of the pen widths).
   virtual int Resolution() const { return 600; }
   // The printer puts both sides of a sheet itself: a double-sided document goes to it once, in
@@ -110,7 +113,7 @@ class Imprimante {
 // a write that fails removes it and throws ErreurEcriture.
 //
 // Like a laser printer, it cannot mark a border of BordNonImprimable twips on each side of the
-// sheet: pages are placed from the printable corner, inside that border.
+// sheet.
 class ImprimantePDF : public Imprimante {
  public:
   // 240 twips = 1/6 inch = 4.23 mm, the unprintable border of a common laser printer.
@@ -122,7 +125,8 @@ class ImprimantePDF : public Imprimante {
   // "PDF : <folder>", the folder it writes to (the home folder written "~"), short enough for
   // the printer dialogs.
   QString NomPeripherique() const override;
-  QRectF ZoneImprimable() const override;
+  using Imprimante::ZoneImprimable;
+  QRectF ZoneImprimable(int16_t format, int16_t orientation) const override;
   // A file has no paper to turn.
   bool RectoVersoIntegre() const override { return true; }
   void Imprime(const std::vector<Feuille>& feuilles) override;
@@ -149,7 +153,8 @@ class ImprimanteSysteme : public Imprimante {
   QString NomPeripherique() const override { return nom_; }
   void FixeFormatPapier(int16_t code) override;
   void FixeQualite(int16_t qualite) override;
-  QRectF ZoneImprimable() const override;
+  using Imprimante::ZoneImprimable;
+  QRectF ZoneImprimable(int16_t format, int16_t orientation) const override;
   int Resolution() const override;
   void Imprime(const std::vector<Feuille>& feuilles) override;
 
@@ -165,7 +170,8 @@ class ImprimanteEnregistreuse : public Imprimante {
   void FixeFormatPapier(int16_t code) override;
   void FixeOrientation(int16_t orientation) override;
   void FixeQualite(int16_t qualite) override;
-  QRectF ZoneImprimable() const override;
+  using Imprimante::ZoneImprimable;
+  QRectF ZoneImprimable(int16_t format, int16_t orientation) const override;
   bool RectoVersoIntegre() const override { return rectoVersoIntegre; }
   void Imprime(const std::vector<Feuille>& feuilles) override;
   void Annule() override { ++annulations; }
@@ -193,7 +199,8 @@ class ImprimanteEnregistreuse : public Imprimante {
   // Failures on demand.
   std::set<int16_t> formatsRefuses, orientationsRefusees, qualitesRefusees;
   int travauxAvantPanne = -1;  // jobs printed before every next one fails (-1: never)
-  // Unprintable edges of the sheet, in twips (a real printer cannot mark the paper's rim).
+  // Unprintable edges of the sheet as it lies, in twips (a real printer cannot mark the paper's
+  // rim), whatever its orientation.
   double bordGauche = 0, bordHaut = 0, bordDroit = 0, bordBas = 0;
   // A printer that prints both sides itself, as the PDF printer does.
   bool rectoVersoIntegre = false;
@@ -205,9 +212,9 @@ class ImprimanteEnregistreuse : public Imprimante {
 // The printers by position: those the system has, then the PDF printer.
 int NombreImprimantes();
 QString NomImprimante(int position);
-// The widest strip the printers of the list cannot mark along one direction of the sheet, both
-// of its edges together (left and right, or top and bottom), in twips, for their paper as it is
-// set: the least margin that lets a page drawn from the printable corner fit on each of them.
+// The widest strip the printers of the list cannot mark along any one edge of the sheet, in
+// twips, for their paper as it is set and either orientation: the least margin that keeps a page
+// inside what each of them prints.
 double BordsNonImprimablesMaximaux();
 // Makes the printer at `position` (from 0) the current one; throws ErreurImprimante when there
 // is none there ("Imprimante inconnue").
@@ -223,9 +230,10 @@ void InstalleImprimantes(std::vector<std::shared_ptr<Imprimante>> imprimantes);
 void RetablitImprimantes();
 
 // The printer surface: one job, one page. Design points go to the paper through the frame's
-// origin and scale, counted like a real printer's coordinates from the top-left corner of the
-// printable area; font sizes print at round(nominal x scale), a half to even; pen widths are
-// printer pixels. Until Fin() nothing is sent. A new job stands at the printable corner.
+// origin and scale, counted from the sheet's top-left corner, as the margins are, whatever the
+// printer cannot mark; font sizes print at round(nominal x scale), a half to even; pen widths are
+// printer pixels. Until Fin() nothing is sent. A new job stands at the printable corner, in the
+// printer's twips.
 class SurfaceImprimante : public Surface {
  public:
   explicit SurfaceImprimante(Imprimante& imprimante);
@@ -234,10 +242,10 @@ class SurfaceImprimante : public Surface {
   SurfaceImprimante& operator=(const SurfaceImprimante&) = delete;
 
   // A design point x, y prints at origineX + echelle x, origineY + echelle y, in twips from
-  // the printable corner.
+  // the sheet's top-left corner.
   void FixeRepere(double origineX, double origineY, double echelle);
-  // The printer's own twips from here on (the picture of the picture title page).
-  void RepereImprimante() { FixeRepere(0, 0, 1); }
+  // The sheet's own twips from here on (the picture of the picture title page).
+  void RepereFeuille() { FixeRepere(0, 0, 1); }
   double Echelle() const { return echelle_; }
   // The printer's printable area, in twips from the sheet's top-left corner.
   QRectF ZoneImprimable() const { return zone_; }

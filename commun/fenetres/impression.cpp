@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -81,6 +82,19 @@ void OuvreMiseEnPage(Définitions& d, QWidget* proprietaire) {
 }
 void OuvreTestImprimante(Définitions& d, QWidget* proprietaire) {
   if (TestImprimante()) TestImprimante()(d, proprietaire);
+}
+
+BordsFeuille BordsNonImprimables(const Imprimante& imprimante, int16_t format) {
+  const QSizeF portrait = Imprimante::TailleFeuille(format, Portrait);
+  const QRectF p = imprimante.ZoneImprimable(format, Portrait);
+  const QRectF l = imprimante.ZoneImprimable(format, Paysage);
+  // The landscape sheet as CentreDessinPaysage lays the margins on it: the left margin along its
+  // top, the right one along its bottom, the footer on its left, the header on its right.
+  const double largeur = portrait.width(), hauteur = portrait.height();
+  return {.gauche = std::max(p.left(), l.top()),
+          .droite = std::max(largeur - p.right(), largeur - l.bottom()),
+          .enTete = std::max(p.top(), hauteur - l.right()),
+          .piedDePage = std::max(hauteur - p.bottom(), l.left())};
 }
 
 Reponse MessageDebordementPages(int nombreFeuilles, QWidget* fenetre) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "commun/cadre_impression.h"
+#include "commun/reglages_impression.h"
 #include "astronomie/definitions.h"
 #include "plateforme/dialogues.h"
 #include "plateforme/imprimantes.h"
@@ -49,6 +50,11 @@ using DessinPage = std::function<void(plateforme::SurfaceImprimante&)>;
 // boxes and dialogs. On return ImpressionAbandonnee tells whether the run must stop.
 void CadreImpression(Définitions& d, QWidget* fenetre, const PageImprimee& page,
                      const DessinPage& dessin);
+
+// What the printer cannot mark along each edge of a sheet of paper `format`, the edges named as
+// the margins name them: the wider of the portrait sheet's strip and of the landscape one's,
+// since a landscape page turns the margins with the sheet.
+BordsFeuille BordsNonImprimables(const plateforme::Imprimante& imprimante, int16_t format);
 
 // The most sheets one page may cover: a drawing that would need more (absurd settings, a damaged
 // value drawn) takes the printer-error path instead of the overflow question.

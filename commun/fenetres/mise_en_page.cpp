@@ -11,9 +11,11 @@
 
 #include "plateforme/boite_image.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/imprimantes.h"
 #include "astronomie/fenetres/habillage.h"
 #include "commun/fenetres/interface.h"
 #include "commun/fenetres/fenetres_reglages.h"
+#include "commun/fenetres/impression.h"
 #include "plateforme/surface.h"
 
 using namespace reglages;
@@ -169,12 +171,31 @@ plateforme::Reponse MiseEnPage::MessageMargeNulle(int contexte) {
                                   plateforme::FichierAideProgramme(), contexte, true, this);
 }
 
+bool MiseEnPage::MargesAcceptees(int contexte) {
+  if (UneMargeNulle(marges_)) return MessageMargeNulle(contexte) == plateforme::Reponse::OK;
+  std::string imprimante;
+  BordsFeuille bords;
+  try {
+    const plateforme::Imprimante& courante = plateforme::ImprimanteCourante();
+    imprimante = courante.NomPeripherique().toStdString();
+    bords = BordsNonImprimables(courante, d_.CodeFormatPapier);
+  } catch (const plateforme::ErreurImprimante&) {
+    return true;  // no printer to hold the margins against
+  }
+  if (!UneMargeEtroite(marges_, bords)) return true;
+  return plateforme::BoiteMessage(
+             QString::fromStdString(TexteMargeEtroite(imprimante, marges_, bords)),
+             plateforme::Boutons::OKAnnuler, plateforme::Icone::Question,
+             QString::fromUtf8(TitreMargeEtroite), plateforme::FichierAideProgramme(), contexte,
+             true, this) == plateforme::Reponse::OK;
+}
+
 void MiseEnPage::Appliquer() {
   // A click takes the focus from the box being edited, which updates it first.
   const bool entieres = MetAJourTout();
   Dessine();
   if (!entieres) return;
-  if (UneMargeNulle(marges_) && MessageMargeNulle(975) != plateforme::Reponse::OK) return;
+  if (!MargesAcceptees(975)) return;
   FixeMarges(d_, marges_);
   if (!premiereConfiguration_) Enregistre(d_, this);
   Ferme();
@@ -186,9 +207,7 @@ void MiseEnPage::Retour() {
     if (!NombreComplet(cases_[i])) cases_[i]->setText(NombreSimple(Marge(i)));
   MetAJourTout();
   Dessine();
-  if (UneMargeNulle(marges_) &&
-      MessageMargeNulle(d_.MiseEnPageDepuisMenu ? 714 : 975) != plateforme::Reponse::OK)
-    return;
+  if (!MargesAcceptees(d_.MiseEnPageDepuisMenu ? 714 : 975)) return;
   Ferme();
 }
 

@@ -59,6 +59,9 @@ class MiseEnPage : public plateforme::Dialogue {
   void Appliquer();
   void Retour();
   plateforme::Reponse MessageMargeNulle(int contexte);
+  // The zero-margin question, or else the question on a margin narrower than what the current
+  // printer cannot mark; false when the user goes back to the margins.
+  bool MargesAcceptees(int contexte);
   void Ferme();
 
   Définitions& d_;

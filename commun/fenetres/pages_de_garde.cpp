@@ -95,13 +95,13 @@ void ImprimePageDeGardeImage(Définitions& d, QWidget* fenetre) {
   CalculeMargeGaucheTitre(d);
   CadreImpression(d, fenetre, PageDeGarde(), [&d](SurfaceImprimante& s) {
     // A blank, opaque, at the printer's position (its printable corner) begins the page.
-    s.RepereImprimante();
-    s.CurrentX = 0;
-    s.CurrentY = 0;
+    s.RepereFeuille();
+    s.CurrentX = s.ZoneImprimable().left();
+    s.CurrentY = s.ZoneImprimable().top();
     s.FontTransparent = false;
     s.FontUnderline = false;  // a blank underlined would print a dash in the corner
     s.PrintSuite(QStringLiteral(" "));
-    // The sextant, 4:3, centred between the margins, in the printer's twips.
+    // The sextant, 4:3, centred between the margins, in the sheet's twips.
     d.CheminImage = CheminInstalle(CheminImageGarde).string();
     const double largeurUtile = d.LargeurPage - static_cast<double>(d.MargeGaucheTitre) -
                                 d.MargeDroite;

@@ -145,12 +145,12 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
     EXPECT_TRUE(texte.contains(Simplifie(QString::fromStdString("= " + cellules[1454 + 4 * i]))));
   }
 
-  // Geometry: a design point (x, y) prints at origin + 0.875 (x, y) from the printable corner
-  // (the PDF printer's border of 240 twips), twips to points / 20.
+  // Geometry: a design point (x, y) prints at origin + 0.875 (x, y) from the sheet's edge, as
+  // the margins count, twips to points / 20.
   EXPECT_NEAR(d.OrigineDessinX, 567 + (11906 - 1134 - 10500) / 2.0, 0.01);
   EXPECT_NEAR(d.OrigineDessinY, 567 + (16838 - 1134 - 15006.25) / 2.0, 0.01);
-  const double ox = ImprimantePDF::BordNonImprimable + d.OrigineDessinX;
-  const double oy = ImprimantePDF::BordNonImprimable + d.OrigineDessinY;
+  const double ox = d.OrigineDessinX;
+  const double oy = d.OrigineDessinY;
   const auto mots = Mots(SortieDe(
       "pdftotext", {"-bbox", "-f", "2", "-l", "2", QString::fromStdString(fichier.string()), "-"},
       60000));

@@ -1,7 +1,10 @@
-// The PDF files of a print folder and their pages, read back with poppler (pdfinfo, pdftotext):
-// the PDF printer writes one file a print run, one page a sheet, in the order printed.
+// The PDF files of a print folder and their pages, read back with poppler (pdfinfo, pdftotext,
+// pdftoppm): the PDF printer writes one file a print run, one page a sheet, in the order printed.
 #pragma once
 
+#include <QImage>
+#include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -46,4 +49,30 @@ inline QString Simplifie(const std::string& s) { return QString::fromStdString(s
 inline bool LigneContient(const QStringList& lignes, const QString& attendu) {
   return std::any_of(lignes.begin(), lignes.end(),
                      [&](const QString& l) { return l.simplified().contains(attendu); });
+}
+
+// Page n (from 1) of a PDF file rendered at `dpi` (pdftoppm); null when it cannot be.
+inline QImage PageRendue(const std::filesystem::path& pdf, int page, int dpi) {
+  const QString n = QString::number(page);
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+           n, QStringLiteral("-l"), n, QStringLiteral("-singlefile"),
+           QString::fromStdString(pdf.string())});
+  if (!p.waitForFinished(60000)) return QImage();
+  return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
+// The box of the pixels darker than `seuil` (grey 0 to 255), in pixels; null when none is.
+inline QRect BoiteEncre(const QImage& image, int seuil) {
+  int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < seuil) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }

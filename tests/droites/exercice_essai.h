@@ -50,6 +50,7 @@
 #include "tests/commun/contextes_aide.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/instant.h"
+#include "tests/commun/marges_etroites.h"
 #include "tests/commun/pages_pdf.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
@@ -231,7 +232,7 @@ class FenetresExerciceEssai : public ExerciceEssai {
     ScenarioVerifie scenario;
     scenario.RepondAnnuler().Remplit([&](QWidget& dialogue) {
       marges = true;
-      static_cast<QDialog&>(dialogue).reject();
+      FermeMargesEtroites(dialogue);
     });
     imprimer.click();
     EXPECT_TRUE(marges);

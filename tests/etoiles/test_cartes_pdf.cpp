@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 
 #include <filesystem>
 #include <memory>
@@ -26,33 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The box of the pixels darker than `seuil`, in pixels.
-QRect BoiteEncre(const QImage& image, int seuil) {
-  int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < seuil) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-      }
-  return QRect(QPoint(x0, y0), QPoint(x1, y1));
-}
-
-// Page n of the PDF file rendered at `dpi`.
-QImage PageRendue(const fs::path& pdf, int page, int dpi, const fs::path& dossier) {
-  const QString n = QString::number(page);
-  const fs::path prefixe = dossier / ("page" + std::to_string(page));
-  QProcess p;
-  p.start(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), n,
-           QStringLiteral("-l"), n, QStringLiteral("-singlefile"),
-           QString::fromStdString(pdf.string()), QString::fromStdString(prefixe.string())});
-  p.waitForFinished(60000);
-  return QImage(QString::fromStdString(prefixe.string() + ".png"));
-}
-
 TEST_F(BlocNeuf, CartesDuCielSurPapier) {
   DossierTemporaire dossier;
   ImprimantePdfA4(d, dossier.Chemin());
@@ -71,12 +43,12 @@ TEST_F(BlocNeuf, CartesDuCielSurPapier) {
   EXPECT_TRUE(garde.contains("Veltaris - Partie permanente")) << garde.toStdString();
   EXPECT_TRUE(garde.contains("Cartes du Ciel"));
 
-  // Design page 11907 x 17010 at 7/8, centred between the margins of the PDF printer's
-  // printable area (240 twips in from each edge).
+  // Design page 11907 x 17010 at 7/8, centred between the margins, counted from the sheet's
+  // edge whatever the PDF printer cannot mark.
   const double echelle = 0.875;
   EXPECT_EQ(d.EchelleImpression, 0.875f);
-  const double origineX = ImprimantePDF::BordNonImprimable + d.OrigineDessinX;
-  const double origineY = ImprimantePDF::BordNonImprimable + d.OrigineDessinY;
+  const double origineX = d.OrigineDessinX;
+  const double origineY = d.OrigineDessinY;
   constexpr int Dpi = 150;
   const double pixelsParTwip = Dpi / 1440.0;
   const CarteCiel cartes[] = {CarteCiel::PolaireNord, CarteCiel::PolaireSud, CarteCiel::Mercator0,
@@ -85,7 +57,7 @@ TEST_F(BlocNeuf, CartesDuCielSurPapier) {
     const CarteCiel carte = cartes[k];
     const QImage source = ChargeImage(CheminCarte(carte, SupportCarte::Papier));
     ASSERT_FALSE(source.isNull());
-    const QImage page = PageRendue(fichiers[0], k + 2, Dpi, dossier.Chemin());
+    const QImage page = PageRendue(fichiers[0], k + 2, Dpi);
     ASSERT_FALSE(page.isNull()) << "page " << k + 2;
     EXPECT_NEAR(page.width(), 11906 * pixelsParTwip, 2);
     EXPECT_NEAR(page.height(), 16838 * pixelsParTwip, 2);

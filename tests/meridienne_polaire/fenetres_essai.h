@@ -21,6 +21,7 @@
 #include "plateforme/twips.h"
 #include "principal/fenetres/controle_imprimante.h"
 #include "tests/commun/chemins_essai.h"
+#include "tests/commun/marges_etroites.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"
@@ -51,7 +52,7 @@ class FenetresEssai : public essai_exercice::FenetresExerciceEssai {
     const auto ferme = [](QWidget& dialogue) { static_cast<QDialog&>(dialogue).reject(); };
     if (abandon == Abandon::Debordement) {
       imprimante->bordBas = 5000;  // either page runs onto a second sheet
-      scenario.RepondAnnuler().Remplit(ferme);
+      scenario.RepondAnnuler().Remplit(FermeMargesEtroites);
     } else {
       imprimante->travauxAvantPanne = 0;
       scenario.RepondOK().Remplit(ferme);

@@ -29,6 +29,7 @@
 #include "saisie/enregistrement_exercice.h"
 #include "tests/droites/chevauchements_exercice.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/marges_etroites.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/droites/exercice_essai.h"
@@ -446,7 +447,7 @@ TEST_F(FenetresRoute, AnnulationPage1) {
     ScenarioVerifie scenario;
     scenario.RepondAnnuler().Remplit([&](QWidget& marges) {
       pendant = true;
-      static_cast<QDialog&>(marges).reject();
+      FermeMargesEtroites(marges);
     });
     w->Imprimer->click();
     EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
@@ -473,7 +474,7 @@ TEST_F(FenetresRoute, AnnulationPage2) {
   imprimante->bordBas = 2000;  // page 1 fits, page 2 does not
   {
     ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit([&](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
+    scenario.RepondAnnuler().Remplit(FermeMargesEtroites);
     w->Imprimer->click();
     EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
   }
@@ -608,7 +609,7 @@ TEST_F(FenetresRoute, CanevasImpression) {
   c->PageBas->click();
   {
     ScenarioVerifie scenario;
-    scenario.RepondAnnuler().Remplit([&](QWidget& marges) { static_cast<QDialog&>(marges).reject(); });
+    scenario.RepondAnnuler().Remplit(FermeMargesEtroites);
     c->Imprimer->click();
     EXPECT_EQ(FenetresOuvertes(scenario), std::vector<QString>{"MiseEnPage"});
   }

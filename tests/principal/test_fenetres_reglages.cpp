@@ -266,18 +266,20 @@ TEST_F(Reglages, PremiereConfigurationNePrendPasDeMargeNegative) {
 
 // The first run proposes margins that fit every printer of the list, so that accepting them
 // prints every full page without the overflow question: 10 mm, or more when a printer cannot mark
-// a wider strip (both edges of a side together, as a page is drawn from the printable corner).
+// a wider strip along an edge (the margins count from the sheet's edge).
 TEST_F(Reglages, PremiereConfigurationProposeDesMargesQuiTiennent) {
   struct Cas {
     const char* quoi;
-    double bord;  // twips each printer cannot mark on each edge of the sheet
+    double bord;  // twips the second printer cannot mark on its left and right edges (half that
+                  // at the top and bottom)
     const char* proposee;
     float twips;
   };
   const Cas cas[] = {
       {"printers that mark the whole sheet", 0, "10 mm", 567.0f},
-      {"a laser printer's 4.2 mm border: 8.5 mm in all, 10 mm fit", 240, "10 mm", 567.0f},
-      {"a 5.3 mm border: 10.6 mm in all", 300, "11 mm", static_cast<float>(11 * 56.7)},
+      {"a laser printer's 4.2 mm border", 240, "10 mm", 567.0f},
+      {"a 9.9 mm strip", 564, "10 mm", 567.0f},
+      {"a 10.6 mm strip, rounded up", 600, "11 mm", static_cast<float>(11 * 56.7)},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -743,6 +745,96 @@ TEST_F(Reglages, MargesRetourNeStockeRien) {
   EXPECT_EQ(s.Demandes()[1].message.contexteAide, 714);
   EXPECT_EQ(d.MargeGauche, 567.0f);
   EXPECT_EQ(Fichier(), avant);
+}
+
+// A margin narrower than what the current printer cannot mark along its edge is said when the
+// dialog is applied or left, as a zero margin is: OK keeps it, "Annuler" goes back to the boxes.
+// A zero margin is said by its own box alone. The strips are the printer's for the paper of the
+// settings; this printer's strips stay on the sheet's edges as it lies, so a landscape page
+// puts its left strip under the footer (the margins turn with the sheet).
+TEST_F(Reglages, MargePlusEtroiteQueLeBordDeLImprimante) {
+  ConfigureA4();
+  imprimantes[0]->bordGauche = 300;  // 5.3 mm
+  imprimantes[0]->bordHaut = 240;    // 4.2 mm
+  imprimantes[0]->bordDroit = imprimantes[0]->bordBas = 100;
+  const BordsFeuille bords = BordsNonImprimables(*imprimantes[0], 9);
+  EXPECT_EQ(bords.gauche, 300);
+  EXPECT_EQ(bords.droite, 100);
+  EXPECT_EQ(bords.enTete, 240);
+  EXPECT_EQ(bords.piedDePage, 300);
+  {
+    // 5 mm on the left: said; "Annuler" leaves the dialog open; 6 mm fits.
+    ScenarioVerifie s;
+    s.Remplit([&](QWidget& w) {
+      Saisit(w, "Text1", "5");
+      Clique(w, "Command1");
+      EXPECT_TRUE(w.isVisible());
+      Saisit(w, "Text1", "6");
+      Clique(w, "Command1");
+    });
+    s.RepondAnnuler();
+    OuvreMenuMarges(d, &proprietaire);
+    EXPECT_EQ(s.Manque(), "");
+    ASSERT_EQ(s.Demandes().size(), 2u);
+    const Message& m = s.Demandes()[1].message;
+    EXPECT_EQ(m.titre, "Une des marges est trop étroite pour l'imprimante");
+    EXPECT_EQ(m.texte.toStdString(),
+              TexteMargeEtroite("Imprimante 1", {5, 10, 10, 10}, bords));
+    EXPECT_TRUE(m.texte.contains("la marge gauche de 5\u00A0mm, pour un bord de 5,3\u00A0mm"));
+    EXPECT_EQ(m.boutons, Boutons::OKAnnuler);
+    EXPECT_EQ(m.icone, Icone::Question);
+    EXPECT_EQ(m.contexteAide, 975);
+    EXPECT_EQ(d.MargeGauche, static_cast<float>(6 * 56.7));
+    ASSERT_TRUE(Relu());
+    EXPECT_EQ(Relu()->MargeGauche, static_cast<float>(6 * 56.7));
+  }
+  {
+    // 4 mm at the top and the foot: one box names both; OK keeps them.
+    ScenarioVerifie s;
+    s.Remplit([&](QWidget& w) {
+      Saisit(w, "Text3", "4");
+      Saisit(w, "Text4", "4");
+      Clique(w, "Command1");
+    });
+    s.RepondOK();
+    OuvreMenuMarges(d, &proprietaire);
+    EXPECT_EQ(s.Manque(), "");
+    ASSERT_EQ(s.Demandes().size(), 2u);
+    EXPECT_TRUE(s.Demandes()[1].message.texte.contains(
+        "l'en-tête de 4\u00A0mm, pour un bord de 4,2\u00A0mm\u00A0; le pied de page de 4\u00A0mm, "
+        "pour un bord de 5,3\u00A0mm."));
+    EXPECT_EQ(Relu()->MargeEnTete, static_cast<float>(4 * 56.7));
+    EXPECT_EQ(Relu()->MargePiedDePage, static_cast<float>(4 * 56.7));
+  }
+  {
+    // A zero margin: its own box only. Then "&Retour" on the narrow ones: said at the menu's
+    // context.
+    ScenarioVerifie s;
+    s.Remplit([&](QWidget& w) {
+      Saisit(w, "Text2", "0");
+      Clique(w, "Command2");
+    });
+    s.RepondOK();
+    OuvreMenuMarges(d, &proprietaire);
+    ASSERT_EQ(s.Demandes().size(), 2u);
+    EXPECT_EQ(s.Demandes()[1].message.titre, "Une des marges est nulle.");
+  }
+  {
+    ScenarioVerifie s;
+    s.Remplit([&](QWidget& w) { Clique(w, "Command2"); });
+    s.RepondOK();
+    OuvreMenuMarges(d, &proprietaire);
+    ASSERT_EQ(s.Demandes().size(), 2u);
+    EXPECT_EQ(s.Demandes()[1].message.titre, "Une des marges est trop étroite pour l'imprimante");
+    EXPECT_EQ(s.Demandes()[1].message.contexteAide, 714);
+  }
+  // Wide enough for the printer: nothing said.
+  imprimantes[0]->bordGauche = imprimantes[0]->bordHaut = 0;
+  imprimantes[0]->bordDroit = imprimantes[0]->bordBas = 0;
+  ScenarioVerifie s;
+  s.Remplit([&](QWidget& w) { Clique(w, "Command1"); });
+  OuvreMenuMarges(d, &proprietaire);
+  EXPECT_EQ(s.Demandes().size(), 1u);
 }
 
 TEST_F(Reglages, ApercuDeLaFeuille) {

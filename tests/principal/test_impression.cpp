@@ -14,6 +14,7 @@
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/principal/outils_fenetres.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/imprime_document.h"
 #include "plateforme/imprimantes.h"
@@ -120,16 +121,56 @@ TEST_F(Impression, UnePageUnTravailAuCadre) {
   EXPECT_FALSE(imprimante->DocumentOuvert());
 }
 
-TEST_F(Impression, PagePlaceeDepuisLeCoinImprimable) {
-  // A printer that cannot mark 240 twips on the left and 300 at the top: the frame's origin
-  // counts from its printable corner, as on a real printer.
-  imprimante->bordGauche = 240;
-  imprimante->bordHaut = 300;
-  ImprimePageNumero(1, 0);
-  ASSERT_EQ(imprimante->travaux.size(), 1u);
-  const Trace& texte = imprimante->travaux[0].feuilles.at(0).at(0);
-  EXPECT_DOUBLE_EQ(texte.x1, 240 + d.OrigineDessinX + 0.875 * 500);
-  EXPECT_DOUBLE_EQ(texte.y1, 300 + d.OrigineDessinY);
+// The margins count from the sheet's edge on every printer, as the margins dialog draws them:
+// whatever strip a printer cannot mark, the page lands at the same place on the sheet, centred
+// (the rule across the design width leaves as much paper on its left as on its right). A page
+// that reaches into a strip runs past the printable area: one sheet more, and the question.
+TEST_F(Impression, PagePlaceeDepuisLeBordDeLaFeuille) {
+  struct Cas {
+    const char* quoi;
+    double gauche, haut, droit, bas;  // twips the printer cannot mark
+    int feuilles;
+  };
+  // The page, 11907 x 17010 at 7/8 between margins of 567, begins at x 743.6875 and ends
+  // 743.6875 from the right edge, begins at y (16838 - 1134 - 14883.75) / 2 + 567 = 977.125.
+  const Cas cas[] = {
+      {"a printer that marks the whole sheet", 0, 0, 0, 0, 1},
+      {"a laser printer's 240 twips all round", 240, 240, 240, 240, 1},
+      {"unequal strips, each within its margin", 240, 300, 500, 100, 1},
+      {"a left strip of 800: the page's left edge falls in it", 800, 0, 0, 0, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    imprimante = std::make_shared<ImprimanteEnregistreuse>();
+    InstalleImprimantes({imprimante});
+    imprimante->bordGauche = c.gauche;
+    imprimante->bordHaut = c.haut;
+    imprimante->bordDroit = c.droit;
+    imprimante->bordBas = c.bas;
+    ScenarioVerifie scenario;
+    if (c.feuilles > 1) scenario.RepondOK();
+    QRectF cadre;
+    CadreImpression(d, &fenetre, PageImprimee{}, [&](SurfaceImprimante& s) {
+      s.CurrentX = 500;
+      s.CurrentY = 0;
+      s.Print("Page");
+      s.Line(0, 1000, 11907, 1000);
+      cadre = s.Cadre();
+    });
+    EXPECT_EQ(TitresBoites(scenario).size(), c.feuilles > 1 ? 1u : 0u);
+    ASSERT_EQ(imprimante->travaux.size(), 1u);
+    const Feuille& feuille = imprimante->travaux[0].feuilles.at(0);
+    EXPECT_EQ(imprimante->travaux[0].feuilles.size(), static_cast<size_t>(c.feuilles));
+    ASSERT_EQ(d.EchelleImpression, 0.875f);
+    EXPECT_DOUBLE_EQ(feuille.at(0).x1, 743.6875 + 0.875 * 500);
+    EXPECT_DOUBLE_EQ(feuille.at(0).y1, 977.125);
+    EXPECT_DOUBLE_EQ(feuille.at(1).x1, 743.6875);
+    EXPECT_DOUBLE_EQ(11906 - feuille.at(1).x2, 743.6875);
+    // What the surface shows, in design twips: the printable area.
+    EXPECT_DOUBLE_EQ(cadre.left(), (c.gauche - 743.6875) / 0.875);
+    EXPECT_DOUBLE_EQ(cadre.top(), (c.haut - 977.125) / 0.875);
+    EXPECT_DOUBLE_EQ(cadre.right(), (11906 - c.droit - 743.6875) / 0.875);
+  }
 }
 
 TEST_F(Impression, DebordementOKImprimeLesDeuxFeuilles) {

@@ -94,10 +94,9 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
 
   const auto mots = Mots(fichier);
   // Left margin 595.3 (a twentieth of the width), scale 7/8: origin x 743.7 - 0.4 twips, and
-  // line tops at OrigineDessinY + 7/8 y, from the printer's printable corner (the PDF printer
-  // leaves 240 twips), in points (20 twips a point).
+  // line tops at OrigineDessinY + 7/8 y, from the sheet's edge as the margins count (whatever
+  // the PDF printer cannot mark), in points (20 twips a point).
   ASSERT_EQ(d.EchelleImpression, 0.875f);
-  const double bord = ImprimantePDF::BordNonImprimable;
   struct Ligne { const char* premierMot; double y; double taille; };
   const Ligne lignes[] = {{"Veltaris", 4252, 21}, {"Tables", 4902, 42}, {"Aux", 6302, 42},
                           {"Levers", 7702, 42}};
@@ -105,8 +104,8 @@ TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
     SCOPED_TRACE(l.premierMot);
     const Mot* m = Cherche(mots, l.premierMot);
     ASSERT_NE(m, nullptr);
-    const double x = (bord + d.OrigineDessinX) / 20.0;
-    const double haut = (bord + d.OrigineDessinY + 0.875 * l.y) / 20.0;
+    const double x = d.OrigineDessinX / 20.0;
+    const double haut = (d.OrigineDessinY + 0.875 * l.y) / 20.0;
     // The glyphs begin within a tenth of the size of the cell's left edge and top.
     EXPECT_NEAR(m->xMin, x, 0.1 * l.taille);
     EXPECT_NEAR(m->yMin, haut, 0.15 * l.taille);
@@ -157,8 +156,7 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
   const auto mots = Mots(arial);
   const Mot* m = Cherche(mots, "Ascension");
   ASSERT_NE(m, nullptr);
-  EXPECT_NEAR(m->xMin, (ImprimantePDF::BordNonImprimable + d.OrigineDessinX + 0.875 * 1000) / 20,
-              1.5);
+  EXPECT_NEAR(m->xMin, (d.OrigineDessinX + 0.875 * 1000) / 20, 1.5);
 
   // The picture title page: its lines, and the sextant as an image of 1600 x 1200.
   const auto motsGarde = Mots(garde);

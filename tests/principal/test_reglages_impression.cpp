@@ -1,5 +1,6 @@
 // The printer set-up without windows: formats and qualities, the refusal texts, the margin boxes,
-// the sheet preview's arithmetic and the first-run margin rule.
+// the margins narrower than a printer's strip, the sheet preview's arithmetic and the first-run
+// margin rule.
 #include <gtest/gtest.h>
 
 #include "tests/commun/bloc.h"
@@ -95,6 +96,39 @@ TEST_F(BlocNeuf, MargesEnMillimetresEtRetour) {
   EXPECT_EQ(d.MargeDroite, 2835.0f);
   EXPECT_EQ(d.MargeEnTete, 56.7f);
   EXPECT_EQ(d.MargePiedDePage, 283.5f);
+}
+
+// A margin narrower than what the printer cannot mark along its edge, compared in twips as the
+// frame prints it (56.7 a millimetre); half a twip under the strip still fits. The question
+// names each such margin with its strip, in the margins' order, the printer quoted.
+TEST(MargeEtroite, SeuilEtTexte) {
+  struct Cas {
+    const char* quoi;
+    MargesMm marges;
+    BordsFeuille bords;
+    bool etroite;
+  };
+  const Cas cas[] = {
+      {"10 mm on a laser printer's 240 twips", {10, 10, 10, 10}, {240, 240, 240, 240}, false},
+      {"4 mm (226.8 twips) on 240", {4, 10, 10, 10}, {240, 240, 240, 240}, true},
+      {"5 mm (283.5 twips) on a strip 0.4 twip wider", {10, 10, 10, 5}, {0, 0, 0, 283.9}, false},
+      {"5 mm on a strip 0.6 twip wider", {10, 10, 10, 5}, {0, 0, 0, 284.1}, true},
+      {"the right margin alone", {10, 3, 10, 10}, {0, 200, 0, 0}, true},
+      {"the header alone", {10, 10, 3, 10}, {0, 0, 200, 0}, true},
+      {"a zero margin on a printer that marks the whole sheet", {0, 0, 0, 0}, {}, false},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(UneMargeEtroite(c.marges, c.bords), c.etroite) << c.quoi;
+
+  EXPECT_EQ(TexteMargeEtroite("PDF : ~/Impressions", {4, 10, 3, 4}, {240, 240, 240, 300}),
+            "     Vous avez défini une des marges plus étroite que le bord de la feuille où "
+            "l'imprimante «\u00A0PDF : ~/Impressions\u00A0» ne peut pas imprimer\u00A0: la marge "
+            "gauche de 4\u00A0mm, pour un bord de 4,2\u00A0mm\u00A0; l'en-tête de 3\u00A0mm, pour "
+            "un bord de 4,2\u00A0mm\u00A0; le pied de page de 4\u00A0mm, pour un bord de "
+            "5,3\u00A0mm. \r\n\n"
+            "     L'impression se fait en dehors de ce que l'imprimante sait marquer\u00A0: une "
+            "partie de la page risque d'être coupée ou imprimée sur une autre feuille.\r\n\n"
+            "     Voulez-vous néanmoins conserver ces paramètres, ou revoir la mise en "
+            "page\u00A0?");
 }
 
 TEST(ApercuFeuille, EchelleEtOrigines) {
