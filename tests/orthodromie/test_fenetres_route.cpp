@@ -153,8 +153,8 @@ TEST_F(FenetresRoute, Chargement) {
   EXPECT_EQ(w->DecalagePage(), 0);
   EXPECT_DOUBLE_EQ(d.AngleHoraireLocal, 50 * 3.14159265358979 / 180);
   EXPECT_EQ(d.QuadrantAzimut, 5);
-  EXPECT_EQ(d.CellulesTexte[3], "  45°   0' N");
-  EXPECT_EQ(d.CellulesTexte[6], "  60°   0' W");
+  EXPECT_EQ(d.CellulesTexte[3], "  45° 00' N");
+  EXPECT_EQ(d.CellulesTexte[6], "  60° 00' W");
   EXPECT_EQ(d.CellulesTexte[207], "    °     '");
   EXPECT_EQ(d.CellulesTexte[9], "");
   EXPECT_EQ(w->Picture1->Image().pixelColor(1, 1), QColor(Qt::white));
@@ -360,7 +360,7 @@ TEST_F(FenetresRoute, ImpressionDesDeuxPages) {
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "53° 23'"), 2);
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "2197 miles"), 1);
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "280,5°"), 1);
-  EXPECT_EQ(Compte(imprimante->travaux[2].Textes(), "  50°   0'"), 3) << "G2 - G1 twice, P";
+  EXPECT_EQ(Compte(imprimante->travaux[2].Textes(), "  50° 00'"), 3) << "G2 - G1 twice, P";
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(d.ModeSolution, VRAI);
   EXPECT_EQ(w->DecalagePage(), -4510);
