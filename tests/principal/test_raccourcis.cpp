@@ -257,6 +257,19 @@ class Raccourcis : public BlocNeuf {
     EXPECT_TRUE(fabrique) << nom;
     return fabrique ? fabrique(d, nullptr) : nullptr;
   }
+  // The same as a window of class F, shown, active and activated, held by `garde`; nullptr (and
+  // a failure) when it is not one.
+  template <class F>
+  F* OuvreActive(const char* nom, std::unique_ptr<QDialog>& garde) {
+    garde = Ouvre(nom);
+    auto* f = dynamic_cast<F*>(garde.get());
+    EXPECT_NE(f, nullptr) << nom;
+    if (!f) return nullptr;
+    Active(*f);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    f->Activation();
+    return f;
+  }
 
   DossierProgrammeEssai programme_;
   std::shared_ptr<plateforme::ImprimanteEnregistreuse> imprimante =
@@ -408,11 +421,9 @@ std::vector<std::string> Titres(const plateforme::ImprimanteEnregistreuse& impri
 TEST_F(Raccourcis, AltIImprimeLaRoute) {
   const std::vector<std::string> feuilles{TitreCalculsPreliminaires, TitreDistanceEtCap};
   {
-    std::unique_ptr<QDialog> f = Ouvre("CanevasOrthodromie");
-    auto* c = dynamic_cast<CanevasOrthodromie*>(f.get());
+    std::unique_ptr<QDialog> garde;
+    auto* c = OuvreActive<CanevasOrthodromie>("CanevasOrthodromie", garde);
     ASSERT_NE(c, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Active(*c));
-    c->Activation();
     AltEt(*c, Qt::Key_I);
     EXPECT_EQ(Titres(*imprimante), feuilles);
     AltEt(*c, Qt::Key_C);
@@ -428,11 +439,9 @@ TEST_F(Raccourcis, AltIImprimeLaRoute) {
   imprimante->travaux.clear();
   {
     ScenarioVerifie scenario;  // no box: the route is one the tables work
-    std::unique_ptr<QDialog> f = Ouvre("Orthodromie");
-    auto* w = dynamic_cast<Orthodromie*>(f.get());
+    std::unique_ptr<QDialog> garde;
+    auto* w = OuvreActive<Orthodromie>("Orthodromie", garde);
     ASSERT_NE(w, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Active(*w));
-    w->Activation();
     AltEt(*w, Qt::Key_I);
     EXPECT_EQ(Titres(*imprimante), feuilles);
     AltEt(*w, Qt::Key_S);
@@ -449,12 +458,10 @@ TEST_F(Raccourcis, AltIImprimeLaRoute) {
 
 // Alt+I prints the guide from its window, after its title page.
 TEST_F(Raccourcis, AltIImprimeLeModeDEmploi) {
-  std::unique_ptr<QDialog> f = Ouvre("Mode_Emploi");
-  auto* guide = dynamic_cast<Mode_Emploi*>(f.get());
+  std::unique_ptr<QDialog> garde;
+  auto* guide = OuvreActive<Mode_Emploi>("Mode_Emploi", garde);
   ASSERT_NE(guide, nullptr);
   ASSERT_TRUE(guide->Command1->isEnabled());
-  ASSERT_NO_FATAL_FAILURE(Active(*guide));
-  guide->Activation();
   ScenarioVerifie scenario;
   scenario.LaisseFaire();  // the title page's wait window
   AltEt(*guide, Qt::Key_I);
