@@ -199,8 +199,9 @@ std::string TexteIntercept(int64_t dixiemes, int blancs) {
 }
 
 std::string TexteCentiemes(int64_t centiemes, bool positif) {
-  // A value that prints as 0,00 has no minus sign.
-  return (positif || centiemes == 0 ? "+" : "- ") +
+  // A value that prints as 0,00 has no minus sign. The minus as the sheets' other signed values
+  // write it, a blank before it: its digits stand where those of a "+" stand.
+  return (positif || centiemes == 0 ? "+" : " -") +
          AvecVirgule(ChiffresZeros(centiemes < 0 ? -centiemes : centiemes, 3), 2);
 }
 

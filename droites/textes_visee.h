@@ -135,8 +135,8 @@ std::string TexteHauteurCalculee(float degres, int blancs = 0);
 // "12,3'", "  5,6'".
 std::string TexteIntercept(int64_t dixiemes, int blancs = 0);
 
-// m, n or m + n in hundredths (cells 300 to 302): "+" or "- ", then three digits:
-// "+0,45", "- 0,07"; a value that prints as 0,00 takes "+" whatever its side.
+// m, n or m + n in hundredths (cells 300 to 302): "+" or " -", then three digits:
+// "+0,45", " -0,07"; a value that prints as 0,00 takes "+" whatever its side.
 std::string TexteCentiemes(int64_t centiemes, bool positif);
 
 // Z in tenths of a degree (cell 303), behind `blancs` blanks (four for the Sun, two for the

@@ -21,6 +21,11 @@ double VarDifferenceLongitudes(const Définitions& d) {
   return static_cast<float>(d.LongitudeArrivee - d.LongitudeEstimee);
 }
 bool ArriveeAPlusDe180(const ContextePage& c) { return c.d.AngleHoraireLocal > 180; }
+// L1 and L2 on either side of the equator: the solution's |L1 - L2| is then their sum.
+bool PolesContraires(const ContextePage& c) {
+  const float l1 = c.d.LatitudeEstimee, l2 = c.d.LatitudeArrivee;
+  return (l1 > 0 && l2 < 0) || (l1 < 0 && l2 > 0);
+}
 // The turns the solution adds to G2 - G1 on row 24.
 template <int N>
 bool ToursAjoutes(const ContextePage& c) {
@@ -72,9 +77,7 @@ constexpr RangeeFeuille LibellesLatitudes[] = {
     {9, "XR", "(équivalent de L +/- D)", -1, S::Normal},
     {12, "XR", "Latitude de départ (L1)\u00A0:", -1, S::Gras},
     {16, "XR", "Latitude d'arrivée (L2)\u00A0:", -1, S::Gras},
-    {16, "XRS", "+", -1, S::GrasSouligne},
     {20, "XR", "L1", -1, S::Gras},
-    {20, "XR", "+", -1, S::GrasSouligne, 300},
     {20, "XR", "L2\u00A0:", -1, S::Gras, 600},
     {22, "XR", "– Additionner si L1 et L2 sont de pôles contraires.", -1, S::Normal},
     {23, "XR", "– Retrancher si L1 et L2 sont de même pôle.", -1, S::Normal},
@@ -89,14 +92,27 @@ constexpr RangeeFeuille LibellesAngleAuPole[] = {
     {40, "XR", "Angle au Pôle\u00A0:", -1, S::Gras},
 };
 
+// A sign at `colonne` (moved `decale` across): in the statement (and on the blank sheet) an
+// underlined "+" that reads as ±; in the solution the sign it used, "+" or " -".
+void Signe(std::vector<ElementPage>& e, const char* colonne, double ligne, ConditionPage plus,
+           double decale = 0) {
+  e.push_back(TexteFeuille(Lit("+"), colonne, ligne, S::GrasSouligne, decale).Si(Enonce()));
+  e.push_back(TexteFeuille(Lit("+"), colonne, ligne, S::Gras, decale).Si(Et({Solution(), plus})));
+  e.push_back(
+      TexteFeuille(Lit(" -"), colonne, ligne, S::Gras, decale).Si(Et({Solution(), Non(plus)})));
+}
 // The sign of one of G2, G1 and G2 - G1 at XS, then ":" after it, past three blanks drawn over
-// the sign (the last one non-breaking, before the colon): in the statement (and on
-// the blank sheet) an underlined "+" that reads as ±; in the solution "+" or " -".
-void Signe(std::vector<ElementPage>& e, double ligne, ConditionPage plus, bool deuxPoints) {
-  e.push_back(TexteFeuille(Lit("+"), "XS", ligne, S::GrasSouligne).Si(Enonce()));
-  e.push_back(TexteFeuille(Lit("+"), "XS", ligne, S::Gras).Si(Et({Solution(), plus})));
-  e.push_back(TexteFeuille(Lit(" -"), "XS", ligne, S::Gras).Si(Et({Solution(), Non(plus)})));
+// the sign (the last one non-breaking, before the colon).
+void SigneLongitude(std::vector<ElementPage>& e, double ligne, ConditionPage plus,
+                    bool deuxPoints) {
+  Signe(e, "XS", ligne, std::move(plus));
   if (deuxPoints) e.push_back(TexteFeuille(Lit("  \u00A0:"), "XS", ligne, S::Gras));
+}
+// The sign between L1 and L2, the order of the solution's |L1 - L2|: "+" for latitudes of
+// contrary poles, " -" for latitudes of one pole.
+void SigneLatitudes(std::vector<ElementPage>& e, const char* colonne, double ligne,
+                    double decale = 0) {
+  Signe(e, colonne, ligne, SiFonction(PolesContraires), decale);
 }
 
 PageDessin FaitPage1() {
@@ -111,9 +127,9 @@ PageDessin FaitPage1() {
   e.push_back(Reinitialise());
   Ajoute(e, ValeursPositions);
   Ajoute(e, LibellesDifference);
-  Signe(e, 12, SiVariableAuMoins(VarLongitudeArrivee, 0), true);
-  Signe(e, 16, SiVariableInferieure(VarLongitudeEstimee, 0), true);
-  Signe(e, 20, SiVariableAuMoins(VarDifferenceLongitudes, 0), false);
+  SigneLongitude(e, 12, SiVariableAuMoins(VarLongitudeArrivee, 0), true);
+  SigneLongitude(e, 16, SiVariableInferieure(VarLongitudeEstimee, 0), true);
+  SigneLongitude(e, 20, SiVariableAuMoins(VarDifferenceLongitudes, 0), false);
   e.push_back(Reinitialise());
   e.push_back(TexteFeuille(Cel(7), "XV", 12));
   e.push_back(TexteFeuille(Cel(8), "XV", 16));
@@ -128,14 +144,17 @@ PageDessin FaitPage1() {
   e.push_back(TexteFeuille(Lit(" -"), "XS", 24, S::Gras).Si(Tours<-1>()));
   e.push_back(TexteFeuille(Lit("359° 60'"), "XV", 24).Si(Ou({Enonce(), Tours<1>(), Tours<-1>()})));
   e.push_back(TexteFeuille(Lit("719° 60'"), "XV", 24).Si(Tours<2>()));
-  e.push_back(TexteFeuille(Lit("    0°   0'"), "XV", 24).Si(Tours<0>()));
+  e.push_back(TexteFeuille(Lit("    0° 00'"), "XV", 24).Si(Tours<0>()));
   e.push_back(TexteFeuille(Cel(10), "XV", 28));
 
-  // L2 +/- L1: the blank sheet shows the difference's placeholder on its three rows.
+  // L1 +/- L2, in the order of the solution's |L1 - L2|: the blank sheet shows the difference's
+  // placeholder on its three rows.
   e.push_back(Reinitialise());
-  e.push_back(TexteFeuille(Lit("Calcul de L2 +/- L1\u00A0:"), "XR", 8, S::GrasSouligne));
+  e.push_back(TexteFeuille(Lit("Calcul de L1 +/- L2\u00A0:"), "XR", 8, S::GrasSouligne));
   e.push_back(Reinitialise());
   Ajoute(e, LibellesLatitudes);
+  SigneLatitudes(e, "XRS", 16);
+  SigneLatitudes(e, "XR", 20, 300);
   e.push_back(TexteFeuille(Cel(11), "XRV", 12).Si(DeLExercice()));
   e.push_back(TexteFeuille(Cel(12), "XRV", 16).Si(DeLExercice()));
   e.push_back(TexteFeuille(Cel(13), "XRV", 12).Si(DuCanevas()));
@@ -164,7 +183,6 @@ constexpr RangeeFeuille LibellesDonnees2[] = {
     {6, "XL", "Longitude de départ (G1)\u00A0:", -1, S::Gras},
     {9, "XL", "Latitude d'arrivée (L2)\u00A0:", -1, S::Gras},
     {3, "XR", "L1", -1, S::Gras},
-    {3, "XR", "+", -1, S::GrasSouligne, 300},
     {3, "XR", "L2\u00A0:", -1, S::Gras, 600},
     {6, "XR", "G2", -1, S::Gras},
     {6, "XR", " -", -1, S::Gras, 300},
@@ -195,7 +213,6 @@ constexpr RangeeFeuille LibellesDieumegard[] = {
     {42, "XL", "dizaines et unités à gauche.)", -1, S::Normal},
     {44, "XL", "Table A\u00A0:", -1, S::GrasSouligne},
     {46, "XL", "Avec L1", -1, S::Gras},
-    {46, "XL", "+", -1, S::GrasSouligne, 750},
     {46, "XL", "L2\u00A0:", -1, S::Gras, 950},
     {46, "XS", "+", -1, S::Gras},
     {48, "XL", "(Degrés en haut et minutes à gauche.)", -1, S::Normal},
@@ -274,12 +291,14 @@ PageDessin FaitPage2() {
   e.push_back(Titre(Lit(TitreDistanceEtCap)));
   e.push_back(Reinitialise());
   Ajoute(e, LibellesDonnees2);
+  SigneLatitudes(e, "XR", 3, 300);
 
   // The positions, then the Dieumegard and distance labels with their signs: "- " before the
   // Table 1 value in the solution that met Table 1's special case.
   e.push_back(Reinitialise());
   Ajoute(e, ValeursDonnees2);
   Ajoute(e, LibellesDieumegard);
+  SigneLatitudes(e, "XL", 46, 750);
   e.push_back(TexteFeuille(Lit("- "), "XS", 20, S::Gras)
                   .Si(Et({Solution(), SiVariable(VarCasParticulierDieumegard, {VRAI})})));
 

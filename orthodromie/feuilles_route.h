@@ -1,6 +1,6 @@
 // The two pages of the great-circle worksheet as pages of the page engine:
 //   page 1 "CALCUL DE ROUTE ORTHODROMIQUE. CALCULS PRÉLIMINAIRES.": the positions, G2 - G1 (the
-//     hour angle of the route), L2 +/- L1 and the angle at the pole P;
+//     hour angle of the route), L1 +/- L2 and the angle at the pole P;
 //   page 2 "ROUTE ORTHODROMIQUE : DISTANCE ET CAP.": the distance by the Dieumegard tables, in
 //     degrees and in miles, and the initial course by the Bataille tables, on the line of its
 //     rule.

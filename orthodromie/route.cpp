@@ -61,10 +61,9 @@ namespace {
 constexpr double Pi = 3.14159265358979;
 constexpr int64_t MinutesParTour = 21600;
 
-// Two blanks before a minute count under 10, then "'".
-std::string TexteMinutesRoute(int64_t minutes) {
-  return (minutes < 10 ? "  " : "") + std::to_string(minutes) + "'";
-}
+// The minutes in two digits, as a navigator writes them ("05'"); the leading zero takes the
+// width of the two blanks that stand for a digit, so the columns stay.
+std::string TexteMinutesRoute(int64_t minutes) { return DeuxChiffres(minutes) + "'"; }
 
 // G2 - G1 in whole minutes of arc.
 int64_t DifferenceLongitudeMinutes(const Définitions& d) {

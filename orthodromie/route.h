@@ -27,21 +27,21 @@ inline constexpr int DerniereCelluleOrthodromie = 400;
 
 // --- Texts -------------------------------------------------------------------------------
 // Each splits its value with DecoupeALaMinute (never 60 minutes, never a degree lost); two
-// blanks stand for a missing digit.
+// blanks stand for a missing digit of the degrees; the minutes have two digits.
 
-// Angle (cells 7 to 10, 108), degrees on three digits' room: "  45° 30'", "    5°   0'",
-// "123°   7'".
+// Angle (cells 7 to 10, 108), degrees on three digits' room: "  45° 30'", "    5° 00'",
+// "123° 07'".
 std::string TexteAngleRoute(double degres);
 // Position of the statement (cells 3 to 6): the Angle, then " N"/" S" (latitude) or " W"/" E"
-// (longitude, west +): "  45°   0' N", "  10°   0' W", "    0°   0' N".
+// (longitude, west +): "  45° 00' N", "  10° 00' W", "    0° 00' N".
 std::string TextePositionRoute(float valeur, Coordonnee genre);
 // Latitude of the solution (cells 11, 12): two blanks, two-digit degrees, minutes, hemisphere:
-// "  45°   0' N", "  05° 30' S".
+// "  45° 00' N", "  05° 30' S".
 std::string TexteLatitudeRoute(float latitude);
 // Difference of latitude (cell 13): two blanks, degrees (two more blanks below 10), minutes:
-// "    5°   0'", "  12° 30'".
+// "    5° 00'", "  12° 30'".
 std::string TexteDifferenceLatitudeRoute(double degres);
-// Computed altitude and distance (cells 207, 208): "53° 23'", "  0°   0'".
+// Computed altitude and distance (cells 207, 208): "53° 23'", "  0° 00'".
 std::string TexteAltitudeRoute(double degres);
 // The distance in miles (cells 209 to 213) from the distance in degrees.
 struct TextesMilles {

@@ -23,7 +23,7 @@ const char* LegendeDe(RoleBouton role, const char* legendeVue) {
     case RoleBouton::Imprimer: return "&Imprimer";
     case RoleBouton::PageHaut: return "Pg &Up";
     case RoleBouton::Vue: return legendeVue;
-    case RoleBouton::Mode: return "&Solution";
+    case RoleBouton::Mode: return LegendeVersSolution;
     case RoleBouton::PageBas: return "Pg &Down";
     case RoleBouton::Retour: return "&Retour";
   }

@@ -21,6 +21,9 @@
 // What a button does; its caption follows from it ("&Imprimer", "Pg &Up", the view's, "&Solution",
 // "Pg &Down", "&Retour").
 enum class RoleBouton { Imprimer, PageHaut, Vue, Mode, PageBas, Retour };
+// The mode button's captions: the mode it turns to.
+inline constexpr const char* LegendeVersSolution = "&Solution";
+inline constexpr const char* LegendeVersEnonce = "&Énoncé";
 
 // A button of the row at y 7960, 255 twips high.
 struct PlaceBouton {

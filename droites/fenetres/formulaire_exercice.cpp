@@ -213,7 +213,7 @@ void FormulaireExercice::ActivationComplete() {
   d_.CasParticulierDieumegard = FAUX;
   decalage_ = 0;
   // Back to view 1 in statement mode, also after a dialog of a print run closed on another view.
-  if (BoutonMode) BoutonMode->setText(QStringLiteral("&Solution"));
+  if (BoutonMode) BoutonMode->setText(QString::fromUtf8(LegendeVersSolution));
   if (BoutonVue) BoutonVue->setText(QString::fromUtf8(PremiereLegende(membre_)));
   Bulles();
 
@@ -287,14 +287,14 @@ void FormulaireExercice::BasculeMode() {
       Refuse(*refus);
       return;
     }
-    BoutonMode->setText(QStringLiteral("&Énoncé"));
+    BoutonMode->setText(QString::fromUtf8(LegendeVersEnonce));
   } else {
     d_.ModeSolution = FAUX;
     Bulles();
     d_.DeltaT = deltaT_;
     if (travail_.remplitEnonce) travail_.remplitEnonce(d_);
     Redessine();
-    BoutonMode->setText(QStringLiteral("&Solution"));
+    BoutonMode->setText(QString::fromUtf8(LegendeVersSolution));
   }
 }
 

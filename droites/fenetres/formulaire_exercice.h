@@ -66,8 +66,10 @@ VueExercice VueTraceDroite();
 // plot.
 std::vector<VueExercice> VuesVisee(PageFeuille preliminaires, int decalageMinimum,
                                    int membreIntercept);
-// Their captions and tooltips, views 1 to 3 of the altitude sights.
-inline constexpr const char* LegendeVersInterceptAzimut = "&Intercept et azimut";
+// Their captions and tooltips, views 1 to 3 of the altitude sights. Each underlined letter is
+// one no other button of these windows takes ("&Imprimer" has the I): Qt gives a letter that two
+// buttons share to neither, it only moves the focus between them.
+inline constexpr const char* LegendeVersInterceptAzimut = "Intercept et &azimut";
 inline constexpr const char* LegendeVersTraceDroite = "&Tracé de la droite";
 inline constexpr const char* LegendeVersCalculsPreliminaires = "&Calculs préliminaires";
 inline constexpr const char* BulleVersInterceptAzimut =

@@ -44,7 +44,8 @@ DescriptionDocument CatalogueEtoile::Decrit(CatalogueEtoile* w) {
        .bulle = "Afficher la page précédente",
        .clic = [w](FenetreDocument&) { w->PagePrecedente(); }},
       // The list it opens; the tooltip follows the caption, and stays with the design caption.
-      {.nom = "Command7", .legende = "&Recherche par nom", .place = {4080, 7975, 1815, 255},
+      // Its letter is N: "&Retour" takes the R.
+      {.nom = "Command7", .legende = "Recherche par &nom", .place = {4080, 7975, 1815, 255},
        .clic = [w](FenetreDocument&) { w->AfficheListe(); },
        .bullesSelonLegende = {{"Recherche par &Nom", "Recherche des étoiles par leur nom"},
                               {"&Constellations", "Recherche des étoiles par constellation"}}},

@@ -1,6 +1,6 @@
 #include "orthodromie/fenetres/canevas_orthodromie.h"
 
-#include "droites/fenetres/formulaire_exercice.h"
+#include "orthodromie/fenetres/orthodromie.h"
 #include "orthodromie/feuilles_route.h"
 #include "orthodromie/route.h"
 
@@ -26,7 +26,7 @@ MembreCanevas MembreCanevasOrthodromie() {
                                   GeometrieCalculsPreliminaires, LargeurRoute,
                                   HauteurCalculsPreliminaires);
   page1.decalageMinimum = DecalageMinimumCalculsPreliminairesVierge;
-  page1.legendePage = LegendeVersInterceptAzimut;
+  page1.legendePage = LegendeVersDistanceEtCap;
   page1.bullePage = "Afficher le canevas pour le calcul de la distance et du cap";
 
   // Page 2 is given to the print frame 11000 twips wide: its drawing stands left of the centre.

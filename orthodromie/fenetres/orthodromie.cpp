@@ -17,9 +17,9 @@ MembreExercice MembreOrthodromie() {
       FeuilleCalculsPreliminaires(), RouteExercice, GeometrieCalculsPreliminaires, LargeurRoute,
       HauteurCalculsPreliminaires));
   page1.decalageMinimum = DecalageMinimumCalculsPreliminaires;
-  page1.legendeBouton = LegendeVersInterceptAzimut;
-  page1.bulleEnonce = BulleVersInterceptAzimut;
-  page1.bulleSolution = BulleVersInterceptAzimut;
+  page1.legendeBouton = LegendeVersDistanceEtCap;
+  page1.bulleEnonce = BulleVersDistanceEtCap;
+  page1.bulleSolution = BulleVersDistanceEtCap;
 
   VueExercice page2 = VuePage(PageFeuille::De(
       FeuilleDistanceEtCap(), RouteExercice, GeometrieDistanceEtCapExercice, LargeurRoute,

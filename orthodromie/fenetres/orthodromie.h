@@ -11,6 +11,13 @@
 
 #include "droites/fenetres/formulaire_exercice.h"
 
+// The page button of both route windows names the sheet it shows next: the distance and course
+// from page 1, LegendeVersCalculsPreliminaires back from page 2. Alt+C turns the page either way;
+// no other button of these windows takes the C.
+inline constexpr const char* LegendeVersDistanceEtCap = "Distance et &cap";
+inline constexpr const char* BulleVersDistanceEtCap =
+    "Cliquez ici pour afficher le canevas pour le calcul de la distance et du cap";
+
 MembreExercice MembreOrthodromie();
 
 class Orthodromie : public FormulaireExercice {

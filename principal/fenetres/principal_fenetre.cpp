@@ -176,6 +176,18 @@ constexpr CommandeExerciceLigne kExercices[] = {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
+// Shows or hides an item of the bar. Qt's bar keeps the letter of a title it hides, and gives a
+// letter two titles share to neither: the printer's two titles, one shown at a time, both
+// underline the I. So a hidden item has its caption without its letter.
+void Montre(QAction* action, bool visible) {
+  const auto ligne = std::find_if(std::begin(kMenus), std::end(kMenus), [action](const LigneMenu& l) {
+    return Q(l.nom) == action->objectName();
+  });
+  QString legende = Q(ligne->legende);
+  action->setText(visible ? legende : legende.remove(QLatin1Char('&')));
+  action->setVisible(visible);
+}
+
 }  // namespace
 
 Principal::Principal(Définitions& d) : QMainWindow(nullptr), d_(d) {
@@ -287,7 +299,7 @@ void Principal::ConstruitMenus() {
       }
     }
     action->setObjectName(nom);
-    action->setVisible(l.visible);
+    Montre(action, l.visible);
     if (l.aide >= 0) FixeContexteAide(action, l.aide);
     if (commandes_.contains(nom)) {
       connect(action, &QAction::triggered, this, [this, nom] { Commande(nom); });
@@ -363,10 +375,10 @@ void Principal::Activation() {
   FixeContexteAide(this, 6);
   d_.ModeSolution = FAUX;
   const bool configuree = d_.ImprimanteConfiguree != FAUX;
-  actions_[QStringLiteral("Imprimante")]->setVisible(configuree);
-  actions_[QStringLiteral("Réimpressionant")]->setVisible(!configuree);
-  actions_[QStringLiteral("GardeAnnuelle")]->setVisible(configuree);
-  actions_[QStringLiteral("GardeStationnée")]->setVisible(configuree);
+  Montre(actions_[QStringLiteral("Imprimante")], configuree);
+  Montre(actions_[QStringLiteral("Réimpressionant")], !configuree);
+  Montre(actions_[QStringLiteral("GardeAnnuelle")], configuree);
+  Montre(actions_[QStringLiteral("GardeStationnée")], configuree);
   // Every title of the bar in view, as far as the screen allows.
   const QScreen* ecran = screen();
   const int largeur = LargeurFenetrePrincipale(

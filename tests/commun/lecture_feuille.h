@@ -108,7 +108,7 @@ inline int64_t LitSecondes(const std::string& texte) {
   return total;
 }
 
-// A table value with its decimals: "0,8730" 8730, "- 0,61" -61, "+0,26" 26, "2,0003" 20003.
+// A table value with its decimals: "0,8730" 8730, " -0,61" -61, "+0,26" 26, "2,0003" 20003.
 inline int64_t LitDecimales(const std::string& texte) {
   int64_t n = 0;
   bool moins = false, chiffres = false;

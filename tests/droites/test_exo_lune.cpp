@@ -83,7 +83,7 @@ TEST_F(FenetreLune, Chargement) {
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
-  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "&Intercept et azimut"));
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "Intercept et &azimut"));
   // View 1, the statement from the top: the data, cell 17, the placeholders.
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
@@ -132,7 +132,7 @@ TEST_F(FenetreLune, VuesEtModes) {
   w->BoutonVue->click();
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  EXPECT_EQ(w->BoutonVue->text(), "Intercept et &azimut");
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
   // Three Page Downs reach -8200, and no further.
   for (int i = 0; i < 3; ++i) QTest::keyClick(w->BoutonMode, Qt::Key_PageDown);
@@ -222,7 +222,7 @@ TEST_F(FenetreLune, ImpressionDesTroisFeuilles) {
 TEST_F(FenetreLune, ImpressionAnnulee) {
   InstalleReglagesImpression();
   OuvreSoir();
-  VerifieImpressionAnnulee(*w, 2, {1, false, 0, "&Intercept et azimut"}, 1, 600);
+  VerifieImpressionAnnulee(*w, 2, {1, false, 0, "Intercept et &azimut"}, 1, 600);
   EXPECT_EQ(d.CellulesTexte[24], "    °        '");
 }
 

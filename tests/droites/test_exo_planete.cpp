@@ -95,7 +95,7 @@ TEST_F(FenetrePlanete, Chargement) {
   EXPECT_EQ(plateforme::ContexteAideDe(w), 43);
   EXPECT_EQ(w->pos(), QPoint(plateforme::Pixels(45), plateforme::Pixels(285)));
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
-  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "&Intercept et azimut"));
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "Intercept et &azimut"));
   EXPECT_TRUE(w->Imprimer->isEnabled());
 
   // View 1, the statement: no table value, no sign of v; row 21 shows an underlined "+".
@@ -229,7 +229,7 @@ TEST_F(FenetrePlanete, ImpressionDesTroisFeuilles) {
 TEST_F(FenetrePlanete, ImpressionAnnuleeSurLaVue3) {
   InstalleReglagesImpression();
   OuvreExercice(Place(Jupiter(), 35, false));
-  VerifieImpressionAnnulee(*w, 3, {1, false, 0, "&Intercept et azimut"}, 1, 600);
+  VerifieImpressionAnnulee(*w, 3, {1, false, 0, "Intercept et &azimut"}, 1, 600);
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
 }
 

@@ -78,7 +78,7 @@ TEST_F(FenetreSoleil, Chargement) {
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
   EXPECT_FALSE(w->Picture1->isEnabled());
   // The buttons in tab order, their places and captions.
-  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "&Intercept et azimut"));
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, "Intercept et &azimut"));
   // View 1, the statement, from the top; a white page.
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
@@ -191,7 +191,7 @@ TEST_F(FenetreSoleil, VuesEtModes) {
   w->BoutonVue->click();
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+  EXPECT_EQ(w->BoutonVue->text(), "Intercept et &azimut");
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
 
   // With the tooltip switch off, no tooltip.
@@ -272,7 +272,7 @@ TEST_F(FenetreSoleil, TraceImpossible) {
     }
     EXPECT_EQ(w->Vue(), 1);
     EXPECT_EQ(w->DecalagePage(), 0);
-    EXPECT_EQ(w->BoutonVue->text(), "&Intercept et azimut");
+    EXPECT_EQ(w->BoutonVue->text(), "Intercept et &azimut");
     EXPECT_EQ(w->BoutonVue->toolTip(),
               "Cliquez ici pour afficher le canevas pour les calculs de l'intercept et de "
               "l'azimut");
@@ -345,7 +345,7 @@ TEST_F(FenetreSoleil, ImpressionDesTroisFeuilles) {
 TEST_F(FenetreSoleil, ImpressionAnnulee) {
   InstalleReglagesImpression();
   OuvreApresMidi();
-  VerifieImpressionAnnulee(*w, 2, {1, false, 0, "&Intercept et azimut"}, 1, 600);
+  VerifieImpressionAnnulee(*w, 2, {1, false, 0, "Intercept et &azimut"}, 1, 600);
   EXPECT_EQ(d.CellulesTexte[207], GabaritVisee('c'));
 }
 

@@ -58,8 +58,8 @@ TEST_F(Reduction, ExempleTravaille) {
   const std::pair<int, const char*> attendu[] = {
       {107, "24° 30,0'"}, {108, "  30° 00,0'"}, {200, "0,8730"},    {201, "0,1505"},
       {202, "0,0284"},    {203, "1,0519"},      {204, "0,0887"},    {205, "0,0900"},
-      {206, "0,1787"},    {207, "55° 13'"},     {208, "  5,0'"},    {300, "- 0,61"},
-      {301, "+0,26"},     {302, "- 0,35"},      {303, "    55,0°"}, {304, "125,0°"},
+      {206, "0,1787"},    {207, "55° 13'"},     {208, "  5,0'"},    {300, " -0,61"},
+      {301, "+0,26"},     {302, " -0,35"},      {303, "    55,0°"}, {304, "125,0°"},
   };
   for (const auto& [c, t] : attendu) EXPECT_EQ(Cellule(c), t) << "cell " << c;
   EXPECT_FLOAT_EQ(d.LatitudeMoinsDeclinaison, 24.5f);
@@ -289,8 +289,8 @@ TEST_F(Reduction, DeclinaisonAuPole) {
   // The sheet: the body is 5° 40' below the horizon.
   Visee(5.664f, -90, 324.735, -5.6f);
   ReductionDieumegardBataille(d, affiche);
-  EXPECT_EQ(Cellule(301), "- 9999,99");
-  EXPECT_EQ(Cellule(302), "- 10000,07");
+  EXPECT_EQ(Cellule(301), " -9999,99");
+  EXPECT_EQ(Cellule(302), " -10000,07");
   EXPECT_EQ(Cellule(304), "180,0°");
   EXPECT_EQ(d.AstreAuDessusHorizon, FAUX);
 }
@@ -342,8 +342,8 @@ TEST_F(Reduction, LatitudeNulle) {
 
   Visee(0, -28, 359, 62);
   ReductionDieumegardBataille(d, affiche);
-  EXPECT_EQ(Cellule(301), "- 0,53") << "a southern body: n negative, and its text says so";
-  EXPECT_EQ(Cellule(302), "- 0,53");
+  EXPECT_EQ(Cellule(301), " -0,53") << "a southern body: n negative, and its text says so";
+  EXPECT_EQ(Cellule(302), " -0,53");
   EXPECT_EQ(Cellule(304), "178,0°");
   EXPECT_EQ(d.QuadrantAzimut, 4);
   EXPECT_NEAR(d.AzimutVrai, AzimutExact(0, -28, 359), 0.5);

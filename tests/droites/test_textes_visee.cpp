@@ -167,7 +167,7 @@ TEST(TextesVisee, Reduction) {
       {TexteIntercept(4), "␣␣0,4'", "intercept under 1'"},
       {TexteIntercept(45, 2), "␣␣␣␣4,5'", "the planet's intercept"},
       {TexteCentiemes(45, true), "+0,45", "hundredths"},
-      {TexteCentiemes(-7, false), "-␣0,07", "negative hundredths"},
+      {TexteCentiemes(-7, false), "␣-0,07", "negative hundredths: the digits where a + leaves them"},
       {TexteCentiemes(0, false), "+0,00", "a negative m that prints as 0: no minus"},
       {TexteCentiemes(143, true), "+1,43", "one before the comma"},
       {TexteAngleZ(455), "␣␣␣␣45,5°", "Z"},

@@ -145,7 +145,7 @@ TEST_F(TracesRefuses, LeTraceRefuseMeneALaPremiereFeuille) {
     const Etat enonce1 = EtatDe(*w);
     ASSERT_EQ(enonce1.vue, 1);
     EXPECT_EQ(enonce1.decalage, 0);
-    EXPECT_EQ(enonce1.legende, "&Intercept et azimut");
+    EXPECT_EQ(enonce1.legende, "Intercept et &azimut");
     EXPECT_EQ(enonce1.bulle,
               "Cliquez ici pour afficher le canevas pour les calculs de l'intercept et de "
               "l'azimut");

@@ -127,7 +127,7 @@ TEST_F(FenetreCatalogue, ChargementEtPremiereActivation) {
   EXPECT_EQ(d.PageCatalogue, 1);
   EXPECT_EQ(d.LargeurColonne4, 1450);
   EXPECT_EQ(d.LargeurColonne8, 600);
-  EXPECT_EQ(w.Command7->text(), "&Recherche par nom");
+  EXPECT_EQ(w.Command7->text(), "Recherche par &nom");
   EXPECT_TRUE(d.CellulesTexte[1].empty());
 
   w.show();

@@ -45,7 +45,10 @@ float Dm(int degres, int minutes, int signe = 1) {
   return static_cast<float>((degres + minutes / 60.0) * signe);
 }
 
-const QString Intercept = QString::fromUtf8(LegendeVersInterceptAzimut);
+// The page button names the sheet it shows next.
+const QString DistanceEtCap = QStringLiteral("Distance et &cap");
+const QString BulleDistanceEtCap =
+    QStringLiteral("Cliquez ici pour afficher le canevas pour le calcul de la distance et du cap");
 const QString Preliminaires = QString::fromUtf8(LegendeVersCalculsPreliminaires);
 
 class FenetresRoute : public essai_exercice::FenetresExerciceEssai {
@@ -144,22 +147,22 @@ TEST_F(FenetresRoute, Chargement) {
   EXPECT_EQ(w->size(), QSize(plateforme::Pixels(11910), plateforme::Pixels(8265)));
   EXPECT_EQ(w->Picture1->geometry(), RectTwips(0, 0, 11895, 7915));
   EXPECT_FALSE(w->Picture1->isEnabled());
-  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, Intercept));
+  ASSERT_NO_FATAL_FAILURE(essai_exercice::VerifieSixBoutons(*w, DistanceEtCap));
   // The statement of page 1, from the top, the difference of longitude in radians for it.
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(w->DecalagePage(), 0);
   EXPECT_DOUBLE_EQ(d.AngleHoraireLocal, 50 * 3.14159265358979 / 180);
   EXPECT_EQ(d.QuadrantAzimut, 5);
-  EXPECT_EQ(d.CellulesTexte[3], "  45°   0' N");
-  EXPECT_EQ(d.CellulesTexte[6], "  60°   0' W");
+  EXPECT_EQ(d.CellulesTexte[3], "  45° 00' N");
+  EXPECT_EQ(d.CellulesTexte[6], "  60° 00' W");
   EXPECT_EQ(d.CellulesTexte[207], "    °     '");
   EXPECT_EQ(d.CellulesTexte[9], "");
   EXPECT_EQ(w->Picture1->Image().pixelColor(1, 1), QColor(Qt::white));
   EXPECT_GT(essai_exercice::Encre(w->Picture1->Image()), 0.01);
   EXPECT_TRUE(w->Imprimer->isEnabled());
   EXPECT_EQ(w->Imprimer->toolTip(), "Imprimer l'énoncé du problème");
-  EXPECT_EQ(w->BoutonVue->toolTip(), BulleVersInterceptAzimut);
+  EXPECT_EQ(w->BoutonVue->toolTip(), BulleDistanceEtCap);
 }
 
 // The routes the tables cannot work: the box (OK and Help, the exclamation icon), then the
@@ -263,8 +266,8 @@ TEST_F(FenetresRoute, PagesEtDefilement) {
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(w->DecalagePage(), 0);
   EXPECT_EQ(d.ModeSolution, VRAI);
-  EXPECT_EQ(w->BoutonVue->text(), Intercept);
-  EXPECT_EQ(w->BoutonVue->toolTip(), BulleVersInterceptAzimut);
+  EXPECT_EQ(w->BoutonVue->text(), DistanceEtCap);
+  EXPECT_EQ(w->BoutonVue->toolTip(), BulleDistanceEtCap);
 
   d.BullesAideActives = FAUX;
   w->BoutonMode->click();
@@ -358,7 +361,7 @@ TEST_F(FenetresRoute, ImpressionDesDeuxPages) {
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "53° 23'"), 2);
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "2197 miles"), 1);
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "280,5°"), 1);
-  EXPECT_EQ(Compte(imprimante->travaux[2].Textes(), "  50°   0'"), 3) << "G2 - G1 twice, P";
+  EXPECT_EQ(Compte(imprimante->travaux[2].Textes(), "  50° 00'"), 3) << "G2 - G1 twice, P";
   EXPECT_EQ(w->Vue(), 2);
   EXPECT_EQ(d.ModeSolution, VRAI);
   EXPECT_EQ(w->DecalagePage(), -4510);
@@ -462,7 +465,7 @@ TEST_F(FenetresRoute, AnnulationPage1) {
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(w->DecalagePage(), 0);
   EXPECT_EQ(w->BoutonMode->text(), "&Solution");
-  EXPECT_EQ(w->BoutonVue->text(), Intercept);
+  EXPECT_EQ(w->BoutonVue->text(), DistanceEtCap);
   EXPECT_EQ(d.CellulesTexte[207], "    °     '");
 }
 
@@ -515,7 +518,7 @@ TEST_F(FenetresRoute, CanevasChargementEtActivation) {
   } boutons[] = {
       {c->Imprimer, "Command2", "&Imprimer", "Imprimer le canevas", 600},
       {c->PageHaut, "Command3", "Pg &Up", "Aller vers le haut de la page", 2880},
-      {c->BoutonVue, "Command4", Intercept,
+      {c->BoutonVue, "Command4", DistanceEtCap,
        "Afficher le canevas pour le calcul de la distance et du cap", 5160},
       {c->PageBas, "Command6", "Pg &Down", "Aller vers le bas de la page", 7440},
       {c->Retour, "Command1", "&Retour", "Retour à l'écran principal", 9720}};
@@ -550,7 +553,7 @@ TEST_F(FenetresRoute, CanevasChargementEtActivation) {
   EXPECT_EQ(c->PageCourante(), 0);
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(c->DecalagePage(), 0);
-  EXPECT_EQ(c->BoutonVue->text(), Intercept);
+  EXPECT_EQ(c->BoutonVue->text(), DistanceEtCap);
   EXPECT_EQ(d.ModeSolution, FAUX);
 
   d.BullesAideActives = FAUX;
@@ -582,7 +585,7 @@ TEST_F(FenetresRoute, CanevasPagesEtDefilement) {
   EXPECT_EQ(c->PageCourante(), 0);
   EXPECT_EQ(d.PageAffichee, 1);
   EXPECT_EQ(c->DecalagePage(), 0);
-  EXPECT_EQ(c->BoutonVue->text(), Intercept);
+  EXPECT_EQ(c->BoutonVue->text(), DistanceEtCap);
   QTest::keyClick(c->BoutonVue, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return c.isNull() || !c->isVisible(); }));
 }
@@ -618,7 +621,7 @@ TEST_F(FenetresRoute, CanevasImpression) {
   ASSERT_FALSE(c.isNull());
   EXPECT_EQ(c->PageCourante(), 0);
   EXPECT_EQ(c->DecalagePage(), 0);
-  EXPECT_EQ(c->BoutonVue->text(), Intercept);
+  EXPECT_EQ(c->BoutonVue->text(), DistanceEtCap);
 }
 
 TEST_F(FenetresRoute, PagesSansTexteChevauche) {

@@ -122,10 +122,10 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
   };
   const Signe plus{"+", false}, moins{" -", false};
   const Cas cas[] = {
-      {-5, 10, 15, {plus, plus, plus}, "    0°   0'", false, "G2 10° W, G1 5° E"},
+      {-5, 10, 15, {plus, plus, plus}, "    0° 00'", false, "G2 10° W, G1 5° E"},
       {5, -10, 345, {moins, moins, moins}, "359° 60'", true, "G2 10° E, G1 5° W"},
-      {0, 0.5f, 0.5, {plus, moins, plus}, "    0°   0'", false, "a longitude of 0 is west"},
-      {10, 190, 180, {plus, moins, plus}, "    0°   0'", false, "exactly 180: no polar rows"},
+      {0, 0.5f, 0.5, {plus, moins, plus}, "    0° 00'", false, "a longitude of 0 is west"},
+      {10, 190, 180, {plus, moins, plus}, "    0° 00'", false, "exactly 180: no polar rows"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -153,8 +153,57 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
   EXPECT_NE(Boite(t, 9957, Y1(40, -7380) - 33, 11078, 2683), nullptr);
 }
 
+// The sign between L1 and L2, at its four places (page 1 rows 16 and 20, page 2 its data row and
+// Table A's): in the statement and on the blank sheet an underlined "+" (±); in the solution the
+// sign of its |L1 - L2|, "+" for latitudes of contrary poles, " -" for one pole, bold. The
+// heading names the difference in that order.
+TEST_F(FeuillesRoute, SigneDesLatitudes) {
+  const auto signes = [this](int membre) {
+    std::vector<Signe> r;
+    const auto lit = [&r](const std::vector<Trace>& t, double x, double y) {
+      for (const Trace& s : t)
+        if (s.genre == Trace::Genre::Texte && s.x1 == x && s.y1 == y)
+          r.emplace_back(s.texte, s.police.souligne);
+    };
+    const std::vector<Trace> p1 = Page1(membre), p2 = Page2(membre);
+    lit(p1, 9600, Y1(16));
+    lit(p1, 7800, Y1(20));
+    lit(p2, 7800, Y2(3));
+    lit(p2, 1450, Y2(46));
+    return r;
+  };
+  const Signe pm{"+", true}, plus{"+", false}, moins{" -", false};
+  struct Cas {
+    float l1, l2;
+    bool solution;
+    int membre;
+    Signe signe;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {45, 40, false, RouteExercice, pm, "the statement"},
+      {45, 40, true, RouteExercice, moins, "both north: 45° - 40°"},
+      {-10, -30, true, RouteExercice, moins, "both south: |-10° + 30°|"},
+      {45, -40, true, RouteExercice, plus, "north to south: 45° + 40°"},
+      {-5, 12, true, RouteExercice, plus, "south to north"},
+      {0, 12, true, RouteExercice, moins, "from the equator: either sign, the one of one pole"},
+      {45, -40, true, RouteVierge, pm, "the blank sheet, whatever the block says"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Exercice(c.solution, 10, 60, 50);
+    d.LatitudeEstimee = c.l1;
+    d.LatitudeArrivee = c.l2;
+    EXPECT_EQ(signes(c.membre), std::vector<Signe>(4, c.signe));
+    const std::vector<Trace> p1 = Page1(c.membre);
+    const Trace* titre = Texte(p1, "Calcul de L1 +/- L2\u00A0:");
+    ASSERT_NE(titre, nullptr);
+    EXPECT_EQ(titre->x1, 7500);
+  }
+}
+
 // The blank worksheet: whatever flags an exercise left, the statement's underlined signs and
-// "359° 60'", cell 8 on row 20, cell 13 on the three rows of L2 +/- L1, the polar rows filled.
+// "359° 60'", cell 8 on row 20, cell 13 on the three rows of L1 +/- L2, the polar rows filled.
 TEST_F(FeuillesRoute, Page1Vierge) {
   d.ModeSolution = VRAI;
   d.AngleHoraireLocal = 10;
@@ -310,8 +359,8 @@ TEST_F(FeuillesRoute, ImpressionSurA4) {
 
 // Rows 12 to 28 of page 1 add up, with the turn the sheet adds or takes off on row 24, for
 // departures and arrivals on either side of 180° (the dialogs accept longitudes to 180° 59'):
-// 180° 30' E to 180° 30' W is "+ 361° 0'", " - 359° 60'", "1° 0'"; the swapped route is
-// " - 361° 0'", "+ 719° 60'", "359° 0'". The solution worked whole, read back from the page.
+// 180° 30' E to 180° 30' W is "+ 361° 00'", " - 359° 60'", "1° 00'"; the swapped route is
+// " - 361° 00'", "+ 719° 60'", "359° 00'". The solution worked whole, read back from the page.
 TEST_F(FeuillesRoute, DifferenceDeLongitudeQuiSAdditionne) {
   struct Cas {
     float g1, g2;  // west +
@@ -321,10 +370,10 @@ TEST_F(FeuillesRoute, DifferenceDeLongitudeQuiSAdditionne) {
   };
   const float ouest = 180.5f, est = -180.5f;
   const Cas cas[] = {
-      {est, ouest, "361°   0'", "359° 60'", "    1°   0'"},
-      {ouest, est, "361°   0'", "719° 60'", "359°   0'"},
-      {-5, 10, "  15°   0'", "    0°   0'", "  15°   0'"},
-      {5, -10, "  15°   0'", "359° 60'", "345°   0'"},
+      {est, ouest, "361° 00'", "359° 60'", "    1° 00'"},
+      {ouest, est, "361° 00'", "719° 60'", "359° 00'"},
+      {-5, 10, "  15° 00'", "    0° 00'", "  15° 00'"},
+      {5, -10, "  15° 00'", "359° 60'", "345° 00'"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.g1) + " to " + std::to_string(c.g2));
@@ -381,7 +430,7 @@ TEST_F(FeuillesRoute, LesLignesSAdditionnent) {
     if (std::fabs(d.LongitudeEstimee) > 180 || std::fabs(d.LongitudeArrivee) > 180) ++autourDe180;
     if (std::fabs(d.LongitudeArrivee - d.LongitudeEstimee) >= 360) ++plusDUnTour;
 
-    // Page 1: G2 - G1, the turns of row 24, L2 +/- L1, P.
+    // Page 1: G2 - G1, the turns of row 24, L1 +/- L2, P.
     const std::vector<Trace> t = Page1(RouteExercice);
     const int64_t difference = LitRang(t, 20, true), ahl = LitRang(t, 28, false);
     EXPECT_EQ(LitRang(t, 12, true) + LitRang(t, 16, true), difference) << c(7) << " " << c(8);

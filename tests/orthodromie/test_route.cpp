@@ -63,35 +63,35 @@ class Route : public BlocNeuf {
 
 TEST(RouteTextes, Formats) {
   const std::pair<std::string, std::string> cas[] = {
-      {TexteAngleRoute(50.0), "  50°   0'"},
+      {TexteAngleRoute(50.0), "  50° 00'"},
       {TexteAngleRoute(9.0 + 59.0 / 60), "    9° 59'"},
       {TexteAngleRoute(10.5), "  10° 30'"},
-      {TexteAngleRoute(99.0 + 9.0 / 60), "  99°   9'"},
-      {TexteAngleRoute(100.0), "100°   0'"},
-      {TexteAngleRoute(3.9999997615814209), "    4°   0'"},  // 5° 14' - 1° 14' in single
-      {TextePositionRoute(45.0f, Coordonnee::Latitude), "  45°   0' N"},
+      {TexteAngleRoute(99.0 + 9.0 / 60), "  99° 09'"},
+      {TexteAngleRoute(100.0), "100° 00'"},
+      {TexteAngleRoute(3.9999997615814209), "    4° 00'"},  // 5° 14' - 1° 14' in single
+      {TextePositionRoute(45.0f, Coordonnee::Latitude), "  45° 00' N"},
       {TextePositionRoute(Dm(-5, 30), Coordonnee::Latitude), "    5° 30' S"},
-      {TextePositionRoute(0.0f, Coordonnee::Latitude), "    0°   0' N"},
-      {TextePositionRoute(Dm(-123, 7), Coordonnee::Longitude), "123°   7' E"},
-      {TextePositionRoute(0.0f, Coordonnee::Longitude), "    0°   0' W"},
-      {TexteLatitudeRoute(45.0f), "  45°   0' N"},
+      {TextePositionRoute(0.0f, Coordonnee::Latitude), "    0° 00' N"},
+      {TextePositionRoute(Dm(-123, 7), Coordonnee::Longitude), "123° 07' E"},
+      {TextePositionRoute(0.0f, Coordonnee::Longitude), "    0° 00' W"},
+      {TexteLatitudeRoute(45.0f), "  45° 00' N"},
       {TexteLatitudeRoute(Dm(-5, 30)), "  05° 30' S"},
-      {TexteDifferenceLatitudeRoute(5.0), "    5°   0'"},
+      {TexteDifferenceLatitudeRoute(5.0), "    5° 00'"},
       {TexteDifferenceLatitudeRoute(12.5), "  12° 30'"},
-      {TexteDifferenceLatitudeRoute(Dm(1, 2) - Dm(0, 2)), "    1°   0'"},  // not 0° 60'
+      {TexteDifferenceLatitudeRoute(Dm(1, 2) - Dm(0, 2)), "    1° 00'"},  // not 0° 60'
       {TexteAltitudeRoute(53.0 + 23.0 / 60), "53° 23'"},
-      {TexteAltitudeRoute(0.0), "  0°   0'"},
-      {TexteAltitudeRoute(36.9999995), "37°   0'"},  // 90° less an he a hair above 53°
+      {TexteAltitudeRoute(0.0), "  0° 00'"},
+      {TexteAltitudeRoute(36.9999995), "37° 00'"},  // 90° less an he a hair above 53°
   };
   for (const auto& [texte, attendu] : cas) EXPECT_EQ(texte, attendu);
 
   // Heights around zero: a minus only before a height that reads 1' or more (0.5' and below
   // round to 0', halves to even; 0.504' rounds to 1').
   const std::pair<double, std::string> autourDeZero[] = {
-      {-0.004, "  0°   0'"},         {0.004, "  0°   0'"},
-      {-0.5 / 60, "  0°   0'"},      {-0.504 / 60, "-  0°   1'"},
-      {-1.0 / 60, "-  0°   1'"},     {1.0 / 60, "  0°   1'"},
-      {-(1 + 59.6 / 60), "-  2°   0'"}, {-0.0, "  0°   0'"},
+      {-0.004, "  0° 00'"},         {0.004, "  0° 00'"},
+      {-0.5 / 60, "  0° 00'"},      {-0.504 / 60, "-  0° 01'"},
+      {-1.0 / 60, "-  0° 01'"},     {1.0 / 60, "  0° 01'"},
+      {-(1 + 59.6 / 60), "-  2° 00'"}, {-0.0, "  0° 00'"},
   };
   for (const auto& [hauteur, attendu] : autourDeZero)
     EXPECT_EQ(TexteAltitudeRoute(hauteur), attendu) << hauteur;
@@ -105,7 +105,7 @@ TEST(RouteTextes, Formats) {
   const TextesMilles zero = TextesDistanceEnMilles(0.0);
   EXPECT_EQ(zero.degres, "  0°   x 60\u00A0:");
   EXPECT_EQ(zero.degresMilles, Blancs(6) + "0 miles");
-  EXPECT_EQ(zero.minutes, "  0'");
+  EXPECT_EQ(zero.minutes, "00'");
   EXPECT_EQ(zero.milles, Blancs(6) + "0 miles");
   EXPECT_EQ(TextesDistanceEnMilles(5.0 + 9.0 / 60).degresMilles, "  300 miles");
 }
@@ -119,7 +119,7 @@ TEST_F(Route, EnonceEtCanevasVierge) {
   const std::string altitude = Blancs(4) + "°" + Blancs(5) + "'";
   const std::string milles = Blancs(9) + "miles";
   const std::pair<int, std::string> enonce[] = {
-      {3, "  45°   0' N"}, {4, "  10°   0' W"}, {5, "  40°   0' N"}, {6, "  60°   0' W"},
+      {3, "  45° 00' N"}, {4, "  10° 00' W"}, {5, "  40° 00' N"}, {6, "  60° 00' W"},
       {7, angle}, {8, angle}, {10, angle}, {13, angle}, {108, angle},
       {207, altitude}, {208, altitude}, {209, "    °   x 60\u00A0:"}, {210, milles},
       {211, "    '"}, {212, milles}, {213, milles},
@@ -154,13 +154,13 @@ TEST_F(Route, EnonceEtCanevasVierge) {
 TEST_F(Route, ExempleOrdinaire) {
   ASSERT_TRUE(Resout(45.0f, 10.0f, 40.0f, 60.0f));
   const std::pair<int, std::string> attendu[] = {
-      {3, "  45°   0' N"}, {4, "  10°   0' W"}, {5, "  40°   0' N"}, {6, "  60°   0' W"},
-      {7, "  60°   0'"}, {8, "  10°   0'"}, {9, "  50°   0'"}, {10, "  50°   0'"},
-      {11, "  45°   0' N"}, {12, "  40°   0' N"}, {13, "    5°   0'"}, {108, "  50°   0'"},
+      {3, "  45° 00' N"}, {4, "  10° 00' W"}, {5, "  40° 00' N"}, {6, "  60° 00' W"},
+      {7, "  60° 00'"}, {8, "  10° 00'"}, {9, "  50° 00'"}, {10, "  50° 00'"},
+      {11, "  45° 00' N"}, {12, "  40° 00' N"}, {13, "    5° 00'"}, {108, "  50° 00'"},
       {207, "53° 23'"}, {208, "36° 37'"},
       {209, "36°   x 60\u00A0:"}, {210, "2160 miles"}, {211, "37'"}, {212, "    37 miles"},
       {213, "2197 miles"},
-      {300, "- 0,45"}, {301, "+0,59"}, {302, "+0,14"}, {303, "  79,5°"}, {304, "280,5°"},
+      {300, " -0,45"}, {301, "+0,59"}, {302, "+0,14"}, {303, "  79,5°"}, {304, "280,5°"},
   };
   for (const auto& [c, t] : attendu) EXPECT_EQ(Cellule(c), t) << "cell " << c;
   EXPECT_EQ(d.QuadrantAzimut, 2);
@@ -188,9 +188,9 @@ TEST_F(Route, ExemplesParticuliers) {
   };
   const Cas cas[] = {
       {0, 0, 20, 30, "+0,00", "+0,36", "+0,36", "  54,0°", "306,0°", 2, "from the equator, north"},
-      {0, 0, -20, 30, "+0,00", "- 0,36", "- 0,36", "  54,0°", "234,0°", 3,
+      {0, 0, -20, 30, "+0,00", " -0,36", " -0,36", "  54,0°", "234,0°", 3,
        "from the equator, south: n counts towards the north pole, not mirrored"},
-      {-20, 0, -40, -30, "- 0,30", "+0,79", "+0,49", "  45,5°", "134,5°", 4,
+      {-20, 0, -40, -30, " -0,30", "+0,79", "+0,49", "  45,5°", "134,5°", 4,
        "south, east: counted from the south pole"},
   };
   for (const Cas& c : cas) {
@@ -221,7 +221,7 @@ TEST_F(Route, ExemplesParticuliers) {
     messages.clear();
     ASSERT_TRUE(Resout(l1, 0, l2, 180)) << l1;
     EXPECT_DOUBLE_EQ(d.AngleHoraireLocal, 180.0);
-    EXPECT_EQ(Cellule(108), "180°   0'");
+    EXPECT_EQ(Cellule(108), "180° 00'");
     EXPECT_EQ(Cellule(303), "    0,0°") << l1;
     EXPECT_EQ(d.AzimutVrai, route) << l1;
   }
@@ -230,8 +230,8 @@ TEST_F(Route, ExemplesParticuliers) {
   messages.clear();
   ASSERT_TRUE(Resout(70, 10, 70, 11));
   EXPECT_EQ(Cellule(206), "0,0000");
-  EXPECT_EQ(Cellule(207), "90°   0'");
-  EXPECT_EQ(Cellule(208), "  0°   0'");
+  EXPECT_EQ(Cellule(207), "90° 00'");
+  EXPECT_EQ(Cellule(208), "  0° 00'");
   EXPECT_EQ(Cellule(213), Blancs(6) + "0 miles");
   EXPECT_EQ(Cellule(302), "+0,00");
   EXPECT_EQ(Cellule(303), "  90,0°");
@@ -242,15 +242,15 @@ TEST_F(Route, ExemplesParticuliers) {
 // Differences a hair below a whole degree, and longitudes beyond 180°.
 TEST_F(Route, DifferencesALaMinute) {
   ASSERT_TRUE(Resout(40, Dm(1, 14), 42, Dm(5, 14)));
-  EXPECT_EQ(Cellule(9), "    4°   0'");
-  EXPECT_EQ(Cellule(10), "    4°   0'");
-  EXPECT_EQ(Cellule(108), "    4°   0'");
+  EXPECT_EQ(Cellule(9), "    4° 00'");
+  EXPECT_EQ(Cellule(10), "    4° 00'");
+  EXPECT_EQ(Cellule(108), "    4° 00'");
   ASSERT_TRUE(Resout(Dm(1, 2), 10, Dm(0, 2), 40));
-  EXPECT_EQ(Cellule(13), "    1°   0'");
+  EXPECT_EQ(Cellule(13), "    1° 00'");
 
   // 180° 30' E to 180° 30' W: one degree to the west, as 179° 30' E would be.
   ASSERT_TRUE(Resout(40, -Dm(180, 30), 41, Dm(180, 30)));
-  EXPECT_EQ(Cellule(10), "    1°   0'");
+  EXPECT_EQ(Cellule(10), "    1° 00'");
   EXPECT_DOUBLE_EQ(d.AngleHoraireLocal, 1.0);
   const std::string route = Cellule(304);
   ASSERT_TRUE(Resout(40, Dm(179, 30), 41, Dm(180, 30)));
@@ -258,7 +258,7 @@ TEST_F(Route, DifferencesALaMinute) {
   EXPECT_GT(d.AzimutVrai, 180.0f) << "towards the west";
   // And 180° 59' W to 180° 59' E: 2° 2' to the east.
   ASSERT_TRUE(Resout(40, Dm(180, 59), 40, -Dm(180, 59)));
-  EXPECT_EQ(Cellule(10), "358°   2'");
+  EXPECT_EQ(Cellule(10), "358° 02'");
   EXPECT_LT(d.AzimutVrai, 180.0f) << "towards the east";
 }
 
@@ -317,7 +317,7 @@ TEST_F(Route, UneMinuteDEcart) {
   }
   EXPECT_EQ(refusees, 0);
   ASSERT_TRUE(Resout(40, Dm(128, 0), 40, Dm(128, 1)));
-  EXPECT_EQ(Cellule(10), "    0°   1'");
+  EXPECT_EQ(Cellule(10), "    0° 01'");
   EXPECT_EQ(Cellule(200), "7,3736");
 }
 

@@ -115,13 +115,16 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
   const QString& page1 = textes[0];
   const QString& page2 = textes[1];
   EXPECT_TRUE(ContientSansBlancs(page1, TitreCalculsPreliminaires));
-  for (const char* t : {"Latitude de départ (L1)\u00A0:", "45° 0' N", "10° 0' W", "40° 0' N",
-                        "60° 0' W", "Calcul de G2 - G1\u00A0:", "G2 - G1 : 50° 0'",
-                        "Calcul de l'angle au pôle (P)\u00A0:", "Angle au Pôle : 50° 0'"})
+  for (const char* t : {"Latitude de départ (L1)\u00A0:", "45° 00' N", "10° 00' W", "40° 00' N",
+                        "60° 00' W", "Calcul de G2 - G1\u00A0:", "G2 - G1 : 50° 00'",
+                        "Calcul de L1 +/- L2\u00A0:", "L1 - L2 : 5° 00'",
+                        "Calcul de l'angle au pôle (P)\u00A0:", "Angle au Pôle : 50° 00'"})
     EXPECT_TRUE(ContientSansBlancs(page1, QString::fromUtf8(t))) << t;
   EXPECT_TRUE(ContientSansBlancs(page2, TitreDistanceEtCap));
+  // The signs the solution used: L1 and L2 of one pole, m negative.
   for (const char* t : {"53° 23'", "2197 miles", "280,5°", "36° 37'", "Route = 360° - Z : 280,5°",
-                        "Distance orthodromique : 2197 miles", "79,5°"})
+                        "Distance orthodromique : 2197 miles", "79,5°", "L1 - L2 : 5° 00'",
+                        "Avec L1 - L2 :", "Avec P et L1 : -0,45", "+0,59", "m + n : +0,14"})
     EXPECT_TRUE(ContientSansBlancs(page2, QString::fromUtf8(t))) << t;
 }
 
@@ -160,7 +163,7 @@ TEST_F(RouteBoutEnBout, CanevasVierge) {
   const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
       impressions.Chemin(), "Canevas de route orthodromique", {false, false});
   ASSERT_EQ(textes.size(), 2u);
-  for (const char* t : {TitreCalculsPreliminaires, "Calcul de L2 +/- L1\u00A0:", "359° 60'",
+  for (const char* t : {TitreCalculsPreliminaires, "Calcul de L1 +/- L2\u00A0:", "359° 60'",
                         "– Si G2 - G1 > 180°, P = 360° - (G2 - G1)."})
     EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromUtf8(t))) << t;
   for (const char* t : {TitreDistanceEtCap, "CALCUL DE he - TABLES DE DIEUMEGARD.",

@@ -75,12 +75,13 @@ void Ferme(QWidget& f) { f.close(); }
 TEST_F(FenetrePrincipale, MenusEtAides) {
   Principal p(d);
   EXPECT_EQ(p.windowTitle(), QStringLiteral("Veltaris"));
-  // Titles of the bar, in order.
+  // Titles of the bar, in order; the printer's two, hidden until the activation says which is
+  // shown, without their letter.
   QStringList titres;
   for (QAction* a : p.menuBar()->actions()) titres << a->text();
   EXPECT_EQ(titres, (QStringList{"Partie &Annuelle", "Partie &Permanente", "Tables de &Navigation",
-                                 "&Canevas", "&Exercices", "Contrôle de l'&Imprimante",
-                                 "Paramètres d'&Impression", "&Didacticiel",
+                                 "&Canevas", "&Exercices", "Contrôle de l'Imprimante",
+                                 "Paramètres d'Impression", "&Didacticiel",
                                  "&Secondes intercalaires", "&Quitter", "&?"}));
   // The worksheet submenu sits inside "&Canevas".
   QMenu* calcul = p.Menu(QStringLiteral("CanevasCalcul"));

@@ -436,7 +436,7 @@ TEST_F(EntreesExercice, ListeDesPlanetes) {
   EXPECT_EQ(Texte(*f, "Label7").toStdString(), Angle(HauteurAttendue(AstreExercice::Planete)));
   // The time, spelled out.
   EXPECT_EQ(Texte(*f, "Label2"), QStringLiteral("09 heures 30 minutes 00 secondes"));
-  EXPECT_EQ(f->Bouton(QStringLiteral("Command4"))->text(), QStringLiteral("Heu&re"));
+  EXPECT_EQ(f->Bouton(QStringLiteral("Command4"))->text(), QStringLiteral("H&eure"));
   f->show();
 
   // Text typed in the list: no entry, the planet stays, the record is rewritten, a new draw.
