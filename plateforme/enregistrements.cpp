@@ -825,7 +825,8 @@ DossierSur DossierDonneesUtilisateur() {
   if (const auto xdg = VariableAbsolue("XDG_DATA_HOME"))
     return DossierVerifie(DepartDe(*xdg, "XDG_DATA_HOME", maison), *xdg / "Veltaris");
   if (!maison) return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel};
-  return DossierVerifie(DepartDe(maison->chemin, "", maison), maison->chemin / ".local" / "share" / "Veltaris");
+  return DossierVerifie(DepartDe(maison->chemin, "", maison),
+                        maison->chemin / ".local" / "share" / "Veltaris");
 }
 
 std::optional<fs::path> DossierDocuments() {

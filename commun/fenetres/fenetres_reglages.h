@@ -26,9 +26,9 @@ plateforme::Reponse MessageParametreRefuse(const char* titre, int contexte,
 void Enregistre(const Définitions& d, QWidget* proprietaire);
 void Efface(QWidget* proprietaire);
 
-// A printer's name in a box of the printer windows: whole when it fits; otherwise the PDF
-// printer's "PDF : <folder>" keeps its head and both ends of the folder, shortened in its middle
-// ("PDF : ~/Documents/…/Impressions"), and another name is shortened in its middle.
+// A printer's name in a box of the printer windows: whole when it fits; otherwise shortened in
+// its middle, after the head that a colon ends, so that the PDF printer's "PDF : <folder>" keeps
+// "PDF : " and both ends of the folder ("PDF : ~/Documents/…/Impressions").
 void AfficheNomImprimante(QLabel* boite, const QString& nom);
 void AfficheNomImprimante(QLineEdit* boite, const QString& nom);
 

@@ -457,9 +457,15 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
     bool autreUtilisateur = false;          // needs chown: the super-user only
   };
   const Cas cas[] = {
-      {"HOME à tous, sticky (/tmp)", [&] { fs::create_directory(maison); fs::permissions(maison, fs::perms::all | fs::perms::sticky_bit); },
+      {"HOME à tous, sticky (/tmp)", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::all | fs::perms::sticky_bit);
+       },
        std::nullopt, maison.string(), veltaris, ouvert(nom(maison) + " de HOME"), true},
-      {"HOME à tous, sans sticky", [&] { fs::create_directory(maison); fs::permissions(maison, fs::perms::all); },
+      {"HOME à tous, sans sticky", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::all);
+       },
        std::nullopt, maison.string(), veltaris, ouvert(nom(maison) + " de HOME"), true},
       {"HOME à l'utilisateur, .local à tous", [&] {
          fs::create_directories(maison / ".local");
@@ -484,14 +490,18 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
        },
        std::nullopt, (utilisateur / "ouvert" / "maison").string(),
-       utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris", ouvert(nom(utilisateur / "ouvert")), true},
+       utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris",
+       ouvert(nom(utilisateur / "ouvert")), true},
       {"XDG_DATA_HOME à tous", [&] {
          fs::create_directory(utilisateur / "données");
          fs::permissions(utilisateur / "données", fs::perms::all | fs::perms::sticky_bit);
        },
        (utilisateur / "données").string(), maison.string(), utilisateur / "données" / "Veltaris",
        ouvert(nom(utilisateur / "données") + " de XDG_DATA_HOME"), false},
-      {"XDG_DATA_HOME dans une HOME à tous", [&] { fs::create_directory(maison); fs::permissions(maison, fs::perms::all); },
+      {"XDG_DATA_HOME dans une HOME à tous", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::all);
+       },
        (maison / "données").string(), maison.string(), maison / "données" / "Veltaris",
        ouvert(nom(maison) + " de HOME"), true},
       {"HOME à un autre utilisateur, fermée", [&] {
