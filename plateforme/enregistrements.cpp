@@ -484,22 +484,14 @@ std::string CauseAuLieuDUnDossier(const fs::path& d) {
   return kCausePasUnDossier;
 }
 
-// Makes the missing folders above a file that the program is about to write, when the file is
-// one of its own: in the user's data folder (made at the first write, with the folders above it)
-// or in the program folder. Elsewhere nothing is made: a folder named wrongly (a generator's
-// output) is reported missing, not invented. The folders of the path as given are made, before
-// its links are followed: a link is followed to a folder that is there, as by any open, but a
-// link that leads nowhere is refused, never made into the folder it names. std::nullopt when the
-// folder is there or made; otherwise why not, naming the folder that could not be made and what
-// stands in its place.
-std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
-  const fs::path dossier = chemin.parent_path();
+}  // namespace
+
+std::optional<std::string> FaitDossiers(const fs::path& dossier) {
   if (dossier.empty()) return std::nullopt;
   const auto refus = [](const fs::path& d, const std::string& cause) {
     return "le dossier " + Guillemets(d.string()) +
            " ne peut pas être créé\u00A0: " + cause;
   };
-  const auto utilisateur = DossierDonneesUtilisateur();
   // Up to the nearest folder that is there; what stands in the way of a folder is refused.
   std::vector<fs::path> manquants;
   for (fs::path d = dossier; !d.empty(); d = d.parent_path()) {
@@ -511,9 +503,6 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
     // ENOTDIR: a file stands higher up the path; it is met and named on the way up.
     const int numero = errno;
     if (numero != ENOENT && numero != ENOTDIR) return refus(d, CauseErreurSysteme(numero));
-    if (manquants.empty() && !(utilisateur && EstDans(chemin, *utilisateur)) &&
-        !EstDans(chemin, DossierProgramme()))
-      return std::nullopt;  // not a file of the program: the write says its folder is missing
     // Missing, and yet something is there: a link that leads nowhere.
     if (numero == ENOENT && ::lstat(d.c_str(), &etat) == 0) return refus(d, CauseAuLieuDUnDossier(d));
     manquants.push_back(d);
@@ -531,10 +520,29 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   return std::nullopt;
 }
 
+namespace {
+
+// Makes the missing folders above a file that the program is about to write, when the file is
+// one of its own: in the user's data folder (made at the first write, with the folders above it)
+// or in the program folder. Elsewhere nothing is made: a folder named wrongly (a generator's
+// output) is reported missing, not invented. std::nullopt when the folder is there or made;
+// otherwise FaitDossiers' cause.
+std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
+  const fs::path dossier = chemin.parent_path();
+  if (dossier.empty()) return std::nullopt;
+  struct stat etat {};
+  if (::stat(dossier.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    const auto utilisateur = DossierDonneesUtilisateur();
+    if (!(utilisateur && EstDans(chemin, *utilisateur)) && !EstDans(chemin, DossierProgramme()))
+      return std::nullopt;  // not a file of the program: the write says its folder is missing
+  }
+  return FaitDossiers(dossier);
+}
+
 // The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
 // number that stopped it), which is flushed and renamed over the file (over the target of a
-// symbolic link). Only a regular file is replaced; anything else at the target is refused and left
-// as it is. Errors name the path as given.
+// symbolic link). Only a regular file that the user may write is replaced; anything else at the
+// target is refused and left as it is. Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
   if (const auto cause = FaitDossierDe(chemin)) return EchecEcriture(chemin, *cause, false);
@@ -551,6 +559,11 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
     if (const auto cause = CauseCibleRefusee(cible, ancien))
       return EchecEcriture(chemin, *cause, false);
     ancienFichier = true;
+    // A file the user may not write stays as its owner protected it: the rename would put a new
+    // file in its place all the same. The system's own answer, for the effective user: the
+    // super-user writes any file, and an immutable file is refused to him too.
+    if (::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+      return echec(errno);
   }
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
   const auto neuf = CreeFichierNeuf(dossier, "." + cible.filename().string() + ".");
@@ -681,9 +694,9 @@ void FixeDossierProgramme(std::optional<fs::path> dossier) { DossierProgrammeFix
 // database when that one is. A relative HOME (or none, once taken for /tmp) would put the user's
 // files under wherever the program was started, /tmp say, where another user could make the
 // folders first and link the program's files to files of the user's.
-std::optional<fs::path> DossierPersonnel() {
+std::optional<Maison> DossierPersonnel() {
   const char* maison = std::getenv("HOME");
-  if (maison && fs::path(maison).is_absolute()) return fs::path(maison);
+  if (maison && fs::path(maison).is_absolute()) return Maison{fs::path(maison), Maison::Source::Home};
   std::vector<char> tampon(4096);
   for (;;) {
     struct passwd compte {};
@@ -695,23 +708,144 @@ std::optional<fs::path> DossierPersonnel() {
     }
     if (numero != 0 || !trouve || !trouve->pw_dir || !fs::path(trouve->pw_dir).is_absolute())
       return std::nullopt;
-    return fs::path(trouve->pw_dir);
+    return Maison{fs::path(trouve->pw_dir), Maison::Source::Compte};
   }
 }
 
 namespace {
 
-// The user's data folder as the messages name it when there is none: where it would be.
+// The user's folders as the messages name them when there is no home: where they would be.
 constexpr const char* kDossierDonneesSansMaison = "~/.local/share/Veltaris";
+constexpr const char* kDossierImpressionsSansMaison = "~/Documents/Veltaris/Impressions";
+
+// The folder an XDG variable names, when it is an absolute path: unset, empty or relative, it is
+// ignored, as the XDG rule says (a relative one would be taken from where the program started).
+std::optional<fs::path> VariableAbsolue(const char* nom) {
+  const char* valeur = std::getenv(nom);
+  if (!valeur || !fs::path(valeur).is_absolute()) return std::nullopt;
+  return fs::path(valeur);
+}
+
+// Where the checks of a folder of the user's begin, and how a refusal names it: the home, or the
+// folder a variable gives when it lies outside the home.
+struct Depart {
+  fs::path chemin;
+  std::string variable;  // "HOME", "XDG_DATA_HOME"…; empty for the account's home
+};
+
+Depart DepartDe(const fs::path& dossier, const char* variable, const std::optional<Maison>& maison) {
+  if (maison && EstDans(dossier, maison->chemin))
+    return {maison->chemin, maison->source == Maison::Source::Home ? "HOME" : ""};
+  return {dossier, variable};
+}
+
+// `dossier`, below `depart.chemin`, when no other user can have put anything on its way;
+// otherwise why not. Each folder from the start (by its real path) down that is there must belong
+// to the user or to root and be closed to others' writes; a start not there yet is looked at in
+// the nearest folder above it, where it would be made. A folder not there below is made later by
+// the program, the user's; what is not a folder is left for the write to name.
+DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
+  const uid_t moi = ::geteuid();
+  std::vector<fs::path> chemins{depart.chemin};
+  for (const fs::path& nom : dossier.lexically_relative(depart.chemin))
+    if (!nom.empty() && nom != ".") chemins.push_back(chemins.back() / nom);
+  for (std::size_t i = 0; i < chemins.size(); ++i) {
+    std::error_code e;
+    fs::path reel = fs::canonical(chemins[i], e);
+    bool premier = i == 0;
+    if (e) {
+      if (i > 0) break;
+      for (fs::path p = chemins[0]; e && p.has_relative_path();) {
+        p = p.parent_path();
+        reel = fs::canonical(p, e);
+      }
+      if (e) break;
+      premier = false;
+    }
+    struct stat etat {};
+    if (::stat(reel.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode)) break;
+    std::string quoi = "le dossier " + Guillemets(reel.string());
+    if (premier && !depart.variable.empty()) quoi += " de " + depart.variable;
+    if (premier && depart.variable.empty()) quoi = "le dossier personnel " + Guillemets(reel.string());
+    if (etat.st_uid != moi && etat.st_uid != 0)
+      return {dossier, kCauseDossierPeuSur + quoi + " appartient à un autre utilisateur"};
+    if (etat.st_mode & S_IWOTH)
+      return {dossier, kCauseDossierPeuSur + quoi + " est ouvert en écriture aux autres utilisateurs"};
+  }
+  return {dossier, ""};
+}
+
+// XDG_DOCUMENTS_DIR of a user-dirs.dirs file, as xdg-user-dirs writes it for a shell to read
+// (XDG_DOCUMENTS_DIR="$HOME/Documents"): the last one, when it is an absolute path or "$HOME"
+// followed by one and there is a home; std::nullopt otherwise.
+std::optional<fs::path> DocumentsDe(const fs::path& fichier, const std::optional<Maison>& maison) {
+  const auto octets = LitFichier(fichier, 64 * 1024);
+  if (!octets) return std::nullopt;
+  const std::string texte(octets->begin(), octets->end());
+  constexpr std::string_view kCle = "XDG_DOCUMENTS_DIR=";
+  std::optional<fs::path> trouve;
+  for (std::size_t debut = 0; debut < texte.size();) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string_view ligne(texte.data() + debut, fin - debut);
+    debut = fin + 1;
+    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t')) ligne.remove_prefix(1);
+    if (!ligne.starts_with(kCle)) continue;
+    ligne.remove_prefix(kCle.size());
+    std::string valeur;
+    if (ligne.starts_with('"')) {
+      std::size_t i = 1;
+      for (; i < ligne.size() && ligne[i] != '"'; ++i) {
+        if (ligne[i] == '\\' && i + 1 < ligne.size()) ++i;
+        valeur += ligne[i];
+      }
+      if (i == ligne.size()) continue;  // no closing quote
+    } else {
+      valeur = ligne.substr(0, ligne.find_first_of(" \t\r#"));
+    }
+    constexpr std::string_view kHome = "$HOME";
+    fs::path chemin = valeur;
+    if (valeur.starts_with(kHome) && (valeur.size() == kHome.size() || valeur[kHome.size()] == '/')) {
+      if (!maison) {
+        trouve.reset();
+        continue;
+      }
+      chemin = fs::path(maison->chemin.string() + valeur.substr(kHome.size()));
+    }
+    if (chemin.is_absolute()) trouve = chemin.lexically_normal();
+    else trouve.reset();
+  }
+  return trouve;
+}
 
 }  // namespace
 
-std::optional<fs::path> DossierDonneesUtilisateur() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "Veltaris";
+DossierSur DossierDonneesUtilisateur() {
   const auto maison = DossierPersonnel();
+  if (const auto xdg = VariableAbsolue("XDG_DATA_HOME"))
+    return DossierVerifie(DepartDe(*xdg, "XDG_DATA_HOME", maison), *xdg / "Veltaris");
+  if (!maison) return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel};
+  return DossierVerifie(DepartDe(maison->chemin, "", maison),
+                        maison->chemin / ".local" / "share" / "Veltaris");
+}
+
+std::optional<fs::path> DossierDocuments() {
+  const auto maison = DossierPersonnel();
+  auto config = VariableAbsolue("XDG_CONFIG_HOME");
+  if (!config && maison) config = maison->chemin / ".config";
+  // Read only from a folder of the user's own, as the data folder is: a user-dirs.dirs put there
+  // by another user would send the printouts where they choose.
+  if (config && DossierVerifie(DepartDe(*config, "XDG_CONFIG_HOME", maison), *config))
+    if (auto documents = DocumentsDe(*config / "user-dirs.dirs", maison)) return documents;
   if (!maison) return std::nullopt;
-  return *maison / ".local" / "share" / "Veltaris";
+  return maison->chemin / "Documents";
+}
+
+DossierSur DossierImpressionsUtilisateur() {
+  const auto documents = DossierDocuments();
+  if (!documents) return {kDossierImpressionsSansMaison, kCauseSansDossierPersonnel};
+  return DossierVerifie(DepartDe(*documents, "XDG_DOCUMENTS_DIR", DossierPersonnel()),
+                        *documents / "Veltaris" / "Impressions");
 }
 
 bool DossierProgrammeInscriptible() {
@@ -745,9 +879,7 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
   const auto dossier = DossierDonneesUtilisateur();
   // Nowhere to keep a change: the installed file is read in place, as when the folder cannot be
   // made.
-  if (!dossier)
-    return EchecEcriture(JointCheminDonnees(kDossierDonneesSansMaison, cheminAncien),
-                         kCauseSansDossierPersonnel, false);
+  if (!dossier) return EchecEcriture(JointCheminDonnees(*dossier, cheminAncien), dossier.refus, false);
   const fs::path utilisateur = JointCheminDonnees(*dossier, cheminAncien);
   struct stat etat {};
   if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;

@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -238,34 +237,33 @@ struct ImprimantePDF::Document {
   }
 };
 
-ImprimantePDF::ImprimantePDF(std::filesystem::path dossier) : dossier_(std::move(dossier)) {}
+ImprimantePDF::ImprimantePDF(DossierSur dossier) : dossier_(std::move(dossier)) {}
+
+ImprimantePDF::ImprimantePDF(std::filesystem::path dossier)
+    : dossier_{std::move(dossier), std::string()} {}
 
 ImprimantePDF::~ImprimantePDF() {
   for (auto& document : pile_) document->Abandonne();
 }
 
-std::filesystem::path ImprimantePDF::DossierParDefaut() {
-  // The home folder as the data folder takes it: Qt would take a relative HOME (or none) from
-  // wherever the program was started, /tmp say, where others could read the printouts.
-  const auto maison = DossierPersonnel();
-  if (!maison) return {};
-  std::filesystem::path documents = *maison / "Documents";
-  const char* home = std::getenv("HOME");
-  if (home && std::filesystem::path(home) == *maison) {
-    // The user's own name for the folder (user-dirs.dirs), when it is a whole path.
-    const std::filesystem::path choisi =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-    if (choisi.is_absolute()) documents = choisi;
-  }
-  return documents / "Veltaris" / "Impressions";
-}
+// The folder of the one home rule: never a folder taken from wherever the program was started,
+// nor one Qt finds in a user-dirs.dirs read from there.
+DossierSur ImprimantePDF::DossierParDefaut() { return DossierImpressionsUtilisateur(); }
 
 QString ImprimantePDF::NomPeripherique() const {
-  QString dossier = QDir::cleanPath(QString::fromStdString(dossier_.string()));
-  const QString maison = QDir::homePath();
-  if (maison != u'/' && (dossier == maison || dossier.startsWith(maison + u'/')))
-    dossier = u'~' + dossier.mid(maison.size());
-  return QStringLiteral("PDF : ") + dossier;
+  const QString debut = QStringLiteral("PDF\u00A0: ");
+  if (!dossier_) {
+    // The cause's head: "aucun dossier personnel", "aucun dossier sûr".
+    const std::string& refus = dossier_.refus;
+    return debut + QString::fromStdString(refus.substr(0, refus.find("\u00a0:")));
+  }
+  QString dossier = QDir::cleanPath(QString::fromStdString(dossier_.chemin.string()));
+  if (const auto maison = DossierPersonnel()) {
+    const QString m = QDir::cleanPath(QString::fromStdString(maison->chemin.string()));
+    if (m != u'/' && (dossier == m || dossier.startsWith(m + u'/')))
+      dossier = u'~' + dossier.mid(m.size());
+  }
+  return debut + dossier;
 }
 
 QRectF ImprimantePDF::ZoneImprimable(int16_t format, int16_t orientation) const {
@@ -306,21 +304,18 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     return;
   }
   Document& doc = *pile_.back();
-  const std::string dossier = Guillemets(dossier_.string());
+  const std::string dossier = Guillemets(dossier_.chemin.string());
   if (doc.enEchec)
     throw ErreurEcriture(doc.cause, doc.numero);
   if (!doc.peintre) {
-    if (dossier_.empty())
-      Echec(doc, std::string("Le dossier des impressions ne peut pas être créé\u00A0: ") +
-                     kCauseSansDossierPersonnel + ".");
-    std::error_code e;
-    std::filesystem::create_directories(dossier_, e);
-    if (e)
-      Echec(doc, "Le dossier des impressions " + dossier + " ne peut pas être créé\u00A0: " +
-                     CauseErreurSysteme(e.value()) + ".", e.value());
+    if (!dossier_) Echec(doc, "Le fichier PDF ne peut pas être créé\u00A0: " + dossier_.refus + ".");
+    // Its folders as the files of the program get theirs: the cause names what stands in the way.
+    if (const auto cause = FaitDossiers(dossier_.chemin))
+      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + "\u00A0: " +
+                     *cause + ".");
     // Beside the final name, hidden, until the run is whole; with the permissions of any file
     // the user makes.
-    const auto neuf = CreeFichierNeuf(dossier_, ".Veltaris-impression-");
+    const auto neuf = CreeFichierNeuf(dossier_.chemin, ".Veltaris-impression-");
     if (const int* numero = std::get_if<int>(&neuf))
       Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + "\u00A0: " +
                      CauseErreurSysteme(*numero) + ".", *numero);
@@ -357,7 +352,7 @@ void ImprimantePDF::FinDocument() {
   pile_.pop_back();
   Imprimante::FinDocument();
   if (doc->enEchec || !doc->peintre) return;  // failed and said so, or nothing printed
-  const std::string dossier = Guillemets(dossier_.string());
+  const std::string dossier = Guillemets(dossier_.chemin.string());
   auto echec = [&](const std::string& cause, int numero = 0) {
     doc->Abandonne();
     throw ErreurEcriture(cause, numero);
@@ -377,7 +372,7 @@ void ImprimantePDF::FinDocument() {
   for (int n = 1; n <= 10000; ++n) {
     const QString nom = (n == 1 ? base : base + QStringLiteral(" (%1)").arg(n)) +
                         QStringLiteral(".pdf");
-    const std::filesystem::path fichier = dossier_ / nom.toStdString();
+    const std::filesystem::path fichier = dossier_.chemin / nom.toStdString();
     std::error_code e;
     std::filesystem::create_hard_link(doc->temporaire, fichier, e);
     if (!e) {

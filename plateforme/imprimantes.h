@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "plateforme/enregistrements.h"
 #include "plateforme/surface.h"
 
 namespace plateforme {
@@ -106,7 +107,9 @@ class Imprimante {
 };
 
 // The PDF printer: each print run becomes one file in its folder (by default
-// Documents/Veltaris/Impressions of the user), named after the document and the moment the run
+// Documents/Veltaris/Impressions of the user, DossierImpressionsUtilisateur: none without a home
+// nor where another user could write on its way, and every print is then refused with that
+// cause), named after the document and the moment the run
 // began, in local time: "Passages au méridien 2026 2026-12-12 14h05.pdf"; " (2)", " (3)" ... are
 // added rather than replace a file already there. A job printed outside any run is a run of its
 // own named "Impression". The file is written beside its final name and appears only once whole;
@@ -119,11 +122,12 @@ class ImprimantePDF : public Imprimante {
   // 240 twips = 1/6 inch = 4.23 mm, the unprintable border of a common laser printer.
   static constexpr double BordNonImprimable = 240;
 
-  explicit ImprimantePDF(std::filesystem::path dossier = DossierParDefaut());
+  explicit ImprimantePDF(DossierSur dossier = DossierParDefaut());
+  explicit ImprimantePDF(std::filesystem::path dossier);
   ~ImprimantePDF() override;
-  static std::filesystem::path DossierParDefaut();
-  // "PDF : <folder>", the folder it writes to (the home folder written "~"), short enough for
-  // the printer dialogs.
+  static DossierSur DossierParDefaut();
+  // "PDF : <folder>", the folder it writes to (the home folder written "~"); without one, why in
+  // short ("PDF : aucun dossier personnel").
   QString NomPeripherique() const override;
   using Imprimante::ZoneImprimable;
   QRectF ZoneImprimable(int16_t format, int16_t orientation) const override;
@@ -133,7 +137,9 @@ class ImprimantePDF : public Imprimante {
   void DebutDocument(const QString& nom) override;
   void FinDocument() override;
   void AbandonneDocument() override;
-  const std::filesystem::path& Dossier() const { return dossier_; }
+  const std::filesystem::path& Dossier() const { return dossier_.chemin; }
+  // Why the folder is not used (empty when it is).
+  const std::string& Refus() const { return dossier_.refus; }
   // The file of the last document written (empty before the first).
   const std::filesystem::path& DernierFichier() const { return dernier_; }
 
@@ -141,7 +147,7 @@ class ImprimantePDF : public Imprimante {
 
  private:
   void Echec(Document& document, const std::string& cause, int numero = 0);
-  std::filesystem::path dossier_;
+  DossierSur dossier_;
   std::filesystem::path dernier_;
   std::vector<std::unique_ptr<Document>> pile_;  // one for each open run
 };

@@ -1,5 +1,9 @@
 #include "principal/demarrage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -21,6 +25,13 @@ std::optional<plateforme::ErreurFichier> VideFichierTemp() {
 std::optional<plateforme::ErreurFichier> VideFichierTempASignaler() {
   auto erreur = VideFichierTemp();
   if (erreur && !ListeEditeurCorrectionsTT().modifiable) return std::nullopt;
+  // A scratch file that its owner protected is left so, and not said at every start: the list
+  // is written whole through a temporary file of its own, so its changes do not need this one.
+  // A protected folder is still said: the list's writes fail there too.
+  struct stat etat {};
+  if (erreur && ::stat(erreur->chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+      ::faccessat(AT_FDCWD, erreur->chemin.c_str(), W_OK, AT_EACCESS) != 0)
+    return std::nullopt;
   return erreur;
 }
 

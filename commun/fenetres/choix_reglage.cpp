@@ -281,7 +281,7 @@ void ChoixReglage::ClicListe(int rang) {
   switch (genre_) {
     case Genre::Imprimante:
       choisi_ = static_cast<int16_t>(rang);
-      valeurChoisie_->setText(plateforme::NomImprimante(rang));
+      reglages::AfficheNomImprimante(valeurChoisie_, plateforme::NomImprimante(rang));
       break;
     case Genre::Format:
       choisi_ = TableFormatsPapier()[rang].code;
@@ -301,8 +301,10 @@ void ChoixReglage::AfficheSelection() {
     t = liste_->item(rang)->text().trimmed();
   else if (genre_ == Genre::Imprimante)
     t = AucuneImprimante;
-  valeurEnCours_->setText(t);
-  valeurChoisie_->setText(t);
+  for (QLabel* boite : {valeurEnCours_, valeurChoisie_}) {
+    if (genre_ == Genre::Imprimante) reglages::AfficheNomImprimante(boite, t);
+    else boite->setText(t);
+  }
 }
 
 void ChoixReglage::ActualiseValider() {

@@ -1,5 +1,9 @@
 #include "commun/fenetres/fenetres_reglages.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QString>
 
 #include "commun/parametres_impression.h"
@@ -35,6 +39,41 @@ void Enregistre(const Définitions& d, QWidget* proprietaire) {
 
 void Efface(QWidget* proprietaire) {
   if (auto e = EffaceParametresImpression()) SignaleErreur(*e, proprietaire);
+}
+
+namespace {
+
+// `nom` shortened to `largeur` pixels, as AfficheNomImprimante says.
+QString NomAjuste(const QString& nom, const QFontMetrics& mesure, int largeur) {
+  if (mesure.horizontalAdvance(nom) <= largeur) return nom;
+  const qsizetype deuxPoints = nom.indexOf(u':');
+  const QString tete = deuxPoints >= 0 ? nom.left(deuxPoints + 2) : QString();
+  return tete + mesure.elidedText(nom.mid(tete.size()), Qt::ElideMiddle,
+                                  largeur - mesure.horizontalAdvance(tete));
+}
+
+}  // namespace
+
+void AfficheNomImprimante(QLabel* boite, const QString& nom) {
+  const QFontMetrics mesure(boite->font());
+  // Inside its frame and margins, less the indent a framed label takes by itself (half an "x").
+  const int indent = boite->indent() >= 0 ? boite->indent()
+                     : boite->frameWidth() > 0 ? mesure.horizontalAdvance(u'x') / 2
+                                               : 0;
+  boite->setText(
+      NomAjuste(nom, mesure, boite->contentsRect().width() - 2 * boite->margin() - indent));
+}
+
+void AfficheNomImprimante(QLineEdit* boite, const QString& nom) {
+  const QFontMetrics mesure(boite->font());
+  // Inside its frame and text margins, less the two pixels a line edit keeps on each side.
+  const QMargins marges = boite->textMargins();
+  const int cadre = boite->hasFrame()
+                        ? boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boite)
+                        : 0;
+  boite->setText(NomAjuste(nom, mesure,
+                           boite->width() - 2 * cadre - marges.left() - marges.right() - 4));
+  boite->setCursorPosition(0);
 }
 
 }  // namespace reglages

@@ -10,6 +10,7 @@
 
 #include "plateforme/boite_image.h"
 #include "commun/fenetres/choix_reglage.h"
+#include "commun/fenetres/fenetres_reglages.h"
 #include "astronomie/fenetres/habillage.h"
 #include "commun/fenetres/impression.h"
 #include "plateforme/imprimantes.h"
@@ -184,7 +185,7 @@ void TestImprimante::ActualiseNumeroMachine() {
     nom = plateforme::ImprimanteCourante().NomPeripherique();
   } catch (const std::exception&) {
   }
-  imprimante_->setText(nom);
+  reglages::AfficheNomImprimante(imprimante_, nom);
 }
 
 void TestImprimante::OuvreDialogue(QObject* boite) {

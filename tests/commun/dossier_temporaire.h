@@ -55,23 +55,36 @@ class DossierProgrammeEssai {
   DossierTemporaire dossier_;
 };
 
+// An environment variable set (std::nullopt: unset) for the life of this object, then as it was.
+class VariableEssai {
+ public:
+  VariableEssai(const char* nom, const std::optional<std::string>& valeur) : nom_(nom) {
+    if (const char* v = std::getenv(nom)) ancienne_ = v;
+    Pose(valeur);
+  }
+  ~VariableEssai() { Pose(ancienne_); }
+  VariableEssai(const VariableEssai&) = delete;
+  VariableEssai& operator=(const VariableEssai&) = delete;
+
+  void Pose(const std::optional<std::string>& valeur) {
+    if (valeur) ::setenv(nom_, valeur->c_str(), 1);
+    else ::unsetenv(nom_);
+  }
+
+ private:
+  const char* nom_;
+  std::optional<std::string> ancienne_;
+};
+
 // The user's data folder (XDG_DATA_HOME) is a fresh folder for the life of this object.
 class DossierUtilisateurEssai {
  public:
-  DossierUtilisateurEssai() {
-    if (const char* x = std::getenv("XDG_DATA_HOME")) ancien_ = x;
-    ::setenv("XDG_DATA_HOME", dossier_.Chemin().c_str(), 1);
-  }
-  ~DossierUtilisateurEssai() {
-    if (ancien_) ::setenv("XDG_DATA_HOME", ancien_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-  }
   const std::filesystem::path& Chemin() const { return dossier_.Chemin(); }
   std::filesystem::path operator/(const std::string& nom) const { return dossier_ / nom; }
 
  private:
   DossierTemporaire dossier_;
-  std::optional<std::string> ancien_;
+  VariableEssai variable_{"XDG_DATA_HOME", dossier_.Chemin().string()};
 };
 
 // The process's umask for the life of this object.

@@ -16,6 +16,7 @@
 
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/noms_dossier.h"
 #include "tests/commun/place_occupee.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
@@ -28,13 +29,12 @@ namespace {
 Octets OctetsDe(const std::string& s) { return Octets(s.begin(), s.end()); }
 std::string TexteDe(const Octets& o) { return std::string(o.begin(), o.end()); }
 
-// Names of the files of a folder.
-std::vector<std::string> NomsDans(const fs::path& dossier) {
-  std::vector<std::string> noms;
-  for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
+// The two whole-file writers: every rule of the writes holds for both.
+const struct {
+  const char* quoi;
+  std::optional<ErreurFichier> (*ecrit)(const fs::path&, std::span<const std::uint8_t>);
+} kEcrivains[] = {{"EcritFichierEntier", EcritFichierEntier},
+                  {"RemplaceDebutFichier", RemplaceDebutFichier}};
 
 }  // namespace
 
@@ -384,17 +384,14 @@ TEST(Dossiers, DossierDuProgrammeEstCeluiDeLExecutable) {
 
 class DossierUtilisateur : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* x = std::getenv("XDG_DATA_HOME")) ancien_ = x;
-    ::setenv("XDG_DATA_HOME", utilisateur.Chemin().c_str(), 1);
-  }
-  void TearDown() override {
-    if (ancien_) ::setenv("XDG_DATA_HOME", ancien_->c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-  }
   DossierProgrammeEssai programme;
   DossierTemporaire utilisateur;
-  std::optional<std::string> ancien_;
+  VariableEssai xdgDonnees{"XDG_DATA_HOME", utilisateur.Chemin().string()};
+  // No user-dirs.dirs of the account running the tests: the Documents folder is ~/Documents.
+  DossierTemporaire configuration;
+  VariableEssai xdgConfiguration{"XDG_CONFIG_HOME", configuration.Chemin().string()};
+  VariableEssai home{"HOME", std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME"))
+                                                 : std::nullopt};
 };
 
 // XDG_DATA_HOME when it is an absolute path (a relative one is ignored, as the XDG rule says);
@@ -422,22 +419,194 @@ TEST_F(DossierUtilisateur, DossierDeDonnees) {
       {"HOME relatif", std::nullopt, ".", duCompte},
       {"HOME et XDG_DATA_HOME relatifs", "données", "maison", duCompte},
   };
-  std::optional<std::string> home;
-  if (const char* h = std::getenv("HOME")) home = h;
-  const auto pose = [](const char* nom, const std::optional<std::string>& valeur) {
-    if (valeur) ::setenv(nom, valeur->c_str(), 1);
-    else ::unsetenv(nom);
-  };
   for (const auto& c : cas) {
-    pose("XDG_DATA_HOME", c.xdg);
-    pose("HOME", c.home);
-    EXPECT_EQ(DossierDonneesUtilisateur(), c.attendu) << c.quoi;
+    xdgDonnees.Pose(c.xdg);
+    home.Pose(c.home);
+    const DossierSur donnees = DossierDonneesUtilisateur();
+    EXPECT_EQ(donnees.chemin, c.attendu) << c.quoi;
+    EXPECT_EQ(donnees.refus, "") << c.quoi;
     // The printouts follow the same home: never a folder taken from where the program started.
     const fs::path documents =
         (c.home && fs::path(*c.home).is_absolute() ? maison : fs::path(compte->pw_dir)) / "Documents";
-    EXPECT_EQ(ImprimantePDF::DossierParDefaut(), documents / "Veltaris" / "Impressions") << c.quoi;
+    EXPECT_EQ(ImprimantePDF::DossierParDefaut().chemin, documents / "Veltaris" / "Impressions") << c.quoi;
   }
-  pose("HOME", home);
+}
+
+// A folder on the way to the data folder that another user could write in, or that is another
+// user's: no data folder, as without a home, and the cause names that folder (by its real path)
+// and why. Root's folders are the system's, and a folder of the user's group is the user's
+// (umask 002); a folder not there yet is looked at where it would be made.
+TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
+  const uid_t autre = ::geteuid() == 0 ? 65534 : ::geteuid();  // another user, for the super-user
+  const auto ouvert = [](const std::string& d) {
+    return std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture aux autres utilisateurs";
+  };
+  const auto aUnAutre = [](const std::string& d) {
+    return std::string(kCauseDossierPeuSur) + d + " appartient à un autre utilisateur";
+  };
+  const auto nom = [](const fs::path& p) { return "le dossier «\u00A0" + p.string() + "\u00A0»"; };
+  const fs::path maison = utilisateur / "maison";
+  const fs::path veltaris = maison / ".local" / "share" / "Veltaris";
+  struct Cas {
+    const char* quoi;
+    std::function<void()> pose;             // in `utilisateur`, emptied before each case
+    std::optional<std::string> xdg, home;   // XDG_DATA_HOME, HOME
+    fs::path dossier;                       // the data folder, where it would be
+    std::string refus;                      // empty: used
+    bool impressions;                       // the printouts' folder refused alike
+    bool autreUtilisateur = false;          // needs chown: the super-user only
+  };
+  const Cas cas[] = {
+      {"HOME à tous, sticky (/tmp)", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::all | fs::perms::sticky_bit);
+       },
+       std::nullopt, maison.string(), veltaris, ouvert(nom(maison) + " de HOME"), true},
+      {"HOME à tous, sans sticky", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::all);
+       },
+       std::nullopt, maison.string(), veltaris, ouvert(nom(maison) + " de HOME"), true},
+      {"HOME à l'utilisateur, .local à tous", [&] {
+         fs::create_directories(maison / ".local");
+         fs::permissions(maison / ".local", fs::perms::all);
+       },
+       std::nullopt, maison.string(), veltaris, ouvert(nom(maison / ".local")), false},
+      {"HOME à l'utilisateur, son groupe y écrit (umask 002)", [&] {
+         fs::create_directories(veltaris);
+         for (const fs::path& d : {maison, maison / ".local", maison / ".local" / "share", veltaris})
+           fs::permissions(d, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                  fs::perms::others_exec);
+       },
+       std::nullopt, maison.string(), veltaris, "", false},
+      {"HOME, lien vers un dossier à tous", [&] {
+         fs::create_directory(utilisateur / "ouvert");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all);
+         fs::create_directory_symlink(utilisateur / "ouvert", maison);
+       },
+       std::nullopt, maison.string(), veltaris, ouvert(nom(utilisateur / "ouvert") + " de HOME"), true},
+      {"HOME pas encore là, dans un dossier à tous", [&] {
+         fs::create_directory(utilisateur / "ouvert");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
+       },
+       std::nullopt, (utilisateur / "ouvert" / "maison").string(),
+       utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris",
+       ouvert(nom(utilisateur / "ouvert")), true},
+      {"XDG_DATA_HOME à tous", [&] {
+         fs::create_directory(utilisateur / "données");
+         fs::permissions(utilisateur / "données", fs::perms::all | fs::perms::sticky_bit);
+       },
+       (utilisateur / "données").string(), maison.string(), utilisateur / "données" / "Veltaris",
+       ouvert(nom(utilisateur / "données") + " de XDG_DATA_HOME"), false},
+      {"XDG_DATA_HOME dans une HOME à tous", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::all);
+       },
+       (maison / "données").string(), maison.string(), maison / "données" / "Veltaris",
+       ouvert(nom(maison) + " de HOME"), true},
+      {"HOME à un autre utilisateur, fermée", [&] {
+         fs::create_directory(maison);
+         ASSERT_EQ(::chown(maison.c_str(), autre, autre), 0);
+       },
+       std::nullopt, maison.string(), veltaris, aUnAutre(nom(maison) + " de HOME"), true, true},
+      {"Veltaris à un autre utilisateur", [&] {
+         fs::create_directories(veltaris);
+         ASSERT_EQ(::chown(veltaris.c_str(), autre, autre), 0);
+       },
+       std::nullopt, maison.string(), veltaris, aUnAutre(nom(veltaris)), false, true},
+  };
+  for (const Cas& c : cas) {
+    if (c.autreUtilisateur && ::geteuid() != 0) continue;  // only the super-user gives a folder away
+    for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+    c.pose();
+    xdgDonnees.Pose(c.xdg);
+    home.Pose(c.home);
+    const DossierSur donnees = DossierDonneesUtilisateur();
+    EXPECT_EQ(donnees.chemin, c.dossier) << c.quoi;
+    EXPECT_EQ(donnees.refus, c.refus) << c.quoi;
+    if (c.refus.empty()) continue;
+    // Every change refused with that cause, the installed file read in place; nothing made.
+    FixeDossierProgrammeInscriptible(false);
+    const auto avant = NomsDans(utilisateur.Chemin(), Parcours::Arbre);
+    const auto modifiable = PrepareCheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
+    ASSERT_FALSE(modifiable) << c.quoi;
+    EXPECT_EQ(modifiable.Erreur().cause, c.refus) << c.quoi;
+    EXPECT_EQ(modifiable.Erreur().chemin, c.dossier / "Images et fichiers Pack 3" / "Pratique.dat");
+    const auto lecture = PrepareCheminALire("\\Images et fichiers Pack 3\\Pratique.dat");
+    ASSERT_TRUE(lecture) << c.quoi;
+    EXPECT_EQ(lecture->chemin, programme / "Images et fichiers Pack 3" / "Pratique.dat") << c.quoi;
+    EXPECT_TRUE(lecture->nonModifiable) << c.quoi;
+    EXPECT_FALSE(CheminModifiable("\\Temp.dat")) << c.quoi;
+    EXPECT_EQ(NomsDans(utilisateur.Chemin(), Parcours::Arbre), avant) << c.quoi;
+    FixeDossierProgrammeInscriptible(true);
+    // The printouts' folder under that home is refused the same way.
+    EXPECT_EQ(ImprimantePDF::DossierParDefaut().refus, c.impressions ? c.refus : "") << c.quoi;
+  }
+}
+
+// The printouts' folder: Veltaris/Impressions in the Documents folder that user-dirs.dirs gives
+// (XDG_DOCUMENTS_DIR), read under $XDG_CONFIG_HOME only when that is an absolute path, otherwise
+// under ~/.config; the folder taken only when it is an absolute path, "$HOME" standing for the
+// home of the data folder. The program starts in a folder where another user put a
+// .config/user-dirs.dirs that sends the printouts to a folder of theirs: with XDG_CONFIG_HOME
+// relative (".config") it changes nothing, and a print goes under the user's own home.
+TEST_F(DossierUtilisateur, DossierDesImpressions) {
+  const fs::path maison = utilisateur / "maison";
+  const fs::path depart = utilisateur / "départ";
+  const fs::path piege = utilisateur / "piège";
+  fs::create_directories(depart / ".config");
+  EcritContenu(depart / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + piege.string() + "\"\n");
+  const fs::path ailleurs = utilisateur / "ailleurs";
+  const struct {
+    const char* quoi;
+    std::optional<std::string> config;  // XDG_CONFIG_HOME
+    fs::path dossierConfig;             // where the user's own user-dirs.dirs is written
+    std::string userDirs;               // its text; empty: none
+    fs::path documents;
+  } cas[] = {
+      {"XDG_CONFIG_HOME relatif", ".config", maison / ".config", "", maison / "Documents"},
+      {"XDG_CONFIG_HOME relatif : ~/.config", ".config", maison / ".config",
+       "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n", maison / "Mes documents"},
+      {"~/.config, $HOME/…", std::nullopt, maison / ".config",
+       "# XDG_DOCUMENTS_DIR=\"/ailleurs\"\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+       "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n",
+       maison / "Mes documents"},
+      {"XDG_CONFIG_HOME absolu, chemin absolu", (maison / "config").string(), maison / "config",
+       "XDG_DOCUMENTS_DIR=\"" + ailleurs.string() + "\"\n", ailleurs},
+      {"chemin relatif ignoré", std::nullopt, maison / ".config",
+       "XDG_DOCUMENTS_DIR=\"Mes documents\"\n", maison / "Documents"},
+      {"la dernière ligne compte", std::nullopt, maison / ".config",
+       "XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n", maison / "b"},
+      {"$HOMEX n'est pas $HOME", std::nullopt, maison / ".config",
+       "XDG_DOCUMENTS_DIR=\"$HOMEX/a\"\n", maison / "Documents"},
+  };
+  const fs::path cwd = fs::current_path();
+  fs::current_path(depart);
+  home.Pose(maison.string());
+  for (const auto& c : cas) {
+    fs::remove_all(maison);
+    fs::create_directories(c.dossierConfig);
+    if (!c.userDirs.empty()) EcritContenu(c.dossierConfig / "user-dirs.dirs", c.userDirs);
+    xdgConfiguration.Pose(c.config);
+    EXPECT_EQ(DossierDocuments(), c.documents) << c.quoi;
+    EXPECT_EQ(ImprimantePDF::DossierParDefaut().chemin, c.documents / "Veltaris" / "Impressions")
+        << c.quoi;
+  }
+  // A print on the printer of the system's list, its folder made by the print.
+  fs::remove_all(maison);
+  fs::create_directory(maison);
+  xdgConfiguration.Pose(".config");
+  try {
+    ImprimantePDF pdf;
+    SurfaceImprimante page(pdf);
+    page.Print(QStringLiteral("Essai"));
+    page.Fin();
+    EXPECT_EQ(pdf.DernierFichier().parent_path(), maison / "Documents" / "Veltaris" / "Impressions");
+  } catch (const ErreurImprimante& e) {
+    ADD_FAILURE() << e.what();
+  }
+  fs::current_path(cwd);
+  EXPECT_FALSE(fs::exists(piege)) << "nothing made in the folder of the planted user-dirs.dirs";
 }
 
 // A file the program makes, and the folders it makes for it, get what the user's umask leaves of
@@ -445,18 +614,13 @@ TEST_F(DossierUtilisateur, DossierDeDonnees) {
 // (EcritureEntiere.GardeLesDroitsDuFichierRemplace). Three masks, so that neither a fixed mode nor
 // one mask's answer passes.
 TEST_F(DossierUtilisateur, FichiersNeufsSelonLUmask) {
-  const struct {
-    const char* quoi;
-    std::optional<ErreurFichier> (*ecrit)(const fs::path&, std::span<const std::uint8_t>);
-  } ecrivains[] = {{"EcritFichierEntier", EcritFichierEntier},
-                   {"RemplaceDebutFichier", RemplaceDebutFichier}};
   const auto Octal = [](mode_t m) {
     std::ostringstream o;
     o << std::oct << m;
     return o.str();
   };
   for (const mode_t masque : {mode_t{077}, mode_t{027}, mode_t{002}}) {
-    for (const auto& e : ecrivains) {
+    for (const auto& e : kEcrivains) {
       const std::string quoi = std::string(e.quoi) + ", umask 0" + Octal(masque);
       fs::remove_all(utilisateur / "Veltaris");
       const fs::path dossier = utilisateur / "Veltaris" / "Images et fichiers Pack 3";
@@ -556,12 +720,7 @@ TEST_F(DossierUtilisateur, LEcritureFaitLesDossiersDesFichiersDuProgramme) {
       {"hors des dossiers du programme", [] {}, utilisateur / "absent" / "f.dat",
        CauseErreurSysteme(ENOENT), {}},
   };
-  const struct {
-    const char* quoi;
-    std::optional<ErreurFichier> (*ecrit)(const fs::path&, std::span<const std::uint8_t>);
-  } ecrivains[] = {{"EcritFichierEntier", EcritFichierEntier},
-                   {"RemplaceDebutFichier", RemplaceDebutFichier}};
-  for (const auto& e : ecrivains) {
+  for (const auto& e : kEcrivains) {
     for (const Cas& c : cas) {
       const std::string quoi = std::string(e.quoi) + ", " + c.quoi;
       for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());

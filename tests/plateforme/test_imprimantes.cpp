@@ -6,6 +6,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <string>
@@ -29,6 +31,7 @@
 #include "plateforme/imprimantes.h"
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/noms_dossier.h"
 #include "tests/commun/limite_fichiers.h"
 #include "tests/commun/place_occupee.h"
 #include "tests/commun/processus_fils.h"
@@ -193,12 +196,38 @@ TEST(Imprimantes, ImprimantesParPosition) {
   EXPECT_EQ(NombreImprimantes(), 0);
   EXPECT_THROW(ImprimanteCourante(), ErreurImprimante);
 
-  // The system's list ends with the PDF printer, whose name shows where its files go.
+  // The system's list ends with the PDF printer of the user's printouts' folder.
   RetablitImprimantes();
   ASSERT_GE(NombreImprimantes(), 1);
-  QString dossier = QString::fromStdString(ImprimantePDF::DossierParDefaut().string());
-  dossier.replace(QDir::homePath(), QStringLiteral("~"));
-  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), "PDF : " + dossier);
+  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), ImprimantePDF().NomPeripherique());
+}
+
+// The PDF printer's name shows where its files go, the home written "~" (the home of the data
+// folder, not Qt's); without a folder, why in short.
+TEST(Imprimantes, NomDeLImprimantePDF) {
+  DossierTemporaire maison;
+  VariableEssai home("HOME", maison.Chemin().string());
+  const struct {
+    const char* quoi;
+    DossierSur dossier;
+    QString nom;
+  } cas[] = {
+      {"sous le dossier personnel", {maison / "Documents" / "Veltaris" / "Impressions", ""},
+       QStringLiteral("PDF\u00A0: ~/Documents/Veltaris/Impressions")},
+      {"le dossier personnel lui-même", {maison.Chemin(), ""}, QStringLiteral("PDF\u00A0: ~")},
+      {"ailleurs", {"/srv/impressions", ""}, QStringLiteral("PDF\u00A0: /srv/impressions")},
+      {"un nom qui commence comme le dossier personnel",
+       {maison.Chemin().string() + "-autre/Impressions", ""},
+       "PDF\u00A0: " + QString::fromStdString(maison.Chemin().string()) + "-autre/Impressions"},
+      {"sans dossier personnel", {"~/Documents/Veltaris/Impressions", kCauseSansDossierPersonnel},
+       QStringLiteral("PDF\u00A0: aucun dossier personnel")},
+      {"dossier peu sûr",
+       {"/tmp/Documents/Veltaris/Impressions",
+        std::string(kCauseDossierPeuSur) + "le dossier «\u00A0/tmp\u00A0» de HOME est ouvert en "
+                                           "écriture aux autres utilisateurs"},
+       QStringLiteral("PDF\u00A0: aucun dossier sûr")},
+  };
+  for (const auto& c : cas) EXPECT_EQ(ImprimantePDF(c.dossier).NomPeripherique(), c.nom) << c.quoi;
 }
 
 namespace {
@@ -214,16 +243,6 @@ void ImprimeTexte(Imprimante& imprimante, const QString& texte, int feuilles = 1
     page.Print(i == 0 ? texte : texte + QStringLiteral(" suite"));
   }
   page.Fin();
-}
-
-// The files of a folder, hidden ones included, sorted.
-std::vector<std::string> Fichiers(const std::filesystem::path& dossier) {
-  std::vector<std::string> noms;
-  std::error_code e;
-  for (const auto& f : std::filesystem::directory_iterator(dossier, e))
-    noms.push_back(f.path().filename().string());
-  std::sort(noms.begin(), noms.end());
-  return noms;
 }
 
 QString TextePage(const std::filesystem::path& pdf, int page) {
@@ -267,11 +286,11 @@ TEST_F(ImprimantePDFEssai, UnFichierParDocumentDansLOrdreImprime) {
     annulee.Annule();
   }
   ImprimeTexte(pdf, "Point");
-  EXPECT_TRUE(Fichiers(sortie).size() <= 1u);  // at most the run's file in the making
+  EXPECT_TRUE(NomsDans(sortie).size() <= 1u);  // at most the run's file in the making
   pdf.FinDocument();
 
   const std::string nom = "Passages au méridien 2026 " + Moment() + ".pdf";
-  ASSERT_EQ(Fichiers(sortie), std::vector<std::string>{nom});  // nothing else left behind
+  ASSERT_EQ(NomsDans(sortie), std::vector<std::string>{nom});  // nothing else left behind
   EXPECT_EQ(pdf.DernierFichier(), sortie / nom);
   ASSERT_EQ(NombrePages(sortie / nom), 4);
   EXPECT_EQ(TextePage(sortie / nom, 1), "Titre");
@@ -321,7 +340,7 @@ TEST_F(ImprimantePDFEssai, JamaisParDessusUnFichierExistant) {
   ImprimeTexte(pdf, "Clé");
   pdf.FinDocument();
   EXPECT_EQ(pdf.DernierFichier(), sortie / ("Etoile a-b-c-d-e-f-g-h; Véga " + moment + ".pdf"));
-  EXPECT_EQ(Fichiers(sortie).size(), anciens.size() + 6);
+  EXPECT_EQ(NomsDans(sortie).size(), anciens.size() + 6);
 }
 
 TEST_F(ImprimantePDFEssai, DocumentDansUnDocument) {
@@ -355,7 +374,7 @@ TEST_F(ImprimantePDFEssai, DocumentAbandonneNeLaisseAucunFichier) {
   const std::string essai = "Page de test " + Moment() + ".pdf";
   pdf.AbandonneDocument();
   EXPECT_FALSE(pdf.DocumentOuvert());
-  EXPECT_EQ(Fichiers(sortie), std::vector<std::string>{essai}) << "no hidden file either";
+  EXPECT_EQ(NomsDans(sortie), std::vector<std::string>{essai}) << "no hidden file either";
   EXPECT_EQ(pdf.DernierFichier(), sortie / essai);
 
   pdf.DebutDocument("Tables de Bataille");
@@ -363,13 +382,13 @@ TEST_F(ImprimantePDFEssai, DocumentAbandonneNeLaisseAucunFichier) {
   ImprimeTexte(pdf, "Page 1");
   pdf.FinDocument();
   const std::string bataille = "Tables de Bataille " + Moment() + ".pdf";
-  EXPECT_EQ(Fichiers(sortie), (std::vector<std::string>{essai, bataille}));
+  EXPECT_EQ(NomsDans(sortie), (std::vector<std::string>{essai, bataille}));
   EXPECT_EQ(NombrePages(sortie / bataille), 2);
   // Given up before any sheet: nothing, and no run left open.
   pdf.DebutDocument("Phases de la Lune 2026");
   pdf.AbandonneDocument();
   EXPECT_FALSE(pdf.DocumentOuvert());
-  EXPECT_EQ(Fichiers(sortie).size(), 2u);
+  EXPECT_EQ(NomsDans(sortie).size(), 2u);
 }
 
 TEST_F(ImprimantePDFEssai, BordNonImprimableDUneImprimanteLaser) {
@@ -417,7 +436,7 @@ TEST_F(ImprimantePDFEssai, LimiteDeTailleRienNEstGarde) {
     }
   }
   EXPECT_FALSE(pdf.DocumentOuvert());
-  EXPECT_TRUE(Fichiers(sortie).empty());  // no partial PDF, no file in the making
+  EXPECT_TRUE(NomsDans(sortie).empty());  // no partial PDF, no file in the making
   EXPECT_TRUE(pdf.DernierFichier().empty());
 
   // The next run, with room again, is written whole.
@@ -449,26 +468,57 @@ TEST_F(ImprimantePDFEssai, DisqueReellementPlein) {
   if (pdf.DocumentOuvert()) {
     EXPECT_NO_THROW(pdf.FinDocument());
   }
-  EXPECT_EQ(Fichiers(sortie), std::vector<std::string>{"bourrage"});
+  EXPECT_EQ(NomsDans(sortie), std::vector<std::string>{"bourrage"});
   EXPECT_TRUE(pdf.DernierFichier().empty());
 }
 
+// What stands in the way of the printouts' folder is named, the folder it stands at, by the
+// folder making of the whole-file writes: a FIFO or a link is not called a file, and a link that
+// leads nowhere is not made into the folder it names. Nothing is made.
 TEST_F(ImprimantePDFEssai, DossierImpossibleNomme) {
-  // A file stands where the folder should be.
-  EcritContenu(dossier / "Fichier", "x");
-  const auto impossible = dossier / "Fichier" / "Impressions";
-  ImprimantePDF pdf(impossible);
-  EXPECT_TRUE(pdf.NomPeripherique().endsWith(QString::fromStdString(impossible.string())));
-  pdf.DebutDocument("Phases de la Lune 2026");
-  try {
-    ImprimeTexte(pdf, "Lune");
-    ADD_FAILURE() << "no error";
-  } catch (const ErreurEcriture& e) {
-    EXPECT_EQ(std::string(e.what()), "Le dossier des impressions «\u00A0" + impossible.string() +
-                                         "\u00A0» ne peut pas être créé\u00A0: un fichier porte déjà le "
-                                         "nom d'un des dossiers du chemin.");
+  const struct {
+    const char* quoi;
+    std::function<void(const std::filesystem::path&)> pose;  // at `chose`
+    std::string cause;
+  } cas[] = {
+      {"fichier", [](const auto& p) { EcritContenu(p, "x"); }, CauseErreurSysteme(EEXIST)},
+      {"FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, kCausePasUnDossier},
+      {"lien vers un fichier",
+       [&](const auto& p) {
+         EcritContenu(dossier / "fichier", "x");
+         std::filesystem::create_symlink(dossier / "fichier", p);
+       },
+       kCausePasUnDossier},
+      {"lien qui ne mène nulle part",
+       [&](const auto& p) { std::filesystem::create_symlink(dossier / "nulle part", p); },
+       kCauseLienSansBout},
+  };
+  for (const auto& c : cas) {
+    for (const bool auDessus : {false, true}) {
+      const std::string quoi = std::string(c.quoi) + (auDessus ? ", au-dessus" : ", à sa place");
+      for (const auto& f : std::filesystem::directory_iterator(dossier.Chemin()))
+        std::filesystem::remove_all(f.path());
+      const auto chose = dossier / "Chose";
+      c.pose(chose);
+      const auto impressions = auDessus ? chose / "Veltaris" / "Impressions" : chose;
+      const auto avant = NomsDans(dossier.Chemin(), Parcours::Arbre);
+      ImprimantePDF pdf(impressions);
+      EXPECT_TRUE(pdf.NomPeripherique().endsWith(QString::fromStdString(impressions.string())));
+      pdf.DebutDocument("Phases de la Lune 2026");
+      try {
+        ImprimeTexte(pdf, "Lune");
+        ADD_FAILURE() << quoi << " : no error";
+      } catch (const ErreurEcriture& e) {
+        EXPECT_EQ(std::string(e.what()), "Le fichier PDF ne peut pas être créé dans le dossier «\u00A0" +
+                                             impressions.string() + "\u00A0»\u00A0: le dossier «\u00A0" +
+                                             chose.string() + "\u00A0» ne peut pas être créé\u00A0: " +
+                                             c.cause + ".")
+            << quoi;
+      }
+      EXPECT_NO_THROW(pdf.FinDocument());
+      EXPECT_EQ(NomsDans(dossier.Chemin(), Parcours::Arbre), avant) << quoi << " : something made";
+    }
   }
-  EXPECT_NO_THROW(pdf.FinDocument());
 }
 
 namespace {
@@ -514,7 +564,7 @@ std::string ImprimeACoteDe(std::span<const CasPlaceOccupee> places, const std::f
     if (pdf.DernierFichier() != sortie / second) return "nommé " + pdf.DernierFichier().string();
     std::vector<std::string> attendus = {premier, second};
     std::sort(attendus.begin(), attendus.end());
-    if (Fichiers(sortie) != attendus) return "autre chose laissé";
+    if (NomsDans(sortie) != attendus) return "autre chose laissé";
     return "";
   };
   std::string fautes;

@@ -51,6 +51,7 @@
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/pages_pdf.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/noms_dossier.h"
 #include "tests/commun/processus_fils.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/principal/outils_fenetres.h"
@@ -100,13 +101,15 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
 
   fs::permissions(Installee(), fs::perms::none);
   fs::permissions(programme.Chemin(), fs::perms::all);
-  // The user's data folder is there, open to the child's user: only the program keeps it empty.
+  // The user's data folder is there, the child's user's own: only the program keeps it empty.
+  const uid_t autre = ::geteuid() == 0 ? 65534 : ::geteuid();
   fs::create_directory(utilisateur / "Veltaris");
-  fs::permissions(utilisateur.Chemin(), fs::perms::all);
-  fs::permissions(utilisateur / "Veltaris", fs::perms::all);
+  for (const fs::path& d : {utilisateur.Chemin(), utilisateur / "Veltaris"})
+    ASSERT_EQ(::chown(d.c_str(), autre, autre), 0);
   const auto travail = [&]() -> std::string {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+    if (::geteuid() == 0 && (::setgid(autre) != 0 || ::setuid(autre) != 0))
       return "changement d'utilisateur impossible";
+    if (!plateforme::DossierDonneesUtilisateur()) return "pas de dossier de données";
     std::string fautes;
     const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
 
@@ -445,33 +448,23 @@ ContenusFichiers Contenus(float latitude, float margeGauche,
           Texte(CodeCorrectionsTT(observations)), latitude, margeGauche};
 }
 
-// Every path under a folder, its kind, and where a link leads: what a test compares before and
-// after.
-std::vector<std::string> Arbre(const fs::path& racine) {
-  std::vector<std::string> arbre;
-  for (const auto& f : fs::recursive_directory_iterator(racine)) {
-    std::string ligne = f.path().lexically_relative(racine).string();
-    if (f.is_symlink()) ligne += " -> " + fs::read_symlink(f.path()).string();
-    else if (f.is_directory()) ligne += "/";
-    arbre.push_back(ligne);
-  }
-  std::sort(arbre.begin(), arbre.end());
-  return arbre;
-}
-
 }  // namespace
 
-// Started without a home folder of its own (HOME unset, empty or relative: a service, a cron
-// job, `env -u HOME`) from /tmp, where another user has made the program's data folder first and
-// linked each of its files to a file of the user's (here, /tmp/.local/share/Veltaris/… leading to
-// /tmp/victime/…; a /tmp of the test's own is mounted over /tmp in the child). The home is the
-// account's from the password database: nobody's (/nonexistent) cannot be made, so the installed
-// files are read in place and a change is refused with that cause; an account without an entry
-// has no data folder at all, and the cause says so. Either way no file of the user's is read or
-// written, and the data folder, when there is one, has no folder above it that every user can
-// write (the planting needs one: a folder whose permissions let others make names in it, sticky
-// or not, since the program's folder is new there).
-TEST_F(InstallationLectureSeule, SansDossierPersonnelRienNeVientDeTmp) {
+// Another user has made the program's data folder first, where they could, and linked each of
+// its files to a file of the user's (/tmp/.local/share/Veltaris/… leading to /tmp/victime/…; a
+// /tmp of the test's own is mounted over /tmp in the child, which runs as the user). The program
+// is started from /tmp:
+// - without a home folder of its own (HOME unset, empty or relative: a service, a cron job,
+//   `env -u HOME`): the home is the account's from the password database; nobody's
+//   (/nonexistent) cannot be made, so the installed files are read in place and a change is
+//   refused with that cause; an account without an entry has no data folder at all;
+// - with HOME /tmp itself (a folder every user can write, sticky), or a link of the other user's
+//   to a folder of theirs, open to all or closed (the data folder made there beforehand, with
+//   the links): no data folder, the cause naming that folder and why.
+// Either way no file of the user's is read or written, nothing is made or moved in /tmp, the
+// printouts are refused where there is no data folder, and a data folder that is used has no
+// folder above it that every user can write.
+TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to run the program as other users";
   if (!RefusEspaceDeMontage().empty()) {
     if (DroitDeMonter()) FAIL() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
@@ -481,57 +474,83 @@ TEST_F(InstallationLectureSeule, SansDossierPersonnelRienNeVientDeTmp) {
   ASSERT_TRUE(personne && std::string(personne->pw_dir) == "/nonexistent") << "Debian's nobody";
   uid_t sansEntree = 64000;
   while (::getpwuid(sansEntree)) ++sansEntree;
+  uid_t autre = sansEntree + 1;  // the one who plants
+  while (::getpwuid(autre)) ++autre;
   const auto installes = Contenus(47.5f, 11.0f, CorrectionsTTInstallees());
   const auto siens = Contenus(-12.25f, 22.0f, {{2030.0, 99.0}});
 
-  const struct {
-    const char* quoi;
-    uid_t uid;
-    std::optional<fs::path> dossier;  // the user's data folder, std::nullopt: none
-    std::string cause;                   // why a change is refused
-  } comptes[] = {
-      {"nobody", 65534, fs::path("/nonexistent") / ".local" / "share" / "Veltaris",
-       "le dossier «\u00A0/nonexistent\u00A0» ne peut pas être créé\u00A0: accès refusé"},
-      {"compte sans entrée", sansEntree, std::nullopt, plateforme::kCauseSansDossierPersonnel},
+  const std::string nonexistent =
+      "le dossier «\u00A0/nonexistent\u00A0» ne peut pas être créé\u00A0: accès refusé";
+  const std::string tmpOuvert = std::string(plateforme::kCauseDossierPeuSur) +
+                                "le dossier «\u00A0/tmp\u00A0» de HOME est ouvert en écriture aux "
+                                "autres utilisateurs";
+  const auto aLAutre = [](const char* dossier) {
+    return std::string(plateforme::kCauseDossierPeuSur) + "le dossier «\u00A0" + dossier +
+           "\u00A0» de HOME appartient à un autre utilisateur";
   };
   const struct {
     const char* quoi;
+    uid_t uid;
     std::optional<std::string> home;
-  } maisons[] = {{"HOME absent", std::nullopt}, {"HOME vide", ""}, {"HOME relatif", "."}};
+    fs::path dossier;    // the user's data folder, or where it would be
+    std::string refus;   // why there is none; empty: there is one
+    std::string cause;   // why a change is refused
+  } cas[] = {
+      {"nobody, HOME absent", 65534, std::nullopt, "/nonexistent/.local/share/Veltaris", "", nonexistent},
+      {"nobody, HOME vide", 65534, "", "/nonexistent/.local/share/Veltaris", "", nonexistent},
+      {"nobody, HOME relatif", 65534, ".", "/nonexistent/.local/share/Veltaris", "", nonexistent},
+      {"compte sans entrée, HOME absent", sansEntree, std::nullopt, "~/.local/share/Veltaris",
+       plateforme::kCauseSansDossierPersonnel, plateforme::kCauseSansDossierPersonnel},
+      {"compte sans entrée, HOME vide", sansEntree, "", "~/.local/share/Veltaris",
+       plateforme::kCauseSansDossierPersonnel, plateforme::kCauseSansDossierPersonnel},
+      {"compte sans entrée, HOME relatif", sansEntree, ".", "~/.local/share/Veltaris",
+       plateforme::kCauseSansDossierPersonnel, plateforme::kCauseSansDossierPersonnel},
+      {"HOME /tmp, à tous (1777)", 65534, "/tmp", "/tmp/.local/share/Veltaris", tmpOuvert, tmpOuvert},
+      {"HOME lien d'un autre vers son dossier à tous (777)", 65534, "/tmp/lien-ouvert",
+       "/tmp/lien-ouvert/.local/share/Veltaris", aLAutre("/tmp/ouvert"), aLAutre("/tmp/ouvert")},
+      {"HOME lien d'un autre vers son dossier fermé (755)", 65534, "/tmp/lien-ferme",
+       "/tmp/lien-ferme/.local/share/Veltaris", aLAutre("/tmp/ferme"), aLAutre("/tmp/ferme")},
+  };
 
-  for (const auto& compte : comptes) {
-    for (const auto& maison : maisons) {
-      const std::string cas = std::string(compte.quoi) + ", " + maison.quoi;
-      // The test's /tmp, as /tmp is: anyone makes names in it.
-      DossierTemporaire tmp;
-      fs::permissions(tmp.Chemin(), fs::perms::all | fs::perms::sticky_bit);
-      const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                           fs::perms::others_read | fs::perms::others_exec;
-      const fs::path programme = tmp / "programme";
-      for (const char* d : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
-        fs::create_directories(programme / d);
-      EcritContenu(programme / "CorrectionsTT.dat", installes.liste);
-      EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", installes.exercice);
-      EcritContenu(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat",
-                   installes.parametres);
-      for (const auto& f : fs::recursive_directory_iterator(programme))
-        fs::permissions(f.path(), f.is_directory() ? lisible : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-      fs::permissions(programme, lisible);
-      // The user's own files, the user's alone.
-      const fs::path victime = tmp / "victime";
-      fs::create_directory(victime);
-      const std::pair<const char*, const std::string*> fichiers[] = {
-          {"Pratique.dat", &siens.exercice}, {"CorrectionsTT.dat", &siens.liste},
-          {"Paramètres.dat", &siens.parametres}, {"Temp.dat", &siens.exercice}};
-      for (const auto& [nom, contenu] : fichiers) {
-        EcritContenu(victime / nom, *contenu);
-        ASSERT_EQ(::chown((victime / nom).c_str(), compte.uid, compte.uid), 0);
-        fs::permissions(victime / nom, fs::perms::owner_read | fs::perms::owner_write);
-      }
-      ASSERT_EQ(::chown(victime.c_str(), compte.uid, compte.uid), 0);
-      fs::permissions(victime, fs::perms::owner_all);
-      // The program's data folder, made first by another user, its files linked to the user's.
-      const fs::path piege = tmp / ".local" / "share" / "Veltaris";
+  for (const auto& c : cas) {
+    // The test's /tmp, as /tmp is: anyone makes names in it.
+    DossierTemporaire tmp;
+    fs::permissions(tmp.Chemin(), fs::perms::all | fs::perms::sticky_bit);
+    const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+    const fs::path programme = tmp / "programme";
+    for (const char* d : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
+      fs::create_directories(programme / d);
+    EcritContenu(programme / "CorrectionsTT.dat", installes.liste);
+    EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", installes.exercice);
+    EcritContenu(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat",
+                 installes.parametres);
+    for (const auto& f : fs::recursive_directory_iterator(programme))
+      fs::permissions(f.path(), f.is_directory() ? lisible : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(programme, lisible);
+    // The user's own files, the user's alone.
+    const fs::path victime = tmp / "victime";
+    fs::create_directory(victime);
+    const std::pair<const char*, const std::string*> fichiers[] = {
+        {"Pratique.dat", &siens.exercice}, {"CorrectionsTT.dat", &siens.liste},
+        {"Paramètres.dat", &siens.parametres}, {"Temp.dat", &siens.exercice}};
+    for (const auto& [nom, contenu] : fichiers) {
+      EcritContenu(victime / nom, *contenu);
+      ASSERT_EQ(::chown((victime / nom).c_str(), c.uid, c.uid), 0);
+      fs::permissions(victime / nom, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ASSERT_EQ(::chown(victime.c_str(), c.uid, c.uid), 0);
+    fs::permissions(victime, fs::perms::owner_all);
+    // The other user's folders, and the links to them that they give as a home.
+    for (const auto& [nom, mode] : {std::pair{"ouvert", fs::perms::all}, std::pair{"ferme", lisible}}) {
+      fs::create_directory(tmp / nom);
+      fs::permissions(tmp / nom, mode);
+      fs::create_symlink(std::string("/tmp/") + nom, tmp / (std::string("lien-") + nom));
+    }
+    // The program's data folder, made first by the other user in each, its files linked to the
+    // user's, and the printouts' folder beside it.
+    for (const fs::path& maison : {tmp.Chemin(), tmp / "ouvert", tmp / "ferme"}) {
+      const fs::path piege = maison / ".local" / "share" / "Veltaris";
       for (const char* d : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
         fs::create_directories(piege / d);
       fs::create_symlink("/tmp/victime/Pratique.dat", piege / "Images et fichiers Pack 3" / "Pratique.dat");
@@ -539,81 +558,90 @@ TEST_F(InstallationLectureSeule, SansDossierPersonnelRienNeVientDeTmp) {
       fs::create_symlink("/tmp/victime/Paramètres.dat",
                          piege / "Images et fichiers Pack 1" / "Paramètres d'impression.dat");
       fs::create_symlink("/tmp/victime/Temp.dat", piege / "Temp.dat");
-      const auto avant = Arbre(tmp.Chemin());
-
-      const auto travail = [&]() -> std::string {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(tmp.Chemin().c_str(), "/tmp", nullptr, MS_BIND, nullptr) != 0)
-          return std::string("/tmp du test impossible à monter\u00A0: ") + std::strerror(errno);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(compte.uid) != 0 || ::setuid(compte.uid) != 0)
-          return "changement d'utilisateur impossible";
-        if (::chdir("/tmp") != 0) return "chdir impossible";
-        ::unsetenv("XDG_DATA_HOME");
-        if (maison.home) ::setenv("HOME", maison.home->c_str(), 1);
-        else ::unsetenv("HOME");
-        plateforme::FixeDossierProgramme(fs::path("/tmp/programme"));
-        OublieCorrectionsTT();
-        std::string fautes;
-        const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
-        const auto refus = [&](const std::string& quoi, const std::optional<plateforme::ErreurFichier>& e) {
-          if (!e) faute(quoi + "\u00A0: pas refusé");
-          else if (e->cause != compte.cause) faute(quoi + "\u00A0: «\u00A0" + e->cause + "\u00A0»");
-        };
-
-        // The data folder, and the folders above it.
-        const auto dossier = plateforme::DossierDonneesUtilisateur();
-        if (dossier != compte.dossier)
-          faute("dossier de données\u00A0: " + (dossier ? dossier->string() : std::string("aucun")));
-        for (fs::path p = dossier ? *dossier : fs::path(); !p.empty(); p = p.parent_path()) {
-          struct stat etat {};
-          if (::stat(p.c_str(), &etat) == 0 && (etat.st_mode & S_IWOTH))
-            faute("«\u00A0" + p.string() + "\u00A0» est ouvert à tous en écriture");
-          if (p == p.parent_path()) break;
-        }
-
-        auto b = std::make_unique<Définitions>();
-        refus("lecture de l'exercice", LitEnregistrementExercice(*b));
-        if (b->LatitudeEstimee != installes.latitude)
-          faute("latitude de l'exercice lue\u00A0: " + std::to_string(b->LatitudeEstimee));
-        refus("enregistrement de l'exercice", EcritEnregistrementExercice(*b));
-
-        const auto liste = LectureCorrectionsTTCourante();
-        if (!liste) faute("liste illisible\u00A0: " + liste.Erreur().message);
-        else if (Texte(CodeCorrectionsTT(liste->lecture->observations)) != installes.liste)
-          faute("liste lue\u00A0: " + std::to_string(liste->lecture->observations.size()) + " observations");
-        const auto ajout = AjouteObservationTT(d, 2027, 7, "38");
-        if (ajout.Reussi() || ajout.message.find("(" + compte.cause + ")") == std::string::npos)
-          faute("ajout d'une observation\u00A0: " + ajout.message);
-
-        // Not read in place (as when the folder cannot be made): the defaults, not the user's.
-        if (LitParametresImpression(*b) && b->MargeGauche == siens.margeGauche)
-          faute("paramètres d'impression de l'utilisateur lus");
-        refus("paramètres d'impression", EnregistreParametresImpression(*b));
-        refus("fichier de travail", demarrage::VideFichierTemp());
-
-        // The printouts go under the same home, or nowhere: never under /tmp.
-        const fs::path impressions = plateforme::ImprimantePDF::DossierParDefaut();
-        if (impressions != (compte.dossier ? fs::path("/nonexistent/Documents/Veltaris/Impressions")
-                                           : fs::path()))
-          faute("dossier des impressions\u00A0: «\u00A0" + impressions.string() + "\u00A0»");
-        try {
-          plateforme::ImprimantePDF pdf;
-          plateforme::SurfaceImprimante page(pdf);
-          page.Print(QStringLiteral("Essai"));
-          page.Fin();
-          faute("impression PDF\u00A0: pas refusée");
-        } catch (const plateforme::ErreurEcriture& e) {
-          if (!compte.dossier && std::string(e.what()).find(plateforme::kCauseSansDossierPersonnel) ==
-                                     std::string::npos)
-            faute(std::string("impression PDF\u00A0: ") + e.what());
-        }
-        return fautes;
-      };
-      EXPECT_EQ(DansUnProcessusFils(travail), "") << cas;
-      for (const auto& [nom, contenu] : fichiers)
-        EXPECT_TRUE(ContenuFichier(victime / nom) == *contenu) << cas << "\u00A0: " << nom << " written";
-      EXPECT_EQ(Arbre(tmp.Chemin()), avant) << cas << "\u00A0: something made or moved in /tmp";
+      fs::create_directories(maison / "Documents" / "Veltaris" / "Impressions");
+      if (maison == tmp.Chemin()) continue;
+      for (const auto& f : fs::recursive_directory_iterator(maison))
+        ASSERT_EQ(::lchown(f.path().c_str(), autre, autre), 0);
     }
+    for (const char* nom : {"ouvert", "ferme", "lien-ouvert", "lien-ferme"})
+      ASSERT_EQ(::lchown((tmp / nom).c_str(), autre, autre), 0);
+    const auto avant = NomsDans(tmp.Chemin(), Parcours::Arbre);
+
+    const auto travail = [&]() -> std::string {
+      if (::unshare(CLONE_NEWNS) != 0 ||
+          ::mount(tmp.Chemin().c_str(), "/tmp", nullptr, MS_BIND, nullptr) != 0)
+        return std::string("/tmp du test impossible à monter\u00A0: ") + std::strerror(errno);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(c.uid) != 0 || ::setuid(c.uid) != 0)
+        return "changement d'utilisateur impossible";
+      if (::chdir("/tmp") != 0) return "chdir impossible";
+      for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) ::unsetenv(variable);
+      if (c.home) ::setenv("HOME", c.home->c_str(), 1);
+      else ::unsetenv("HOME");
+      plateforme::FixeDossierProgramme(fs::path("/tmp/programme"));
+      OublieCorrectionsTT();
+      std::string fautes;
+      const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
+      const auto refus = [&](const std::string& quoi, const std::optional<plateforme::ErreurFichier>& e) {
+        if (!e) faute(quoi + "\u00A0: pas refusé");
+        else if (e->cause != c.cause) faute(quoi + "\u00A0: «\u00A0" + e->cause + "\u00A0»");
+      };
+
+      // The data folder, and the folders above it.
+      const auto dossier = plateforme::DossierDonneesUtilisateur();
+      if (dossier.chemin != c.dossier || dossier.refus != c.refus)
+        faute("dossier de données\u00A0: «\u00A0" + dossier.chemin.string() + "\u00A0» (" +
+              dossier.refus + ")");
+      for (fs::path p = dossier ? *dossier : fs::path(); !p.empty(); p = p.parent_path()) {
+        struct stat etat {};
+        if (::stat(p.c_str(), &etat) == 0 && (etat.st_mode & S_IWOTH))
+          faute("«\u00A0" + p.string() + "\u00A0» est ouvert à tous en écriture");
+        if (p == p.parent_path()) break;
+      }
+
+      auto b = std::make_unique<Définitions>();
+      refus("lecture de l'exercice", LitEnregistrementExercice(*b));
+      if (b->LatitudeEstimee != installes.latitude)
+        faute("latitude de l'exercice lue\u00A0: " + std::to_string(b->LatitudeEstimee));
+      refus("enregistrement de l'exercice", EcritEnregistrementExercice(*b));
+
+      const auto liste = LectureCorrectionsTTCourante();
+      if (!liste) faute("liste illisible\u00A0: " + liste.Erreur().message);
+      else if (Texte(CodeCorrectionsTT(liste->lecture->observations)) != installes.liste)
+        faute("liste lue\u00A0: " + std::to_string(liste->lecture->observations.size()) + " observations");
+      const auto ajout = AjouteObservationTT(d, 2027, 7, "38");
+      if (ajout.Reussi() || ajout.message.find("(" + c.cause + ")") == std::string::npos)
+        faute("ajout d'une observation\u00A0: " + ajout.message);
+
+      // Not read in place (as when the folder cannot be made): the defaults, not the user's.
+      if (LitParametresImpression(*b) && b->MargeGauche == siens.margeGauche)
+        faute("paramètres d'impression de l'utilisateur lus");
+      refus("paramètres d'impression", EnregistreParametresImpression(*b));
+      refus("fichier de travail", demarrage::VideFichierTemp());
+
+      // The printouts go under the same home, or nowhere: never under /tmp. Refused with the
+      // data folder's cause where there is no data folder.
+      const auto impressions = plateforme::ImprimantePDF::DossierParDefaut();
+      const fs::path attendues = c.dossier.parent_path().parent_path().parent_path() / "Documents" /
+                                 "Veltaris" / "Impressions";
+      if (impressions.chemin != attendues || impressions.refus != c.refus)
+        faute("dossier des impressions\u00A0: «\u00A0" + impressions.chemin.string() + "\u00A0» (" +
+              impressions.refus + ")");
+      try {
+        plateforme::ImprimantePDF pdf;
+        plateforme::SurfaceImprimante page(pdf);
+        page.Print(QStringLiteral("Essai"));
+        page.Fin();
+        faute("impression PDF\u00A0: pas refusée");
+      } catch (const plateforme::ErreurEcriture& e) {
+        if (!c.refus.empty() && std::string(e.what()) != "Le fichier PDF ne peut pas être créé\u00A0: " + c.refus + ".")
+          faute(std::string("impression PDF\u00A0: ") + e.what());
+      }
+      return fautes;
+    };
+    EXPECT_EQ(DansUnProcessusFils(travail), "") << c.quoi;
+    for (const auto& [nom, contenu] : fichiers)
+      EXPECT_TRUE(ContenuFichier(victime / nom) == *contenu) << c.quoi << "\u00A0: " << nom << " written";
+    EXPECT_EQ(NomsDans(tmp.Chemin(), Parcours::Arbre), avant) << c.quoi << "\u00A0: something made or moved in /tmp";
   }
 }
 

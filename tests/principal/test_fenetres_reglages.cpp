@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -528,6 +529,44 @@ TEST_F(Reglages, SelectionSansImprimante) {
   EXPECT_EQ(s.Manque(), "");
   EXPECT_EQ(d.ImprimanteConfiguree, FAUX);
   EXPECT_EQ(Fichier().size(), 0u);
+}
+
+// The PDF printer's name in the printer boxes: a long folder keeps the name's head and both ends
+// of the folder, shortened in its middle to fit the box (never cut at both sides, as a centred
+// text is); a printer without a folder says why. The selection window's two boxes and the test
+// panel's.
+TEST_F(Reglages, NomDeLImprimantePDFEntierDansLesBoites) {
+  const std::filesystem::path long_ = "/srv/partage des documents de bord/navigateur principal/"
+                                      "Documents/Veltaris/Impressions";
+  InstalleImprimantes({std::make_shared<ImprimantePDF>(long_),
+                       std::make_shared<ImprimantePDF>(DossierSur{
+                           "~/Documents/Veltaris/Impressions", kCauseSansDossierPersonnel})});
+  ConfigureA4();
+  const auto tientEntier = [](QWidget& w, const char* nom) -> std::string {
+    auto* boite = Trouve(w, nom);
+    const QString t = Texte(w, nom);
+    std::string fautes;
+    if (!t.startsWith(QStringLiteral("PDF\u00A0: /srv/")) || !t.endsWith(QStringLiteral("/Impressions")) ||
+        !t.contains(u'…'))
+      fautes += std::string(nom) + " : « " + t.toStdString() + " »\n";
+    if (QFontMetrics(boite->font()).horizontalAdvance(t) > boite->contentsRect().width())
+      fautes += std::string(nom) + " : plus large que sa boîte\n";
+    return fautes;
+  };
+  ScenarioVerifie s;
+  s.Remplit([&](QWidget& w) {
+    EXPECT_EQ(tientEntier(w, "Label2") + tientEntier(w, "Label4"), "");
+    ChoisitLigne(w, 1);
+    EXPECT_EQ(Texte(w, "Label4"), "PDF\u00A0: aucun dossier personnel");
+    Clique(w, "Command2");
+  });
+  s.Remplit([&](QWidget& w) {
+    EXPECT_EQ(tientEntier(w, "ControleNumeroImprimante"), "");
+    Clique(w, "Command2");
+  });
+  OuvreMenuSelectionImprimante(d, &proprietaire);
+  OuvreMenuTestImpression(d, &proprietaire);
+  EXPECT_EQ(s.Manque(), "");
 }
 
 // ---------------------------------------------------------------------------------------------

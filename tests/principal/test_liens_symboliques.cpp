@@ -1,8 +1,12 @@
 // A file the program writes (exercise record, print settings, leap-second list, work file) may be
 // a symbolic link to a file kept elsewhere: the write replaces the file the link names, whole, and
 // the link stays a link to it. What is not a regular file, there or at the end of the links, is
-// never replaced nor written through: the write is refused with its cause.
+// never replaced nor written through: the write is refused with its cause; nor is a file that its
+// owner protected.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "astronomie/corrections_tt.h"
@@ -19,19 +24,14 @@
 #include "principal/demarrage.h"
 #include "saisie/enregistrement_exercice.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/noms_dossier.h"
 #include "tests/commun/place_occupee.h"
+#include "tests/commun/processus_fils.h"
 #include "tests/commun/temoin_dossier.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Noms(const fs::path& dossier) {
-  std::vector<std::string> noms;
-  for (const auto& f : fs::directory_iterator(dossier)) noms.push_back(f.path().filename());
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
 
 std::string Texte(const plateforme::Octets& o) { return std::string(o.begin(), o.end()); }
 
@@ -88,12 +88,12 @@ TEST(LiensSymboliques, LEcritureVaALaCibleEtGardeLeLien) {
     std::error_code pasUnLien;  // a plain file in the link's place: said, and the next case runs
     EXPECT_EQ(fs::read_symlink(lien, pasUnLien), pointe) << c.quoi;
     EXPECT_EQ(ContenuFichier(cible), c.attendu()) << c.quoi << ": the target holds the new data";
-    EXPECT_EQ(Noms(lien.parent_path()), std::vector<std::string>{lien.filename()})
+    EXPECT_EQ(NomsDans(lien.parent_path()), std::vector<std::string>{lien.filename()})
         << c.quoi << ": nothing left beside the link";
     const std::vector<std::string> attendus =
         c.lien == Cas::Chaine ? std::vector<std::string>{cible.filename(), "relais.dat"}
                               : std::vector<std::string>{cible.filename()};
-    EXPECT_EQ(Noms(ailleurs.Chemin()), attendus) << c.quoi << ": nothing left beside the target";
+    EXPECT_EQ(NomsDans(ailleurs.Chemin()), attendus) << c.quoi << ": nothing left beside the target";
   }
 }
 
@@ -106,10 +106,30 @@ TEST(LiensSymboliques, UneBoucleDeLiensEstSignalee) {
   ASSERT_TRUE(erreur);
   EXPECT_NE(erreur->message.find("(trop de liens symboliques)"), std::string::npos) << erreur->message;
   EXPECT_EQ(fs::read_symlink(lien), fs::path("CorrectionsTT.dat"));
-  EXPECT_EQ(Noms(programme.Chemin()), std::vector<std::string>{"CorrectionsTT.dat"});
+  EXPECT_EQ(NomsDans(programme.Chemin()), std::vector<std::string>{"CorrectionsTT.dat"});
 }
 
 namespace {
+
+// Every writer of a file of the program, writing what `d` holds.
+struct Ecrivain {
+  const char* quoi;
+  const char* chemin;  // as the program names the file
+  std::function<std::optional<plateforme::ErreurFichier>()> ecrit;
+};
+std::vector<Ecrivain> Ecrivains(Définitions& d) {
+  return {
+      {"enregistrement de l'exercice", "\\Images et fichiers Pack 3\\Pratique.dat",
+       [&] { return EcritEnregistrementExercice(d); }},
+      {"paramètres d'impression", FichierParametresImpression,
+       [&] { return EnregistreParametresImpression(d); }},
+      {"paramètres d'impression effacés", FichierParametresImpression,
+       [] { return EffaceParametresImpression(); }},
+      {"secondes intercalaires", kFichierCorrectionsTT,
+       [] { return EcritCorrectionsTT({{2017.000732421875, 37}}); }},
+      {"fichier de travail", demarrage::kFichierTemp, [] { return demarrage::VideFichierTemp(); }},
+  };
+}
 
 // Every writer of a file of the program, with a FIFO, a device, a socket or a folder (or a link
 // to one) at the file's place, in a writable program folder and in a read-only installation
@@ -120,25 +140,9 @@ std::string RienParDessusCeQuiNEstPasUnFichier(std::span<const CasPlaceOccupee> 
   auto bloc = std::make_unique<Définitions>();
   Définitions& d = *bloc;
   d.CodeFormatPapier = 9;
-  struct Ecrivain {
-    const char* quoi;
-    const char* chemin;  // as the program names the file
-    std::function<std::optional<plateforme::ErreurFichier>()> ecrit;
-  };
-  const Ecrivain ecrivains[] = {
-      {"enregistrement de l'exercice", "\\Images et fichiers Pack 3\\Pratique.dat",
-       [&] { return EcritEnregistrementExercice(d); }},
-      {"paramètres d'impression", FichierParametresImpression,
-       [&] { return EnregistreParametresImpression(d); }},
-      {"paramètres d'impression effacés", FichierParametresImpression,
-       [&] { return EffaceParametresImpression(); }},
-      {"secondes intercalaires", kFichierCorrectionsTT,
-       [&] { return EcritCorrectionsTT({{2017.000732421875, 37}}); }},
-      {"fichier de travail", demarrage::kFichierTemp, [&] { return demarrage::VideFichierTemp(); }},
-  };
   std::string fautes;
   for (const bool inscriptible : {true, false}) {
-    for (const Ecrivain& e : ecrivains) {
+    for (const Ecrivain& e : Ecrivains(d)) {
       for (const CasPlaceOccupee& c : places) {
         const std::string cas = std::string(inscriptible ? "programme inscriptible" : "installé") +
                                 ", " + e.quoi + ", " + c.quoi + " : ";
@@ -167,7 +171,7 @@ std::string RienParDessusCeQuiNEstPasUnFichier(std::span<const CasPlaceOccupee> 
         }
         if (const std::string changement = place.Intacte(); !changement.empty())
           fautes += cas + changement + "\n";
-        if (Noms(chemin.parent_path()) != std::vector<std::string>{chemin.filename()})
+        if (NomsDans(chemin.parent_path()) != std::vector<std::string>{chemin.filename()})
           fautes += cas + "un fichier laissé à côté\n";
       }
     }
@@ -191,4 +195,76 @@ TEST(LiensSymboliques, RienNEstEcritParDessusUnPeripherique) {
       GTEST_SKIP() << "no device node may be made here (" << place.Refus() << ")";
   }
   EXPECT_EQ(RienParDessusCeQuiNEstPasUnFichier(kPeripheriques), "");
+}
+
+// A file that its owner protected (mode 444), in a folder the owner may write, directly or at the
+// end of a link: every writer refuses it as the system refuses to write it, with the box of a
+// protected folder (the same message, "accès refusé"), and leaves it as it is: the same inode,
+// mode and bytes, nothing made beside it. At start-up the protected scratch file is not said; a
+// protected folder is. The super-user writes any file, so the writes run as another user in a
+// child process.
+TEST(LiensSymboliques, UnFichierProtegeEstGarde) {
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  d.CodeFormatPapier = 9;
+  const uid_t utilisateur = ::geteuid() == 0 ? 65534 : ::geteuid();
+  const std::string contenu = "protégé par son propriétaire";
+  for (const bool inscriptible : {true, false}) {
+    for (const Ecrivain& e : Ecrivains(d)) {
+      for (const bool parUnLien : {false, true}) {
+        const std::string cas = std::string(inscriptible ? "programme inscriptible" : "installé") +
+                                ", " + e.quoi + (parUnLien ? ", par un lien" : "");
+        DossierProgrammeEssai programme;
+        DossierUtilisateurEssai donnees;
+        DossierTemporaire ailleurs;
+        plateforme::FixeDossierProgrammeInscriptible(inscriptible);
+        const fs::path chemin = plateforme::JointCheminDonnees(
+            inscriptible ? programme.Chemin() : donnees / "Veltaris", e.chemin);
+        fs::create_directories(chemin.parent_path());
+        const fs::path fichier = parUnLien ? ailleurs / "gardé.dat" : chemin;
+        EcritContenu(fichier, contenu);
+        if (parUnLien) fs::create_symlink(fichier, chemin);
+        for (const fs::path& racine : {programme.Chemin(), donnees.Chemin(), ailleurs.Chemin()}) {
+          ASSERT_EQ(::lchown(racine.c_str(), utilisateur, utilisateur), 0);
+          for (const auto& f : fs::recursive_directory_iterator(racine))
+            ASSERT_EQ(::lchown(f.path().c_str(), utilisateur, utilisateur), 0);
+        }
+        ASSERT_EQ(::chmod(fichier.c_str(), 0444), 0);
+        struct stat avant {};
+        ASSERT_EQ(::stat(fichier.c_str(), &avant), 0);
+        const auto noms = NomsDans(fichier.parent_path());
+
+        const auto travail = [&]() -> std::string {
+          if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(utilisateur) != 0 ||
+                                   ::setuid(utilisateur) != 0))
+            return "changement d'utilisateur impossible";
+          std::string fautes;
+          const auto refus = e.ecrit();
+          if (!refus) return "écrit\n";
+          struct stat apres {};
+          if (::stat(fichier.c_str(), &apres) != 0 || apres.st_ino != avant.st_ino)
+            fautes += "remplacé\n";
+          if ((apres.st_mode & 07777) != 0444) fautes += "mode changé\n";
+          if (ContenuFichier(fichier) != contenu) fautes += "octets changés\n";
+          if (NomsDans(fichier.parent_path()) != noms) fautes += "un fichier laissé à côté\n";
+          const bool travailTemp = std::string_view(e.chemin) == demarrage::kFichierTemp;
+          if (travailTemp && demarrage::VideFichierTempASignaler())
+            fautes += "signalé au démarrage\n";
+          // The same file writable in a protected folder: the same box.
+          if (::chmod(fichier.c_str(), 0644) != 0 || ::chmod(fichier.parent_path().c_str(), 0555) != 0)
+            return fautes + "droits impossibles à changer\n";
+          const auto dossierProtege = e.ecrit();
+          if (travailTemp && !demarrage::VideFichierTempASignaler())
+            fautes += "dossier protégé non signalé au démarrage\n";
+          if (!dossierProtege) return fautes + "écrit dans un dossier protégé\n";
+          if (refus->cause != "accès refusé") fautes += "cause « " + refus->cause + " »\n";
+          if (refus->message != dossierProtege->message)
+            fautes += "message « " + refus->message + " » au lieu de « " + dossierProtege->message + " »\n";
+          ::chmod(fichier.parent_path().c_str(), 0755);
+          return fautes;
+        };
+        EXPECT_EQ(DansUnProcessusFils(travail), "") << cas;
+      }
+    }
+  }
 }

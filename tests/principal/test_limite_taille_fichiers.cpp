@@ -21,6 +21,7 @@
 #include "plateforme/imprimantes.h"
 #include "saisie/enregistrement_exercice.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/noms_dossier.h"
 #include "tests/commun/processus_fils.h"
 
 namespace fs = std::filesystem;
@@ -36,15 +37,6 @@ std::string DemarreAvecLimite(rlim_t octets) {
   ::getrlimit(RLIMIT_FSIZE, &limite);
   limite.rlim_cur = octets;
   return ::setrlimit(RLIMIT_FSIZE, &limite) == 0 ? "" : "limite impossible à poser";
-}
-
-// The names in a folder, hidden ones included.
-std::vector<std::string> Noms(const fs::path& dossier) {
-  std::vector<std::string> noms;
-  std::error_code e;
-  for (const auto& f : fs::directory_iterator(dossier, e)) noms.push_back(f.path().filename());
-  std::sort(noms.begin(), noms.end());
-  return noms;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ TEST(LimiteTailleFichiers, ImpressionPDFEchoueSansRienLaisser) {
     return "";
   });
   EXPECT_EQ(compte, "");
-  EXPECT_EQ(Noms(sortie), std::vector<std::string>{}) << "nothing left in " << sortie;
+  EXPECT_EQ(NomsDans(sortie), std::vector<std::string>{}) << "nothing left in " << sortie;
 }
 
 // The whole-file writes (print settings, exercise record): the error with the cause, the old file
@@ -122,6 +114,6 @@ TEST(LimiteTailleFichiers, EcrituresEntieresEchouentSansRienLaisser) {
   EXPECT_EQ(compte, "");
   EXPECT_EQ(ContenuFichier(parametres), avantParametres);
   EXPECT_EQ(ContenuFichier(exercice), avantExercice);
-  EXPECT_EQ(Noms(parametres.parent_path()), std::vector<std::string>{parametres.filename()});
-  EXPECT_EQ(Noms(exercice.parent_path()), std::vector<std::string>{exercice.filename()});
+  EXPECT_EQ(NomsDans(parametres.parent_path()), std::vector<std::string>{parametres.filename()});
+  EXPECT_EQ(NomsDans(exercice.parent_path()), std::vector<std::string>{exercice.filename()});
 }

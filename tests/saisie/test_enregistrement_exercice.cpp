@@ -132,7 +132,6 @@ TEST_F(EnregistrementExercice, FichierDeToutesLongueursLuParSaTeteEtSaSuiteGarde
 // would hide the installed one for good.
 TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
   DossierUtilisateurEssai utilisateur;
-  fs::permissions(utilisateur.Chemin(), fs::perms::all);
 
   const auto Verifie = [&](const std::string& quoi, const std::string& cause,
                            const std::function<bool()>& intact) -> std::string {
@@ -185,18 +184,22 @@ TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
               "");
     fs::remove(Fichier());
 
-    // Without read permission, in a folder where anyone may write: the super-user reads anyway,
-    // so the case is run by another user in a child process.
+    // Without read permission, in a folder where anyone may write, the user's data folder the
+    // user's own: the super-user reads anyway, so the case is run by another user in a child
+    // process.
     Pose(Fixture);
     fs::permissions(Fichier(), fs::perms::none);
     fs::permissions(programme.Chemin(), fs::perms::all);
     fs::permissions(Fichier().parent_path(), fs::perms::all);
+    const uid_t autre = ::geteuid() == 0 ? 65534 : ::geteuid();
+    ASSERT_EQ(::chown(utilisateur.Chemin().c_str(), autre, autre), 0);
     const auto sansDroit = [&]() -> std::string {
-      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      if (::geteuid() == 0 && (::setgid(autre) != 0 || ::setuid(autre) != 0))
         return "changement d'utilisateur impossible";
       return Verifie(installation + "sans droit de lecture", "accès refusé", [] { return true; });
     };
     EXPECT_EQ(DansUnProcessusFils(sansDroit), "");
+    ASSERT_EQ(::chown(utilisateur.Chemin().c_str(), ::geteuid(), ::getegid()), 0);
     fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ContenuFichier(Fichier()), Fixture);
     fs::remove(Fichier());
