@@ -281,3 +281,9 @@ std::optional<plateforme::ErreurFichier> EcritCorrectionsTT(
   OublieCorrectionsTT();
   return erreur;
 }
+
+std::optional<plateforme::ErreurFichier> EcritureCorrectionsTTRefusee() {
+  const auto chemin = plateforme::PrepareCheminModifiable(kFichierCorrectionsTT);
+  if (!chemin) return chemin.Erreur();
+  return plateforme::EcritureRefusee(*chemin);
+}

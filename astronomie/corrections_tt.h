@@ -127,3 +127,7 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
 plateforme::Octets CodeCorrectionsTT(const std::vector<EnregistrementCorrectionTT>& enregistrements);
 [[nodiscard]] std::optional<plateforme::ErreurFichier> EcritCorrectionsTT(
     const std::vector<EnregistrementCorrectionTT>& enregistrements);
+// Why EcritCorrectionsTT would be refused, known before any change is offered: no file where a
+// change could be kept, or one that may not be written (a file its owner protected); std::nullopt
+// when a change may be saved.
+[[nodiscard]] std::optional<plateforme::ErreurFichier> EcritureCorrectionsTTRefusee();

@@ -104,16 +104,39 @@ std::string TexteListeEndommagee(const std::filesystem::path& chemin,
          kTexteEditeurSansEndommage;
 }
 
-// The box of the editor's opening on the installed file read in place at `chemin`, because the
-// user's copy cannot be written (`e`: that copy and why).
+// The box of the editor's opening on a list that no change of could be saved: `lecture` says
+// where the list is read, `e` where a change would be written and why it cannot be.
+std::string TexteSansEnregistrement(const std::string& lecture, const plateforme::ErreurFichier& e) {
+  return lecture + "\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+                   "enregistrées dans " +
+         plateforme::Guillemets(e.chemin.string()) + " (" + e.cause + ").";
+}
+
+// The installed file read in place at `chemin`, because the user's copy cannot be written.
 std::string TexteListeNonModifiable(const std::filesystem::path& chemin,
                                     const plateforme::ErreurFichier& e) {
-  return "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec le "
-         "programme\u00A0: " +
-         plateforme::Guillemets(chemin.string()) +
-         ".\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
-         "enregistrées dans " +
-         plateforme::Guillemets(e.chemin.string()) + " (" + e.cause + ").";
+  return TexteSansEnregistrement(
+      "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec le "
+      "programme\u00A0: " + plateforme::Guillemets(chemin.string()) + ".",
+      e);
+}
+
+// Why a list that could be changed by its reading cannot be all the same: where a change would be
+// written cannot be (a file its owner protected, no folder where a new list could be kept).
+void RefuseSiNonEnregistrable(ListeEditeurTT& liste, bool absent) {
+  const auto refus = EcritureCorrectionsTTRefusee();
+  if (!refus) return;
+  liste.modifiable = false;
+  liste.pourquoi = "une liste modifiée ne pourrait pas être enregistrée dans " +
+                   plateforme::Guillemets(refus->chemin.string()) + " (" + refus->cause + ")";
+  const std::string lecture =
+      absent ? "     Le fichier des observations de T.A.I. - U.T.C. est introuvable\u00A0: " +
+                   plateforme::Guillemets(liste.chemin.string()) +
+                   "\u00A0; le programme emploie celles qui sont fournies avec lui."
+             : "     Les observations de T.A.I. - U.T.C. sont lues dans " +
+                   plateforme::Guillemets(liste.chemin.string()) + ".";
+  liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
+                     TexteSansEnregistrement(lecture, *refus));
 }
 
 }  // namespace
@@ -133,6 +156,7 @@ ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsT
       liste.pourquoi =
           "il ne peut pas être lu" + (e.cause.empty() ? std::string() : " (" + e.cause + ")");
     liste.avis = absent ? ErreurDeFichier(e, kTitreLectureTT) : Illisible(e, kTitreLectureTT);
+    if (absent) RefuseSiNonEnregistrable(liste, true);
     return liste;
   }
   liste.observations = lu->lecture->observations;
@@ -153,6 +177,8 @@ ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsT
         lu->nonModifiable->cause + ")";
     liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
                        TexteListeNonModifiable(lu->chemin, *lu->nonModifiable));
+  } else {
+    RefuseSiNonEnregistrable(liste, false);
   }
   return liste;
 }

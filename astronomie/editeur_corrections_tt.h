@@ -63,7 +63,10 @@ CompteRenduEditionTT SupprimeObservationTT(int numero);
 // - a damaged file: its good records, which record is damaged, and that the editor does not
 //   change the file (kTitreFichierEndommageTT);
 // - in a read-only installation whose user's copy cannot be written: the installed list, and
-//   that it cannot be changed, with why (kTitreEnregistrementTT).
+//   that it cannot be changed, with why (kTitreEnregistrementTT);
+// - a list, or a missing one, that a change could not be written to (a file its owner
+//   protected, no folder where a new one could be kept: EcritureCorrectionsTTRefusee): that it
+//   cannot be changed, with why (kTitreEnregistrementTT).
 // The file is read once (LectureCorrectionsTTCourante); its texts name the path of that read.
 // `modifiable` is false wherever a change would be refused: no offer to change the list then,
 // here nor anywhere else in the program.

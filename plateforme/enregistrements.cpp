@@ -539,6 +539,38 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   return FaitDossiers(dossier);
 }
 
+// What a write finds at its target before it begins: the file that the path names once its links
+// are followed, whether something stands there (`etat`, from lstat) and, when the write must not
+// replace it, why.
+struct ExamenCible {
+  fs::path cible;
+  bool present = false;
+  struct stat etat {};
+  std::optional<ErreurFichier> refus;
+};
+
+ExamenCible ExamineCible(const fs::path& chemin) {
+  ExamenCible e;
+  const auto resolu = CibleDesLiens(chemin);
+  if (const int* numero = std::get_if<int>(&resolu)) {
+    e.refus = Erreur(ErreurFichier::Nature::Ecriture, chemin, *numero, false);
+    return e;
+  }
+  e.cible = std::get<fs::path>(resolu);
+  e.present = ::lstat(e.cible.c_str(), &e.etat) == 0;
+  if (!e.present) return e;
+  if (const auto cause = CauseCibleRefusee(e.cible, e.etat)) {
+    e.refus = EchecEcriture(chemin, *cause, false);
+    return e;
+  }
+  // A file the user may not write stays as its owner protected it: the rename would put a new
+  // file in its place all the same. The system's own answer, for the effective user: the
+  // super-user writes any file, and an immutable file is refused to him too.
+  if (::faccessat(AT_FDCWD, e.cible.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    e.refus = Erreur(ErreurFichier::Nature::Ecriture, chemin, errno, true);
+  return e;
+}
+
 // The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
 // number that stopped it), which is flushed and renamed over the file (over the target of a
 // symbolic link). Only a regular file that the user may write is replaced; anything else at the
@@ -546,25 +578,16 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
   if (const auto cause = FaitDossierDe(chemin)) return EchecEcriture(chemin, *cause, false);
-  bool ancienFichier = false;  // a regular file stands at the target: the message says it is kept
+  const ExamenCible examen = ExamineCible(chemin);
+  if (examen.refus) return examen.refus;
+  const fs::path& cible = examen.cible;
+  const bool present = examen.present;
+  const struct stat& ancien = examen.etat;
+  // A regular file stands at the target: the message says it is kept.
+  const bool ancienFichier = present;
   const auto echec = [&](int numero) {
     return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero, ancienFichier);
   };
-  const auto resolu = CibleDesLiens(chemin);
-  if (const int* numero = std::get_if<int>(&resolu)) return echec(*numero);
-  const fs::path& cible = std::get<fs::path>(resolu);
-  struct stat ancien {};
-  const bool present = ::lstat(cible.c_str(), &ancien) == 0;
-  if (present) {
-    if (const auto cause = CauseCibleRefusee(cible, ancien))
-      return EchecEcriture(chemin, *cause, false);
-    ancienFichier = true;
-    // A file the user may not write stays as its owner protected it: the rename would put a new
-    // file in its place all the same. The system's own answer, for the effective user: the
-    // super-user writes any file, and an immutable file is refused to him too.
-    if (::faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-      return echec(errno);
-  }
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
   const auto neuf = CreeFichierNeuf(dossier, "." + cible.filename().string() + ".");
   if (const int* numero = std::get_if<int>(&neuf)) return echec(*numero);
@@ -613,6 +636,21 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
 }
 
 }  // namespace
+
+std::optional<ErreurFichier> EcritureRefusee(const fs::path& chemin) {
+  const ExamenCible examen = ExamineCible(chemin);
+  if (examen.refus) return examen.refus;
+  // The new file is made in the target's folder, or in the nearest folder above it that is there
+  // when the write must first make the missing ones.
+  fs::path dossier = examen.cible.has_parent_path() ? examen.cible.parent_path() : fs::path(".");
+  struct stat etat {};
+  while (::stat(dossier.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR) &&
+         dossier.has_relative_path())
+    dossier = dossier.parent_path();
+  if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return Erreur(ErreurFichier::Nature::Ecriture, chemin, errno, examen.present);
+  return std::nullopt;
+}
 
 std::optional<ErreurFichier> EcritFichierEntier(const fs::path& chemin,
                                                 std::span<const std::uint8_t> octets) {

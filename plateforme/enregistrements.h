@@ -178,6 +178,12 @@ class FichierEnregistrements {
 // user may not write (its owner took the right away, as chmod 444 does) is not replaced either,
 // though its folder would let a new file take its place: refused as the system refuses to write
 // it ("accès refusé", the box of a protected folder) and left as it is.
+// Why EcritFichierEntier(chemin, …) would be refused before writing a byte, known without
+// writing: what stands at the target (as the write refuses it) or a folder the user may not make
+// the new file in; the error the write would give. std::nullopt when the write may go ahead (it
+// can still fail: a full disk). Nothing is made or changed.
+[[nodiscard]] std::optional<ErreurFichier> EcritureRefusee(const std::filesystem::path& chemin);
+
 [[nodiscard]] std::optional<ErreurFichier> EcritFichierEntier(const std::filesystem::path& chemin,
                                                               std::span<const std::uint8_t> octets);
 

@@ -138,11 +138,14 @@ std::string FichierEtoilesAbsent(const std::string& chemin) {
          "ce fichier.";
 }
 
-std::string FichierSecondesAbsent(const std::string& chemin) {
+std::string FichierSecondesAbsent(const std::string& chemin, const ListeEditeurTT& liste) {
   return "     Le fichier des secondes intercalaires est introuvable\u00A0:\r\n\n     " + chemin +
-         "\r\n\n     Le programme continue avec les observations fournies avec lui. Vous "
-         "pouvez saisir les observations en cliquant sur «\u00A0Secondes intercalaires\u00A0» dans le menu "
-         "principal.";
+         "\r\n\n     Le programme continue avec les observations fournies avec lui. " +
+         (liste.modifiable
+              ? std::string("Vous pouvez saisir les observations en cliquant sur «\u00A0Secondes "
+                            "intercalaires\u00A0» dans le menu principal.")
+              : "Ce fichier ne peut pas être créé par le programme\u00A0: " + liste.pourquoi +
+                    ". Réinstallez le programme pour retrouver ce fichier.");
 }
 
 std::string FichierEtoilesVide(const std::string& chemin) {

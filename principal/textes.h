@@ -39,9 +39,10 @@ inline const char* kTitreAPropos = "À propos de Veltaris";
 // The legal notice: its six paragraphs, as the label shows them.
 std::string MentionsLegales();
 
-// A missing installed file, named by its path.
+// A missing installed file, named by its path. The leap-second list's box sends the user to the
+// editor only when the editor could begin a new list (`liste`), and otherwise says why not.
 std::string FichierEtoilesAbsent(const std::string& chemin);
-std::string FichierSecondesAbsent(const std::string& chemin);
+std::string FichierSecondesAbsent(const std::string& chemin, const ListeEditeurTT& liste);
 inline const char* kTitreFichierAbsent = "Fichier introuvable";
 
 // An installed or written file that is there but cannot be used (unreadable, not a regular

@@ -189,7 +189,7 @@ void PageDeGarde::VerifieSecondes() {
       // Nothing to check against: say so, and go on.
       d_.CorrectionsTTAJour = FAUX;
       plateforme::BoiteMessage(
-          MessageProgramme(textes::FichierSecondesAbsent(derniere.chemin),
+          MessageProgramme(textes::FichierSecondesAbsent(derniere.chemin, derniere.liste),
                            QString::fromUtf8(textes::kTitreFichierAbsent),
                            plateforme::Boutons::OK, plateforme::Icone::Exclamation, 2000),
           this);

@@ -427,3 +427,78 @@ TEST_F(EcranOuvertureFenetre, SansDossierPersonnelLeRappelNEnvoiePasALEditeur) {
             "");
   EXPECT_TRUE(ContenuFichier(fichier) == liste);
 }
+
+// The two other lists that no change could be kept in, each as another user would meet it (the
+// super-user writes any file, so a child process run as a user without an entry): a list its
+// owner protected (mode 444), in a folder where the program may write, and a missing list with
+// no home folder to begin one in. Neither start sends the user to the editor, which would refuse.
+TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEditeur) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to run the program as another user";
+  uid_t sansEntree = 64000;
+  while (::getpwuid(sansEntree)) ++sansEntree;
+  plateforme::FixeHeureSysteme(HeureUTC{2027, 8, 2, 9, 0, 0, 0});
+  const fs::path fichier = dossier_ / "CorrectionsTT.dat";
+  const std::string liste = OctetsListe(CorrectionsTTInstallees());
+  const QString editeur = QStringLiteral("Secondes intercalaires");
+
+  // Protected by its owner, in the owner's own program folder.
+  EcritContenu(fichier, liste);
+  ASSERT_EQ(::chown(dossier_.Chemin().c_str(), sansEntree, sansEntree), 0);
+  ASSERT_EQ(::chown(fichier.c_str(), sansEntree, sansEntree), 0);
+  fs::permissions(fichier, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  plateforme::FixeDossierProgrammeInscriptible(true);
+  const DemarrageListe protegee{
+      "protégée par son propriétaire",
+      {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
+       QString::fromUtf8(textes::kTitreFichierAbsent)},
+      "Vendredi, 1er janvier 2027",
+      false,
+      {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas être enregistrée",
+       "accès refusé"}};
+  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
+              if (::setgid(sansEntree) != 0 || ::setuid(sansEntree) != 0)
+                return "changement d'utilisateur impossible";
+              ::unsetenv("HOME");
+              ::unsetenv("XDG_DATA_HOME");
+              return FautesDuDemarrage(protegee);
+            }),
+            "");
+  EXPECT_TRUE(ContenuFichier(fichier) == liste);
+
+  // Missing, in a read-only installation, with no home folder.
+  fs::remove(fichier);
+  ASSERT_EQ(::chown(dossier_.Chemin().c_str(), 0, 0), 0);
+  fs::permissions(dossier_.Chemin(), fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+  plateforme::FixeDossierProgrammeInscriptible(false);
+  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
+              if (::setgid(sansEntree) != 0 || ::setuid(sansEntree) != 0)
+                return "changement d'utilisateur impossible";
+              ::unsetenv("HOME");
+              ::unsetenv("XDG_DATA_HOME");
+              OublieCorrectionsTT();
+              Définitions bloc;
+              InitialiseCouleurs(bloc);
+              plateforme::Scenario s;
+              auto* ecran = new PageDeGarde(bloc, nullptr);
+              s.Remplit([&](QWidget&) { ecran->FinPageDeGarde(); }).RepondOK().RepondOK();
+              plateforme::OuvreModal(ecran, nullptr);
+              std::string fautes;
+              if (!s.Manque().empty()) fautes += "boîte sans réponse : " + s.Manque() + "\n";
+              const auto boites = Boites(s);
+              const auto titres = TitresBoites(s);
+              if (boites.empty() || boites[0].titre != QString::fromUtf8(textes::kTitreFichierAbsent))
+                return fautes + "pas de boîte « Fichier introuvable » : " +
+                       QStringList(titres.begin(), titres.end()).join(" | ").toStdString();
+              const QString texte = boites[0].texte;
+              if (texte.contains(editeur)) fautes += "envoie à l'éditeur : " + texte.toStdString() + "\n";
+              for (const char* raison : {plateforme::kCauseSansDossierPersonnel, "Réinstallez"})
+                if (!texte.contains(QString::fromUtf8(raison)))
+                  fautes += std::string("sans « ") + raison + " » : " + texte.toStdString() + "\n";
+              if (ListeEditeurCorrectionsTT().modifiable) fautes += "l'éditeur offre un changement\n";
+              return fautes;
+            }),
+            "");
+  EXPECT_FALSE(fs::exists(fichier));
+}
