@@ -27,7 +27,7 @@ std::optional<plateforme::ErreurFichier> VideFichierTempASignaler() {
   if (erreur && !ListeEditeurCorrectionsTT().modifiable) return std::nullopt;
   // A scratch file that its owner protected is left so, and not said at every start: the list
   // is written whole through a temporary file of its own, so its changes do not need this one.
-  // A protected folder is still said: the list's writes fail there too.
+  // Anything else that stops it (a FIFO in its place) is said while the list can be changed.
   struct stat etat {};
   if (erreur && ::stat(erreur->chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) &&
       ::faccessat(AT_FDCWD, erreur->chemin.c_str(), W_OK, AT_EACCESS) != 0)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "astronomie/corrections_tt.h"
+#include "astronomie/editeur_corrections_tt.h"
 #include "astronomie/definitions.h"
 #include "commun/parametres_impression.h"
 #include "plateforme/enregistrements.h"
@@ -201,7 +202,7 @@ TEST(LiensSymboliques, RienNEstEcritParDessusUnPeripherique) {
 // end of a link: every writer refuses it as the system refuses to write it, with the box of a
 // protected folder (the same message, "accès refusé"), and leaves it as it is: the same inode,
 // mode and bytes, nothing made beside it. At start-up the protected scratch file is not said; a
-// protected folder is. The super-user writes any file, so the writes run as another user in a
+// protected folder is, while the leap-second list can be changed. The super-user writes any file, so the writes run as another user in a
 // child process.
 TEST(LiensSymboliques, UnFichierProtegeEstGarde) {
   auto bloc = std::make_unique<Définitions>();
@@ -250,12 +251,21 @@ TEST(LiensSymboliques, UnFichierProtegeEstGarde) {
           const bool travailTemp = std::string_view(e.chemin) == demarrage::kFichierTemp;
           if (travailTemp && demarrage::VideFichierTempASignaler())
             fautes += "signalé au démarrage\n";
-          // The same file writable in a protected folder: the same box.
+          // The same file writable in a protected folder: the same box. At start-up the scratch
+          // file's failure is said while the leap-second list can be changed: when the protected
+          // folder is the list's too (no link), it cannot, and the editor says why when it opens.
           if (::chmod(fichier.c_str(), 0644) != 0 || ::chmod(fichier.parent_path().c_str(), 0555) != 0)
             return fautes + "droits impossibles à changer\n";
           const auto dossierProtege = e.ecrit();
-          if (travailTemp && !demarrage::VideFichierTempASignaler())
-            fautes += "dossier protégé non signalé au démarrage\n";
+          if (travailTemp) {
+            const bool listeModifiable = ListeEditeurCorrectionsTT().modifiable;
+            if (listeModifiable != parUnLien)
+              fautes += listeModifiable ? "liste modifiable dans un dossier protégé\n"
+                                        : "liste non modifiable hors du dossier protégé\n";
+            if (demarrage::VideFichierTempASignaler().has_value() != listeModifiable)
+              fautes += listeModifiable ? "dossier protégé non signalé au démarrage\n"
+                                        : "signalé au démarrage, où la liste ne peut pas être modifiée\n";
+          }
           if (!dossierProtege) return fautes + "écrit dans un dossier protégé\n";
           if (refus->cause != "accès refusé") fautes += "cause « " + refus->cause + " »\n";
           if (refus->message != dossierProtege->message)
