@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 #include "astronomie/corrections_tt.h"
@@ -321,6 +322,30 @@ std::string OctetsListe(const std::vector<EnregistrementCorrectionTT>& observati
   return std::string(o.begin(), o.end());
 }
 
+// A user id that names no account: no home folder in the password database.
+uid_t UtilisateurSansEntree() {
+  uid_t uid = 64000;
+  while (::getpwuid(uid)) ++uid;
+  return uid;
+}
+
+// `travail` in a child process run as `uid`, without HOME nor XDG_DATA_HOME (the super-user
+// writes any file: only another user meets a refusal); its faults, "" when none.
+std::string CommeUtilisateurSansDossier(uid_t uid, const std::function<std::string()>& travail) {
+  return DansUnProcessusFils([&]() -> std::string {
+    if (::setgid(uid) != 0 || ::setuid(uid) != 0) return "changement d'utilisateur impossible";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    return travail();
+  });
+}
+
+// The folder open to every user for reading, as an installed program's is.
+void OuvertEnLecture(const fs::path& dossier) {
+  fs::permissions(dossier, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+}
+
 }  // namespace
 
 // A list the program cannot change (damaged, cut, or the installed one read in place because the
@@ -397,15 +422,12 @@ TEST_F(EcranOuvertureFenetre, ListeNonModifiableAucuneBoiteNEnvoieALEditeur) {
 // reminder says that there is no home folder to keep a change in.
 TEST_F(EcranOuvertureFenetre, SansDossierPersonnelLeRappelNEnvoiePasALEditeur) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to run the program as another user";
-  uid_t sansEntree = 64000;
-  while (::getpwuid(sansEntree)) ++sansEntree;
+  const uid_t sansEntree = UtilisateurSansEntree();
   plateforme::FixeHeureSysteme(HeureUTC{2027, 8, 2, 9, 0, 0, 0});
   const fs::path fichier = dossier_ / "CorrectionsTT.dat";
   const std::string liste = OctetsListe(CorrectionsTTInstallees());
   EcritContenu(fichier, liste);
-  fs::permissions(dossier_.Chemin(), fs::perms::owner_all | fs::perms::group_read |
-                                         fs::perms::group_exec | fs::perms::others_read |
-                                         fs::perms::others_exec);
+  OuvertEnLecture(dossier_.Chemin());
   fs::permissions(fichier, fs::perms::owner_read | fs::perms::owner_write |
                                fs::perms::group_read | fs::perms::others_read);
   plateforme::FixeDossierProgrammeInscriptible(false);
@@ -417,14 +439,7 @@ TEST_F(EcranOuvertureFenetre, SansDossierPersonnelLeRappelNEnvoiePasALEditeur) {
       false,
       {"«\u00A0" + fichier.string() + "\u00A0»", "installé avec le programme",
        plateforme::kCauseSansDossierPersonnel}};
-  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
-              if (::setgid(sansEntree) != 0 || ::setuid(sansEntree) != 0)
-                return "changement d'utilisateur impossible";
-              ::unsetenv("HOME");
-              ::unsetenv("XDG_DATA_HOME");
-              return FautesDuDemarrage(attendu);
-            }),
-            "");
+  EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(attendu); }), "");
   EXPECT_TRUE(ContenuFichier(fichier) == liste);
 }
 
@@ -434,8 +449,7 @@ TEST_F(EcranOuvertureFenetre, SansDossierPersonnelLeRappelNEnvoiePasALEditeur) {
 // no home folder to begin one in. Neither start sends the user to the editor, which would refuse.
 TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEditeur) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to run the program as another user";
-  uid_t sansEntree = 64000;
-  while (::getpwuid(sansEntree)) ++sansEntree;
+  const uid_t sansEntree = UtilisateurSansEntree();
   plateforme::FixeHeureSysteme(HeureUTC{2027, 8, 2, 9, 0, 0, 0});
   const fs::path fichier = dossier_ / "CorrectionsTT.dat";
   const std::string liste = OctetsListe(CorrectionsTTInstallees());
@@ -455,28 +469,15 @@ TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEdite
       false,
       {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas être enregistrée",
        "accès refusé"}};
-  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
-              if (::setgid(sansEntree) != 0 || ::setuid(sansEntree) != 0)
-                return "changement d'utilisateur impossible";
-              ::unsetenv("HOME");
-              ::unsetenv("XDG_DATA_HOME");
-              return FautesDuDemarrage(protegee);
-            }),
-            "");
+  EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(protegee); }), "");
   EXPECT_TRUE(ContenuFichier(fichier) == liste);
 
   // Missing, in a read-only installation, with no home folder.
   fs::remove(fichier);
   ASSERT_EQ(::chown(dossier_.Chemin().c_str(), 0, 0), 0);
-  fs::permissions(dossier_.Chemin(), fs::perms::owner_all | fs::perms::group_read |
-                                         fs::perms::group_exec | fs::perms::others_read |
-                                         fs::perms::others_exec);
+  OuvertEnLecture(dossier_.Chemin());
   plateforme::FixeDossierProgrammeInscriptible(false);
-  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
-              if (::setgid(sansEntree) != 0 || ::setuid(sansEntree) != 0)
-                return "changement d'utilisateur impossible";
-              ::unsetenv("HOME");
-              ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&]() -> std::string {
               OublieCorrectionsTT();
               Définitions bloc;
               InitialiseCouleurs(bloc);
