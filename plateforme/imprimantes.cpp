@@ -263,7 +263,7 @@ QString ImprimantePDF::NomPeripherique() const {
   const QString maison = QDir::homePath();
   if (maison != u'/' && (dossier == maison || dossier.startsWith(maison + u'/')))
     dossier = u'~' + dossier.mid(maison.size());
-  return QStringLiteral("PDF : ") + dossier;
+  return QStringLiteral("PDF\u00A0: ") + dossier;
 }
 
 QRectF ImprimantePDF::ZoneImprimable() const {
@@ -487,7 +487,7 @@ void ImprimanteSysteme::Imprime(const std::vector<Feuille>& feuilles) {
   if (info.isNull()) throw ErreurImprimante("Imprimante inconnue\u00A0: " + nom_.toStdString());
   QPrinter printer(info, QPrinter::HighResolution);
   // The print queue shows the document's name.
-  printer.setDocName(DocumentOuvert() ? QStringLiteral("Veltaris - ") + NomDocument()
+  printer.setDocName(DocumentOuvert() ? QStringLiteral("Veltaris – ") + NomDocument()
                                       : QStringLiteral("Veltaris"));
   printer.setCreator(QStringLiteral("Veltaris"));
   ImprimeSurQPrinter(printer, *this, feuilles, QPageSize::FuzzyMatch);

@@ -198,7 +198,7 @@ TEST(Imprimantes, ImprimantesParPosition) {
   ASSERT_GE(NombreImprimantes(), 1);
   QString dossier = QString::fromStdString(ImprimantePDF::DossierParDefaut().string());
   dossier.replace(QDir::homePath(), QStringLiteral("~"));
-  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), "PDF : " + dossier);
+  EXPECT_EQ(NomImprimante(NombreImprimantes() - 1), "PDF\u00A0: " + dossier);
 }
 
 namespace {
