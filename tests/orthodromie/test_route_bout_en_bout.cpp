@@ -120,8 +120,8 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
                         "Calcul de l'angle au pôle (P)\u00A0:", "Angle au Pôle : 50° 0'"})
     EXPECT_TRUE(ContientSansBlancs(page1, QString::fromUtf8(t))) << t;
   EXPECT_TRUE(ContientSansBlancs(page2, TitreDistanceEtCap));
-  for (const char* t : {"53° 23'", "2197 miles", "280,5°", "36° 37'", "Route = 360° - Z : 280,5°",
-                        "Distance orthodromique : 2197 miles", "79,5°"})
+  for (const char* t : {"53° 23'", "2197 milles", "280,5°", "36° 37'", "Route = 360° - Z : 280,5°",
+                        "Distance orthodromique : 2197 milles", "79,5°"})
     EXPECT_TRUE(ContientSansBlancs(page2, QString::fromUtf8(t))) << t;
 }
 
@@ -165,7 +165,7 @@ TEST_F(RouteBoutEnBout, CanevasVierge) {
     EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromUtf8(t))) << t;
   for (const char* t : {TitreDistanceEtCap, "CALCUL DE he - TABLES DE DIEUMEGARD.",
                         "CALCUL DE LA ROUTE - TABLES DE BATAILLE.", "89° 60'",
-                        "Route = 180° - Z\u00A0:", "x 60\u00A0:", "miles"})
+                        "Route = 180° - Z\u00A0:", "x 60\u00A0:", "milles"})
     EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromUtf8(t))) << t;
 }
 
