@@ -17,8 +17,6 @@ void EffaceCellulesMois(Définitions& d, int mois) {
   }
 }
 
-std::string DeuxPositions(int n) { return (n < 10 ? "  " : "") + rt::TexteEntier(n); }
-
 }  // namespace
 
 GenrePhase GenreDePhase(float k) {
@@ -47,7 +45,7 @@ void CalculeInstantPhase(Définitions& d, float k) {
 }
 
 std::string TexteHeurePhase(int heures, int minutes) {
-  return DeuxPositions(heures) + " h " + DeuxPositions(minutes) + " min.";
+  return TexteHeureMinuteSeconde(heures, minutes, {});
 }
 
 std::string TitrePhasesLune(int annee) {

@@ -29,8 +29,8 @@ const char* LibellePhase(GenrePhase g);
 //         to 4.
 void CalculeInstantPhase(Définitions& d, float k);
 
-// Time text of a phase: hours, " h ", minutes, " min.", each number without leading zero and
-// with two blanks in front below 10 ("  5 h 32 min.", "14 h   7 min.").
+// Time text of a phase, as every time of the program (TexteHeureMinuteSeconde): "05 h 32 min",
+// "14 h 07 min".
 std::string TexteHeurePhase(int heures, int minutes);
 
 // Title of the page: the year, then ". - PHASES DE LA LUNE" ("2010. - PHASES DE LA LUNE").

@@ -1,5 +1,7 @@
 #include "astronomie/calendrier.h"
 
+#include <string_view>
+
 #include "plateforme/horloge.h"
 #include "plateforme/runtime.h"
 
@@ -137,16 +139,35 @@ const char* NomJourSemaine(int w) {
   return (w >= 0 && w <= 6) ? noms[w] : "";
 }
 
+std::string TexteHeureMinuteSeconde(std::optional<int64_t> heures, std::optional<int64_t> minutes,
+                                    std::optional<int64_t> secondes) {
+  std::string texte;
+  for (const auto& [valeur, unite] : {std::pair{heures, " h"}, std::pair{minutes, " min"},
+                                     std::pair{secondes, " s"}}) {
+    if (!valeur) continue;
+    if (!texte.empty()) texte += ' ';
+    texte += (*valeur >= 0 && *valeur < 10 ? "0" : "") + rt::TexteEntier(*valeur) + unite;
+  }
+  return texte;
+}
+
+std::string DateDansUnePhrase(const std::string& date) {
+  for (int w = 0; w <= 6; ++w) {
+    const std::string_view nom = NomJourSemaine(w);
+    if (date.compare(0, nom.size(), nom) != 0) continue;
+    std::string phrase = date;
+    phrase[0] = static_cast<char>(phrase[0] - 'A' + 'a');  // the day names are ASCII
+    return phrase;
+  }
+  return date;
+}
+
 const char* NomMois(int m) {
   static const char* const noms[] = {"janvier", "février", "mars",      "avril",
                                      "mai",     "juin",    "juillet",   "août",
                                      "septembre", "octobre", "novembre", "décembre"};
   return (m >= 1 && m <= 12) ? noms[m - 1] : "";
 }
-
-namespace {
-std::string DeuxChiffres(int n) { return (n < 10 ? "0" : "") + rt::TexteEntier(n); }
-}  // namespace
 
 void FormateDateHeure(Définitions& d) {
   double j = JourJulienBorne(d.JourJulien);
@@ -162,10 +183,9 @@ void FormateDateHeure(Définitions& d) {
   }
   d.TravailDouble1 = j;
   d.TravailEntier1 = static_cast<int16_t>(w);
-  const std::string heures = DeuxChiffres(static_cast<int>(r.heure));
-  const std::string minutes = DeuxChiffres(r.minute);
-  const std::string secondes = DeuxChiffres(static_cast<int>(r.s));
-  d.HeureTexte = heures + " heures " + minutes + " min " + secondes + " s U.T.C.";
+  d.HeureTexte = TexteHeureMinuteSeconde(static_cast<int>(r.heure), r.minute,
+                                         static_cast<int>(r.s)) +
+                 " U.T.C.";
   const int mois = static_cast<int>(r.e < 13.5f ? r.e - 1.0f : r.e - 13.0f);
   int annee = static_cast<int>(mois > 2.5 ? r.c - 4716.0f : r.c - 4715.0f);
   if (annee <= 0) annee = -(annee - 1);
@@ -174,7 +194,7 @@ void FormateDateHeure(Définitions& d) {
   d.TravailTexte2 = rt::TexteEntier(r.jour);
   // The first of the month is written "1er", as French dates are.
   const std::string jourDuMois = r.jour == 1 ? "1er" : d.TravailTexte2;
-  d.DateTexte = nomJour + ", " + jourDuMois + " " + NomMois(mois) + " " + rt::TexteEntier(annee);
+  d.DateTexte = nomJour + " " + jourDuMois + " " + NomMois(mois) + " " + rt::TexteEntier(annee);
   std::string nomPadde = nomJour;
   while (nomPadde.size() < 8) nomPadde += ' ';
   d.JourTexte = nomPadde + " " + d.TravailTexte2;

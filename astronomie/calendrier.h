@@ -1,6 +1,10 @@
 // Calendar dates, Julian day, the system clock and the time argument of the series.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "astronomie/definitions.h"
 
 // Julian day (UT) of a calendar date and time: Julian calendar before 15 October 1582,
@@ -25,11 +29,24 @@ void LitHeureSysteme(Définitions& d);
 // Reads:  JourJulien, DeltaT (minutes).   Writes: SiecleJulien.
 void CalculeSiecleJulien(Définitions& d);
 
-// Date and time texts of JourJulien in French ("Lundi, 5 janvier 2009",
-// "09 heures 05 min 07 s U.T.C."). The date fields are left as they were. Any double is taken,
-// as by CalculeDateCalendrier.
+// Date and time texts of JourJulien in French: DateTexte "Lundi 5 janvier 2009", "Jeudi 1er
+// janvier 2009" (the date standing alone, in a title, a field or a list: DateDansUnePhrase gives
+// it to a sentence), JourTexte "Lundi    5", HeureTexte "09 h 05 min 07 s U.T.C.". The date
+// fields are left as they were. Any double is taken, as by CalculeDateCalendrier.
 // Reads:  JourJulien.   Writes: DateTexte, JourTexte, HeureTexte; overwrites scratch variables.
 void FormateDateHeure(Définitions& d);
+
+// The one way the program writes a time, on its pages, sheets and windows: each number on two
+// digits and followed by its unit, "21 h 56 min 55 s", "09 h 05 min 07 s". A part given as
+// nullopt is left out: the whole hour "09 h", minutes and seconds "05 min 07 s", hours and
+// minutes "14 h 07 min".
+std::string TexteHeureMinuteSeconde(std::optional<int64_t> heures, std::optional<int64_t> minutes,
+                                    std::optional<int64_t> secondes);
+
+// A DateTexte as a sentence writes it, the day name in lower case: "date du " +
+// DateDansUnePhrase("Jeudi 1er janvier 2009") reads "date du jeudi 1er janvier 2009". Any other
+// text is returned as it is.
+std::string DateDansUnePhrase(const std::string& date);
 
 // Day and month names, for the other texts of the program.
 const char* NomJourSemaine(int w);  // 0 = Dimanche

@@ -245,7 +245,8 @@ std::string MessageCorrectionsTTEndommage(const std::filesystem::path& chemin,
              "fournies avec lui.";
   else {
     const bool une = lecture.observations.size() == 1;
-    const std::string date = dateDerniere.empty() ? std::string() : " (" + dateDerniere + ")";
+    const std::string date =
+        dateDerniere.empty() ? std::string() : " (" + DateDansUnePhrase(dateDerniere) + ")";
     texte += une ? std::string("Seule l'observation qui le précède est utilisée\u00A0; ")
                  : "Seules les " + std::to_string(lecture.observations.size()) +
                        " observations qui le précèdent sont utilisées\u00A0; ";

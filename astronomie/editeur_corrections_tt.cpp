@@ -259,18 +259,18 @@ std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT
 
 std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous modifier la correction observée pour le " +
-         TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
+         DateDansUnePhrase(TexteDateObservationTT(d, observation.AnneeDecimale)) + " (" +
          TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "\u00A0?";
 }
 
 std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Modification de la correction observée pour le " +
-         TexteDateObservationTT(d, observation.AnneeDecimale) + ".";
+         DateDansUnePhrase(TexteDateObservationTT(d, observation.AnneeDecimale)) + ".";
 }
 
 std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation) {
   return "Voulez-vous supprimer du fichier la correction observée pour le " +
-         TexteDateObservationTT(d, observation.AnneeDecimale) + " " + "(" +
+         DateDansUnePhrase(TexteDateObservationTT(d, observation.AnneeDecimale)) + " (" +
          TexteValeurTT(observation.TAIMoinsUTC) + " secondes)" + "\u00A0?";
 }
 

@@ -85,16 +85,17 @@ ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsT
 
 // Texts of the editor's windows.
 
-// The date of an observation, as "Jeudi, 1er janvier 2009": the stored decimal year may fall a few
+// The date of an observation, as "Jeudi 1er janvier 2009": the stored decimal year may fall a few
 // hours before the midnight it dates; a date in June or December is moved one day on.
 // Writes: DateTexte; overwrites the date fields, JourJulien and the scratch variables.
 std::string TexteDateObservationTT(Définitions& d, double anneeDecimale);
 // The value without a leading blank: "34", "-1".
 std::string TexteValeurTT(double taiMoinsUtc);
 // A line of the list: the date, dots up to 34 characters, the value (one more dot before a
-// single character), " secondes". "Jeudi, 1er janvier 2009...........34 secondes".
+// single character), " secondes". "Jeudi 1er janvier 2009............34 secondes".
 std::string LigneObservationTT(Définitions& d, const EnregistrementCorrectionTT& observation);
-// The questions and title of the correction and delete dialogs.
+// The questions and title of the correction and delete dialogs: sentences, the day name of the
+// date in lower case ("… pour le jeudi 1er janvier 2009 (34 secondes) ?").
 std::string QuestionCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation);
 std::string TitreCorrectionTT(Définitions& d, const EnregistrementCorrectionTT& observation);
 std::string QuestionSuppressionTT(Définitions& d, const EnregistrementCorrectionTT& observation);

@@ -9,6 +9,7 @@
 #include "astronomie/constellations_pages.h"
 #include "astronomie/etoiles.h"
 #include "astronomie/noms_etoiles.h"
+#include "plateforme/typographie.h"
 
 using plateforme::Octets;
 
@@ -119,11 +120,11 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
 
   // --- The star file.
   if (octetsEtoiles.size() % TailleEnregistrementEtoile != 0)
-    erreur("Etoiles.dat : longueur qui n'est pas un multiple de 84 octets");
+    erreur("Etoiles.dat\u00A0: longueur qui n'est pas un multiple de 84 octets");
   const plateforme::FichierEnregistrements fichier(octetsEtoiles, TailleEnregistrementEtoile);
   const int N = static_cast<int>(fichier.Nombre());
   if (N < 148 || N > 169)
-    erreur("Etoiles.dat : " + std::to_string(N) + " étoiles, hors de 148 à 169");
+    erreur("Etoiles.dat\u00A0: " + std::to_string(N) + " étoiles, hors de 148 à 169");
   std::vector<EnregistrementEtoile> etoiles(static_cast<std::size_t>(N) + 1);  // from 1
   for (int k = 1; k <= N; ++k) {
     auto lecteur = fichier.Enregistrement(static_cast<std::size_t>(k));
@@ -133,11 +134,12 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
   int nommees = 0;
   for (int k = 1; k <= N; ++k) {
     const auto& e = etoiles[static_cast<std::size_t>(k)];
-    const std::string quoi = "Etoiles.dat, étoile " + std::to_string(k) + " : ";
-    if (!CodeValide(e.Code)) erreur(quoi + "code de Bayer invalide \"" + e.Code + "\"");
+    const std::string quoi = "Etoiles.dat, étoile " + std::to_string(k) + "\u00A0: ";
+    if (!CodeValide(e.Code))
+      erreur(quoi + "code de Bayer invalide " + plateforme::Guillemets(e.Code));
     const std::string constellation = SansBlancs(e.Constellation);
     if (!EstConstellationConnue(constellation) || e.Constellation.front() == ' ')
-      erreur(quoi + "constellation inconnue \"" + constellation + "\"");
+      erreur(quoi + "constellation inconnue " + plateforme::Guillemets(constellation));
     if (!(std::abs(e.Magnitude) < 9.95f)) erreur(quoi + "magnitude hors de -9,9 à +9,9");
     if (!(e.AscensionDroite >= 0 && e.AscensionDroite < 360))
       erreur(quoi + "ascension droite hors de 0 à 360°");
@@ -150,32 +152,35 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
     const std::string nom = SansBlancs(e.Nom);
     if (!nom.empty()) {
       ++nommees;
-      if (!nomsVus.insert(nom).second) erreur(quoi + "nom en double \"" + nom + "\"");
+      if (!nomsVus.insert(nom).second)
+        erreur(quoi + "nom en double " + plateforme::Guillemets(nom));
     }
     if (!plateforme::RepresentableEnWindows1252(e.Nom)) erreur(quoi + "nom illisible");
   }
   auto nomDe = [&](int k) {
     return k >= 1 && k <= N ? SansBlancs(etoiles[static_cast<std::size_t>(k)].Nom) : std::string();
   };
-  if (nomDe(11) != "Polaris" || N < 11 ||
-      SansBlancs(etoiles[11].Constellation) != "Petite Ourse")
-    erreur("Etoiles.dat : l'étoile 11 n'est pas Polaris (Alpha Petite Ourse)");
+  if (nomDe(11) != "Polaris" || N < 11 || SansBlancs(etoiles[11].Constellation) != "Petite Ourse")
+    erreur("Etoiles.dat\u00A0: l'étoile 11 n'est pas Polaris (Alpha Petite Ourse)");
   else if (!(etoiles[11].MouvementPropreAD > 3.0f && etoiles[11].MouvementPropreAD < 4.0f))
     // Polaris moves 0.044" a year on the sky, which is 3.46" of right ascension a year so
     // close to the pole: a value near 0.04 is a motion on the sky, not a rate of right ascension.
-    erreur("Etoiles.dat : le mouvement propre en AD de Polaris n'est pas un taux d'ascension droite");
-  if (nomDe(N) != "Markab") erreur("Etoiles.dat : la dernière étoile n'est pas Markab");
+    erreur(
+        "Etoiles.dat\u00A0: le mouvement propre en AD de Polaris n'est pas un taux d'ascension "
+        "droite");
+  if (nomDe(N) != "Markab") erreur("Etoiles.dat\u00A0: la dernière étoile n'est pas Markab");
   for (const char* n : EtoilesNavigation)
-    if (!nomsVus.count(n)) erreur(std::string("Etoiles.dat : étoile de navigation absente : ") + n);
+    if (!nomsVus.count(n))
+      erreur(std::string("Etoiles.dat\u00A0: étoile de navigation absente\u00A0: ") + n);
 
   // --- The list by name: the named stars, in French alphabetical order, then 0.
   const std::vector<int16_t> parNom = NumerosIndex(octetsNom);
-  if (octetsNom.size() % 2 != 0) erreur("Etoiles par nom.dat : longueur impaire");
+  if (octetsNom.size() % 2 != 0) erreur("Etoiles par nom.dat\u00A0: longueur impaire");
   if (parNom.empty() || parNom.back() != 0)
-    erreur("Etoiles par nom.dat : ne finit pas par un enregistrement 0");
+    erreur("Etoiles par nom.dat\u00A0: ne finit pas par un enregistrement 0");
   if (nommees != 148)
-    erreur("Etoiles.dat : " + std::to_string(nommees) +
-           " étoiles nommées ; la liste par nom en montre deux pages de 74");
+    erreur("Etoiles.dat\u00A0: " + std::to_string(nommees) +
+           " étoiles nommées\u00A0; la liste par nom en montre deux pages de 74");
   {
     std::set<int> vus;
     std::string precedent;
@@ -183,24 +188,27 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
       const int n = parNom[k];
       const std::string nom = nomDe(n);
       if (nom.empty()) {
-        erreur("Etoiles par nom.dat : entrée " + std::to_string(k + 1) + " (" + std::to_string(n) +
-               ") n'est pas une étoile nommée");
+        erreur("Etoiles par nom.dat\u00A0: entrée " + std::to_string(k + 1) + " (" +
+               std::to_string(n) + ") n'est pas une étoile nommée");
         continue;
       }
-      if (!vus.insert(n).second) erreur("Etoiles par nom.dat : étoile " + std::to_string(n) + " en double");
+      if (!vus.insert(n).second)
+        erreur("Etoiles par nom.dat\u00A0: étoile " + std::to_string(n) + " en double");
       if (!precedent.empty() && !AvantAlphabetiquement(precedent, nom))
-        erreur("Etoiles par nom.dat : \"" + nom + "\" hors de l'ordre alphabétique");
+        erreur("Etoiles par nom.dat\u00A0: " + plateforme::Guillemets(nom) +
+               " hors de l'ordre alphabétique");
       precedent = nom;
     }
     if (static_cast<int>(vus.size()) != nommees)
-      erreur("Etoiles par nom.dat : ne contient pas chaque étoile nommée une fois");
+      erreur("Etoiles par nom.dat\u00A0: ne contient pas chaque étoile nommée une fois");
   }
 
   // --- The list by constellation: every star once, in groups, then 0.
   const std::vector<int16_t> parConstellation = NumerosIndex(octetsConstellation);
-  if (octetsConstellation.size() % 2 != 0) erreur("Etoiles par constellation.dat : longueur impaire");
+  if (octetsConstellation.size() % 2 != 0)
+    erreur("Etoiles par constellation.dat\u00A0: longueur impaire");
   if (parConstellation.empty() || parConstellation.back() != 0)
-    erreur("Etoiles par constellation.dat : ne finit pas par un enregistrement 0");
+    erreur("Etoiles par constellation.dat\u00A0: ne finit pas par un enregistrement 0");
   std::vector<std::string> groupes;  // constellation of each entry, "" for 0
   {
     std::set<int> vus;
@@ -212,25 +220,27 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
         break;
       }
       if (n < 1 || n > N) {
-        erreur("Etoiles par constellation.dat : entrée " + std::to_string(k + 1) +
+        erreur("Etoiles par constellation.dat\u00A0: entrée " + std::to_string(k + 1) +
                " hors du fichier d'étoiles");
         groupes.emplace_back();
         continue;
       }
       if (!vus.insert(n).second)
-        erreur("Etoiles par constellation.dat : étoile " + std::to_string(n) + " en double");
+        erreur("Etoiles par constellation.dat\u00A0: étoile " + std::to_string(n) + " en double");
       groupes.push_back(SansBlancs(etoiles[static_cast<std::size_t>(n)].Constellation));
     }
     if (static_cast<int>(vus.size()) != N)
-      erreur("Etoiles par constellation.dat : ne contient pas chaque étoile une fois");
+      erreur("Etoiles par constellation.dat\u00A0: ne contient pas chaque étoile une fois");
     std::vector<std::string> ordre;
     for (const auto& g : groupes) {
       if (g.empty()) continue;
       if (!ordre.empty() && ordre.back() == g) continue;
       if (std::find(ordre.begin(), ordre.end(), g) != ordre.end())
-        erreur("Etoiles par constellation.dat : le groupe \"" + g + "\" est coupé");
+        erreur("Etoiles par constellation.dat\u00A0: le groupe " + plateforme::Guillemets(g) +
+               " est coupé");
       else if (!ordre.empty() && !AvantAlphabetiquement(ordre.back(), g))
-        erreur("Etoiles par constellation.dat : \"" + g + "\" hors de l'ordre alphabétique");
+        erreur("Etoiles par constellation.dat\u00A0: " + plateforme::Guillemets(g) +
+               " hors de l'ordre alphabétique");
       ordre.push_back(g);
     }
   }
@@ -243,10 +253,13 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
   const std::vector<std::string> ecran = {"Ch. de Chasse", "Hercule", "Persée", "Vierge", "Voiles"};
   const std::vector<std::string> impression = {"Hydre Femelle", "Voiles"};
   if (dernieres(PagesConstellations(groupes, LignesColonneEcran)) != ecran)
-    erreur("Etoiles par constellation.dat : les pages d'écran ne finissent pas par Ch. de Chasse, "
-           "Hercule, Persée, Vierge et Voiles");
+    erreur(
+        "Etoiles par constellation.dat\u00A0: les pages d'écran ne finissent pas par Ch. de "
+        "Chasse, "
+        "Hercule, Persée, Vierge et Voiles");
   if (dernieres(PagesConstellations(groupes, LignesColonneImpression)) != impression)
-    erreur("Etoiles par constellation.dat : les pages imprimées ne finissent pas par Hydre "
-           "Femelle et Voiles");
+    erreur(
+        "Etoiles par constellation.dat\u00A0: les pages imprimées ne finissent pas par Hydre "
+        "Femelle et Voiles");
   return erreurs;
 }

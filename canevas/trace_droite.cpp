@@ -56,7 +56,7 @@ MarquesSolution CalculeMarquesSolution(const Définitions& d, const SupportGrill
 }
 
 std::string TexteTraceImpossible() {
-  return "     L'intercept est supérieur à 22 miles.\r\n\n"
+  return "     L'intercept est supérieur à 22 milles.\r\n\n"
          "     Le tracé de la droite de hauteur sur un canevas de Mercator ne peut donc pas "
          "être affiché ou imprimé, car il n'est pas possible d'afficher un canevas de Mercator "
          "à cette échelle.";

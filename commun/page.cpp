@@ -6,6 +6,7 @@
 
 #include "commun/cadre_impression.h"
 #include "plateforme/runtime.h"
+#include "plateforme/typographie.h"
 
 int ContextePage::Indice(int niveau) const {
   if (niveau < 0) niveau = niveaux + niveau;
@@ -15,7 +16,8 @@ int ContextePage::Indice(int niveau) const {
 }
 
 double ContextePage::Valeur(std::string_view nom) const {
-  if (!geometrie) throw std::logic_error("pas de géométrie pour la valeur « " + std::string(nom) + " »");
+  if (!geometrie)
+    throw std::logic_error("pas de géométrie pour la valeur " + plateforme::Guillemets(nom));
   return geometrie->Valeur(nom);
 }
 
@@ -435,7 +437,8 @@ double XTitre(RegleTitre regle, double c, int caracteres, double largeurMesuree)
 double GeometriePage::Valeur(std::string_view nom) const {
   for (const auto& [n, v] : valeurs)
     if (n == nom) return v;
-  throw std::logic_error("valeur « " + std::string(nom) + " » absente de la géométrie de la page");
+  throw std::logic_error("valeur " + plateforme::Guillemets(nom) +
+                         " absente de la géométrie de la page");
 }
 
 GeometriePage& GeometriePage::Fixe(std::string nom, double valeur) {

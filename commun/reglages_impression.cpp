@@ -77,7 +77,7 @@ std::string TexteQuestionConfiguration() {
       "certains paramètres internes au logiciel.",
       "     À tout moment, le réglage des paramètres d'impression pourra être ajusté à nouveau à "
       "partir du menu principal.",
-      "     L'aide en ligne est activée en cliquant sur la touche F1.",
+      "     L'aide en ligne est activée en appuyant sur la touche F1.",
       "     Voulez-vous poursuivre la configuration de l'impression\u00A0?",
   };
   std::string t;

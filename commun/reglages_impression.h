@@ -47,7 +47,7 @@ std::vector<std::string> ParagraphesQualiteRefusee(bool initial, const std::stri
 // The question that opens the first-run configuration, and the zero-margin question.
 inline constexpr const char* TitreQuestionConfiguration = "AVERTISSEMENT IMPORTANT";
 std::string TexteQuestionConfiguration();
-inline constexpr const char* TitreMargeNulle = "Une des marges est nulle.";
+inline constexpr const char* TitreMargeNulle = "Une des marges est nulle";
 std::string TexteMargeNulle();
 
 // ---------------------------------------------------------------------------------------------

@@ -16,9 +16,9 @@ const char* GabaritVisee(char marque) {
     case 'h': return "       '";
     case 'i': return "           °";
     case 'j': return "         mètres";
-    case 'k': return "      h.     m.     s.";
-    case 'l': return "   h.";
-    case 'm': return "     m.   s.";
+    case 'k': return "      h     min     s";
+    case 'l': return "   h";
+    case 'm': return "     min   s";
     default: return "";
   }
   // clang-format on

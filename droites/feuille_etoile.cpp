@@ -69,8 +69,7 @@ PageDessin FaitPage() {
 
   // The true altitude: one correction, refraction and dip.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(18, "(Tables de correction des hauteurs observées)",
-                                    "hauteur observée\u00A0:"));
+  Ajoute(e, LibellesHauteurObservee(18, "(Tables de correction des hauteurs observées)"));
   ajoute(Valeur(7, "XRV", 21));
   ajoute(Valeur(20, "XRV", 24));
   ajoute(Valeur(21, "XRV", 27));

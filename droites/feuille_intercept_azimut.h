@@ -38,7 +38,7 @@ inline constexpr int PasDefilementFeuille = 20 * 205;
 inline constexpr int DecalageMinimumInterceptAzimut = -8200;
 
 // The placeholders of the blank sheet.
-inline constexpr const char* GabaritHeureInterceptAzimut = "    h.   m.   s.";
+inline constexpr const char* GabaritHeureInterceptAzimut = "    h   min   s";
 inline constexpr const char* GabaritAngleInterceptAzimut = "      °        '";
 inline constexpr const char* GabaritInterceptInterceptAzimut = "          '";
 inline constexpr const char* GabaritAzimutInterceptAzimut = "           °";

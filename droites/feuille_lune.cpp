@@ -90,8 +90,7 @@ PageDessin FaitPage() {
   // The true altitude: the dip, then refraction, parallax and semi-diameter for the horizontal
   // parallax π, then the diameter for the upper limb.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(12, "(Corrections des hauteurs observées de la Lune)",
-                                    "Hauteur observée\u00A0:"));
+  Ajoute(e, LibellesHauteurObservee(12, "(Corrections des hauteurs observées de la Lune)"));
   ajoute(Libelle("Première correction\u00A0:", "XR", 24, S::Gras));
   ajoute(Libelle("-", "XRS", 24, S::Gras));
   ajoute(Libelle("(Dépression)", "XR", 25, S::Normal));

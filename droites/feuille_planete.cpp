@@ -59,8 +59,7 @@ PageDessin FaitPage() {
 
   // The true altitude: the first correction taken off, the second (the parallax) added.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
-                                    "hauteur observée\u00A0:"));
+  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)"));
   ajoute(Libelle("Première correction\u00A0:", "XR", 24, S::Gras));
   ajoute(Libelle("-", "XRS", 24, S::Gras));
   ajoute(Libelle("(dépression, réfraction)", "XR", 25, S::Normal));

@@ -51,8 +51,7 @@ PageDessin FaitPage() {
 
   // The true altitude.
   ajoute(Reinitialise());
-  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)",
-                                    "hauteur observée\u00A0:"));
+  Ajoute(e, LibellesHauteurObservee(12, "(Tables de correction des hauteurs observées)"));
   ajoute(Libelle("Première correction\u00A0:", "XR", 24, S::Gras));
   ajoute(Libelle("+", "XRS", 24, S::GrasSouligne));
   ajoute(Libelle("Deuxième correction\u00A0:", "XR", 27, S::Gras));

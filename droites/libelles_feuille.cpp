@@ -72,15 +72,14 @@ std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, d
           TexteFeuille({ligne + 1, "XL", "interpolation à vue)", -1, StyleFeuille::Normal, 0, bas2})};
 }
 
-std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
-                                                 const char* observee) {
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note) {
   using S = StyleFeuille;
   return {Libelle("Calcul de la hauteur vraie\u00A0:", "XR", ligne, S::GrasSouligne),
           Libelle(note, "XR", ligne + 1, S::Normal),
           Libelle("Hauteur instrumentale\u00A0:", "XR", ligne + 3, S::Gras),
           Libelle("Collimation\u00A0:", "XR", ligne + 6, S::Gras),
           Libelle("+", "XRS", ligne + 6, S::GrasSouligne),
-          Libelle(observee, "XR", ligne + 9, S::Gras)};
+          Libelle("Hauteur observée\u00A0:", "XR", ligne + 9, S::Gras)};
 }
 
 std::vector<ElementPage> LibellesLignesG(double ligneOuest, double ligneEst) {

@@ -56,9 +56,8 @@ std::vector<ElementPage> NotesCorrectionDeclinaison(double ligne, double bas1, d
 
 // The head of the true altitude, right half: "Calcul de la hauteur vraie :" at `ligne`, the note
 // `note` below, "Hauteur instrumentale :" at + 3, "Collimation :" with its underlined "+" at + 6,
-// `observee` ("hauteur observée :") at + 9.
-std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note,
-                                                 const char* observee);
+// "Hauteur observée :" at + 9.
+std::vector<ElementPage> LibellesHauteurObservee(double ligne, const char* note);
 
 // The labels of the G lines, left half: "- G si Ouest :" and its "-" at `ligneOuest`,
 // "+ G si Est :" and its "+" at `ligneEst`.

@@ -49,9 +49,9 @@ MessageDroite MessageAstreSousHorizon(const std::string& premierParagraphe);
 MessageDroite MessageHauteurInsuffisante(const std::string& premierParagraphe);
 // Its second paragraph is the body's own: the star's speaks of the line of position.
 inline constexpr const char* DeuxiemeParagraphePointInvraisemblableSoleil =
-    "     Le point estimé est à plus de 100 miles de la latitude calculée.";
+    "     Le point estimé est à plus de 100 milles de la latitude calculée.";
 inline constexpr const char* DeuxiemeParagraphePointInvraisemblableEtoile =
-    "     Le point estimé est à plus de 100 miles de la droite de hauteur calculée.";
+    "     Le point estimé est à plus de 100 milles de la droite de hauteur calculée.";
 MessageDroite MessagePointInvraisemblable(
     const std::string& deuxiemeParagraphe = DeuxiemeParagraphePointInvraisemblableSoleil);
 

@@ -9,11 +9,11 @@
 #include "droites/cellules_visee.h"
 #include "plateforme/runtime.h"
 
-const MembreEnonce EnonceSoleil{SeparateursHeureSoleil, 2, 6, 0, CelluleSimple};
-const MembreEnonce EnonceEtoile{SeparateursHeureEspaces, 0, 6, 0, CelluleEtoile};
-const MembreEnonce EnoncePlanete{SeparateursHeureEspaces, 0, 9, 2, CelluleSimple};
-const MembreEnonce EnonceLune{SeparateursHeureEspaces, 0, 7, 0, CelluleSimple};
-const MembreEnonce EnoncePolaire{SeparateursHeureEspaces, 0, 7, 0, CelluleEtoile};
+const MembreEnonce EnonceSoleil{2, 6, 0, CelluleSimple};
+const MembreEnonce EnonceEtoile{0, 6, 0, CelluleEtoile};
+const MembreEnonce EnoncePlanete{0, 9, 2, CelluleSimple};
+const MembreEnonce EnonceLune{0, 7, 0, CelluleSimple};
+const MembreEnonce EnoncePolaire{0, 7, 0, CelluleEtoile};
 
 void RestaureHauteurInstrumentale(Définitions& d) {
   d.HauteurInstrumentaleExercice = d.HauteurInstrumentaleInitiale;
@@ -25,8 +25,7 @@ void EcritDonneesVisee(Définitions& d, const MembreEnonce& membre, const std::s
   auto cellule = [&](int c) -> std::string& { return d.CellulesTexte[membre.cellule(c)]; };
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);
-  cellule(101) =
-      TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde, membre.separateurs);
+  cellule(101) = TexteHeureMinuteSeconde(static_cast<int>(d.Heure), d.Minute, d.Seconde);
   cellule(2) = date;
   cellule(3) = TextePosition(d.LatitudeEstimee, Coordonnee::Latitude, membre.blancsPosition);
   cellule(4) = TextePosition(d.LongitudeEstimee, Coordonnee::Longitude, membre.blancsPosition);
@@ -63,14 +62,14 @@ int64_t DeclinaisonALHeureRonde(Définitions& d, void (*calculeAstre)(Définitio
   CalculeDateCalendrier(d);
   calculeAstre(d);
   const int64_t declinaison = DixiemesVisee(d.Declinaison);
-  d.CellulesTexte[14] = TexteHeureRonde(static_cast<int>(d.Heure));
+  d.CellulesTexte[14] = TexteHeureMinuteSeconde(static_cast<int>(d.Heure), {}, {});
   d.CellulesTexte[15] = TexteDeclinaisonVisee(DegresVisee(declinaison));
   return declinaison;
 }
 
 void EcritHeureRondeEnonce(Définitions& d, const MembreEnonce& membre) {
-  d.CellulesTexte[membre.cellule(14)] = TexteHeureRonde(static_cast<int>(d.Heure));
-  d.CellulesTexte[membre.cellule(17)] = TexteMinutesSecondes(d.Minute, d.Seconde);
+  d.CellulesTexte[membre.cellule(14)] = TexteHeureMinuteSeconde(static_cast<int>(d.Heure), {}, {});
+  d.CellulesTexte[membre.cellule(17)] = TexteHeureMinuteSeconde({}, d.Minute, d.Seconde);
 }
 
 LigneSecondeCorrection SecondeCorrectionSoleil(int mois, int16_t bord, int blancs) {

@@ -15,20 +15,20 @@
 #include "droites/textes_visee.h"
 
 // How one body writes the data of its sight.
+// The time of the sight is "09 h 05 min 07 s" for every body.
 struct MembreEnonce {
-  SeparateursHeure separateurs;  // of the time of the sight
-  int blancsPosition;            // before the latitude and longitude texts
-  int blancsCollimation;         // before both collimation texts
-  int blancsHauteur;             // before the instrumental altitude
-  int (*cellule)(int);           // sight cell -> cell written
+  int blancsPosition;     // before the latitude and longitude texts
+  int blancsCollimation;  // before both collimation texts
+  int blancsHauteur;      // before the instrumental altitude
+  int (*cellule)(int);    // sight cell -> cell written
 };
-// The Sun: "09h. 05m. 07s.", "    47° 30' N", six blanks, "35°   7,4'", cells as they are.
+// The Sun: "    47° 30' N", six blanks, "35°   7,4'", cells as they are.
 extern const MembreEnonce EnonceSoleil;
-// The star: "09 h. 05 m. 07 s.", "  47° 30' N", six blanks, "35°   7,4'", its own slots.
+// The star: "  47° 30' N", six blanks, "35°   7,4'", its own slots.
 extern const MembreEnonce EnonceEtoile;
-// The planet: "09 h. 05 m. 07 s.", "  47° 30' N", nine blanks, "  35°   7,4'", cells as they are.
+// The planet: "  47° 30' N", nine blanks, "  35°   7,4'", cells as they are.
 extern const MembreEnonce EnoncePlanete;
-// The Moon: "09 h. 05 m. 07 s.", "  47° 30' N", seven blanks, "35°   7,4'", cells as they are.
+// The Moon: "  47° 30' N", seven blanks, "35°   7,4'", cells as they are.
 extern const MembreEnonce EnonceLune;
 // The pole star: as the Moon, in the star's slots (3901 to 3907, 4002).
 extern const MembreEnonce EnoncePolaire;

@@ -26,9 +26,9 @@ constexpr const char* P9 = "        '";
 constexpr const char* P8 = "       '";
 // Only on the blank worksheet.
 constexpr const char* Vide = "";
-constexpr const char* HeureVierge = "      h.     m.     s.";
-constexpr const char* HeureRondeVierge = "   h.";
-constexpr const char* MinutesSecondesVierges = "    m.    s.";
+constexpr const char* HeureVierge = "      h     min     s";
+constexpr const char* HeureRondeVierge = "   h";
+constexpr const char* MinutesSecondesVierges = "    min    s";
 constexpr const char* OeilVierge = "         mètres";
 constexpr const char* CollimationVierge = "            '";
 constexpr const char* TroisCentSoixanteVierge = "360°        '";
@@ -176,7 +176,7 @@ bool CalculeSolutionEtoile(Définitions& d, const DonneesEtoileExercice& etoile,
   d.AngleHoraireLocalExercice = DegresVisee(a.ahag);
 
   InstantDeLaVisee(d);
-  cellules[CelluleEtoile(17)] = TexteMinutesSecondes(heure.minute, heure.seconde);
+  cellules[CelluleEtoile(17)] = TexteHeureMinuteSeconde({}, heure.minute, heure.seconde);
   d.DeclinaisonExercice = DegresVisee(DixiemesVisee(d.DeclinaisonExercice));
   cellules[CelluleEtoile(19)] = TexteDeclinaisonVisee(d.DeclinaisonExercice);
   cellules[CelluleEtoile(20)] =

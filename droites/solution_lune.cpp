@@ -34,9 +34,9 @@ constexpr const char* B7 = "       '";
 constexpr const char* B6 = "      '";
 constexpr const char* B11Degre = "           °";
 constexpr const char* Vide = "";
-constexpr const char* HeureVierge = "     h.      m.      s.";
-constexpr const char* HeureRondeVierge = "    h.";
-constexpr const char* MinutesSecondesVierges = "    m.     s.";
+constexpr const char* HeureVierge = "     h      min      s";
+constexpr const char* HeureRondeVierge = "    h";
+constexpr const char* MinutesSecondesVierges = "    min     s";
 constexpr const char* OeilVierge = "        mètres";
 
 }  // namespace

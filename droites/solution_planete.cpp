@@ -32,9 +32,9 @@ constexpr const char* B8 = "        '";
 constexpr const char* B6 = "      '";
 constexpr const char* B11Degre = "           °";
 constexpr const char* Vide = "";
-constexpr const char* HeureVierge = "     h.      m.      s.";
-constexpr const char* HeureRondeVierge = "    h.";
-constexpr const char* MinutesSecondesVierges = "    m.     s.";
+constexpr const char* HeureVierge = "     h      min      s";
+constexpr const char* HeureRondeVierge = "    h";
+constexpr const char* MinutesSecondesVierges = "    min     s";
 constexpr const char* OeilVierge = "        mètres";
 
 constexpr double Pi = 3.14159265358979;
@@ -202,7 +202,7 @@ void CalculeSolutionPlanete(Définitions& d, const DonneesPlaneteExercice& plane
 
   // The minutes and seconds of the sight.
   InstantDeLaVisee(d);
-  cellules[17] = TexteMinutesSecondes(heure.minute, heure.seconde);
+  cellules[17] = TexteHeureMinuteSeconde({}, heure.minute, heure.seconde);
 
   // v, from 0 h and 24 h UT of the day.
   PlaneteAHeureDuJour(d, 0);

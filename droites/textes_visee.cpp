@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "astronomie/calendrier.h"
 #include "commun/textes_nombres.h"
 #include "plateforme/runtime.h"
 
@@ -66,19 +67,6 @@ std::string MoinsDevant(T x) {
   return SigneImprime(-1, ChiffresImprimes(a), "", "-", "");
 }
 }  // namespace
-
-std::string TexteHeureVisee(int heures, int minutes, int secondes,
-                            const SeparateursHeure& separateurs) {
-  return DeuxChiffres(heures) + separateurs.heures + DeuxChiffres(minutes) + separateurs.minutes +
-         DeuxChiffres(secondes) + separateurs.secondes;
-}
-
-std::string TexteHeureRonde(int heures) { return DeuxChiffres(heures) + "h."; }
-
-std::string TexteMinutesSecondes(int minutes, int secondes, const char* tete,
-                                 const char* apresMinutes) {
-  return tete + DeuxChiffres(minutes) + apresMinutes + DeuxChiffres(secondes) + "s.";
-}
 
 std::string TextePosition(float valeur, Coordonnee genre, int blancsTete) {
   const float a = std::fabs(valeur);
@@ -247,7 +235,7 @@ std::string TexteTempsDeLAngle(double degres) {
   const int64_t h = rt::DivEntiere(s, 3600.0);
   const int64_t m = rt::DivEntiere(s - 3600.0 * static_cast<double>(h), 60.0);
   const int64_t sec = rt::EnEntier(s - 3600.0 * static_cast<double>(h) - 60.0 * static_cast<double>(m));
-  return DeuxChiffres(h) + "h. " + DeuxChiffres(m) + "m. " + DeuxChiffres(sec) + "s.";
+  return TexteHeureMinuteSeconde(h, m, sec);
 }
 
 DegresMinutesVisee DecoupeALaMinute(double x) {

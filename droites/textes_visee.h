@@ -1,7 +1,9 @@
 // Texts of the sight cells: the data of a sight, its preliminary calculation and its reduction,
 // written as the worksheets show them. Every sight sheet (Sun, star, planet, Moon, meridian,
 // pole star, route) draws these texts; what differs from one body to another (leading blanks,
-// the spacing of "h.", the blanks before Z) is a parameter, never a copy.
+// the blanks before Z) is a parameter, never a copy. Their times are written the one way of the
+// program (TexteHeureMinuteSeconde, astronomie/calendrier.h): the time of the sight
+// "09 h 05 min 07 s", its whole hour "09 h", the minutes and seconds past it "05 min 07 s".
 //
 // Common rules:
 // - the degrees of an angle are its floor; its tenths of a minute are 600 x the rest, rounded
@@ -28,27 +30,6 @@ DegresDixiemesVisee DecoupeVisee(double x);
 DegresDixiemesVisee DecoupeVisee(float x);
 
 // --- Data of the sight ------------------------------------------------------------------------
-
-// What follows the hours, the minutes and the seconds in the time of the sight.
-struct SeparateursHeure {
-  const char* heures;
-  const char* minutes;
-  const char* secondes;
-};
-// "09h. 05m. 07s."
-inline constexpr SeparateursHeure SeparateursHeureSoleil{"h. ", "m. ", "s."};
-// "09 h. 05 m. 07 s." (the star, the planet, the Moon and the pole star)
-inline constexpr SeparateursHeure SeparateursHeureEspaces{" h. ", " m. ", " s."};
-
-// Time of the sight (cell 101): each field on two digits.
-std::string TexteHeureVisee(int heures, int minutes, int secondes,
-                            const SeparateursHeure& separateurs = SeparateursHeureSoleil);
-// The whole hour of the tabulated values (cell 14): "09h.".
-std::string TexteHeureRonde(int heures);
-// Minutes and seconds of the sight (cell 17): "05m. 07s.", behind `tete` and with `apresMinutes`
-// after the minutes (the meridian's " 05m.07s.").
-std::string TexteMinutesSecondes(int minutes, int secondes, const char* tete = "",
-                                 const char* apresMinutes = "m. ");
 
 enum class Coordonnee { Latitude, Longitude };
 
@@ -164,7 +145,7 @@ std::string TexteDeuxiemeCorrectionPlanete(float minutes);
 
 // A time from an angle in degrees, 15° an hour (the longitude in time, the time of the
 // passage): seconds of time s = 240 x degrees; hours = rounded(s) \ 3600, minutes =
-// rounded(s - 3600 h) \ 60, seconds rounded; each on two digits: "11h. 56m. 00s.".
+// rounded(s - 3600 h) \ 60, seconds rounded: "11 h 56 min 00 s".
 std::string TexteTempsDeLAngle(double degres);
 
 // --- Whole minutes -----------------------------------------------------------------------

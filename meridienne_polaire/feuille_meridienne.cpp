@@ -10,12 +10,19 @@ constexpr int Vierge = MeridienneVierge;
 constexpr int Exercice = MeridienneExercice;
 using S = StyleFeuille;
 
-// A value; in the value columns, within its box 1060 wide (the screen's wider font ran the "s."
-// of a blank hour onto the box's edge).
+// The width of the value boxes. The left column's hold the times, "00 h 13 min 00 s": 1060 held
+// "00h. 13m. 00s.", which the new form outgrows by 1218 / 1090 (their widths in Arial), so
+// 1060 x 1218 / 1090 = 1185, rounded up.
+constexpr double LargeurValeurGauche = 1200;
+constexpr double LargeurValeurDroite = 1060;
+
+// A value; in the value columns, within its box (the screen's wider font ran the "s" of a blank
+// hour onto the box's edge).
 ElementPage Valeur(int cellule, const char* colonne, double ligne) {
   const std::string_view c = colonne;
   ElementPage v = TexteFeuille(Cel(cellule), colonne, ligne);
-  return c == "XV" || c == "XRV" ? std::move(v).Boite(Abs(1060)) : v;
+  if (c == "XV") return std::move(v).Boite(Abs(LargeurValeurGauche));
+  return c == "XRV" ? std::move(v).Boite(Abs(LargeurValeurDroite)) : v;
 }
 
 double VarCasLatitude(const Définitions& d) { return d.CasLatitude; }
@@ -87,7 +94,7 @@ constexpr RangeeFeuille HauteurVraie[] = {
     {12, "XR", "Hauteur instrumentale\u00A0:", -1, S::Gras},
     {15, "XR", "Collimation\u00A0:", -1, S::Gras},
     {15, "XRS", "+", -1, S::GrasSouligne},
-    {18, "XR", "hauteur observée\u00A0:", -1, S::Gras},
+    {18, "XR", "Hauteur observée\u00A0:", -1, S::Gras},
     {21, "XR", "Première correction\u00A0:", -1, S::Gras},
     {21, "XRS", "+", -1, S::GrasSouligne},
     {24, "XR", "Deuxième correction\u00A0:", -1, S::Gras},
@@ -211,9 +218,9 @@ PageDessin FaitPage() {
   const ConditionPage chiffresALEcran = Et({Remplie(), EnSolution(), SurEcran()});
   ajoute(TexteFeuille(Cel(14, "D pour ", "\u00A0:"), "XL", 39, S::Gras).Si(Non(chiffresALEcran)));
   ajoute(TexteFeuille(Cel(14, "D pour  ", "\u00A0:"), "XL", 39, S::Gras).Si(chiffresALEcran));
-  ajoute(TexteFeuille(Cel(17, "Correction pour ", "\u00A0:"), "XL", 45, S::Gras)
+  ajoute(TexteFeuille(Cel(17, "Correction pour  ", "\u00A0:"), "XL", 45, S::Gras)
              .Si(Non(chiffresALEcran)));
-  ajoute(TexteFeuille(Cel(17, "Correction pour  ", "\u00A0:"), "XL", 45, S::Gras).Si(chiffresALEcran));
+  ajoute(TexteFeuille(Cel(17, "Correction pour   ", "\u00A0:"), "XL", 45, S::Gras).Si(chiffresALEcran));
   ajoute(Reinitialise());
   ajoute(Valeur(15, "XV", 39));
   ajoute(Valeur(16, "XV", 42));
@@ -268,9 +275,9 @@ PageDessin FaitPage() {
   ajoute(boite(Col("XBoiteHeure"), 39, Col("LargeurBoiteHeure")).Court());
   ajoute(boite(Col("XBoiteMinutes"), 45, Col("LargeurBoiteMinutes")).Court());
   for (double l : {3, 6, 12, 15, 18, 24, 27, 30, 33, 39, 42, 45, 48})
-    ajoute(CadreFeuille("XV", l, 1060));
+    ajoute(CadreFeuille("XV", l, LargeurValeurGauche));
   for (double l : {0, 3, 6, 12, 15, 18, 21, 24, 27, 33, 36, 39, 47, 49, 51, 54, 56, 58, 61, 63, 65})
-    ajoute(CadreFeuille("XRV", l, 1060));
+    ajoute(CadreFeuille("XRV", l, LargeurValeurDroite));
 
   // The arrows, whatever the case.
   ajoute(Reinitialise());
@@ -300,7 +307,9 @@ GeometriePage GeometrieMeridienne(SupportPage support, int membre) {
         .Fixe("XBoiteHeure", 1350 - 15)
         .Fixe("LargeurBoiteHeure", 500 + 15)
         .Fixe("XBoiteMinutes", 2085)
-        .Fixe("LargeurBoiteMinutes", 970);
+        // Two pixels wider on its right than for "14m.55s.": the ink of "14 min 55 s :" ends 12
+        // twips short of the former edge, which left no white pixel between them.
+        .Fixe("LargeurBoiteMinutes", 970 + 30);
   }
   GeometriePage g = GeometrieFeuille(SupportPage::Papier, -300, 0, 2800, 3000,
                                      exercice ? 1000 : 800, LargeurMeridienne);
@@ -309,9 +318,11 @@ GeometriePage GeometrieMeridienne(SupportPage support, int membre) {
       // side, measured on the print), its right edge kept.
       .Fixe("XBoiteHeure", 580 + 7)
       .Fixe("LargeurBoiteHeure", 450 - 7)
-      // The left edge of the minutes' box clear of the "pour" before it, its right edge kept.
+      // The left edge of the minutes' box clear of the "pour" before it; its right edge 110
+      // further than for "14m.55s. :": 85 took the colon of "14 min 55 s :" back inside, 24
+      // twips from the edge (measured on the print); 25 more leave it half the white it had.
       .Fixe("XBoiteMinutes", 1265 + 25)
-      .Fixe("LargeurBoiteMinutes", 910 - 25);
+      .Fixe("LargeurBoiteMinutes", 910 - 25 + 110);
 }
 
 GeometriePage GeometrieMeridienneVierge(SupportPage support) {

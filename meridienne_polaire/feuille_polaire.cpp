@@ -64,7 +64,7 @@ constexpr RangeeFeuille LibellesHauteurVraie[] = {
     {15, "XR", "Hauteur instrumentale\u00A0:", 0, S::Gras},
     {18, "XR", "Collimation\u00A0:", 0, S::Gras},
     {18, "XRS", "+", 0, S::GrasSouligne},
-    {21, "XR", "hauteur observée\u00A0:", 0, S::Gras},
+    {21, "XR", "Hauteur observée\u00A0:", 0, S::Gras},
     {24, "XR", "Première correction\u00A0:", 0, S::Gras},
     {24, "XRS", "-", 0, S::Gras},
     {25, "XR", "(réfraction, dépression)", 0, S::Normal},

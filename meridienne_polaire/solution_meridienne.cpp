@@ -23,10 +23,10 @@ constexpr const char* B9 = "         '";
 constexpr const char* B8 = "        '";
 constexpr const char* B6 = "      '";
 constexpr const char* Vide = "";
-constexpr const char* Heure = "    h.     m.     s.";
-constexpr const char* HeureRonde = "    h.";
-constexpr const char* MinutesSecondesVierges = "    m.   s.";
-constexpr const char* MinutesSecondesEnonce = "    m.    s.";
+constexpr const char* Heure = "    h     min     s";
+constexpr const char* HeureRonde = "    h";
+constexpr const char* MinutesSecondesVierges = "   min   s";
+constexpr const char* MinutesSecondesEnonce = "   min    s";
 constexpr const char* OeilVierge = "             m";
 constexpr const char* DegresVierges = "      °";
 constexpr const char* DateVierge = "(le                           )";
@@ -76,10 +76,9 @@ constexpr float CentMinutes = 1.6666666f;
 int Signe(double x) { return (x > 0) - (x < 0); }
 
 
-// A time of day in whole seconds (0 to 86399): "11h. 56m. 00s.".
+// A time of day in whole seconds (0 to 86399): "11 h 56 min 00 s".
 std::string TexteSecondes(int64_t secondes) {
-  return TexteHeureVisee(static_cast<int>(secondes / 3600), static_cast<int>(secondes / 60 % 60),
-                         static_cast<int>(secondes % 60));
+  return TexteHeureMinuteSeconde(secondes / 3600, secondes / 60 % 60, secondes % 60);
 }
 
 // The seconds of time of the printed longitude, 4 s a minute of arc.
@@ -158,7 +157,7 @@ bool CalculePassageMeridienGreenwich(Définitions& d) {
   CalculeDateCalendrier(d);
   if (!ChercheMeridienDansLaDate(d, false)) return false;
   d.TempsPassageGreenwich = (d.Heure + d.Minute / 60.0 + d.Seconde / 3600.0) * 15.0;
-  d.CellulesTexte[1] = TexteHeureVisee(static_cast<int>(d.Heure), d.Minute, d.Seconde);
+  d.CellulesTexte[1] = TexteHeureMinuteSeconde(static_cast<int>(d.Heure), d.Minute, d.Seconde);
   d.JourJulienAffiche = d.JourJulien;
   return true;
 }
@@ -199,12 +198,12 @@ void CalculeSolutionMeridienne(Définitions& d) {
   cellules[13] = TexteSecondes(secondes);
   d.JourJulien = d.JourJulienAffiche;
   FormateDateHeure(d);
-  cellules[27] = "(le " + d.DateTexte + ")";
+  cellules[27] = "(le " + DateDansUnePhrase(d.DateTexte) + ")";
   const double jour = ZeroHeure(d, d.JourJulienAffiche) + static_cast<double>((somme - secondes) / 86400);
   const double instant = jour + static_cast<double>(secondes) / 86400.0;
   d.JourJulien = jour;
   FormateDateHeure(d);
-  cellules[28] = "(le " + d.DateTexte + ")";
+  cellules[28] = "(le " + DateDansUnePhrase(d.DateTexte) + ")";
 
   // d, from 0 h and 24 h UT of that day, truncated to the tenth.
   d.JourJulien = jour;
@@ -223,7 +222,7 @@ void CalculeSolutionMeridienne(Définitions& d) {
 
   // Declination at the whole hour of the passage.
   d.DeclinaisonMemorisee = DeclinaisonA(d, static_cast<float>(heureRonde));
-  cellules[14] = TexteHeureRonde(static_cast<int>(heureRonde));
+  cellules[14] = TexteHeureMinuteSeconde(heureRonde, {}, {});
 
   // Interpolated for the minutes and seconds past that hour: the declination at the passage is
   // the declination at the whole hour plus (or minus, by the sign of d) the correction printed.
@@ -236,8 +235,7 @@ void CalculeSolutionMeridienne(Définitions& d) {
   cellules[18] = TexteVariationMeridienne(correction, positive);
 
   // The minutes and seconds of the passage, and its month.
-  cellules[17] = TexteMinutesSecondes(static_cast<int>(apres / 60), static_cast<int>(apres % 60),
-                                      " ", "m.");
+  cellules[17] = TexteHeureMinuteSeconde({}, apres / 60, apres % 60);
   d.JourJulien = instant;
   CalculeDateCalendrier(d);
   const int mois = d.Mois;

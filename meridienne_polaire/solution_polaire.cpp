@@ -25,13 +25,13 @@ constexpr const char* B13 = "             '";
 constexpr const char* B12 = "            '";
 constexpr const char* B9 = "         '";
 constexpr const char* Vide = "";
-constexpr const char* HeureVierge = "     h.      m.      s.";
-constexpr const char* HeureRondeVierge = "    h.";
-constexpr const char* MinutesSecondesVierges = "    m.     s.";
+constexpr const char* HeureVierge = "     h      min      s";
+constexpr const char* HeureRondeVierge = "    h";
+constexpr const char* MinutesSecondesVierges = "    min     s";
 constexpr const char* OeilVierge = "        mètres";
 constexpr const char* AzimutVierge = "        °     ";
 constexpr const char* AzimutEnonce = "         °     ";
-constexpr const char* EtoileVierge = "Alpha Ursae Minoris; Étoile Polaire";
+constexpr const char* EtoileVierge = "Alpha Ursae Minoris\u00A0; Étoile Polaire";
 
 }  // namespace
 

@@ -73,7 +73,7 @@ bool CalculeSolutionPolaire(Définitions& d);
 void RemplitEnoncePolaire(Définitions& d);
 
 // The blank worksheet: cells 3900 to 4400 emptied, then its placeholders (300 to 304 are
-// overwritten), the body "Alpha Ursae Minoris; Étoile Polaire" in cell 4002.
+// overwritten), the body "Alpha Ursae Minoris ; Étoile Polaire" in cell 4002.
 void RemplitCanevasViergePolaire(Définitions& d);
 
 // The star file cannot give the pole star: the window says so and closes, nothing written.

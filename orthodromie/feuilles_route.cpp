@@ -234,7 +234,7 @@ constexpr RangeeFeuille ValeursDieumegard[] = {
     {64, "XV", nullptr, 207}, {66, "XV", nullptr, 208},
 };
 constexpr RangeeFeuille Milles[] = {
-    {68, "XL", "Conversion en miles\u00A0:", -1, S::GrasSouligne},
+    {68, "XL", "Conversion en milles\u00A0:", -1, S::GrasSouligne},
     {70, "XL", nullptr, 209, S::Gras},
     {70, "XV", nullptr, 210},
     {72, "XL", nullptr, 211, S::Gras},

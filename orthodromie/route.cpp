@@ -14,7 +14,7 @@ constexpr const char* B6D5 = "      °     '";
 constexpr const char* B4D5 = "    °     '";
 constexpr const char* B11Degre = "           °";
 constexpr const char* Fois60 = "    °   x 60\u00A0:";
-constexpr const char* Milles = "         miles";
+constexpr const char* Milles = "         milles";
 constexpr const char* Minutes = "    '";
 
 }  // namespace
@@ -103,10 +103,10 @@ std::string TexteAltitudeRoute(double degres) {
 TextesMilles TextesDistanceEnMilles(double distance) {
   const DegresMinutesVisee a = DecoupeALaMinute(distance);
   return {TexteEntierAligne(a.degres, 2) + "°   x 60\u00A0:",
-          TexteEntierAligne(60 * a.degres, 4) + " miles",
+          TexteEntierAligne(60 * a.degres, 4) + " milles",
           TexteMinutesRoute(a.minutes),
-          TexteEntierAligne(a.minutes, 4) + " miles",
-          TexteEntierAligne(60 * a.degres + a.minutes, 4) + " miles"};
+          TexteEntierAligne(a.minutes, 4) + " milles",
+          TexteEntierAligne(60 * a.degres + a.minutes, 4) + " milles"};
 }
 
 int ToursAjoutesRoute(const Définitions& d) {
@@ -151,7 +151,7 @@ MessageDroite MessageCalculImpossible(RefusRoute refus) {
               styleExclamationAide, 50};
     case RefusRoute::PlusDe90Degres:
       return {titre,
-              "     La distance orthodromique est supérieure à 90° (5400 miles)\u00A0!\r\n\n"
+              "     La distance orthodromique est supérieure à 90° (5400 milles)\u00A0!\r\n\n"
               "     Ce logiciel ne prend pas en compte cette utilisation particulière des tables "
               "de navigation.",
               styleExclamationAide, 27};

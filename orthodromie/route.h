@@ -46,10 +46,10 @@ std::string TexteAltitudeRoute(double degres);
 // The distance in miles (cells 209 to 213) from the distance in degrees.
 struct TextesMilles {
   std::string degres;         // 209: "36°   x 60 :"
-  std::string degresMilles;   // 210: "2160 miles"
+  std::string degresMilles;   // 210: "2160 milles"
   std::string minutes;        // 211: "37'"
-  std::string minutesMilles;  // 212: "    37 miles"
-  std::string milles;         // 213: "2197 miles"
+  std::string minutesMilles;  // 212: "    37 milles"
+  std::string milles;         // 213: "2197 milles"
 };
 TextesMilles TextesDistanceEnMilles(double distance);
 

@@ -499,17 +499,17 @@ void Dessin::Legende() {
   const QFontMetricsF mt(ft), ms(fs), mx(fx);
   const QString vu = polaire ? (nord ? QStringLiteral("Vu du sol, face au pôle Nord")
                                      : QStringLiteral("Vu du sol, face au pôle Sud"))
-                             : QStringLiteral("Vu du sol, face au sud : l'est à gauche");
+                             : QStringLiteral("Vu du sol, face au sud\u00A0: l'est à gauche");
   const QStringList notes = {
-      polaire ? QStringLiteral("Au bord : ascension verse (AV)") : QStringLiteral("En bas : ascension verse (AV)"),
-      polaire ? QStringLiteral("Cercles : déclinaison") : QStringLiteral("À gauche : déclinaison"),
+      polaire ? QStringLiteral("Au bord\u00A0: ascension verse (AV)") : QStringLiteral("En bas\u00A0: ascension verse (AV)"),
+      polaire ? QStringLiteral("Cercles\u00A0: déclinaison") : QStringLiteral("À gauche\u00A0: déclinaison"),
       QStringLiteral("AV = 360° − ascension droite"),
       QStringLiteral("Positions moyennes 2000"),
   };
   const QStringList cles = {
-      QStringLiteral("Nom : étoile de navigation"),
-      QStringLiteral("α, β… : lettre de Bayer"),
-      QStringLiteral("MAJUSCULES : constellation"),
+      QStringLiteral("Nom\u00A0: étoile de navigation"),
+      QStringLiteral("α, β…\u00A0: lettre de Bayer"),
+      QStringLiteral("MAJUSCULES\u00A0: constellation"),
   };
   auto colonne = [&](double x, double y, const QStringList& lignes, const QFont& f) {
     const double pas = 1.35 * QFontMetricsF(f).height();
@@ -631,9 +631,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Impossible d'écrire %s\n", fichier.string().c_str());
         return 1;
       }
-      std::printf("%s : %d x %d\n", fichier.string().c_str(), image.width(), image.height());
+      std::printf("%s\u00A0: %d x %d\n", fichier.string().c_str(), image.width(), image.height());
       for (const QString& n : dessin.serres)
-        std::printf("  nom sans place libre : %s\n", n.toUtf8().constData());
+        std::printf("  nom sans place libre\u00A0: %s\n", n.toUtf8().constData());
     }
   }
   return 0;

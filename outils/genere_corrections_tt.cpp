@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", erreur->message.c_str());
     return 1;
   }
-  std::printf("%s : %zu observations\n", sortie, observations.size());
+  std::printf("%s\u00A0: %zu observations\n", sortie, observations.size());
   return 0;
 }

@@ -219,9 +219,9 @@ std::vector<Etiquette> Etiquettes() {
       {pack2, "Cotangente.bmp", Moyenne(1657.2, 1900), Moyenne(206.4, 253.3), Sens::Travers,
        Trame::Gris, {Mot("COTANGENTE")}, 0.55},
       {pack2, "Bataille1.bmp", 9874.3, 1440, Sens::Travers, Trame::Trait,
-       banniere("Table 1 :  ", "cos ", "P", "sin ", "L"), 0.50},
+       banniere("Table 1\u00A0:  ", "cos ", "P", "sin ", "L"), 0.50},
       {pack2, "Bataille2.bmp", 10840, 1440, Sens::Travers, Trame::Trait,
-       banniere("Table 2 :  ", "tan ", "a", "cos ", "b"), 0.50},
+       banniere("Table 2\u00A0:  ", "tan ", "a", "cos ", "b"), 0.50},
       // Traverse tables: 525 / 2.2 x 3.25 pitches, 131.25 x 5.75 pitches (screen pitch 160,
       // print pitch 200).
       {pack3, "Parenthèse.bmp", 525 / 2.2, Moyenne(3.25 * 160, 3.25 * 200), Sens::Montant,
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
   for (bool gras : {false, true}) {
     const QFontInfo info(Police(gras, false));
     if (info.family() != Famille) {
-      std::fprintf(stderr, "Police %s absente (paquet fonts-liberation2) : trouvé %s\n",
+      std::fprintf(stderr, "Police %s absente (paquet fonts-liberation2)\u00A0: trouvé %s\n",
                    Famille.toUtf8().constData(), info.family().toUtf8().constData());
       return 1;
     }
@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "Impossible d'écrire %s\n", fichier.string().c_str());
       return 1;
     }
-    std::printf("%s : %d x %d\n", fichier.string().c_str(), image.width(), image.height());
+    std::printf("%s\u00A0: %d x %d\n", fichier.string().c_str(), image.width(), image.height());
   }
   return 0;
 }

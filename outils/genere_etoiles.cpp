@@ -120,13 +120,13 @@ std::string Constellation(const std::string& abreviation) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage : genere_etoiles fichier.csv [dossier]\n");
+    std::fprintf(stderr, "usage\u00A0: genere_etoiles fichier.csv [dossier]\n");
     return 2;
   }
   const fs::path sortie = argc > 2 ? fs::path(argv[2]) : fs::path("donnees/Images et fichiers Pack 1");
   std::ifstream csv(argv[1]);
   if (!csv) {
-    std::fprintf(stderr, "%s : fichier introuvable\n", argv[1]);
+    std::fprintf(stderr, "%s\u00A0: fichier introuvable\n", argv[1]);
     return 1;
   }
 
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     if (texte.empty()) continue;
     const auto c = Champs(texte);
     if (c.size() < 11) {
-      std::fprintf(stderr, "ligne illisible : %s\n", texte.c_str());
+      std::fprintf(stderr, "ligne illisible\u00A0: %s\n", texte.c_str());
       return 1;
     }
     Ligne l;

@@ -79,10 +79,10 @@ int main(int argc, char** argv) {
   f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
   f.close();
   if (!f) {
-    std::fprintf(stderr, "échec : impossible d'écrire %s\n", fichier.string().c_str());
+    std::fprintf(stderr, "échec\u00A0: impossible d'écrire %s\n", fichier.string().c_str());
     return 1;
   }
-  std::printf("%s : %d x %d pixels, %zu octets\n", fichier.string().c_str(), Largeur, Hauteur,
+  std::printf("%s\u00A0: %d x %d pixels, %zu octets\n", fichier.string().c_str(), Largeur, Hauteur,
               octets.size());
   return 0;
 }

@@ -37,6 +37,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", erreur->message.c_str());
     return 1;
   }
-  std::printf("%s : %zu octets\n", sortie.c_str(), TailleEnregistrementExercice);
+  std::printf("%s\u00A0: %zu octets\n", sortie.c_str(), TailleEnregistrementExercice);
   return 0;
 }

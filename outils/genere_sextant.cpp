@@ -179,6 +179,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Impossible d'écrire %s\n", fichier.string().c_str());
     return 1;
   }
-  std::printf("%s : %d x %d\n", fichier.string().c_str(), trait.width(), trait.height());
+  std::printf("%s\u00A0: %d x %d\n", fichier.string().c_str(), trait.width(), trait.height());
   return 0;
 }

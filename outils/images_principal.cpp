@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   plateforme::InstallePolices();
   if (argc != 2) {
-    std::fprintf(stderr, "usage : images_principal DOSSIER_DONNEES\n");
+    std::fprintf(stderr, "usage\u00A0: images_principal DOSSIER_DONNEES\n");
     return 2;
   }
   QDir dossier(QString::fromLocal8Bit(argv[1]));
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   const QString garde = dossier.filePath(QStringLiteral("Images et fichiers Pack 1/Page de garde.png"));
   const QString tables = dossier.filePath(QStringLiteral("Images et fichiers Pack 1/Tables anciennes.png"));
   if (!PageDeGarde().save(garde) || !TablesAnciennes().save(tables)) {
-    std::fprintf(stderr, "images_principal : écriture impossible dans %s\n", argv[1]);
+    std::fprintf(stderr, "images_principal\u00A0: écriture impossible dans %s\n", argv[1]);
     return 1;
   }
   return 0;

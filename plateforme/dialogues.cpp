@@ -2,6 +2,7 @@
 
 #include "plateforme/enregistrements.h"
 #include "plateforme/formulaire.h"
+#include "plateforme/typographie.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -40,10 +41,10 @@ bool SansEcran() { return QGuiApplication::platformName() == QLatin1String("offs
 std::string Decrit(const Demande& d) {
   switch (d.genre) {
     case Demande::Genre::Message:
-      return "boîte de message « " + d.message.titre.toStdString() + " » : " +
+      return "boîte de message " + Guillemets(d.message.titre.toStdString()) + "\u00A0: " +
              d.message.texte.toStdString();
-    case Demande::Genre::Modal: return "fenêtre modale « " + d.fenetre.toStdString() + " »";
-    case Demande::Genre::Fichier: return "choix de fichier « " + d.fenetre.toStdString() + " »";
+    case Demande::Genre::Modal: return "fenêtre modale " + Guillemets(d.fenetre.toStdString());
+    case Demande::Genre::Fichier: return "choix de fichier " + Guillemets(d.fenetre.toStdString());
   }
   return {};
 }
@@ -130,7 +131,7 @@ Scenario& Scenario::Fichier(const QString& chemin) {
 Scenario::Reponse_ Scenario::Suivante(const Demande& demande) {
   demandes_.push_back(demande);
   auto echec = [&](const std::string& pourquoi) {
-    const std::string m = pourquoi + " : " + Decrit(demande);
+    const std::string m = pourquoi + "\u00A0: " + Decrit(demande);
     if (manque_.empty()) manque_ = m;
     throw ReponseManquante{m};
   };
@@ -357,8 +358,8 @@ int OuvreModal(QWidget* fenetre, QWidget* proprietaire) {
     }
     if (f && f->isVisible()) {
       delete f.data();
-      const std::string m = "la fenêtre « " + d.fenetre.toStdString() +
-                            " » est restée ouverte après sa réponse";
+      const std::string m = "la fenêtre " + Guillemets(d.fenetre.toStdString()) +
+                            " est restée ouverte après sa réponse";
       throw ReponseManquante{m};
     }
     delete f.data();

@@ -217,7 +217,7 @@ Dialogue::Dialogue(const Formulaire& f, Habillage habillage, QWidget* proprietai
 
   for (const Controle& c : f.controles) {
     const QString nom = U(c.nom);
-    if (controles_.count(nom)) throw std::logic_error("contrôle en double : " + nom.toStdString());
+    if (controles_.count(nom)) throw std::logic_error("contrôle en double\u00A0: " + nom.toStdString());
     controles_[nom] = Construit(c, f);
   }
   // Enter and double clicks name buttons that may come later in the rows.

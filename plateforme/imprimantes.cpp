@@ -484,7 +484,7 @@ void ImprimanteSysteme::Imprime(const std::vector<Feuille>& feuilles) {
   if (info.isNull()) throw ErreurImprimante("Imprimante inconnue\u00A0: " + nom_.toStdString());
   QPrinter printer(info, QPrinter::HighResolution);
   // The print queue shows the document's name.
-  printer.setDocName(DocumentOuvert() ? QStringLiteral("Veltaris - ") + NomDocument()
+  printer.setDocName(DocumentOuvert() ? QStringLiteral("Veltaris – ") + NomDocument()
                                       : QStringLiteral("Veltaris"));
   printer.setCreator(QStringLiteral("Veltaris"));
   ImprimeSurQPrinter(printer, *this, feuilles, QPageSize::FuzzyMatch);

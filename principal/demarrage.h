@@ -52,7 +52,7 @@ DerniereObservation LitDerniereObservation();
 
 // The date text of the day an observation stands for: its single-precision date can fall some
 // minutes before that day's 0 h, so the nearest 0 h is taken (JourJulienObservation), never the
-// evening before ("Vendredi, 1er janvier 2027"), through FormateDateHeure.
+// evening before ("Vendredi 1er janvier 2027"), through FormateDateHeure.
 // Leaves JourJulien at that day; overwrites the scratch variables FormateDateHeure uses.
 std::string DateObservation(Définitions& d, double anneeDecimale);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "astronomie/calendrier.h"
 #include "astronomie/precision_de405.h"
 #include "commun/textes_nombres.h"
 #include "plateforme/typographie.h"
@@ -17,7 +18,8 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
   const std::string sep = "\r\n\n";
   const std::string troisieme =
       dateDerniere
-          ? "     La dernière mise à jour de ce fichier date du " + *dateDerniere + "."
+          ? "     La dernière mise à jour de ce fichier date du " + DateDansUnePhrase(*dateDerniere) +
+                "."
           : std::string("     Ce fichier ne contient encore aucune observation.");
   return "     L'ajustement du temps universel coordonné (U.T.C.) au temps atomique international "
          "(T.A.I.) nécessite une correction par des secondes intercalaires." +
@@ -109,8 +111,8 @@ std::string QuestionSecondesAJour() {
 std::string MentionsLegales() {
   // The first paragraph follows a line break; the others a blank line.
   const char* paragraphes[] = {
-      "Veltaris : éphémérides, tables de navigation et exercices du point astronomique.",
-      "Ce logiciel est fourni tel quel, sans garantie ; son usage est libre.",
+      "Veltaris\u00A0: éphémérides, tables de navigation et exercices du point astronomique.",
+      "Ce logiciel est fourni tel quel, sans garantie\u00A0; son usage est libre.",
       "Tout quatrième personnage qui se reconnaîtrait ici est prié de rester à quai.",
       "Si par malheur ce logiciel devait être à l'origine d'une quelconque catastrophe "
       "maritime, il est rappelé que la présence à bord des ouvrages officiels, par exemple "

@@ -80,8 +80,7 @@ std::string AfficheHeure(Définitions& d, FormeHeure forme) {
     return d.HeureTexte;
   }
   CalculeDateCalendrier(d);
-  return DeuxChiffres(static_cast<int64_t>(d.Heure)) + " heures " + DeuxChiffres(d.Minute) +
-         " minutes " + DeuxChiffres(d.Seconde) + " secondes";
+  return TexteHeureMinuteSeconde(static_cast<int64_t>(d.Heure), d.Minute, d.Seconde);
 }
 
 std::string AfficheDate(Définitions& d) {
@@ -129,7 +128,7 @@ std::string LigneEtoile(Définitions& d, int n, bool nomDAbord) {
   const std::string designation = DesignationEtoile(d, n);
   const std::string nom = NomPropreEtoile(d, n);
   if (nom.empty()) return designation;
-  return nomDAbord ? nom + "; " + designation : designation + "; " + nom;
+  return nomDAbord ? nom + "\u00A0; " + designation : designation + "\u00A0; " + nom;
 }
 
 std::string AfficheEtoile(Définitions& d) {

@@ -29,19 +29,19 @@ std::string AfficheOeil(float hauteurOeil);
 // Limb: "Bord inférieur" for 0, "Bord supérieur" for any other value.
 std::string AfficheBord(int16_t bordObserve);
 
-// Time of the sight, two forms.
+// Time of the sight, written as every time of the program (TexteHeureMinuteSeconde), two forms.
 enum class FormeHeure {
-  Horloge,          // HeureTexte of FormateDateHeure (Sun, star and Moon windows)
-  EnToutesLettres,  // «08 heures 05 minutes 09 secondes» (planet and pole-star windows)
+  Horloge,     // HeureTexte of FormateDateHeure, «08 h 05 min 09 s U.T.C.» (Sun, star and Moon)
+  HeureSeule,  // «08 h 05 min 09 s» (planet and pole-star windows)
 };
 // Reads:  DateHeureExercice.
 // Writes: JourJulien := DateHeureExercice; the clock form the texts of FormateDateHeure
-//         (DateTexte among them), the spelled-out form the calendar fields of
-//         CalculeDateCalendrier (seconds rounded).
+//         (DateTexte among them), the other the calendar fields of CalculeDateCalendrier
+//         (seconds rounded).
 std::string AfficheHeure(Définitions& d, FormeHeure forme);
 
 // Date of the sight, as every entry window shows it: DateTexte of FormateDateHeure
-// ("Lundi, 5 janvier 2009"). The calendar dialog later takes DateTexte as left here.
+// ("Lundi 5 janvier 2009"). The calendar dialog later takes DateTexte as left here.
 // Reads: DateHeureExercice.   Writes: JourJulien := DateHeureExercice, the texts of FormateDateHeure.
 std::string AfficheDate(Définitions& d);
 
@@ -52,8 +52,8 @@ std::string AfficheAngle(float hauteur);
 
 // The star of the star exercise, from the star table (cells 23 n + 2, + 4, + 5: code,
 // French constellation, name): the Greek letter in full and the code's index, the Latin
-// genitive of the constellation, then "; " and the name when it has one:
-// "Alpha Canis Majoris; Sirius". A star with no code and no constellation in the table (no
+// genitive of the constellation, then a non-breaking blank, "; " and the name when it has one:
+// "Alpha Canis Majoris ; Sirius". A star with no code and no constellation in the table (no
 // star file) shows an empty text.
 // Reads:  EtoileExercice, NombreEtoiles, the star table in CellulesTexte.
 // Writes: NumeroEtoile := NumeroEtoileExercice (below 1 → 1, above NombreEtoiles →
@@ -68,6 +68,6 @@ std::string AfficheEtoile(Définitions& d);
 std::string DesignationEtoile(Définitions& d, int n);
 // The proper name without surrounding blanks, or an empty text.
 std::string NomPropreEtoile(const Définitions& d, int n);
-// The line: "name; designation" (nomDAbord) or "designation; name"; the designation alone for a
-// star without a name. Writes: TravailTexte1.
+// The line: "name ; designation" (nomDAbord) or "designation ; name" (a non-breaking blank before
+// the semicolon); the designation alone for a star without a name. Writes: TravailTexte1.
 std::string LigneEtoile(Définitions& d, int n, bool nomDAbord);

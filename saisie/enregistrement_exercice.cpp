@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astronomie/planetes.h"
+#include "plateforme/typographie.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions&
   if (!octets && octets.Erreur().nature != plateforme::ErreurFichier::Nature::Absent) {
     plateforme::ErreurFichier erreur = octets.Erreur();
     erreur.message = "     Impossible de lire les données de l'exercice\u00A0: " +
-                     erreur.chemin.string() + " (" + erreur.cause +
+                     plateforme::Guillemets(erreur.chemin.string()) + " (" + erreur.cause +
                      ").\r\n\n     Ce fichier est laissé tel quel\u00A0: les données saisies ne "
                      "pourront pas y être enregistrées.";
     return erreur;
@@ -82,9 +83,9 @@ std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions&
     plateforme::ErreurFichier erreur = *lecture->nonModifiable;
     erreur.message = "     Les données de l'exercice sont lues dans le fichier installé avec le "
                      "programme\u00A0: " +
-                     lecture->chemin.string() +
+                     plateforme::Guillemets(lecture->chemin.string()) +
                      ".\r\n\n     Les données saisies ne pourront pas être enregistrées dans " +
-                     erreur.chemin.string() + " (" + erreur.cause +
+                     plateforme::Guillemets(erreur.chemin.string()) + " (" + erreur.cause +
                      ")\u00A0: les exercices reprendront celles du fichier installé.";
     return erreur;
   }
@@ -99,7 +100,7 @@ std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Défi
              : chemin.Erreur();
   if (erreur)
     erreur->message = "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
-                      erreur->chemin.string() + " (" + erreur->cause + ").";
+                      plateforme::Guillemets(erreur->chemin.string()) + " (" + erreur->cause + ").";
   return erreur;
 }
 

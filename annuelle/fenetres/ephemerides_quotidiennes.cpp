@@ -103,7 +103,7 @@ DescriptionDocument Decrit() {
   f.boutons = {
       {.nom = "Command1", .legende = "&Imprimer", .place = {240, 7960, 1455, 255},
        .bulle = "Imprimer les éphémérides sélectionnées", .action = ActionBouton::Impression},
-      {.nom = "Command3", .legende = "<<   Jour Précédent", .place = {2400, 7960, 1695, 255},
+      {.nom = "Command3", .legende = "<<   Jour précédent", .place = {2400, 7960, 1695, 255},
        .bulle = "Page précédente", .clic = [fenetre](FenetreDocument& w) {
          fenetre(w).JourPrecedent();
        }},
@@ -125,7 +125,7 @@ DescriptionDocument Decrit() {
   f.calcul = Moment::PremiereActivation;
   f.calcule = [fenetre](FenetreDocument& w) { fenetre(w).CalculeEtDessine(); };
   f.lectureImprimante = Moment::ChaqueActivation;
-  f.titreDocument = "Veltaris - Année ";
+  f.titreDocument = "Veltaris – Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Feuilles quotidiennes";
   // The almanac is for Greenwich, at sea level.
@@ -232,7 +232,7 @@ void Ephémérides_quotidiennes::ImprimeFeuillesQuotidiennes() {
   document.nombrePages = jours;
   document.imprimePage = [this](int n) { ImprimeJour(d_.JourDebutCalcul + n - 1); };
   document.finMessage = [this] {
-    return "des résultats du " + d_.CellulesTexte[1] + ", puis appuyez sur OK";
+    return "des résultats du " + DateDansUnePhrase(d_.CellulesTexte[1]) + ", puis appuyez sur OK";
   };
   ImprimeDocument(d_, this, document);
 }

@@ -57,7 +57,7 @@ class Ephémérides_quotidiennes : public FenetreDocument {
 
   QPushButton* Command1 = nullptr;  // "&Imprimer"
   QPushButton* Command2 = nullptr;  // the view button
-  QPushButton* Command3 = nullptr;  // "<<   Jour Précédent"
+  QPushButton* Command3 = nullptr;  // "<<   Jour précédent"
   QPushButton* Command4 = nullptr;  // "Jour suivant  >>"
   QPushButton* Command5 = nullptr;  // "&Retour"
 

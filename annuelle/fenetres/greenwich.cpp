@@ -40,7 +40,7 @@ DescriptionDocument Decrit(CorpsPassages corps) {
                               plateforme::PointeurNormal();
                             });
   };
-  f.titreDocument = "Veltaris - Année ";
+  f.titreDocument = "Veltaris – Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Passages au";
   f.lignesGarde[1] = "Méridien de Greenwich";

@@ -27,7 +27,7 @@ DescriptionDocument Decrit() {
   f.sablier = true;
   f.calcule = [](FenetreDocument& w) { CalculePhasesLune(w.Bloc()); };
   f.lectureImprimante = Moment::ChaqueActivation;
-  f.titreDocument = "Veltaris - Année ";
+  f.titreDocument = "Veltaris – Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Phases de la Lune";
   f.chargement = [](FenetreDocument& w) {

@@ -48,7 +48,7 @@ DescriptionDocument Decrit() {
                                                 plateforme::Icone::Exclamation, ContexteAide),
                                &w);
   };
-  f.titreDocument = "Veltaris - Année ";
+  f.titreDocument = "Veltaris – Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Planètes Visibles";
   f.lignesGarde[1] = "et";

@@ -97,7 +97,7 @@ std::vector<plateforme::Controle> CalendrierMensuel::RangeesBoutons(double haut)
       {.genre = G::Bouton,
        .nom = "Command2",
        .place = {720, haut, 2295, 255},
-       .texte = "&Ok",
+       .texte = "&OK",
        .bulle = "Valider la date",
        .role = Role::Defaut},
       {.genre = G::Bouton,
@@ -143,7 +143,8 @@ CalendrierMensuel::CalendrierMensuel(const plateforme::Formulaire& formulaire, D
 void CalendrierMensuel::Montre(const std::string& texteDate) {
   plateforme::PointeurSablier();
   d_.PremiereActivation = VRAI;
-  setWindowTitle(QStringLiteral("Date actuelle\u00A0: ") + QString::fromStdString(texteDate));
+  setWindowTitle(QStringLiteral("Date actuelle\u00A0: ") +
+                 QString::fromStdString(DateDansUnePhrase(texteDate)));
   Combo1->setCurrentIndex(d_.Mois - 1);
   Text2->setText(AnneeEcrite(d_.Annee));
   RemplitCalendrier();

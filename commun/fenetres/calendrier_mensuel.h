@@ -1,7 +1,7 @@
 // The month calendar: a year box, a month list and a grid of 42 day buttons, six weeks that
 // start on Monday, the days of the neighbouring months greyed. Two windows are built on it: the
 // daily pages' perpetual calendar (annuelle/) and the exercise calendar (saisie/). Each gives its
-// rows (the common ones come from RangeesMois and RangeesGrille, "&Ok" is Command2 and
+// rows (the common ones come from RangeesMois and RangeesGrille, "&OK" is Command2 and
 // "&Annuler" Command3), the label where the chosen date shows, where it starts and what OK does.
 //
 // Behaviour shared by both:
@@ -43,14 +43,14 @@ class CalendrierMensuel : public plateforme::Dialogue {
   QLineEdit* Text2 = nullptr;  // the year
   QComboBox* Combo1 = nullptr;  // the month
   std::array<QPushButton*, 42> Command1{};  // the days
-  QPushButton* Command2 = nullptr;  // "&Ok"
+  QPushButton* Command2 = nullptr;  // "&OK"
   QPushButton* Command3 = nullptr;  // "&Annuler": also Escape and the close box
 
   // The rows of the members' forms. The year box and the month list, at their places.
   static std::vector<plateforme::Controle> RangeesMois();
-  // The seven day names and the 42 day buttons (Enter on a day presses "&Ok").
+  // The seven day names and the 42 day buttons (Enter on a day presses "&OK").
   static std::vector<plateforme::Controle> RangeesGrille();
-  // "&Ok" (the default button: Enter in the year box or the month list presses it) and
+  // "&OK" (the default button: Enter in the year box or the month list presses it) and
   // "&Annuler" (the cancel button, which a click does not give the focus, so that a press right
   // after typing a year is seen before the year box is left), at `haut` twips.
   static std::vector<plateforme::Controle> RangeesBoutons(double haut);
@@ -64,7 +64,7 @@ class CalendrierMensuel : public plateforme::Dialogue {
 
   // Shows the month of JourJulienAffiche with the day of the date fields in bold: the title
   // "Date actuelle : " and `texteDate`, the month list and the year box (their handlers idle),
-  // the grid, the focus on "&Ok", the date label showing `texteDate`. Under the hourglass.
+  // the grid, the focus on "&OK", the date label showing `texteDate`. Under the hourglass.
   void Montre(const std::string& texteDate);
 
   // OK refused: the message, the focus back in the year box, its text selected; the window stays.

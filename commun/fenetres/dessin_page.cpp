@@ -1,5 +1,6 @@
 #include "commun/fenetres/dessin_page.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -13,6 +14,13 @@
 using plateforme::Surface;
 
 namespace {
+
+// A text in capitals as French titles write it: the ordinal « 1er » keeps its small letters
+// (« MARDI 1er DÉCEMBRE 2026 »).
+QString EnCapitales(const QString& texte) {
+  static const QRegularExpression premier(QStringLiteral("\\b1ER\\b"));
+  return texte.toUpper().replace(premier, QStringLiteral("1er"));
+}
 
 class Dessin {
  public:
@@ -172,7 +180,7 @@ class Dessin {
     std::string texte = TexteDe(e.texte, c);
     if (texte.empty()) return;
     QString q = QString::fromStdString(texte);
-    if (e.texte.majuscules) q = q.toUpper();
+    if (e.texte.majuscules) q = EnCapitales(q);
     Police(e);
     double x;
     if (e.genre == GenreElement::Titre || (e.centreSurPapier && papier_))

@@ -60,7 +60,7 @@ plateforme::Formulaire Modele(bool depuisMenu) {
   using namespace plateforme;
   using G = GenreControle;
   Formulaire f{.nom = "MiseEnPage",
-               .titre = " Définition des marges, en-têtes et pieds de page.",
+               .titre = " Définition des marges, en-têtes et pieds de page",
                .largeur = 5820,
                .hauteur = 5910,
                .aide = depuisMenu ? 714 : 975};

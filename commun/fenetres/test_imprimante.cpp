@@ -43,7 +43,7 @@ plateforme::Formulaire Modele() {
                            .style = LectureSeule});
   };
   boite("ControleNumeroImprimante", 7320, 240, 3735,
-        "Imprimante sélectionnée, cliquer ici pour modifier ce paramètre");
+        "Imprimante sélectionnée. Cliquez ici pour modifier ce paramètre");
   boite("FormatPage", 7320, 600, 3735,
         "Format des feuilles de papier. Cliquez ici pour ajuster ce paramètre");
   boite("Qualite", 7320, 960, 3735, "Qualité d'impression. Cliquez ici pour ajuster ce paramètre");
@@ -58,16 +58,20 @@ plateforme::Formulaire Modele() {
   };
   static const Marge marges[] = {
       {"Label1", "Marge gauche", "Text1",
-       "Valeur de la marge gauche. Cliquez ici pour ajuster marges, en-têtes et pieds de page", 0,
-       2760, 1335, 240, 3000},
+       "Valeur de la marge gauche. Cliquez ici pour ajuster les marges, les en-têtes et les pieds "
+       "de page",
+       0, 2760, 1335, 240, 3000},
       {"Label2", "Marge droite", "Text2",
-       "Valeur de la marge droite. Cliquez ici pour ajuster marges, en-têtes et pieds de page",
+       "Valeur de la marge droite. Cliquez ici pour ajuster les marges, les en-têtes et les pieds "
+       "de page",
        7440, 2760, 1215, 7680, 3000},
       {"Label3", "En-tête", "Text3",
-       "Valeur de l'en-tête. Cliquez ici pour ajuster marges, en-têtes et pieds de page", 3720,
-       120, 1215, 3960, 360},
+       "Valeur de l'en-tête. Cliquez ici pour ajuster les marges, les en-têtes et les pieds "
+       "de page",
+       3720, 120, 1215, 3960, 360},
       {"Label4", "Pied de page", "Text4",
-       "Valeur du pied de page. Cliquez ici pour ajuster marges, en-têtes et pieds de page",
+       "Valeur du pied de page. Cliquez ici pour ajuster les marges, les en-têtes et les pieds "
+       "de page",
        3720, 5640, 1215, 3960, 5880},
   };
   for (const Marge& m : marges) {

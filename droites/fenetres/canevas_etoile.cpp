@@ -7,7 +7,7 @@ MembreCanevas MembreCanevasEtoile() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasEtoile";
   m.fenetre.legende =
-      " Canevas pour le calcul de la droite de hauteur. Étoile, calculs préliminaires.";
+      " Canevas pour le calcul de la droite de hauteur. Étoile, calculs préliminaires";
   m.fenetre.document = "Canevas Étoile - calculs préliminaires";
   m.fenetre.contexteAide = 41;
   m.fenetre.boutons = BoutonsCanevas(3600);

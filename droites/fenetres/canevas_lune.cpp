@@ -7,7 +7,7 @@ MembreCanevas MembreCanevasLune() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasLune";
   m.fenetre.legende =
-      " Canevas pour le calcul de la droite de hauteur. Lune, calculs préliminaires.";
+      " Canevas pour le calcul de la droite de hauteur. Lune, calculs préliminaires";
   m.fenetre.document = "Canevas Lune - calculs préliminaires";
   m.fenetre.contexteAide = 45;
   m.fenetre.boutons = BoutonsCanevas(3480, 6720);

@@ -7,7 +7,7 @@ MembreCanevas MembreCanevasSoleil() {
   MembreCanevas m;
   m.fenetre.nom = "CanevasSoleil";
   m.fenetre.legende =
-      " Canevas pour le calcul de la droite de hauteur. Soleil, calculs préliminaires.";
+      " Canevas pour le calcul de la droite de hauteur. Soleil, calculs préliminaires";
   m.fenetre.document = "Canevas Soleil - calculs préliminaires";
   m.fenetre.contexteAide = 38;
   m.fenetre.boutons = BoutonsCanevas(3600);

@@ -30,7 +30,7 @@ DescriptionDocument Decrit() {
   };
   // No page keys; nothing computed.
   f.lectureImprimante = Moment::Chargement;
-  f.titreDocument = "Veltaris - Partie permanente";
+  f.titreDocument = "Veltaris – Partie permanente";
   f.lignesGarde[0] = "Cartes du Ciel";
   f.pages = VariablePage<&Définitions::NumeroCarte>(1, 4);
   f.pages.auChargement = 1;

@@ -75,7 +75,7 @@ DescriptionDocument CatalogueEtoile::Decrit(CatalogueEtoile* w) {
     w->Bloc().PageCatalogue = 1;
   };
 
-  f.titreDocument = "Veltaris - Année ";
+  f.titreDocument = "Veltaris – Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Catalogue d'étoiles";
   f.chargement = [](FenetreDocument& fenetre) {

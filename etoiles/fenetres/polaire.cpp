@@ -34,7 +34,7 @@ DescriptionDocument Decrit() {
   f.sablier = true;
   f.calcule = [](FenetreDocument& w) { CalculeTablesPolaire(w.Bloc()); };
   f.lectureImprimante = Moment::ChaqueActivation;
-  f.titreDocument = "Veltaris - Année ";
+  f.titreDocument = "Veltaris – Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Tables de l'";
   f.lignesGarde[1] = "Étoile Polaire";

@@ -34,7 +34,7 @@ DescriptionDocument Decrit() {
   f.sablier = true;
   f.calcule = [](FenetreDocument& w) { CalculeTablesCorrections(w.Bloc()); };
   f.lectureImprimante = Moment::Chargement;
-  f.titreDocument = "Veltaris - Tables de navigation";
+  f.titreDocument = "Veltaris – Tables de navigation";
   f.lignesGarde[0] = "Tables de corrections";
   f.lignesGarde[1] = "Pour les";
   f.lignesGarde[2] = "Hauteurs observées";

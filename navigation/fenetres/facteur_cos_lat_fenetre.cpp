@@ -25,7 +25,7 @@ DescriptionDocument Decrit() {
   f.calcul = Moment::Chargement;
   f.calcule = [](FenetreDocument& w) { facteur_cos_lat::CalculeTable(w.Bloc()); };
   f.lectureImprimante = Moment::Chargement;
-  f.titreDocument = "Veltaris - Tables de navigation";
+  f.titreDocument = "Veltaris – Tables de navigation";
   f.lignesGarde[0] = "Tables donnant";
   f.lignesGarde[1] = "Cos(Latitude) et";
   f.lignesGarde[2] = "1/Cos(Latitude)";

@@ -40,7 +40,7 @@ DescriptionDocument DescriptionTableDemiPages(const TableDemiPages& t) {
   f.calculAChaquePage = true;
   f.calcule = [t](FenetreDocument& w) { CalculeSousSablier(t, w.Bloc(), w.Bloc().PageAffichee); };
   f.lectureImprimante = Moment::Chargement;
-  f.titreDocument = "Veltaris - Tables de navigation";
+  f.titreDocument = "Veltaris – Tables de navigation";
   f.lignesGarde[0] = t.ligneGarde;
   f.pages = VariablePage<&Définitions::PageAffichee>(1, t.nombrePages);
   f.pages.auChargement = 1;

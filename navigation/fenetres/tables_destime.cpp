@@ -38,7 +38,7 @@ DescriptionDocument Decrit() {
   f.sablier = true;
   f.calcule = [](FenetreDocument& w) { tables_estime::CalculePage(w.Bloc()); };
   f.lectureImprimante = Moment::Chargement;
-  f.titreDocument = "Veltaris - Tables de navigation";
+  f.titreDocument = "Veltaris – Tables de navigation";
   f.lignesGarde[0] = "Tables de point";
   f.lignesGarde[1] = "Estimé";
   // First courses 0, 3 … 87, wrapping both ways (modulo 90).

@@ -54,7 +54,7 @@ DescriptionDocument Decrit() {
   f.calcul = Moment::Chargement;
   f.calcule = [](FenetreDocument& w) { CalculeCorrectionsAstres(w.Bloc()); };
   f.lectureImprimante = Moment::Chargement;
-  f.titreDocument = "Veltaris - Partie permanente";
+  f.titreDocument = "Veltaris – Partie permanente";
   f.lignesGarde[0] = "Tables d'interpolation";
   f.lignesGarde[1] = "Aux passages";
   f.lignesGarde[2] = "Levers et couchers";

@@ -46,7 +46,7 @@ DescriptionDocument Decrit(const std::shared_ptr<DegresConversion>& degres) {
   f.sablier = true;
   f.calcule = [](FenetreDocument& w) { CalculeConversion(w.Bloc()); };
   f.lectureImprimante = Moment::Chargement;
-  f.titreDocument = "Veltaris - Partie permanente";
+  f.titreDocument = "Veltaris – Partie permanente";
   f.lignesGarde[0] = "Tables de conversion";
   f.pages = VariablePage<&Définitions::PageAffichee>(1, NombrePagesConversion);
   f.pages.auChargement = 1;

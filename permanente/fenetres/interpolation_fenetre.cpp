@@ -60,7 +60,7 @@ DescriptionDocument Decrit() {
   f.sablier = true;
   f.calcule = [](FenetreDocument& w) { CalculeInterpolation(w.Bloc()); };
   f.lectureImprimante = Moment::ChaqueActivation;
-  f.titreDocument = "Veltaris - Partie permanente";
+  f.titreDocument = "Veltaris – Partie permanente";
   f.lignesGarde[0] = "Tables d'interpolation";
   f.lignesGarde[1] = "Générales";
   f.momentLignes = Moment::ChaqueActivation;

@@ -25,7 +25,7 @@ void OuvreMenuSelectionImprimante(Définitions& d, QWidget* proprietaire); // "&
 void OuvreMenuFormatPapier(Définitions& d, QWidget* proprietaire);        // "&Format du papier"
 void OuvreMenuMarges(Définitions& d, QWidget* proprietaire);              // "&Marges, en-têtes et pieds de page"
 void OuvreMenuQualiteImpression(Définitions& d, QWidget* proprietaire);   // "&Qualité d'impression"
-void OuvreMenuRectoVerso(Définitions& d, QWidget* proprietaire);          // "Impression &Recto verso"
+void OuvreMenuRectoVerso(Définitions& d, QWidget* proprietaire);          // "Impression &recto verso"
 
 // Gives the print frame its margins dialog and test panel. Called once at start-up.
 void InstalleReglagesImpression();

@@ -69,7 +69,7 @@ Mode_Emploi::Mode_Emploi(Définitions& d, QWidget* proprietaire)
   document->rootFrame()->setFrameFormat(cadre);
   RichTextBox1->moveCursor(QTextCursor::Start);
 
-  d.TitreDocument = "Veltaris - Partie permanente";
+  d.TitreDocument = "Veltaris – Partie permanente";
   d.LigneGarde1 = "Mode d'emploi des";
   d.LigneGarde2 = "éphémérides et des";
   d.LigneGarde3 = "tables de navigation";

@@ -71,18 +71,18 @@ constexpr LigneMenu kMenus[] = {
     {"CannevasMercator", "PapiersProvisoires", "Canevas de &Mercator", 31, true},
     {"CanevasCalcul", "PapiersProvisoires", "&Canevas pour le calcul du point et de la route", 33,
      true},
-    {"CanevasMeridienne", "CanevasCalcul", "Calcul de la latitude &méridienne.", 34, true},
-    {"SoleilPrelim", "CanevasCalcul", "Droite de hauteur de &Soleil, calculs préliminaires.", 38,
+    {"CanevasMeridienne", "CanevasCalcul", "Calcul de la latitude &méridienne", 34, true},
+    {"SoleilPrelim", "CanevasCalcul", "Droite de hauteur de &Soleil, calculs préliminaires", 38,
      true},
-    {"Etoileprélim", "CanevasCalcul", "Droite de hauteur d'&Étoile, calculs préliminaires.", 41,
+    {"Etoileprélim", "CanevasCalcul", "Droite de hauteur d'&Étoile, calculs préliminaires", 41,
      true},
     {"PolaireCanevas", "CanevasCalcul",
      "&Azimut de la Polaire et latitude par l'observation de l'Étoile Polaire", 48, true},
-    {"Planeteprelim", "CanevasCalcul", "Droite de hauteur de &Planète, calculs préliminaires.", 44,
+    {"Planeteprelim", "CanevasCalcul", "Droite de hauteur de &Planète, calculs préliminaires", 44,
      true},
-    {"Luneprélim", "CanevasCalcul", "Droite de hauteur de &Lune, calculs préliminaires.", 45,
+    {"Luneprélim", "CanevasCalcul", "Droite de hauteur de &Lune, calculs préliminaires", 45,
      true},
-    {"Canevasfinal", "CanevasCalcul", "Droite de hauteur, &Calcul de l'azimut et de l'intercept.",
+    {"Canevasfinal", "CanevasCalcul", "Droite de hauteur, &Calcul de l'azimut et de l'intercept",
      39, true},
     {"Orthodrome", "CanevasCalcul", "&Route orthodromique", 52, true},
     {"ExercicesPratiques", nullptr, "&Exercices", 35, true},
@@ -101,14 +101,14 @@ constexpr LigneMenu kMenus[] = {
     {"Format", "Imprimante", "&Format du papier", 713, true},
     {"Marges", "Imprimante", "&Marges, en-têtes et pieds de page", 714, true},
     {"Qualité", "Imprimante", "&Qualité d'impression", 715, true},
-    {"ChoixRectoVerso", "Imprimante", "Impression &Recto verso", 716, true},
+    {"ChoixRectoVerso", "Imprimante", "Impression &recto verso", 716, true},
     {"Cours", nullptr, "&Didacticiel", 53, true},
     {"PaletteTemps", nullptr, "&Secondes intercalaires", 2001, true},
     {"Fin", nullptr, "&Quitter", -1, true},
     {"Auscour", nullptr, "&?", -1, true},
     {"HelpMe", "Auscour", "&Aide", 4, true},
     {"Lois", "Auscour", "&Mentions légales", -1, true},
-    {"Version_Copy", "Auscour", "À &propos de...", -1, true},
+    {"Version_Copy", "Auscour", "À &propos de…", -1, true},
 };
 
 // Titles of the bar that are commands themselves, with no submenu.
@@ -441,7 +441,7 @@ void Principal::CommandePageDeGarde(bool annuelle) {
   repaint();
   if (annuelle) {
     d_.LigneGarde1 = "Partie annuelle";
-    d_.TitreDocument = "Veltaris - Année " + std::to_string(d_.Annee);
+    d_.TitreDocument = "Veltaris – Année " + std::to_string(d_.Annee);
   } else {
     d_.LigneGarde1 = "Partie permanente";
     d_.TitreDocument = "Veltaris";

@@ -6,7 +6,7 @@
 // whenever they show the date or the time): the title ("Date actuelle : " and DateTexte) and the
 // label under the grid show it as the caller left it.
 // Reads:  DateHeureExercice, DateTexte, ContexteAideCourant (the help context).
-// Writes: "&Ok" (or Enter in the year box, the month list, on a day): the chosen day at the
+// Writes: "&OK" (or Enter in the year box, the month list, on a day): the chosen day at the
 //         exercise's time of day (seconds rounded) into DateHeureExercice and JourJulienMemorise,
 //         DeltaT for that instant, CalendrierValide True. OK refuses a year outside 1900 to
 //         2100: MessageAnneeHorsLimites, and the dialog stays open. "&Annuler", Escape, the

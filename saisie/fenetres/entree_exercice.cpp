@@ -156,9 +156,9 @@ const Sorte SorteDate{"Cliquez ici pour modifier la date",
 const Sorte SorteHorloge{"Cliquez ici pour régler l'heure",
                          [](Définitions& d) { return AfficheHeure(d, FormeHeure::Horloge); },
                          Ouvre<ChoixHeureExercice>()};
-const Sorte SorteHeureEnLettres{
+const Sorte SorteHeureSeule{
     "Cliquez ici pour régler l'heure",
-    [](Définitions& d) { return AfficheHeure(d, FormeHeure::EnToutesLettres); },
+    [](Définitions& d) { return AfficheHeure(d, FormeHeure::HeureSeule); },
     Ouvre<ChoixHeureExercice>()};
 const Sorte SorteEtoile{"Cliquez ici pour sélectionner l'étoile observée",
                         [](Définitions& d) { return AfficheEtoile(d); },
@@ -267,7 +267,7 @@ MembreEntree MembreEntreeEtoile() {
 }
 
 MembreEntree MembreEntreePlanete() {
-  std::vector<ItemEntree> items = ItemsSoleil(SorteHeureEnLettres, "H&eure");
+  std::vector<ItemEntree> items = ItemsSoleil(SorteHeureSeule, "H&eure");
   // The limb item is the planet item.
   items[6] = {.genre = GenreItem::Planete, .cadre = items[6].cadre};
   return {.nom = "EntreePlanete",
@@ -329,7 +329,7 @@ MembreEntree MembreEntreePolaire() {
       .hauteur = 4935,
       .aide = 47,
       .items = {Item(SorteDate, {240, 120, 3255}, "Label1", "Command3", "&Date"),
-                Item(SorteHeureEnLettres, {3720, 120, 3255}, "Label2", "Command4", "H&eure"),
+                Item(SorteHeureSeule, {3720, 120, 3255}, "Label2", "Command4", "H&eure"),
                 Item(SorteLatitude, {240, 1200, 3135}, "Label3", "Command5", "&Latitude estimée"),
                 Item(SorteLongitude, {3840, 1200, 3135}, "Label4", "Command6",
                      "Lon&gitude estimée"),

@@ -90,8 +90,8 @@ std::vector<int> Joins(std::initializer_list<std::vector<int>> parts) {
 
 TEST_F(Calendrier, OuvreSurAujourdhuiEtOKDonneLeJourAZeroHeure) {
   Ouvre({2010, 1, 31, 17, 45, 12}, [&](CalendrierPerpetuel& c) {
-    EXPECT_EQ(c.windowTitle(), "Date actuelle\u00A0: Dimanche, 31 janvier 2010");
-    EXPECT_EQ(c.Label3->text(), "Dimanche, 31 janvier 2010");
+    EXPECT_EQ(c.windowTitle(), "Date actuelle\u00A0: dimanche 31 janvier 2010");
+    EXPECT_EQ(c.Label3->text(), "Dimanche 31 janvier 2010");
     EXPECT_EQ(c.Label4->text(), "1");
     EXPECT_EQ(c.Text2->text(), "2010");
     EXPECT_EQ(c.Combo1->currentText(), "Janvier");
@@ -127,7 +127,7 @@ TEST_F(Calendrier, FevrierDepuisLe31JanvierPasseEnMars) {
   const struct {
     int annee, jour;
     const char* date;
-  } cas[] = {{2010, 3, "Mercredi, 3 mars 2010"}, {2012, 2, "Vendredi, 2 mars 2012"}};
+  } cas[] = {{2010, 3, "Mercredi 3 mars 2010"}, {2012, 2, "Vendredi 2 mars 2012"}};
   for (const auto& k : cas) {
     Ouvre({k.annee, 1, 31, 8, 0, 0}, [&](CalendrierPerpetuel& c) {
       c.Combo1->setCurrentIndex(1);
@@ -179,15 +179,15 @@ TEST_F(Calendrier, Octobre1582) {
     c.Text2->setText("1582");
     // From the 15th of another month, October starts again on the 1st.
     c.Combo1->setCurrentIndex(9);
-    EXPECT_EQ(c.Label3->text().toStdString().find(", 1er octobre 1582") != std::string::npos, true)
+    EXPECT_EQ(c.Label3->text().toStdString().find(" 1er octobre 1582") != std::string::npos, true)
         << c.Label3->text().toStdString();
     EXPECT_EQ(BoutonGras(c), 0);
     // Button 4 holds the 15th: clicking it gives 15 October.
     c.Command1[4]->click();
-    EXPECT_EQ(c.Label3->text(), "Vendredi, 15 octobre 1582");
+    EXPECT_EQ(c.Label3->text(), "Vendredi 15 octobre 1582");
     EXPECT_EQ(BoutonGras(c), 4);
     c.Command1[3]->click();
-    EXPECT_EQ(c.Label3->text(), "Jeudi, 4 octobre 1582");
+    EXPECT_EQ(c.Label3->text(), "Jeudi 4 octobre 1582");
     c.Command3->click();
   });
   EXPECT_EQ(d.CalendrierValide, FAUX);
@@ -203,14 +203,14 @@ TEST_F(Calendrier, AnneeFrappeeTouchePartouche) {
     EXPECT_EQ(d.Annee, 210);
     EXPECT_TRUE(c.Label3->text().endsWith("10 mars 210")) << c.Label3->text().toStdString();
     c.Text2->setText("2009");
-    EXPECT_EQ(c.Label3->text(), "Mardi, 10 mars 2009");
+    EXPECT_EQ(c.Label3->text(), "Mardi 10 mars 2009");
     // 29 February of a common year becomes 1 March.
     c.Text2->setText("2012");
     c.Combo1->setCurrentIndex(1);
     c.Command1[c.PremierJourGrille() + 28]->click();
-    EXPECT_EQ(c.Label3->text(), "Mercredi, 29 février 2012");
+    EXPECT_EQ(c.Label3->text(), "Mercredi 29 février 2012");
     c.Text2->setText("2013");
-    EXPECT_EQ(c.Label3->text(), "Vendredi, 1er mars 2013");
+    EXPECT_EQ(c.Label3->text(), "Vendredi 1er mars 2013");
     EXPECT_EQ(c.Combo1->currentText(), "Mars");
     c.Command3->click();
   });

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -94,7 +95,9 @@ class FenetreQuotidienne : public BlocNeuf {
           s = x.toStdString();
           break;
         }
-        if (x.contains(", ") && x == x.toUpper()) {
+        static const QRegularExpression jour(
+            QStringLiteral("^(LUNDI|MARDI|MERCREDI|JEUDI|VENDREDI|SAMEDI|DIMANCHE) "));
+        if (x.contains(jour)) {
           s = x.toStdString();
           break;
         }
@@ -133,7 +136,7 @@ TEST_F(FenetreQuotidienne, PremiereActivationCalculeLePremierJour) {
   });
   EXPECT_TRUE(ouverte);
   // The title page's lines; the almanac is for Greenwich at sea level.
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Année 2010");
   EXPECT_EQ(d.LigneGarde1, "Feuilles quotidiennes");
   EXPECT_EQ(d.HauteurObservateur, 0);
   ASSERT_GE(scenario.Demandes().size(), 2u);
@@ -206,7 +209,7 @@ TEST_F(FenetreQuotidienne, ImpressionRectoDansLOrdreDesJours) {
     f.Command4->click();
     EXPECT_EQ(d.JourJulienAffiche, j1 + 3);
   });
-  EXPECT_EQ(Travaux(), (std::vector<std::string>{"Veltaris - Année 2010", Titre(j1), Titre(j1 + 1),
+  EXPECT_EQ(Travaux(), (std::vector<std::string>{"Veltaris – Année 2010", Titre(j1), Titre(j1 + 1),
                                                  Titre(j1 + 2)}));
   // The first day was printed as shown; the others were computed before they were printed.
   EXPECT_EQ(calculs, (std::vector<double>{j1, j1 + 1, j1 + 2, j1 + 3}));
@@ -224,7 +227,7 @@ TEST_F(FenetreQuotidienne, ImpressionRectoVersoJoursImpairsPuisPairs) {
     EXPECT_EQ(scenario.Restantes(), 0u);
     EXPECT_EQ(d.JourJulienAffiche, j1 + 1);
   });
-  EXPECT_EQ(Travaux(), (std::vector<std::string>{"Veltaris - Année 2010", Titre(j1), Titre(j1 + 2),
+  EXPECT_EQ(Travaux(), (std::vector<std::string>{"Veltaris – Année 2010", Titre(j1), Titre(j1 + 2),
                                                  ".", Titre(j1 + 1), "."}));
   EXPECT_EQ(calculs, (std::vector<double>{j1, j1 + 2, j1 + 1}));
   // The message names the last page printed, day 3; OK only, no Help button.
@@ -235,8 +238,9 @@ TEST_F(FenetreQuotidienne, ImpressionRectoVersoJoursImpairsPuisPairs) {
   EXPECT_EQ(m->titre, "IMPRESSION EN COURS");
   EXPECT_EQ(m->texte.toStdString(),
             "Retourner la rame de papier quand l'impression des pages impaires est terminée, "
-            "c'est-à-dire après l'impression des résultats du " + DateDe(j1 + 2) +
-                ", puis appuyez sur OK");
+            "c'est-à-dire après l'impression des résultats du " +
+                DateDansUnePhrase(DateDe(j1 + 2)) + ", puis appuyez sur OK");
+  EXPECT_NE(m->texte.indexOf(QStringLiteral("des résultats du vendredi 5 mars 2010")), -1);
   EXPECT_EQ(m->icone, Icone::Information);
   EXPECT_FALSE(m->boutonAide);
 }
@@ -260,7 +264,7 @@ TEST_F(FenetreQuotidienne, ImpressionPdfRectoVersoDansLOrdreDeLecture) {
   EXPECT_EQ(fichiers[0].filename().string().rfind("Feuilles quotidiennes ", 0), 0u) << fichiers[0];
   ASSERT_EQ(NombrePagesPdf(fichiers[0]), 4);
   auto page = [&](int n) { return PageMiseEnPage(fichiers[0], n).simplified().toStdString(); };
-  EXPECT_NE(page(1).find("Veltaris - Année 2010"), std::string::npos);
+  EXPECT_NE(page(1).find("Veltaris – Année 2010"), std::string::npos);
   EXPECT_NE(page(2).find(Titre(j1)), std::string::npos);
   EXPECT_NE(page(3).find(Titre(j1 + 1)), std::string::npos);
   EXPECT_NE(page(4).find(Titre(j1 + 2)), std::string::npos);
@@ -296,7 +300,7 @@ TEST_F(FenetreQuotidienne, RectoVersoDeUnDeuxEtQuatreJours) {
     });
     local.LaisseFaire();
     OuvreModal(new Ephémérides_quotidiennes(d, nullptr), nullptr);
-    std::vector<std::string> attendu{"Veltaris - Année 2010"};
+    std::vector<std::string> attendu{"Veltaris – Année 2010"};
     for (int o : k.ordre) attendu.push_back(o == -1 ? std::string(".") : Titre(j1 + o));
     EXPECT_EQ(Travaux(), attendu);
   }
@@ -314,7 +318,7 @@ TEST_F(FenetreQuotidienne, ApresUnAutreJourLImpressionReprendLePremier) {
     EXPECT_EQ(scenario.Restantes(), 0u);
   });
   EXPECT_EQ(Travaux(),
-            (std::vector<std::string>{"Veltaris - Année 2010", Titre(j1), Titre(j1 + 1)}));
+            (std::vector<std::string>{"Veltaris – Année 2010", Titre(j1), Titre(j1 + 1)}));
   EXPECT_EQ(calculs, (std::vector<double>{j1, j1 + 1, j1 + 2, j1, j1 + 1}));
 }
 
@@ -328,7 +332,7 @@ TEST_F(FenetreQuotidienne, ImpressionAbandonneeFermeLaFenetre) {
     visibleApres = f.isVisible();
   });
   EXPECT_FALSE(visibleApres);
-  EXPECT_EQ(Travaux(), (std::vector<std::string>{"Veltaris - Année 2010", Titre(j1)}));
+  EXPECT_EQ(Travaux(), (std::vector<std::string>{"Veltaris – Année 2010", Titre(j1)}));
   EXPECT_EQ(testImprimante, 1);
   EXPECT_EQ(d.ImpressionAbandonnee, VRAI);
 }

@@ -255,7 +255,7 @@ TEST_F(FenetrePlanetesVisibles, CalculeAuPremierAffichageEtTourneLesPages) {
     QTest::keyClick(f.Command3, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible()) << "Escape on a button is Retour";
   });
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Année 2010");
   EXPECT_EQ(d.LigneGarde1, "Planètes Visibles");
   EXPECT_EQ(d.LigneGarde2, "et");
   EXPECT_EQ(d.LigneGarde3, "constellation proche");

@@ -137,7 +137,7 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   int evaluations = 0;
   Greenwich w(d, nullptr, CorpsReguliers(&evaluations));
   EXPECT_EQ(w.windowTitle(), " Passages au méridien de Greenwich");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Année 2010");
   EXPECT_EQ(d.LigneGarde1, "Passages au");
   EXPECT_EQ(d.LigneGarde2, "Méridien de Greenwich");
   EXPECT_EQ(d.LigneGarde3, "");
@@ -268,7 +268,7 @@ TEST_F(AvecImprimante, PhasesCalculeesAChaqueActivationEtImprimees) {
   EXPECT_EQ(w.windowTitle(), " Phases de la Lune");
   EXPECT_EQ(d.AnnéePhases, 2010);
   EXPECT_EQ(d.LigneGarde1, "Phases de la Lune");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2010");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Année 2010");
   w.show();
   w.Activation();
   EXPECT_EQ(d.Annee, 2011);  // the computation leaves the year after

@@ -29,10 +29,10 @@ TEST(FeuilleQuotidienne, CarteDesCellulesEtSuivi) {
                                 [&](int k) { etapes.push_back(k); }};
   CalculeFeuilleQuotidienne(d, suivi);
 
-  EXPECT_EQ(legende, "Calcul pour le vendredi, 21 juin 2024");
+  EXPECT_EQ(legende, "Calcul pour le vendredi 21 juin 2024");
   ASSERT_EQ(etapes.size(), 33u);
   for (int k = 1; k <= 33; ++k) EXPECT_EQ(etapes[k - 1], k);
-  EXPECT_EQ(d.CellulesTexte[1], "Vendredi, 21 juin 2024");
+  EXPECT_EQ(d.CellulesTexte[1], "Vendredi 21 juin 2024");
 
   // Cells the maps do not name are emptied, below 1000 and from 1000 to 2000; beyond, untouched.
   std::vector<bool> nommee(2001, false);

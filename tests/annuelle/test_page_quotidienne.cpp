@@ -23,7 +23,7 @@ namespace {
 // Each cell of the daily page's map holds its own number ("c123"), so that a text drawn names
 // the cell it came from.
 void MarqueCellules(Définitions& d) {
-  d.CellulesTexte[1] = "Mercredi, 3 mars 2010";
+  d.CellulesTexte[1] = "Mercredi 3 mars 2010";
   for (int r = 1; r <= 33; ++r)
     for (int k = 1; k <= 24; ++k) d.CellulesTexte[24 * r + k] = "c" + std::to_string(24 * r + k);
   d.CellulesTexte[820] = "c820";
@@ -135,7 +135,7 @@ TEST_F(PageQuotidienne, PageImprimeeCellulesAleurPlace) {
   EXPECT_EQ(Occurrences(s, "A").size(), 2u + 5u);  // AHvo, AHao; Aries and four planets
 
   // Title: the date in capitals, Arial 10 bold, at the top, centred on the page.
-  const Trace* titre = s.Texte("MERCREDI, 3 MARS 2010");
+  const Trace* titre = s.Texte("MERCREDI 3 MARS 2010");
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->y1, 0);
   EXPECT_TRUE(titre->police.gras);
@@ -214,10 +214,10 @@ TEST_F(PageQuotidienne, VueSoleilLuneALEcran) {
   DessineFeuilleEcran(s, d, TableFeuille::SoleilLune);
   EXPECT_EQ(s.Texte("reste d'un autre jour"), nullptr) << "the box is cleared first";
 
-  // The title is placed by its number of characters: 6132 - 73 x 21.
-  const Trace* titre = s.Texte("MERCREDI, 3 MARS 2010");
+  // The title is placed by its number of characters: 6132 - 73 x 20.
+  const Trace* titre = s.Texte("MERCREDI 3 MARS 2010");
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->x1, 6132 - 73 * 21);
+  EXPECT_EQ(titre->x1, 6132 - 73 * 20);
   EXPECT_EQ(titre->y1, 0);
   EXPECT_EQ(titre->police.nom, "MS Sans Serif");
   EXPECT_TRUE(titre->police.gras);
@@ -256,6 +256,25 @@ TEST_F(PageQuotidienne, VueSoleilLuneALEcran) {
   EXPECT_TRUE(ALigne(s, 0, 7045, 5645, 7045));
   EXPECT_TRUE(ALigne(s, 5160, 1185, 5160, 7045));
   EXPECT_TRUE(ALigne(s, 0, 7815, 12000, 7815));
+}
+
+// The title in capitals keeps the ordinal of the first of a month in small letters, on paper
+// and on screen; a "1" that is no ordinal (the 10th, the 31st) is left as it is.
+TEST_F(PageQuotidienne, TitreEnCapitalesGardeLePremier) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"Mardi 1er décembre 2026", "MARDI 1er DÉCEMBRE 2026"},
+      {"Dimanche 10 janvier 2027", "DIMANCHE 10 JANVIER 2027"},
+      {"Jeudi 31 décembre 2026", "JEUDI 31 DÉCEMBRE 2026"},
+  };
+  for (const auto& [date, titre] : cas) {
+    d.CellulesTexte[1] = date;
+    SurfaceEnregistreuse papier, ecran;
+    papier.imprimante = true;
+    DessineFeuilleImprimee(papier, d);
+    DessineFeuilleEcran(ecran, d, TableFeuille::SoleilLune);
+    EXPECT_NE(papier.Texte(QString::fromUtf8(titre)), nullptr) << titre;
+    EXPECT_NE(ecran.Texte(QString::fromUtf8(titre)), nullptr) << titre;
+  }
 }
 
 TEST_F(PageQuotidienne, VuePointVernalPlanetesALEcran) {
@@ -338,7 +357,7 @@ TEST_F(PageQuotidienne, JourReelSansTexteQuiEnChevaucheUnAutre) {
   CalculeJourJulien(d);
   d.JourJulienAffiche = d.JourJulien;
   CalculeFeuilleQuotidienne(d);
-  ASSERT_EQ(d.CellulesTexte[1], "Lundi, 21 juin 2010");
+  ASSERT_EQ(d.CellulesTexte[1], "Lundi 21 juin 2010");
   d.EchelleImpression = 0.875f;
   SurfaceEnregistreuse papier;
   DessineFeuilleImprimee(papier, d);

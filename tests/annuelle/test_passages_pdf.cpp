@@ -53,7 +53,7 @@ TEST_F(BlocNeuf, PassagesDeLAnneeSurPapier) {
   EXPECT_EQ(fichiers[0].filename().string().rfind("Passages au méridien 2010 ", 0), 0u)
       << fichiers[0];
   ASSERT_EQ(NombrePagesPdf(fichiers[0]), 13);
-  EXPECT_TRUE(PageMiseEnPage(fichiers[0], 1).contains("Veltaris - Année 2010"));
+  EXPECT_TRUE(PageMiseEnPage(fichiers[0], 1).contains("Veltaris – Année 2010"));
 
   int jours = 0;
   for (int mois = 1; mois <= 12; ++mois) {

@@ -23,10 +23,10 @@ TEST(TextesPhases, HeuresEtMinutes) {
     const char* texte;
   };
   const Cas cas[] = {
-      {5, 32, "  5 h 32 min."},   // hours below 10: two blanks
-      {14, 7, "14 h   7 min."},   // minutes below 10: two blanks
-      {0, 0, "  0 h   0 min."},
-      {23, 59, "23 h 59 min."},
+      {5, 32, "05 h 32 min"},  // hours below 10: a leading zero
+      {14, 7, "14 h 07 min"},  // minutes below 10: a leading zero
+      {0, 0, "00 h 00 min"},
+      {23, 59, "23 h 59 min"},
   };
   for (const Cas& c : cas) EXPECT_EQ(TexteHeurePhase(c.h, c.m), c.texte);
 }
@@ -73,11 +73,11 @@ TEST_F(InscriptionPhase, ArrondiALaMinuteMoitieAuPair) {
   // day, so 10 h 7 min 30 s (27/64) and 10 h 52 min 30 s (29/64) are exact; other half-minutes
   // made from whole seconds lie some microseconds to one side, and round to that side.
   const Cas cas[] = {
-      {10, 7, 30, "10 h   8 min.", "7 min 30 s: the half goes to the even 8"},
-      {10, 52, 30, "10 h 52 min.", "52 min 30 s: the half goes to the even 52"},
-      {5, 32, 29, "  5 h 32 min.", ""},
-      {14, 7, 31, "14 h   8 min.", ""},
-      {8, 59, 31, "  9 h   0 min.", "59 min 31 s: the next whole hour"},
+      {10, 7, 30, "10 h 08 min", "7 min 30 s: the half goes to the even 8"},
+      {10, 52, 30, "10 h 52 min", "52 min 30 s: the half goes to the even 52"},
+      {5, 32, 29, "05 h 32 min", ""},
+      {14, 7, 31, "14 h 08 min", ""},
+      {8, 59, 31, "09 h 00 min", "59 min 31 s: the next whole hour"},
   };
   for (const Cas& c : cas) {
     SetUp();
@@ -91,9 +91,9 @@ TEST_F(InscriptionPhase, ArrondiALaMinuteMoitieAuPair) {
     int m, s;
     double fraction;
     const char* temps;
-  } fractions[] = {{33, 29, 0.6, "10 h 33 min."}, {32, 30, 0.4, "10 h 33 min."},
+  } fractions[] = {{33, 29, 0.6, "10 h 33 min"}, {32, 30, 0.4, "10 h 33 min"},
                    // Half a millisecond past an exact half is past it: no snap to the half.
-                   {52, 30, 0.0005, "10 h 53 min."}};
+                   {52, 30, 0.0005, "10 h 53 min"}};
   for (const auto& c : fractions) {
     SetUp();
     Instant(2010, 3, 15, 10, c.m, c.s);
@@ -108,14 +108,14 @@ TEST_F(InscriptionPhase, DerniereDemiMinuteDuJourEtDuMois) {
   Instant(2010, 3, 15, 23, 59, 31);
   ASSERT_TRUE(InscritPhase(d, GenrePhase::PremierQuartier));
   EXPECT_EQ(d.CellulesTexte[6 * 3 + 3], "P.Q. Mardi    16");
-  EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], "  0 h   0 min.");
+  EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], "00 h 00 min");
 
   // 23 h 59 min 40 s on 31 March: filed under April as its first phase, with April's date.
   SetUp();
   Instant(2010, 3, 31, 23, 59, 40);
   ASSERT_TRUE(InscritPhase(d, GenrePhase::DernierQuartier));
   EXPECT_EQ(d.CellulesTexte[6 * 4 + 1], "D.Q. Jeudi    1");
-  EXPECT_EQ(d.CellulesTexte[6 * 4 + 1 + 72], "  0 h   0 min.");
+  EXPECT_EQ(d.CellulesTexte[6 * 4 + 1 + 72], "00 h 00 min");
   EXPECT_EQ(d.CellulesTexte[6 * 3 + 3], "");
   EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], "");
   EXPECT_EQ(d.MoisAffiche, 4);
@@ -156,7 +156,7 @@ std::vector<PhaseLue> LitPhases(Définitions& d, int annee, std::array<int, 13>&
       const size_t h_ = temps.find(" h ");
       EXPECT_NE(h_, std::string::npos) << temps;
       if (h_ == std::string::npos) continue;
-      EXPECT_EQ(temps.substr(temps.size() - 5), " min.") << temps;
+      EXPECT_EQ(temps.substr(temps.size() - 4), " min") << temps;
       const int jour = std::stoi(libelle.substr(libelle.size() - 2));
       const int h = std::stoi(temps.substr(0, h_)), mn = std::stoi(temps.substr(h_ + 3));
       double jd1, jd2;

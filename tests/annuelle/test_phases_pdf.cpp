@@ -42,8 +42,8 @@ TEST_F(BlocNeuf, PhasesDeLaLuneSurPapier) {
   // January 2010 (ERFA, whose Moon is good to a few seconds of arc: last quarter on the 7th at
   // 10 h 39.5 min, new moon on the 15th at 7 h 11.4 min, full moon on the 30th at 6 h 17.5 min
   // UT; the listing, within a second of DE405, rounds them to 39, 11 and 18).
-  for (const char* attendu : {"Janvier", "D.Q. Jeudi 7", "10 h 39 min.", "N.L. Vendredi 15",
-                              "7 h 11 min.", "P.L. Samedi 30", "6 h 18 min.", "Décembre"})
+  for (const char* attendu : {"Janvier", "D.Q. Jeudi 7", "10 h 39 min", "N.L. Vendredi 15",
+                              "07 h 11 min", "P.L. Samedi 30", "06 h 18 min", "Décembre"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
   // One picture for each of the 49 phases.
   const QStringList images =

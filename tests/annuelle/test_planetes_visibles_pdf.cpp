@@ -65,7 +65,7 @@ TEST_F(BlocNeuf, PlanetesVisiblesDuMenuAuPapier) {
   EXPECT_EQ(fichiers[0].filename().string().rfind("Planètes visibles 2010 ", 0), 0u)
       << fichiers[0];
   ASSERT_EQ(NombrePagesPdf(fichiers[0]), 2);
-  EXPECT_TRUE(LignesPDF(fichiers[0], 1).contains("Veltaris - Année 2010"));
+  EXPECT_TRUE(LignesPDF(fichiers[0], 1).contains("Veltaris – Année 2010"));
   const QStringList page = LignesPDF(fichiers[0], 2);
   ASSERT_FALSE(page.isEmpty());
   EXPECT_EQ(page[0], "2010. - PLANÈTES VISIBLES");

@@ -77,11 +77,11 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
   });
   scenario.Remplit([&](QWidget& w) {
     auto& f = static_cast<Ephémérides_quotidiennes&>(w);
-    EXPECT_EQ(d.CellulesTexte[1], "Vendredi, 5 mars 2010");
+    EXPECT_EQ(d.CellulesTexte[1], "Vendredi 5 mars 2010");
     // The next day, then back to the run's day for the print.
     scenario.LaisseFaire();
     f.Command4->click();
-    EXPECT_EQ(d.CellulesTexte[1], "Samedi, 6 mars 2010");
+    EXPECT_EQ(d.CellulesTexte[1], "Samedi 6 mars 2010");
     f.Command2->click();  // the Aries and planets view
     scenario.LaisseFaire();  // the title page (the day computed again without a window)
     f.Command1->click();
@@ -95,7 +95,7 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
   principal.Commande(QStringLiteral("Quotidiennes"));
   FixeHeureSysteme(std::nullopt);
   EXPECT_EQ(scenario.Manque(), "");
-  EXPECT_EQ(celluleDate, "Vendredi, 5 mars 2010");
+  EXPECT_EQ(celluleDate, "Vendredi 5 mars 2010");
   EXPECT_EQ(d.EchelleImpression, 0.875f);
 
   // One file, named after the document and the moment: the title page, then the day.
@@ -113,7 +113,7 @@ TEST(RouteQuotidienne, MenuCalendrierFenetreJourSuivantImpressionPDF) {
   ASSERT_FALSE(page.isEmpty());
   // The unit marks (') stand a little above the lines of the footers and join them in the text.
   const QString texte = Simplifie(QString(page).remove('\''));
-  EXPECT_TRUE(texte.contains("VENDREDI, 5 MARS 2010"));
+  EXPECT_TRUE(texte.contains("VENDREDI 5 MARS 2010"));
   EXPECT_TRUE(page.contains(QStringLiteral("π"))) << "the Symbol p prints as π";
   // Every cell the layout draws is on the paper, as it stands in the cell.
   std::vector<int> dessinees;

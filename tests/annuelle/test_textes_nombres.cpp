@@ -114,7 +114,7 @@ TEST(TextesNombres, AzimutsEtEtiquettes) {
   EXPECT_EQ(TexteAzimut(0), "  0");
   EXPECT_EQ(DeuxChiffres(7), "07");
   EXPECT_EQ(DeuxChiffres(24), "24");
-  EXPECT_EQ(EnMinuscules("Lundi, 5 janvier 2009"), "lundi, 5 janvier 2009");
+  EXPECT_EQ(EnMinuscules("Lundi 5 janvier 2009"), "lundi 5 janvier 2009");
   EXPECT_EQ(EnMinuscules("ÉTÉ Août"), "été août");
 }
 

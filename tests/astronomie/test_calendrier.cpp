@@ -184,16 +184,28 @@ TEST_F(Calendrier, HorlogeFixeeEnUTC) {
 }
 
 TEST_F(Calendrier, TextesDeDateEtHeure) {
-  struct Cas { int a, m, j, h, mi; double s; const char* date; const char* jour; const char* heure; };
+  // The date standing alone (no comma after the day), then as a sentence writes it.
+  struct Cas {
+    int a, m, j, h, mi;
+    double s;
+    const char *date, *phrase, *jour, *heure;
+  };
   const Cas cas[] = {
-      {2009, 1, 5, 9, 5, 7, "Lundi, 5 janvier 2009", "Lundi    5", "09 heures 05 min 07 s U.T.C."},
-      {2000, 1, 1, 18, 0, 0, "Samedi, 1er janvier 2000", "Samedi   1", "18 heures 00 min 00 s U.T.C."},
-      {2008, 12, 31, 23, 59, 59.7, "Jeudi, 1er janvier 2009", "Jeudi    1",
-       "00 heures 00 min 00 s U.T.C."},
-      {2010, 7, 14, 23, 30, 0, "Mercredi, 14 juillet 2010", "Mercredi 14",
-       "23 heures 30 min 00 s U.T.C."},  // the day changes at 0 h, not at noon
-      {2010, 8, 15, 0, 0, 0, "Dimanche, 15 août 2010", "Dimanche 15",
-       "00 heures 00 min 00 s U.T.C."},
+      {2009, 1, 5, 9, 5, 7, "Lundi 5 janvier 2009", "lundi 5 janvier 2009", "Lundi    5",
+       "09 h 05 min 07 s U.T.C."},
+      {2000, 1, 1, 18, 0, 0, "Samedi 1er janvier 2000", "samedi 1er janvier 2000", "Samedi   1",
+       "18 h 00 min 00 s U.T.C."},
+      {2008, 12, 31, 23, 59, 59.7, "Jeudi 1er janvier 2009", "jeudi 1er janvier 2009",
+       "Jeudi    1", "00 h 00 min 00 s U.T.C."},
+      // The day changes at 0 h, not at noon.
+      {2010, 7, 14, 23, 30, 0, "Mercredi 14 juillet 2010", "mercredi 14 juillet 2010",
+       "Mercredi 14", "23 h 30 min 00 s U.T.C."},
+      {2010, 8, 15, 0, 0, 0, "Dimanche 15 août 2010", "dimanche 15 août 2010", "Dimanche 15",
+       "00 h 00 min 00 s U.T.C."},
+      {2026, 12, 1, 12, 0, 0, "Mardi 1er décembre 2026", "mardi 1er décembre 2026",
+       "Mardi    1", "12 h 00 min 00 s U.T.C."},
+      {2026, 12, 4, 12, 0, 0, "Vendredi 4 décembre 2026", "vendredi 4 décembre 2026",
+       "Vendredi 4", "12 h 00 min 00 s U.T.C."},
   };
   for (const auto& c : cas) {
     Date(d, c.a, c.m, c.j);
@@ -202,6 +214,7 @@ TEST_F(Calendrier, TextesDeDateEtHeure) {
     Date(d, 1111, 11, 11, 11, 11, 11);
     FormateDateHeure(d);
     EXPECT_EQ(d.DateTexte, c.date);
+    EXPECT_EQ(DateDansUnePhrase(d.DateTexte), c.phrase);
     EXPECT_EQ(d.JourTexte, c.jour);
     EXPECT_EQ(d.HeureTexte, c.heure);
     EXPECT_EQ(d.Annee, 1111) << "date fields untouched";
@@ -216,4 +229,26 @@ TEST_F(Calendrier, TextesDeDateEtHeure) {
   CalculeJourJulien(d);
   FormateDateHeure(d);
   EXPECT_EQ(d.DateTexte.substr(d.DateTexte.size() - 7), " juin 2");
+}
+
+// One way for every time the program writes, whatever parts it gives: each number on two digits
+// before its unit; a part left out is not written, nor its blank.
+TEST(TextesHeure, UneSeuleFacon) {
+  struct Cas {
+    std::optional<int64_t> h, m, s;
+    const char *texte, *quoi;
+  };
+  const Cas cas[] = {
+      {21, 56, 55, "21 h 56 min 55 s", "a time of the sight"},
+      {9, 5, 7, "09 h 05 min 07 s", "one digit each: leading zeros"},
+      {0, 0, 0, "00 h 00 min 00 s", "0 h"},
+      {24, 0, 0, "24 h 00 min 00 s", "the end of the day from an angle of 360°"},
+      {9, {}, {}, "09 h", "the whole hour of the tables"},
+      {{}, 5, 7, "05 min 07 s", "minutes and seconds past the whole hour"},
+      {14, 7, {}, "14 h 07 min", "hours and minutes: a phase of the Moon"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TexteHeureMinuteSeconde(c.h, c.m, c.s), c.texte) << c.quoi;
+  // A text that is no date is left alone.
+  EXPECT_EQ(DateDansUnePhrase("Date inconnue"), "Date inconnue");
+  EXPECT_EQ(DateDansUnePhrase(""), "");
 }

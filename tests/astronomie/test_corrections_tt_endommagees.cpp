@@ -87,9 +87,9 @@ TEST_F(CorrectionsTTEndommagees, LuJusquAuDernierBonEnregistrement) {
   EXPECT_NEAR(DeltaTSecondes(2453736.5), 33, 1e-9);  // 1 January 2006
   EXPECT_NEAR(DeltaTSecondes(2461000.5), 37, 1e-9);
   const std::string message =
-      MessageCorrectionsTTEndommage(lu->chemin, *lu->lecture, "Samedi, 1er janvier 2005");
+      MessageCorrectionsTTEndommage(lu->chemin, *lu->lecture, "Samedi 1er janvier 2005");
   for (const char* attendu : {"CorrectionsTT.dat", "est endommagé", "n° 2",
-                              "Samedi, 1er janvier 2005", "fournies avec lui"})
+                              "(samedi 1er janvier 2005)", "fournies avec lui"})
     EXPECT_NE(message.find(attendu), std::string::npos) << attendu << " in " << message;
   // The texts of the editor take the damaged date without an undefined conversion.
   EXPECT_FALSE(LigneObservationTT(d, {-3.6e72, -5.00159403528569e120}).empty());
@@ -127,13 +127,13 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
          r.insert(r.end(), installees.begin() + 67, installees.end());
          return r;
        }(),
-       "Samedi, 1er janvier 2005",
+       "Samedi 1er janvier 2005",
        "2 n'est pas une observation valable.\r\n\n     Seule l'observation qui le précède est "
-       "utilisée\u00A0; après elle (Samedi, 1er janvier 2005), le programme emploie celles qui sont "
+       "utilisée\u00A0; après elle (samedi 1er janvier 2005), le programme emploie celles qui sont "
        "fournies avec lui."},
-      {"the first five installed, then damage", cinqEtAbime, installees, "Mardi, 1er janvier 1974",
+      {"the first five installed, then damage", cinqEtAbime, installees, "Mardi 1er janvier 1974",
        "6 n'est pas une observation valable.\r\n\n     Seules les 5 observations qui le "
-       "précèdent sont utilisées\u00A0; après la dernière (Mardi, 1er janvier 1974), le programme "
+       "précèdent sont utilisées\u00A0; après la dernière (mardi 1er janvier 1974), le programme "
        "emploie celles qui sont fournies avec lui."},
       {"past the last installed date", {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}, {2029.0, 39}},
        [&] {
@@ -141,9 +141,9 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
          r.insert(r.end(), {{k1erJanvier2005, 32}, {k1erJanvier2030, 38}});
          return r;
        }(),
-       "Mardi, 1er janvier 2030",
+       "Mardi 1er janvier 2030",
        "3 n'est pas une observation valable.\r\n\n     Seules les 2 observations qui le "
-       "précèdent sont utilisées\u00A0; la dernière (Mardi, 1er janvier 2030) sert aussi pour toutes "
+       "précèdent sont utilisées\u00A0; la dernière (mardi 1er janvier 2030) sert aussi pour toutes "
        "les dates qui la suivent."},
       {"one good record past the last installed date", {{k1erJanvier2030, 38}, {kInf, 39}},
        [&] {
@@ -151,9 +151,9 @@ TEST_F(CorrectionsTTEndommagees, ApresLaDerniereBonneLesObservationsInstallees) 
          r.push_back({k1erJanvier2030, 38});
          return r;
        }(),
-       "Mardi, 1er janvier 2030",
+       "Mardi 1er janvier 2030",
        "2 n'est pas une observation valable.\r\n\n     Seule l'observation qui le précède est "
-       "utilisée\u00A0; elle (Mardi, 1er janvier 2030) sert aussi pour toutes les dates qui la suivent."},
+       "utilisée\u00A0; elle (mardi 1er janvier 2030) sert aussi pour toutes les dates qui la suivent."},
   };
   ASSERT_EQ(installees[66].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453371.5)));
   ASSERT_EQ(installees[67].AnneeDecimale, static_cast<double>(AnneeDecimaleDe(2453552.5)));

@@ -163,15 +163,15 @@ TEST_F(EditeurCorrectionsTT, FichierAbsentPourCorrigerOuSupprimer) {
 TEST_F(EditeurCorrectionsTT, LignesDeLaListe) {
   struct Cas { EnregistrementCorrectionTT o; const char* ligne; const char* quoi; };
   const Cas cas[] = {
-      {{k1erJanvier2009, 34}, "Jeudi, 1er janvier 2009...........34 secondes", "two digits"},
-      {{k1erJanvier2009, 9}, "Jeudi, 1er janvier 2009............9 secondes", "one digit: one more dot"},
-      {{k1erJanvier2009, 10}, "Jeudi, 1er janvier 2009...........10 secondes", "ten"},
-      {{k1erJanvier2009, -1}, "Jeudi, 1er janvier 2009...........-1 secondes", "negative"},
-      {{k1erJuillet2009, 34}, "Mercredi, 1er juillet 2009........34 secondes",
+      {{k1erJanvier2009, 34}, "Jeudi 1er janvier 2009............34 secondes", "two digits"},
+      {{k1erJanvier2009, 9}, "Jeudi 1er janvier 2009.............9 secondes", "one digit: one more dot"},
+      {{k1erJanvier2009, 10}, "Jeudi 1er janvier 2009............10 secondes", "ten"},
+      {{k1erJanvier2009, -1}, "Jeudi 1er janvier 2009............-1 secondes", "negative"},
+      {{k1erJuillet2009, 34}, "Mercredi 1er juillet 2009.........34 secondes",
        "stored date falls on 30 June, 23 h: shown as 1 July"},
-      {{k1erJanvier2007, 33}, "Lundi, 1er janvier 2007...........33 secondes",
+      {{k1erJanvier2007, 33}, "Lundi 1er janvier 2007............33 secondes",
        "stored date falls on 31 December: shown as 1 January"},
-      {{k1erJanvier2006, 33}, "Dimanche, 1er janvier 2006........33 secondes", "exact midnight"},
+      {{k1erJanvier2006, 33}, "Dimanche 1er janvier 2006.........33 secondes", "exact midnight"},
   };
   for (const auto& c : cas) EXPECT_EQ(LigneObservationTT(d, c.o), c.ligne) << c.quoi;
 }
@@ -179,10 +179,10 @@ TEST_F(EditeurCorrectionsTT, LignesDeLaListe) {
 TEST_F(EditeurCorrectionsTT, QuestionsDesDialogues) {
   const EnregistrementCorrectionTT o{k1erJanvier2009, 34};
   EXPECT_EQ(QuestionCorrectionTT(d, o),
-            "Voulez-vous modifier la correction observée pour le Jeudi, 1er janvier 2009 (34 secondes)\u00A0?");
-  EXPECT_EQ(TitreCorrectionTT(d, o), "Modification de la correction observée pour le Jeudi, 1er janvier 2009.");
+            "Voulez-vous modifier la correction observée pour le jeudi 1er janvier 2009 (34 secondes)\u00A0?");
+  EXPECT_EQ(TitreCorrectionTT(d, o), "Modification de la correction observée pour le jeudi 1er janvier 2009.");
   EXPECT_EQ(QuestionSuppressionTT(d, o),
-            "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1er janvier 2009 "
+            "Voulez-vous supprimer du fichier la correction observée pour le jeudi 1er janvier 2009 "
             "(34 secondes)\u00A0?");
   EXPECT_EQ(TexteValeurTT(34), "34");
   EXPECT_EQ(TexteValeurTT(-1), "-1");

@@ -150,11 +150,11 @@ TEST_F(FenetresCorrectionsTT, AjoutDu1erJuilletALaFinDeLaListe) {
   EXPECT_EQ(FenetresDemandees(s),
             QStringList({"TableauSecondesIntercalaires", "AjouteDateSecondeIntercalaire"}));
   EXPECT_TRUE(BoitesDemandees(s).isEmpty());
-  EXPECT_EQ(avant, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
-                                "Jeudi, 1er janvier 2009...........34 secondes"}));
-  EXPECT_EQ(apres, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
-                                "Jeudi, 1er janvier 2009...........34 secondes",
-                                "Mercredi, 1er juillet 2009........34 secondes"}))
+  EXPECT_EQ(avant, QStringList({"Samedi 1er janvier 2005...........32 secondes",
+                                "Jeudi 1er janvier 2009............34 secondes"}));
+  EXPECT_EQ(apres, QStringList({"Samedi 1er janvier 2005...........32 secondes",
+                                "Jeudi 1er janvier 2009............34 secondes",
+                                "Mercredi 1er juillet 2009.........34 secondes"}))
       << "the list is read again when the dialog closes";
   EXPECT_EQ(selection, 2);
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2009, 34}, {k1erJuillet2009, 34}}));
@@ -179,7 +179,7 @@ TEST_F(FenetresCorrectionsTT, AjoutDe2006InsereALaPlaceDeLaDate) {
   OuvreEditeurCorrectionsTT(nullptr, d);
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2006, 33}, {k1erJanvier2007, 33}}));
   ASSERT_EQ(apres.size(), 3);
-  EXPECT_EQ(apres[1], "Dimanche, 1er janvier 2006........33 secondes");
+  EXPECT_EQ(apres[1], "Dimanche 1er janvier 2006.........33 secondes");
 }
 
 TEST_F(FenetresCorrectionsTT, DateDejaEnregistreeRefusee) {
@@ -280,14 +280,14 @@ TEST_F(FenetresCorrectionsTT, CorrectionParLaListeGardeLaDate) {
         auto& q = Comme<CorrigeCorrectionSecondesIntercalaire>(f);
         EXPECT_EQ(d.EnregistrementSelectionne, 2);
         EXPECT_EQ(q.Label1->text(),
-                  "Voulez-vous modifier la correction observée pour le Jeudi, 1er janvier 2009 "
+                  "Voulez-vous modifier la correction observée pour le jeudi 1er janvier 2009 "
                   "(34 secondes)\u00A0?");
         q.Command1->click();
         // It closes with the correction dialog.
       })
       .Remplit([&](QWidget& f) {
         auto& e = Comme<EffectueCorrectionSecondesIntercalaire>(f);
-        EXPECT_EQ(e.Label1->text(), "Modification de la correction observée pour le Jeudi, 1er janvier 2009.");
+        EXPECT_EQ(e.Label1->text(), "Modification de la correction observée pour le jeudi 1er janvier 2009.");
         EXPECT_EQ(e.Label5->text(), "34");
         EXPECT_EQ(e.Text2->text(), "34");
         e.Text2->setText("33");
@@ -297,9 +297,9 @@ TEST_F(FenetresCorrectionsTT, CorrectionParLaListeGardeLaDate) {
   EXPECT_EQ(FenetresDemandees(s),
             QStringList({"TableauSecondesIntercalaires", "CorrigeCorrectionSecondesIntercalaire",
                          "EffectueCorrectionSecondesIntercalaire"}));
-  EXPECT_EQ(apres, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
-                                "Jeudi, 1er janvier 2009...........33 secondes",
-                                "Mercredi, 1er juillet 2009........34 secondes"}));
+  EXPECT_EQ(apres, QStringList({"Samedi 1er janvier 2005...........32 secondes",
+                                "Jeudi 1er janvier 2009............33 secondes",
+                                "Mercredi 1er juillet 2009.........34 secondes"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2005, 32}, {k1erJanvier2009, 33}, {k1erJuillet2009, 34}}));
 }
 
@@ -321,7 +321,7 @@ TEST_F(FenetresCorrectionsTT, SuppressionDeLaDerniereObservation) {
    }).Remplit([&](QWidget& f) {
     auto& x = Comme<SupprimeCorrectionSecondesIntercalaire>(f);
     EXPECT_EQ(x.Label1->text(),
-              "Voulez-vous supprimer du fichier la correction observée pour le Jeudi, 1er janvier "
+              "Voulez-vous supprimer du fichier la correction observée pour le jeudi 1er janvier "
               "2009 (34 secondes)\u00A0?");
     x.Command1->click();
   });
@@ -341,9 +341,9 @@ TEST_F(FenetresCorrectionsTT, LignesAlignees) {
   t.show();
   t.Activation();
   const QStringList l = Lignes(t.List1);
-  EXPECT_EQ(l, QStringList({"Dimanche, 1er janvier 2006.........9 secondes",
-                            "Jeudi, 1er janvier 2009...........10 secondes",
-                            "Mercredi, 1er juillet 2009........-1 secondes"}));
+  EXPECT_EQ(l, QStringList({"Dimanche 1er janvier 2006..........9 secondes",
+                            "Jeudi 1er janvier 2009............10 secondes",
+                            "Mercredi 1er juillet 2009.........-1 secondes"}));
   // Units in one column, in a font whose characters all have one width.
   for (const QString& ligne : l) EXPECT_EQ(ligne.indexOf(" secondes"), 36) << ligne.toStdString();
   EXPECT_TRUE(QFontInfo(t.List1->font()).fixedPitch()) << QFontInfo(t.List1->font()).family().toStdString();
@@ -404,8 +404,8 @@ TEST_F(FenetresCorrectionsTT, EchecDEcritureSimuleDansLesTroisDialogues) {
     EXPECT_TRUE(dem.message.texte.contains("L'ancien fichier est conservé")) << dem.message.texte.toStdString();
   }
   EXPECT_EQ(Octets(), avant);
-  EXPECT_EQ(lignes, QStringList({"Samedi, 1er janvier 2005..........32 secondes",
-                                 "Jeudi, 1er janvier 2009...........34 secondes"}));
+  EXPECT_EQ(lignes, QStringList({"Samedi 1er janvier 2005...........32 secondes",
+                                 "Jeudi 1er janvier 2009............34 secondes"}));
   EXPECT_EQ(FichiersDuDossier(), 1u) << "no temporary file left beside it";
 }
 
@@ -500,8 +500,8 @@ TEST_F(FenetresCorrectionsTT, DepuisLeMenuPrincipal) {
   p.Commande(QStringLiteral("PaletteTemps"));
   EXPECT_EQ(s.Restantes(), 0u) << s.Manque();
   EXPECT_EQ(BoitesDemandees(s), QStringList({"VOTRE PROGRAMME EST À JOUR\u00A0!"}));
-  EXPECT_EQ(lignes, QStringList({"Jeudi, 1er janvier 2009...........34 secondes",
-                                 "Mercredi, 1er juillet 2009........34 secondes"}));
+  EXPECT_EQ(lignes, QStringList({"Jeudi 1er janvier 2009............34 secondes",
+                                 "Mercredi 1er juillet 2009.........34 secondes"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJanvier2009, 34}, {k1erJuillet2009, 34}}));
   EXPECT_EQ(d.CorrectionsTTAJour, VRAI) << "the editor leaves the start-up check alone";
 }
@@ -534,7 +534,7 @@ TEST_F(FenetresCorrectionsTT, FichierAbsent) {
   ASSERT_EQ(BoitesDemandees(s), QStringList({"Erreur de lecture de T.A.I. - U.T.C.\u00A0!"}));
   EXPECT_TRUE(s.Demandes()[1].message.texte.contains("introuvable"))
       << s.Demandes()[1].message.texte.toStdString();
-  EXPECT_EQ(apres, QStringList({"Mercredi, 1er juillet 2009........34 secondes"}));
+  EXPECT_EQ(apres, QStringList({"Mercredi 1er juillet 2009.........34 secondes"}));
   EXPECT_EQ(Octets(), OctetsDe({{k1erJuillet2009, 34}}));
 }
 

@@ -95,5 +95,5 @@ TEST(FuzzCorrectionsTT, CalendrierPourToutDouble) {
   EXPECT_EQ(texte(-std::numeric_limits<double>::infinity()), texte(-2.0e6));
   EXPECT_EQ(texte(1e300), texte(6.0e6));
   EXPECT_NE(texte(-2.0e6), texte(6.0e6));
-  EXPECT_EQ(texte(2454832.5), "Jeudi, 1er janvier 2009");
+  EXPECT_EQ(texte(2454832.5), "Jeudi 1er janvier 2009");
 }

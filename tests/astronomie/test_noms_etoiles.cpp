@@ -67,7 +67,7 @@ TEST_F(NomsEtoiles, ConstellationsEnLatin) {
       {"Baleine", "Ceti"},                  {"Colombe", "Columbae"},
       {"Cour. Boréale", "Coronae Borealis"}, {"Corbeau", "Corvi"},
       {"Croix du Sud", "Crucis"},           {"Cygne", "Cygni"},
-      {"Dragon", "Draconis"},               {"Eridan", "Eridani"},
+      {"Dragon", "Draconis"},               {"Éridan", "Eridani"},
       {"Gémeaux", "Geminorum"},             {"Grue", "Gruis"},
       {"Hercule", "Herculis"},              {"Hydre Femelle", "Hydrae"},
       {"Hydre Mâle", "Hydri"},              {"Lion", "Leonis"},

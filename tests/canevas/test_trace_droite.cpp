@@ -291,7 +291,7 @@ TEST_F(Fenetre, VueTroisDansLaBoiteDImage) {
     const Message& m = scenario.Demandes()[0].message;
     EXPECT_EQ(m.titre, "TRACÉ DE LA DROITE DE HAUTEUR IMPOSSIBLE");
     EXPECT_EQ(m.texte,
-              "     L'intercept est supérieur à 22 miles.\n\n"
+              "     L'intercept est supérieur à 22 milles.\n\n"
               "     Le tracé de la droite de hauteur sur un canevas de Mercator ne peut donc "
               "pas être affiché ou imprimé, car il n'est pas possible d'afficher un canevas de "
               "Mercator à cette échelle.");

@@ -87,7 +87,8 @@ inline int64_t Dixiemes(const std::string& texte) {
   return (a.lettre == 'S' || a.lettre == 'E') ? -a.dixiemes : a.dixiemes;
 }
 
-// A time text "11h. 56m. 00s." (blanks anywhere, "m." and the seconds may touch): seconds.
+// A time text "11 h 56 min 00 s" (blanks anywhere; the letters after a unit's first are
+// skipped): seconds.
 inline int64_t LitSecondes(const std::string& texte) {
   int64_t total = 0, n = 0;
   int champs = 0;
@@ -125,7 +126,7 @@ inline int64_t LitDecimales(const std::string& texte) {
   return moins ? -n : n;
 }
 
-// A whole number of miles: "2160 miles", "    37 miles".
+// A whole number of miles: "2160 milles", "    37 milles".
 inline int64_t LitEntier(const std::string& texte) {
   int64_t n = 0;
   bool chiffres = false;

@@ -133,10 +133,14 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
               (std::vector<QString>{"AttenteListesEtoiles", "EntreeEtoile",
                                     "ChoixEtoileExercice", "ExoEtoile"}));
   }
-  EXPECT_NE(designation.find("Lyrae; Véga"), std::string::npos) << designation;
+  EXPECT_NE(designation.find("Lyrae\u00A0; Véga"), std::string::npos) << designation;
   essai_exercice::GardePdf(impressions.Chemin());
-  const std::vector<QString> textes = essai_exercice::PagesDuSeulPdf(
-      impressions.Chemin(), "Droite de hauteur Étoile " + designation, {false, false, true});
+  // The file's name takes a plain blank for the non-breaking one before the semicolon.
+  const std::string nomFichier =
+      QString::fromStdString("Droite de hauteur Étoile " + designation).simplified().toStdString();
+  EXPECT_NE(nomFichier.find("Lyrae ; Véga"), std::string::npos) << nomFichier;
+  const std::vector<QString> textes =
+      essai_exercice::PagesDuSeulPdf(impressions.Chemin(), nomFichier, {false, false, true});
   ASSERT_EQ(textes.size(), 3u);
   EXPECT_TRUE(ContientSansBlancs(textes[0], TitreFeuilleEtoile));
   EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromStdString(designation)));
@@ -151,22 +155,22 @@ TEST_F(EtoileBoutEnBout, VuesEtFeuillesImprimees) {
 // The blank star sheet from its menu item: shown, scrolled, printed on one page, its labels read
 // back, and the window still open after the print.
 TEST_F(EtoileBoutEnBout, CanevasVierge) {
-  CanevasDuMenu("Etoileprélim", "Droite de hauteur d'&Étoile, calculs préliminaires.",
+  CanevasDuMenu("Etoileprélim", "Droite de hauteur d'&Étoile, calculs préliminaires",
                 "CanevasEtoile", "canevas-etoile", -4100);
   LibellesImprimes(
       {TitreFeuilleEtoile, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Hauteur de l'œil\u00A0:",
        "Longitude estimée\u00A0:", "Collimation\u00A0:", "Astre observé\u00A0:", "Hauteur instrumentale\u00A0:",
-       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHso pour", "h.\u00A0:",
-       "(heure ronde de T.U.)", "Corr. pour", "m. s.\u00A0:",
+       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHso pour", "h\u00A0:",
+       "(heure ronde de T.U.)", "Corr. pour", "min s\u00A0:",
        "(Tables d'interpolation, colonne point vernal)", "AHso\u00A0:", "AV\u00A0:",
        "(Catalogue d'étoiles)", "AHao", "Si AHao > 360°\u00A0:", "360° '", "- G si Ouest\u00A0:",
        "+ G si Est\u00A0:", "AHag\u00A0:", "Recherche de la déclinaison\u00A0:", "Déclinaison\u00A0:",
        "Calcul de la hauteur vraie\u00A0:", "(Tables de correction des hauteurs observées)",
-       "hauteur observée\u00A0:", "Première correction\u00A0:", "Hauteur vraie\u00A0:", "Calcul de L +/- D\u00A0:",
+       "Hauteur observée\u00A0:", "Première correction\u00A0:", "Hauteur vraie\u00A0:", "Calcul de L +/- D\u00A0:",
        "Latitude\u00A0:", "– Additionner si L et D sont de pôles contraires.",
        "– Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P)\u00A0:",
        "– Si AHag < 180°, P = AHag.", "– Si AHag > 180°, P = 360° - AHag.", "360°\u00A0:",
-       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h. m. s."});
+       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h min s"});
 }
 
 }  // namespace

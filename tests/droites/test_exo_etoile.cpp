@@ -221,7 +221,7 @@ TEST_F(FenetreEtoile, CanevasVierge) {
   c = Ouvre<CanevasEtoile>(d, QStringLiteral("CanevasEtoile"));
   ASSERT_FALSE(c.isNull());
   EXPECT_EQ(c->windowTitle(),
-            " Canevas pour le calcul de la droite de hauteur. Étoile, calculs préliminaires.");
+            " Canevas pour le calcul de la droite de hauteur. Étoile, calculs préliminaires");
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(d.CellulesTexte[502], "360°        '");
   EXPECT_EQ(d.CellulesTexte[CelluleEtoile(502)], "360°        '");

@@ -88,8 +88,8 @@ TEST_F(FenetreLune, Chargement) {
   EXPECT_EQ(w->Vue(), 1);
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(d.CellulesTexte[101], "21 h. 17 m. 42 s.");
-  EXPECT_EQ(d.CellulesTexte[17], "17m. 42s.");
+  EXPECT_EQ(d.CellulesTexte[101], "21 h 17 min 42 s");
+  EXPECT_EQ(d.CellulesTexte[17], "17 min 42 s");
   EXPECT_EQ(d.CellulesTexte[102], "Lune, bord inférieur");
   EXPECT_EQ(d.CellulesTexte[24], "    °        '");
   EXPECT_EQ(d.SigneIntercept, 3);
@@ -244,7 +244,7 @@ TEST_F(FenetreLune, CanevasVierge) {
   c = Ouvre<CanevasLune>(d, QStringLiteral("CanevasLune"));
   ASSERT_FALSE(c.isNull());
   EXPECT_EQ(c->windowTitle(),
-            " Canevas pour le calcul de la droite de hauteur. Lune, calculs préliminaires.");
+            " Canevas pour le calcul de la droite de hauteur. Lune, calculs préliminaires");
   EXPECT_EQ(plateforme::ContexteAideDe(c), 45);
   const struct {
     QPushButton* bouton;

@@ -119,7 +119,7 @@ TEST_F(FeuilleEtoile, ViergeEtRemplieALEcran) {
       {"(Catalogue d'étoiles)", 7500, Y(13), false, false},
       {"Calcul de la hauteur vraie\u00A0:", 7500, Y(18), true, true},
       {"(Tables de correction des hauteurs observées)", 7500, Y(19), false, false},
-      {"hauteur observée\u00A0:", 7500, Y(27), true, false},
+      {"Hauteur observée\u00A0:", 7500, Y(27), true, false},
       {"Première correction\u00A0:", 7500, Y(30), true, false},
       {"-", 9600, Y(30), true, false},
       {"+", 9600, Y(24), true, true},

@@ -96,7 +96,7 @@ class FeuilleVierge : public BlocNeuf {
 
 TEST_F(FeuilleVierge, CellulesDuCanevas) {
   EXPECT_EQ(d.CellulesTexte[4500], "");
-  EXPECT_EQ(d.CellulesTexte[101], "    h.   m.   s.");
+  EXPECT_EQ(d.CellulesTexte[101], "    h   min   s");
   for (int c : {3, 4, 19, 24, 106, 107, 108, 207}) EXPECT_EQ(d.CellulesTexte[c], "      °        '");
   EXPECT_EQ(d.CellulesTexte[208], "          '");
   EXPECT_EQ(d.CellulesTexte[303], "           °");
@@ -116,7 +116,7 @@ TEST_F(FeuilleVierge, EcranDuHaut) {
   EXPECT_EQ(titre->police.taille, 10);
   EXPECT_EQ(titre->police.nom, "MS Sans Serif");
   EXPECT_EQ(TextesA(s, 700, 1230), std::vector<QString>{"Date\u00A0:"});
-  EXPECT_EQ(TextesA(s, 10000, 1230), std::vector<QString>{"    h.   m.   s."});
+  EXPECT_EQ(TextesA(s, 10000, 1230), std::vector<QString>{"    h   min   s"});
   // The Z line and the four Ze lines hold the azimuth placeholder; the intercept's box its
   // six blanks and its own.
   for (double ligne : {38, 65, 67, 69, 71})
@@ -365,7 +365,7 @@ TEST_F(FenetreCanevas, ImpressionSansImprimanteEtMenu) {
   Principal p(d);
   QAction* item = p.Action(QStringLiteral("Canevasfinal"));
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->text(), "Droite de hauteur, &Calcul de l'azimut et de l'intercept.");
+  EXPECT_EQ(item->text(), "Droite de hauteur, &Calcul de l'azimut et de l'intercept");
   ASSERT_TRUE(item->isEnabled());
   plateforme::Scenario scenario;
   bool vu = false;
@@ -432,7 +432,7 @@ TEST_F(FenetreCanevas, PdfRelu) {
   sansBlancs.removeIf(blanc);
   for (const char* libelle : Libelles)
     EXPECT_TRUE(sansBlancs.contains(QString::fromUtf8(libelle).removeIf(blanc))) << libelle;
-  EXPECT_TRUE(sansBlancs.contains("h.m.s."));
+  EXPECT_TRUE(sansBlancs.contains("hmins"));
   delete w;
 }
 

@@ -216,10 +216,10 @@ TEST_F(FeuilleLune, LibellesEtStyles) {
       {"AHag\u00A0:", 7500, Y(54), true, false},
       {"Angle au Pôle\u00A0:", 7500, Y(57), true, false},
       {"359° 60'", 10000, Y(51), false, false},
-      {"    h.\u00A0:", 2140, Y(15), true, false},
-      {"    h.\u00A0:", 2140, Y(39), true, false},
-      {"    m.     s.\u00A0:", 1700, Y(18), true, false},
-      {"    m.     s.\u00A0:", 1700, Y(45), true, false},
+      {"    h\u00A0:", 2140, Y(15), true, false},
+      {"    h\u00A0:", 2140, Y(39), true, false},
+      {"    min     s\u00A0:", 1700, Y(18), true, false},
+      {"    min     s\u00A0:", 1700, Y(45), true, false},
   };
   for (const Cas& c : cas) {
     const Trace* t = TexteA(s, QString::fromUtf8(c.texte), c.x, c.y);

@@ -87,7 +87,7 @@ TEST_F(FeuillePlanete, ViergeALEcran) {
     double x, ligne;
     std::string texte;
   } cas[] = {
-      {10000, 0, "     h.      m.      s."},
+      {10000, 0, "     h      min      s"},
       {3200, 3, "        °     '"},
       {10000, 3, "        mètres"},
       {10000, 6, "            '"},
@@ -100,8 +100,8 @@ TEST_F(FeuillePlanete, ViergeALEcran) {
       {10000, 18, "             '"},
       {10000, 24, "             '"},
       {10000, 27, "             '"},
-      {2140, 15, "    h.\u00A0:"},
-      {1700, 45, "    m.     s.\u00A0:"},
+      {2140, 15, "    h\u00A0:"},
+      {1700, 45, "    min     s\u00A0:"},
   };
   for (const auto& c : cas)
     EXPECT_EQ(TextesA(s, c.x, Y(c.ligne)), std::vector<QString>{QString::fromStdString(c.texte)})
@@ -302,8 +302,8 @@ TEST_F(FeuillePlanete, Styles) {
       {"AHag\u00A0:", 7500, Y(54), true, false},
       {"-", 9600, Y(54), true, false},
       {"Angle au Pôle\u00A0:", 7500, Y(57), true, false},
-      {"    h.\u00A0:", 2140, Y(39), true, false},
-      {"    m.     s.\u00A0:", 1700, Y(18), true, false},
+      {"    h\u00A0:", 2140, Y(39), true, false},
+      {"    min     s\u00A0:", 1700, Y(18), true, false},
   };
   for (const Cas& c : cas) {
     const Trace* t = TexteA(s.traces, QString::fromUtf8(c.texte), c.x, c.y);

@@ -192,8 +192,8 @@ TEST_F(FeuilleSoleil, Styles) {
   EXPECT_NE(TexteA(s, "(heure ronde de T.U.)", 700, Y(16) + 45), nullptr);
   EXPECT_NE(TexteA(s, "(Tables d'interpolation, colonne Soleil, planètes)", 700, Y(19) + 45),
             nullptr);
-  EXPECT_NE(TexteA(s, "   h.\u00A0:", 2140, Y(15)), nullptr);
-  EXPECT_NE(TexteA(s, "     m.   s.\u00A0:", 1700, Y(42)), nullptr);
+  EXPECT_NE(TexteA(s, "   h\u00A0:", 2140, Y(15)), nullptr);
+  EXPECT_NE(TexteA(s, "     min   s\u00A0:", 1700, Y(42)), nullptr);
   // The blank sheet repeats AHvo on the three lines 21, 24 and 27.
   for (double l : {21, 24, 27}) EXPECT_EQ(TextesA(s, 3200, Y(l)).size(), 1u);
 }

@@ -206,7 +206,7 @@ TEST_F(Formulaires, CanevasSoleilLigne) {
   Montre(w);
   EXPECT_EQ(w->objectName(), "CanevasSoleil");
   EXPECT_EQ(w->windowTitle(),
-            " Canevas pour le calcul de la droite de hauteur. Soleil, calculs préliminaires.");
+            " Canevas pour le calcul de la droite de hauteur. Soleil, calculs préliminaires");
   EXPECT_EQ(plateforme::ContexteAideDe(w), 38);
   EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << "centred on its owner";
   EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "a fixed border";

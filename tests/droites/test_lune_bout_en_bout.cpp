@@ -159,13 +159,13 @@ TEST_F(LuneBoutEnBout, VuesEtFeuillesImprimees) {
 // The blank Moon sheet from its menu item: shown, scrolled, printed on one page, its labels read
 // back, and the window still open after the print.
 TEST_F(LuneBoutEnBout, CanevasVierge) {
-  CanevasDuMenu("Luneprélim", "Droite de hauteur de &Lune, calculs préliminaires.",
+  CanevasDuMenu("Luneprélim", "Droite de hauteur de &Lune, calculs préliminaires",
                 "CanevasLune", "canevas-lune", -4100);
   LibellesImprimes(
       {TitreFeuilleLune, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Hauteur de l'œil\u00A0:",
        "Longitude estimée\u00A0:", "Collimation\u00A0:", "Bord observé\u00A0:", "Hauteur instrumentale\u00A0:",
-       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHao pour", "h.\u00A0:",
-       "(heure ronde de T.U.)", "Corr. pour", "m. s.\u00A0:", "(Tables d'interpolation, colonne Lune)",
+       "Calcul de AHag", "(Éphémérides quotidiennes)", "AHao pour", "h\u00A0:",
+       "(heure ronde de T.U.)", "Corr. pour", "min s\u00A0:", "(Tables d'interpolation, colonne Lune)",
        "Corr. pour v = '\u00A0:", "(Tables d'interpolation, colonne v ou d)", "AHao\u00A0:",
        "- G si Ouest\u00A0:", "+ G si Est\u00A0:", "AHag\u00A0:", "Calcul de la déclinaison\u00A0:", "D pour",
        "(heures rondes de T.U.)", "d =", "(Tables d'interpolation ou", "interpolation à vue)",
@@ -177,7 +177,7 @@ TEST_F(LuneBoutEnBout, CanevasVierge) {
        "Latitude\u00A0:", "– Additionner si L et D sont de pôles contraires.",
        "– Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P)\u00A0:",
        "– Si AHag < 180°, P = AHag.", "– Si AHag > 180°, P = 360° - AHag.", "360°\u00A0:",
-       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h. m. s."});
+       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h min s"});
 }
 
 }  // namespace

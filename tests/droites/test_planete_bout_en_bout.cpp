@@ -133,7 +133,7 @@ TEST_F(PlaneteBoutEnBout, QuatrePlanetesDuMenuAuPapier) {
 // The blank planet sheet from its menu item: one page, its labels and placeholders, and the
 // window still open after the print.
 TEST_F(PlaneteBoutEnBout, CanevasVierge) {
-  CanevasDuMenu("Planeteprelim", "Droite de hauteur de &Planète, calculs préliminaires.",
+  CanevasDuMenu("Planeteprelim", "Droite de hauteur de &Planète, calculs préliminaires",
                 "CanevasPlanete", "canevas-planete", -8200);
   const auto fichiers = FichiersPdf(impressions.Chemin());
   ASSERT_EQ(fichiers.size(), 1u);
@@ -141,18 +141,18 @@ TEST_F(PlaneteBoutEnBout, CanevasVierge) {
   LibellesImprimes(
       {TitreFeuillePlanete, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Hauteur de l'œil\u00A0:",
        "Longitude estimée\u00A0:", "Collimation\u00A0:", "Planète observée\u00A0:", "Hauteur instrumentale\u00A0:",
-       "Calcul de AHag", "AHao pour", "h.\u00A0:", "(heure ronde de T.U.)", "Corr. pour", "m. s.\u00A0:",
+       "Calcul de AHag", "AHao pour", "h\u00A0:", "(heure ronde de T.U.)", "Corr. pour", "min s\u00A0:",
        "(Tables d'interpolation, colonne Soleil, planètes)", "Corr. pour v = '\u00A0:",
        "(Tables d'interpolation, colonne v ou d)", "AHao\u00A0:", "- G si Ouest\u00A0:", "+ G si Est\u00A0:",
        "AHag\u00A0:", "Calcul de la déclinaison\u00A0:", "D pour", "(heures rondes de T.U.)", "d =",
        "(Tables d'interpolation ou", "interpolation à vue)", "Déclinaison\u00A0:",
        "Calcul de la hauteur vraie\u00A0:", "(Tables de correction des hauteurs observées)",
-       "hauteur observée\u00A0:", "Première correction\u00A0:", "(dépression, réfraction)",
+       "Hauteur observée\u00A0:", "Première correction\u00A0:", "(dépression, réfraction)",
        "Deuxième correction\u00A0:", "(parallaxe, facultative)", "Hauteur vraie\u00A0:",
        "Calcul de L +/- D\u00A0:", "Latitude\u00A0:", "– Additionner si L et D sont de pôles contraires.",
        "– Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P)\u00A0:",
        "– Si AHag < 180°, P = AHag.", "– Si AHag > 180°, P = 360° - AHag.", "360°\u00A0:",
-       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h. m. s."});
+       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h min s"});
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST_F(HeureRonde, DecoupeAuxBords) {
 
     InstantDeLaVisee(d);
     EcritHeureRondeEnonce(d, EnonceSoleil);
-    EXPECT_EQ(d.CellulesTexte[14], TexteHeureRonde(c.hRond));
-    EXPECT_EQ(d.CellulesTexte[17], TexteMinutesSecondes(c.minute, c.seconde));
+    EXPECT_EQ(d.CellulesTexte[14], TexteHeureMinuteSeconde(c.hRond, {}, {}));
+    EXPECT_EQ(d.CellulesTexte[17], TexteHeureMinuteSeconde({}, c.minute, c.seconde));
 
     const HeureRondeVisee heure = PlaceALHeureRondeGreenwich(d);
     EXPECT_EQ(heure.minute, c.minute);

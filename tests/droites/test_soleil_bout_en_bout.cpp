@@ -168,22 +168,22 @@ TEST_F(SoleilBoutEnBout, VuesEtFeuillesImprimees) {
 
 // The blank Sun sheet from its menu item: one page, its labels, and the window still open.
 TEST_F(SoleilBoutEnBout, CanevasVierge) {
-  CanevasDuMenu("SoleilPrelim", "Droite de hauteur de &Soleil, calculs préliminaires.",
+  CanevasDuMenu("SoleilPrelim", "Droite de hauteur de &Soleil, calculs préliminaires",
                 "CanevasSoleil", "canevas-soleil", -4100);
   LibellesImprimes(
       {TitreFeuilleSoleil, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Hauteur de l'œil\u00A0:",
        "Longitude estimée\u00A0:", "Collimation\u00A0:", "Bord observé\u00A0:", "Hauteur instrumentale\u00A0:",
-       "Calcul de AHvg", "AHvo pour", "h.\u00A0:", "(heure ronde de T.U.)", "Corr. pour",
-       "m. s.\u00A0:", "(Tables d'interpolation, colonne Soleil, planètes)", "AHvo\u00A0:",
+       "Calcul de AHvg", "AHvo pour", "h\u00A0:", "(heure ronde de T.U.)", "Corr. pour",
+       "min s\u00A0:", "(Tables d'interpolation, colonne Soleil, planètes)", "AHvo\u00A0:",
        "- G si Ouest\u00A0:", "+ G si Est\u00A0:", "AHvg\u00A0:", "Calcul de la déclinaison\u00A0:", "D pour",
        "(heures rondes de T.U.)", "d =", "(Tables d'interpolation ou", "interpolation à vue)",
        "Déclinaison\u00A0:", "Calcul de la hauteur vraie\u00A0:",
-       "(Tables de correction des hauteurs observées)", "hauteur observée\u00A0:",
+       "(Tables de correction des hauteurs observées)", "Hauteur observée\u00A0:",
        "Première correction\u00A0:", "Deuxième correction\u00A0:", "Hauteur vraie\u00A0:",
        "Calcul de L +/- D\u00A0:", "Latitude\u00A0:", "– Additionner si L et D sont de pôles contraires.",
        "– Retrancher si L et D sont de même pôle.", "Calcul de l'angle au pôle (P)\u00A0:",
        "– Si AHvg < 180°, P = AHvg.", "– Si AHvg > 180°, P = 360° - AHvg.", "360°\u00A0:",
-       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h. m. s."});
+       "Angle au Pôle\u00A0:", "359° 60'", "mètres", "h min s"});
 }
 
 }  // namespace

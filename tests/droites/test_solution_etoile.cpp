@@ -202,17 +202,17 @@ TEST_F(EtoileVisee, Enonce) {
   RemplitEnonceEtoile(d, etoile);
 
   const std::pair<int, std::string> attendu[] = {
-      {3901, B("09␣h.␣05␣m.␣07␣s.")},
-      {3902, "Lundi, 5 janvier 2009"},
+      {3901, B("09 h 05 min 07 s")},
+      {3902, "Lundi 5 janvier 2009"},
       {3903, B("␣␣47°␣30'␣N")},
       {3904, B("␣␣␣␣3°␣15'␣W")},
       {3905, B("␣␣2,5␣mètres")},
       {3906, Blancs(6) + B("␣␣0'")},
       {3907, B("35°␣␣␣7,4'")},
-      {3914, "09h."},
+      {3914, "09 h"},
       {3915, P14},
       {3916, P15},
-      {3917, B("05m.␣07s.")},
+      {3917, "05 min 07 s"},
       {3918, P15},
       {3919, P14},
       {3920, Blancs(6) + "+0'"},
@@ -220,7 +220,7 @@ TEST_F(EtoileVisee, Enonce) {
       {3922, P10},
       {3923, P9},
       {3924, P13},
-      {4002, "Alpha Lyrae; Véga"},
+      {4002, "Alpha Lyrae\u00A0; Véga"},
       {4003, P16},
       {4004, P16},
       {4005, P16},
@@ -301,7 +301,7 @@ TEST_F(EtoileVisee, CanevasVierge) {
   const Cas attendu[] = {
       {2, "", ""},
       {102, "", ""},
-      {101, Blancs(6) + "h." + Blancs(5) + "m." + Blancs(5) + "s.", ""},
+      {101, Blancs(6) + "h" + Blancs(5) + "min" + Blancs(5) + "s", ""},
       {3, P16, ""},
       {4, P16, ""},
       {103, P16, ""},
@@ -319,12 +319,12 @@ TEST_F(EtoileVisee, CanevasVierge) {
       {21, P13, ""},
       {24, P13, ""},
       {207, P13, ""},
-      {14, Blancs(3) + "h.", ""},
+      {14, Blancs(3) + "h", ""},
       {15, P14, ""},
       {107, P14, ""},
       {16, P15, ""},
       {18, P15, ""},
-      {17, Blancs(4) + "m." + Blancs(4) + "s.", ""},
+      {17, Blancs(4) + "min" + Blancs(4) + "s", ""},
       {19, P13, P14},
       {22, P10, ""},
       {23, P9, ""},
@@ -361,13 +361,13 @@ TEST_F(EtoileVisee, Designation) {
     const char* designation;
   };
   const Cas cas[] = {
-      {"Alp1", "Centaure", "Rigil Kentaurus", "Alpha 1 Centauri; Rigil Kentaurus"},
-      {"Alp", "Grand Chien", "Sirius", "Alpha Canis Majoris; Sirius"},
+      {"Alp1", "Centaure", "Rigil Kentaurus", "Alpha 1 Centauri\u00A0; Rigil Kentaurus"},
+      {"Alp", "Grand Chien", "Sirius", "Alpha Canis Majoris\u00A0; Sirius"},
       {"Bet", "Lion", "", "Bêta Leonis"},
       {"Mu", "Lion", "", "Mu Leonis"},
       {"Pi 2", "Lion", "", "Pi 2 Leonis"},
       {"Gam", "Petite Ourse", "   ", "Gamma Ursae Minoris"},
-      {"Xyz", "Inconnue", "Nom", "Xyz Inconnue; Nom"},
+      {"Xyz", "Inconnue", "Nom", "Xyz Inconnue\u00A0; Nom"},
   };
   Exercice();
   d.EtoileExercice = 3;
@@ -453,7 +453,7 @@ TEST_F(EtoileVisee, DonneesGardeesApresUnePageTest) {
   const float intercept = d.Intercept;
 
   for (int c = 1; c <= 1466; ++c) d.CellulesTexte[c] = "page test";
-  d.DateTexte = "Mardi, 1er juillet 2025";
+  d.DateTexte = "Mardi 1er juillet 2025";
   d.DeltaT = 1.0e6;  // absurd on purpose, so that any use of it shows
   d.NumeroEtoile = 7;
 
@@ -462,8 +462,8 @@ TEST_F(EtoileVisee, DonneesGardeesApresUnePageTest) {
   ASSERT_TRUE(CalculeSolutionEtoile(d, etoile, affiche));
   EXPECT_EQ(Emplacements(), solution);
   EXPECT_EQ(d.Intercept, intercept);
-  EXPECT_EQ(Cellule(3902), "Vendredi, 21 juin 2024");
-  EXPECT_EQ(Cellule(4002), "Alpha Lyrae; Véga");
+  EXPECT_EQ(Cellule(3902), "Vendredi 21 juin 2024");
+  EXPECT_EQ(Cellule(4002), "Alpha Lyrae\u00A0; Véga");
 }
 
 // From star 170 on, the star's own table cells lie among the slots that the statement clears:
@@ -480,11 +480,11 @@ TEST_F(EtoileVisee, DesignationAuDelaDe169Etoiles) {
   d.EtoileExercice = 170;
   const DonneesEtoileExercice etoile = PrendDonneesEtoile(d);
   ASSERT_TRUE(etoile.lisible);
-  EXPECT_EQ(etoile.designation, "Alpha Lyrae; Véga");
+  EXPECT_EQ(etoile.designation, "Alpha Lyrae\u00A0; Véga");
   RemplitEnonceEtoile(d, etoile);
   ASSERT_TRUE(CalculeSolutionEtoile(d, etoile, affiche));
   RemplitEnonceEtoile(d, etoile);
-  EXPECT_EQ(Cellule(4002), "Alpha Lyrae; Véga");
+  EXPECT_EQ(Cellule(4002), "Alpha Lyrae\u00A0; Véga");
   EXPECT_EQ(Cellule(23 * 170 + 2), "") << "the table's cell itself is cleared";
 }
 
@@ -672,7 +672,7 @@ TEST_F(EtoileViseeConnue, QuelquesEtoiles) {
     EXPECT_EQ(d.Seconde, c.s);
     EXPECT_EQ(d.LatitudeObservateur, 0.0f);
     EXPECT_EQ(d.LongitudeObservateur, 0.0f);
-    EXPECT_EQ(Cellule(3917), TexteMinutesSecondes(c.m, c.s));
+    EXPECT_EQ(Cellule(3917), TexteHeureMinuteSeconde({}, c.m, c.s));
   }
 }
 

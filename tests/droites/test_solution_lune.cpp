@@ -111,7 +111,6 @@ TEST(LuneTextes, Formats) {
       {TexteAngleHoraireVisee(245.005), "245° 00,3'"},
       {TexteDeclinaisonVisee(5.075), "05° 04,5' N"},                             // DECLINATION
       {TexteIncrementVisee(5.0f + 30.2f / 60.0f), "    5° 30,2'"},               // cell 104
-      {TexteHeureVisee(9, 5, 7, SeparateursHeureEspaces), "09 h. 05 m. 07 s."},  // cell 101
       {TexteAngleZ(455, 2), "  45,5°"},                                          // cell 303
       {TexteAngleZ(55, 2), "    5,5°"},
   };
@@ -125,16 +124,16 @@ TEST_F(LuneVisee, Enonce) {
   d.SigneIntercept = -1;
   RemplitEnonceLune(d);
   const std::pair<int, std::string> attendu[] = {
-      {2, "Lundi, 5 janvier 2009"},
+      {2, "Lundi 5 janvier 2009"},
       {3, "  47° 30' N"},
       {4, "145°   3' E"},
       {5, "  2,5 mètres"},
       {6, Blancs(7) + "+3'"},
       {7, "35°   7,4'"},
-      {14, "09h."},
+      {14, "09 h"},
       {15, Blancs(4) + "°" + Blancs(8) + "'"},
       {16, Blancs(14) + "'"},
-      {17, "05m. 07s."},
+      {17, "05 min 07 s"},
       {18, Blancs(14) + "'"},
       {19, Blancs(4) + "°" + Blancs(8) + "'"},
       {20, Blancs(6) + "+3'"},
@@ -144,7 +143,7 @@ TEST_F(LuneVisee, Enonce) {
       {24, Blancs(4) + "°" + Blancs(8) + "'"},
       {25, Blancs(9) + "'"},
       {26, Blancs(8) + "'"},
-      {101, "09 h. 05 m. 07 s."},
+      {101, "09 h 05 min 07 s"},
       {102, "Lune, bord inférieur"},
       {103, Blancs(6) + "°" + Blancs(8) + "'"},
       {104, Blancs(6) + "°" + Blancs(8) + "'"},
@@ -199,14 +198,14 @@ TEST_F(LuneVisee, CanevasVierge) {
   d.SigneIntercept = 1;
   RemplitCanevasViergeLune(d);
   const std::pair<int, std::string> attendu[] = {
-      {101, Blancs(5) + "h. " + Blancs(5) + "m. " + Blancs(5) + "s."},
+      {101, Blancs(5) + "h " + Blancs(5) + "min " + Blancs(5) + "s"},
       {3, Blancs(8) + "°" + Blancs(5) + "'"},
       {4, Blancs(8) + "°" + Blancs(5) + "'"},
       {5, Blancs(8) + "mètres"},
       {6, Blancs(12) + "'"},
       {7, Blancs(4) + "°" + Blancs(7) + "'"},
-      {14, Blancs(4) + "h."},
-      {17, Blancs(4) + "m." + Blancs(5) + "s."},
+      {14, Blancs(4) + "h"},
+      {17, Blancs(4) + "min" + Blancs(5) + "s"},
       {15, Blancs(4) + "°" + Blancs(8) + "'"},
       {19, Blancs(4) + "°" + Blancs(8) + "'"},
       {21, Blancs(4) + "°" + Blancs(8) + "'"},
@@ -315,7 +314,7 @@ TEST_F(LuneVisee, HeureRonde) {
   EXPECT_EQ(Cellule(502), Blancs(10) + "0,0'");
   EXPECT_EQ(Cellule(105), Cellule(103));
   EXPECT_EQ(Cellule(19), Cellule(15));
-  EXPECT_EQ(Cellule(14), "00h.");
+  EXPECT_EQ(Cellule(14), "00 h");
 }
 
 // The hour in which the hour angle passes 360°: v stays small and positive, AHao may read more

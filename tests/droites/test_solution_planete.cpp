@@ -100,9 +100,6 @@ TEST(PlaneteTextes, Formes) {
        "longitude east"},
       {TextePosition(5.0f, Coordonnee::Longitude, EnoncePlanete.blancsPosition), "␣␣␣␣5°␣␣␣0'␣W",
        "whole degrees"},
-      {TexteHeureVisee(9, 5, 7, EnoncePlanete.separateurs), "09␣h.␣05␣m.␣07␣s.", "time"},
-      {TexteHeureRonde(14), "14h.", "hour"},
-      {TexteMinutesSecondes(5, 7), "05m.␣07s.", "minutes and seconds"},
       {TexteHauteurOeil(0.0f), "␣␣0,0␣mètres", "no height of eye"},
       {TexteHauteurOeil(12.0f), "12,0␣mètres", "12 m"},
       {TexteCollimation(3, EnoncePlanete.blancsCollimation), Blancs(9) + "+3'", "collimation +3'"},
@@ -310,16 +307,16 @@ TEST_F(PlaneteVisee, Enonce) {
   RemplitEnoncePlanete(d, PrendDonneesPlanete(d));
 
   const std::pair<int, std::string> attendu[] = {
-      {2, "Lundi, 5 janvier 2009"},
+      {2, "Lundi 5 janvier 2009"},
       {3, B("␣␣47°␣30'␣N")},
       {4, B("␣␣␣␣3°␣15'␣W")},
       {5, B("␣␣2,5␣mètres")},
       {6, Blancs(9) + "+3'"},
       {7, B("␣␣35°␣␣␣7,4'")},
-      {14, "09h."},
+      {14, "09 h"},
       {15, Gabarit(4, "°", 8, "'")},
       {16, Gabarit(14, "'")},
-      {17, B("05m.␣07s.")},
+      {17, "05 min 07 s"},
       {18, Gabarit(14, "'")},
       {19, Gabarit(4, "°", 8, "'")},
       {20, Blancs(9) + "+3'"},
@@ -327,7 +324,7 @@ TEST_F(PlaneteVisee, Enonce) {
       {22, Gabarit(11, "'")},
       {23, Gabarit(10, "'")},
       {24, Gabarit(6, "°", 7, "'")},
-      {101, B("09␣h.␣05␣m.␣07␣s.")},
+      {101, B("09 h 05 min 07 s")},
       {102, "Jupiter"},
       {103, Gabarit(6, "°", 8, "'")},
       {104, Gabarit(6, "°", 8, "'")},
@@ -377,7 +374,7 @@ TEST_F(PlaneteVisee, CanevasVierge) {
   d.ModeSolution = VRAI;
   RemplitCanevasViergePlanete(d);
   const std::pair<int, std::string> attendu[] = {
-      {101, Blancs(5) + "h." + Blancs(6) + "m." + Blancs(6) + "s."},
+      {101, Blancs(5) + "h" + Blancs(6) + "min" + Blancs(6) + "s"},
       {3, Gabarit(8, "°", 5, "'")},
       {4, Gabarit(8, "°", 5, "'")},
       {5, Blancs(8) + "mètres"},
@@ -392,13 +389,13 @@ TEST_F(PlaneteVisee, CanevasVierge) {
       {108, Gabarit(6, "°", 8, "'")},
       {500, Gabarit(6, "'")},
       {502, Gabarit(15, "'")},
-      {14, Blancs(4) + "h."},
+      {14, Blancs(4) + "h"},
       {15, Gabarit(4, "°", 8, "'")},
       {19, Gabarit(4, "°", 8, "'")},
       {107, Gabarit(4, "°", 8, "'")},
       {16, Gabarit(14, "'")},
       {18, Gabarit(14, "'")},
-      {17, Blancs(4) + "m." + Blancs(5) + "s."},
+      {17, Blancs(4) + "min" + Blancs(5) + "s"},
       {20, Gabarit(13, "'")},
       {22, Gabarit(9, "'")},
       {23, Gabarit(8, "'")},
@@ -714,8 +711,8 @@ TEST_F(PlaneteViseeConnue, QuatrePlanetes) {
     EXPECT_EQ(Cellule(208), TexteIntercept(std::llround(10 * std::fabs(d.Intercept)), 2));
     EXPECT_EQ(Cellule(303), TexteAngleZ(t.z, 2));
     EXPECT_EQ(Cellule(102), NomsPlanetes[c.planete]);
-    EXPECT_EQ(Cellule(17), TexteMinutesSecondes(c.m, c.s));
-    EXPECT_EQ(Cellule(14), TexteHeureRonde(c.h));
+    EXPECT_EQ(Cellule(17), TexteHeureMinuteSeconde({}, c.m, c.s));
+    EXPECT_EQ(Cellule(14), TexteHeureMinuteSeconde(c.h, {}, {}));
     EXPECT_EQ(Cellule(501), Cellule(500)[0] == '+' ? "+" : "-");
 
     for (const LigneCellulesVisee& l : CellulesPlaneteVisee)

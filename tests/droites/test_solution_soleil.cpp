@@ -68,16 +68,16 @@ TEST_F(SoleilVisee, Enonce) {
   RemplitEnonceSoleil(d);
 
   const std::pair<int, const char*> attendu[] = {
-      {2, "Lundi, 5 janvier 2009"},
+      {2, "Lundi 5 janvier 2009"},
       {3, "    47° 30' N"},
       {4, "      3° 15' W"},
       {5, "  2,5 mètres"},
       {6, "       -12'"},
       {7, "35°   7,4'"},
-      {14, "09h."},
+      {14, "09 h"},
       {15, "    °        '"},
       {16, "              '"},
-      {17, "05m. 07s."},
+      {17, "05 min 07 s"},
       {18, "              '"},
       {19, "    °        '"},
       {20, "          '"},
@@ -85,7 +85,7 @@ TEST_F(SoleilVisee, Enonce) {
       {22, "         '"},
       {23, "        '"},
       {24, "    °        '"},
-      {101, "09h. 05m. 07s."},
+      {101, "09 h 05 min 07 s"},
       {102, "Soleil, Bord inférieur"},
       {103, "      °        '"},
       {104, "      °        '"},
@@ -122,16 +122,16 @@ TEST_F(SoleilVisee, EnonceCasLimites) {
   // 0 h 00 min 00 s.
   Exercice(2009, 1, 5, 0, 0, 0);
   RemplitEnonceSoleil(d);
-  EXPECT_EQ(Cellule(101), "00h. 00m. 00s.");
-  EXPECT_EQ(Cellule(14), "00h.");
-  EXPECT_EQ(Cellule(17), "00m. 00s.");
+  EXPECT_EQ(Cellule(101), "00 h 00 min 00 s");
+  EXPECT_EQ(Cellule(14), "00 h");
+  EXPECT_EQ(Cellule(17), "00 min 00 s");
 
   // 59.6 s past a whole minute shows the next minute.
   Exercice(2009, 1, 5, 9, 5, 0);
   d.DateHeureExercice += 59.6 / 86400.0;
   RemplitEnonceSoleil(d);
-  EXPECT_EQ(Cellule(101), "09h. 06m. 00s.");
-  EXPECT_EQ(Cellule(17), "06m. 00s.");
+  EXPECT_EQ(Cellule(101), "09 h 06 min 00 s");
+  EXPECT_EQ(Cellule(17), "06 min 00 s");
 
   // Any limb but 0 is the upper limb.
   for (int16_t bord : {1, 7, -1}) {
@@ -159,7 +159,7 @@ TEST_F(SoleilVisee, CanevasVierge) {
   d.PointAberrant = VRAI;
   RemplitCanevasViergeSoleil(d);
   const std::pair<int, const char*> attendu[] = {
-      {101, "      h.     m.     s."},
+      {101, "      h     min     s"},
       {3, "      °        '"},
       {4, "      °        '"},
       {5, "         mètres"},
@@ -169,10 +169,10 @@ TEST_F(SoleilVisee, CanevasVierge) {
       {104, "      °        '"},
       {105, "      °        '"},
       {106, "      °        '"},
-      {14, "   h."},
+      {14, "   h"},
       {15, "    °        '"},
       {16, "              '"},
-      {17, "     m.   s."},
+      {17, "     min   s"},
       {18, "              '"},
       {19, "    °        '"},
       {21, "    °       '"},
@@ -431,7 +431,7 @@ TEST_F(SoleilVisee, SolutionDUneViseeConnue) {
     EXPECT_EQ(Cellule(104),
               TexteIncrementVisee(static_cast<float>((c.m * 60 + c.s) * 0.25 / 60.0)));
     EXPECT_EQ(Cellule(23), SecondeCorrectionSoleil(c.mois, c.bord, 1).texte) << "the UT month";
-    EXPECT_EQ(Cellule(14), TexteHeureRonde(c.h));
+    EXPECT_EQ(Cellule(14), TexteHeureMinuteSeconde(c.h, {}, {}));
 
     // The run leaves the block as its callers rely on.
     EXPECT_EQ(d.JourJulien, d.DateHeureExercice);

@@ -73,13 +73,6 @@ TEST(TextesVisee, DonneesDeLaVisee) {
       {TexteLigneCollimation(-0.4f), "␣␣␣␣␣␣+0'", "a collimation that rounds to 0: no minus"},
       {TexteCollimation(-0.4f), "␣␣␣␣␣␣␣␣0'", "a collimation that rounds to 0: no sign"},
       {TexteCollimation(3.0f, 9), "␣␣␣␣␣␣␣␣␣+3'", "the planet's nine blanks"},
-      {TexteHeureVisee(9, 5, 7), "09h.␣05m.␣07s.", "time of the sight"},
-      {TexteHeureVisee(0, 0, 0), "00h.␣00m.␣00s.", "0 h"},
-      {TexteHeureVisee(9, 5, 7, {" h. ", " m. ", " s."}), "09␣h.␣05␣m.␣07␣s.",
-       "the planet's spacing"},
-      {TexteHeureRonde(9), "09h.", "whole hour"},
-      {TexteMinutesSecondes(5, 7), "05m.␣07s.", "minutes and seconds"},
-      {TexteMinutesSecondes(0, 0), "00m.␣00s.", "a whole hour"},
   };
   for (const auto& c : cas) EXPECT_EQ(c.texte, B(c.attendu)) << c.quoi;
 }

@@ -40,7 +40,7 @@ TEST_F(BlocNeuf, CartesDuCielSurPapier) {
   EXPECT_EQ(fichiers[0].filename().string().rfind("Cartes du ciel ", 0), 0u);
   ASSERT_EQ(NombrePagesPdf(fichiers[0]), 5);
   const QString garde = PageMiseEnPage(fichiers[0], 1).simplified();
-  EXPECT_TRUE(garde.contains("Veltaris - Partie permanente")) << garde.toStdString();
+  EXPECT_TRUE(garde.contains("Veltaris – Partie permanente")) << garde.toStdString();
   EXPECT_TRUE(garde.contains("Cartes du Ciel"));
 
   // Design page 11907 x 17010 at 7/8, centred between the margins, counted from the sheet's

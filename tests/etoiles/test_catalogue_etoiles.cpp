@@ -326,10 +326,10 @@ TEST(CatalogueEtoilesEntrees, CapaciteDesCellules) {
 TEST(CatalogueEtoilesEntrees, TextesBourresDeNul) {
   DossierProgrammeEssai dossier;
   const plateforme::Octets acamar =
-      OctetsBourresDeNul(EtoileFaite("The ", "Eridan", 44.6, -40.3, 2.9f, "Acamar"));
-  // The fixture: "The" and a NUL, "Eridan" and 19 NULs, "Acamar" and 19 NULs.
+      OctetsBourresDeNul(EtoileFaite("The ", "Éridan", 44.6, -40.3, 2.9f, "Acamar"));
+  // The fixture: "The" and a NUL, "Éridan" (É in Windows-1252) and 19 NULs, "Acamar" and 19 NULs.
   ASSERT_EQ(std::string(acamar.begin(), acamar.begin() + 4), std::string("The\0", 4));
-  ASSERT_EQ(std::string(acamar.begin() + 6, acamar.begin() + 31), "Eridan" + std::string(19, '\0'));
+  ASSERT_EQ(std::string(acamar.begin() + 6, acamar.begin() + 31), "\xC9ridan" + std::string(19, '\0'));
   ASSERT_EQ(std::string(acamar.begin() + 51, acamar.begin() + 76), "Acamar" + std::string(19, '\0'));
   EcritOctetsEtoiles(dossier, {acamar, CodeEnregistrementEtoile(EtoileFaite("Alp ", "Lyre", 279.2,
                                                                             38.8, 0.0f, "Véga"))});
@@ -345,7 +345,7 @@ TEST(CatalogueEtoilesEntrees, TextesBourresDeNul) {
   ASSERT_TRUE(CalculeCatalogueEtoiles(*d));
   EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Lettre)], "q");  // theta in the Symbol font
   EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::ChiffreCode)], "");
-  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Constellation)], "Eridan");
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Constellation)], "Éridan");
   EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Nom)], "Acamar");
   EXPECT_EQ(d->CellulesTexte[Cellule(2, champ::Nom)], "Véga");
   EXPECT_EQ(sansNul(*d), -1) << "a NUL in a cell of the table";
@@ -354,7 +354,7 @@ TEST(CatalogueEtoilesEntrees, TextesBourresDeNul) {
   d->NombreEtoiles = 2;
   ASSERT_TRUE(CalculeListesEtoiles(*d));
   EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Lettre)], "The");
-  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Constellation)], "Eridan");
+  EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Constellation)], "Éridan");
   EXPECT_EQ(d->CellulesTexte[Cellule(1, champ::Nom)], "Acamar");
   EXPECT_EQ(sansNul(*d), -1) << "a NUL in a cell of the lists";
 }

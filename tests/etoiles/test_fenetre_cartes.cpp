@@ -63,7 +63,7 @@ class FenetreCartes : public EssaiFenetreDocument {
     if (t.Textes() == std::vector<QString>{"."}) return "point";  // no empty line before it
     const std::vector<QString> textes = t.Textes();
     if (std::find(textes.begin(), textes.end(), "Cartes du Ciel") != textes.end() &&
-        std::find(textes.begin(), textes.end(), "Veltaris - Partie permanente") != textes.end())
+        std::find(textes.begin(), textes.end(), "Veltaris – Partie permanente") != textes.end())
       return "garde";
     for (const Feuille& f : t.feuilles)
       for (const Trace& trace : f)
@@ -104,7 +104,7 @@ TEST_F(FenetreCartes, ChargementCartesEtBulles) {
   EXPECT_EQ(fs::path(d.CheminImage).filename(), "Circumpolaires Nord.bmp");
   EXPECT_EQ(w.Picture1->Image(), ImageDeLaCarte(w));
   EXPECT_GT(PixelsSombres(w.Picture1->Image()), 1000) << "the chart is on show";
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Partie permanente");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Partie permanente");
   EXPECT_EQ(d.LigneGarde1, "Cartes du Ciel");
   EXPECT_EQ(d.LigneGarde2, "");
   EXPECT_EQ(d.LigneGarde3, "");

@@ -90,7 +90,7 @@ class FenetreCatalogue : public BlocNeuf {
       auto a = [&](const char* s) {
         return std::find(textes.begin(), textes.end(), s) != textes.end();
       };
-      if (a("Veltaris - Année 2026"))
+      if (a("Veltaris – Année 2026"))
         r.push_back("titre");
       else if (a("CLASSEMENT PAR NOM DES ÉTOILES DÉNOMMÉES FIGURANT DANS LE FICHIER"))
         r.push_back(a("Acamar") ? "noms 1" : "noms 2");
@@ -120,7 +120,7 @@ TEST_F(FenetreCatalogue, ChargementEtPremiereActivation) {
   CatalogueEtoile w(d, nullptr);
   EXPECT_EQ(w.objectName(), "CatalogueEtoile");
   EXPECT_EQ(w.windowTitle(), " Catalogue d'étoiles");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2026");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Année 2026");
   EXPECT_EQ(d.LigneGarde1, "Catalogue d'étoiles");
   EXPECT_EQ(d.LigneGarde2, "");
   EXPECT_EQ(d.ModeCatalogue, "Classement");

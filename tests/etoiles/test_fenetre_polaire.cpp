@@ -61,7 +61,7 @@ class FenetrePolaire : public EssaiFenetreDocument {
     auto a = [&](const char* texte) {
       return std::find(textes.begin(), textes.end(), QString::fromUtf8(texte)) != textes.end();
     };
-    if (a("Veltaris - Année 2026") && a("Tables de l'") && a("Étoile Polaire")) return "garde";
+    if (a("Veltaris – Année 2026") && a("Tables de l'") && a("Étoile Polaire")) return "garde";
     if (a("Table A. - Première correction à la hauteur"))
       return a("  0°") ? "A (0)" : a("360°") ? "A (360)" : "A ?";
     if (a("Table B. - Deuxième correction à la hauteur") &&
@@ -99,7 +99,7 @@ TEST_F(FenetrePolaire, ActivationsPagesBullesEtImpression) {
   EXPECT_EQ(d.Heure, 0);
   EXPECT_EQ(d.Minute, 0);
   EXPECT_EQ(d.Seconde, 0);
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2026");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Année 2026");
   EXPECT_EQ(d.LigneGarde1, "Tables de l'");
   EXPECT_EQ(d.LigneGarde2, "Étoile Polaire");
   EXPECT_EQ(d.LigneGarde3, "");
@@ -286,7 +286,7 @@ TEST_F(FenetrePolaire, DepuisLeMenuApresLeChoixDeLAnnee) {
   scenario.Remplit([this, &vu](QWidget& f) {
     vu = true;
     auto& w = dynamic_cast<Polaire&>(f);
-    EXPECT_EQ(d.TitreDocument, "Veltaris - Année 1950");
+    EXPECT_EQ(d.TitreDocument, "Veltaris – Année 1950");
     EXPECT_EQ(d.PageAffichee, 1);
     EXPECT_FALSE(d.CellulesTexte[polaire::CelluleTableB(13, 8)].empty());
     w.Command1->click();

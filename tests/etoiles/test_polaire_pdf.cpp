@@ -45,7 +45,7 @@ TEST_F(BlocNeuf, TablesPolaireSurPapier) {
   std::vector<QStringList> pages;
   for (int p = 1; p <= 5; ++p) pages.push_back(PageMiseEnPage(fichiers[0], p).split('\n'));
 
-  EXPECT_TRUE(pages[0].join(' ').contains("Veltaris - Année 2026"));
+  EXPECT_TRUE(pages[0].join(' ').contains("Veltaris – Année 2026"));
   const QString titre = "2026. - LATITUDE CALCULÉE PAR LA HAUTEUR DE LA POLAIRE";
   for (int p : {1, 2, 3}) EXPECT_TRUE(pages[p].join(' ').contains(titre)) << p;
   EXPECT_TRUE(pages[4].join(' ').contains("2026. - AZIMUT DE LA POLAIRE"));

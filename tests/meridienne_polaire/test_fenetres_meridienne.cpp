@@ -42,7 +42,7 @@ namespace {
 // distance some 22° (worked as an altitude it would put the latitude 46° away).
 const Saisie Solstice{2024, 6, 21, 12, 0, 0, 45.0f, 3.25f, -2, 2.5f, 0};
 
-const std::string Heure = "    h.     m.     s.";
+const std::string Heure = "    h     min     s";
 
 // A latitude of cell 26 ("44° 59,9' N") in arc-minutes, negative when South.
 double MinutesDeLatitude(const std::string& texte) {

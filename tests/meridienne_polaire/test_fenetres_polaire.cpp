@@ -121,7 +121,7 @@ TEST_F(FenetresPolaire, ExerciceAuChargement) {
   // The statement: the data written, the results' placeholders.
   EXPECT_EQ(d.ModeSolution, FAUX);
   EXPECT_EQ(w->DecalagePage(), 0);
-  EXPECT_EQ(d.CellulesTexte[3914], "05h.");
+  EXPECT_EQ(d.CellulesTexte[3914], "05 h");
   EXPECT_EQ(d.CellulesTexte[303], "    °        '");
   EXPECT_EQ(d.HauteurInstrumentaleExercice, hi);
   EXPECT_EQ(w->Picture1->Image().pixelColor(1, 1), QColor(Qt::white));
@@ -329,7 +329,7 @@ TEST_F(FenetresPolaire, CanevasVierge) {
   VerifieBulles(boutons, true);
   const char* noms[] = {"Command2", "Command3", "Command6", "Command1"};
   for (size_t i = 0; i < boutons.size(); ++i) EXPECT_EQ(boutons[i].bouton->objectName(), noms[i]);
-  EXPECT_EQ(d.CellulesTexte[4002], "Alpha Ursae Minoris; Étoile Polaire");
+  EXPECT_EQ(d.CellulesTexte[4002], "Alpha Ursae Minoris\u00A0; Étoile Polaire");
 
   // Printed, the window open where it was; the page carries no longitude on its G lines, also
   // when the mode is the solution's again before the print.

@@ -27,7 +27,7 @@ double Y(double ligne, double decalage = 0) { return decalage + 615 + 205 * lign
 double P(double ligne) { return 1230 + 205 * ligne; }
 
 const QString Angle = "    °        '";
-const QString Heure = "    h.     m.     s.";
+const QString Heure = "    h     min     s";
 
 PageImprimee Format() {
   PageImprimee f;
@@ -88,8 +88,8 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
   EXPECT_EQ(TextesA(t, 700, Y(12)), std::vector<QString>{"      °\u00A0:"});
   EXPECT_EQ(TextesA(t, 700, Y(15)), std::vector<QString>{"      '\u00A0:"});
   EXPECT_EQ(TextesA(t, 700, Y(18)), std::vector<QString>{Angle + "\u00A0:"});
-  EXPECT_EQ(TextesA(t, 700, Y(39)), std::vector<QString>{"D pour     h.\u00A0:"});
-  EXPECT_EQ(TextesA(t, 700, Y(45)), std::vector<QString>{"Correction pour     m.   s.\u00A0:"});
+  EXPECT_EQ(TextesA(t, 700, Y(39)), std::vector<QString>{"D pour     h\u00A0:"});
+  EXPECT_EQ(TextesA(t, 700, Y(45)), std::vector<QString>{"Correction pour     min   s\u00A0:"});
   for (double l : {18, 27, 30}) EXPECT_EQ(TextesA(t, 3200, Y(l)), std::vector<QString>{Heure}) << l;
   EXPECT_EQ(TextesA(t, 700, Y(25)), std::vector<QString>{"(le                           )"});
   // The corrections: thirteen and fourteen blanks before their minute mark.
@@ -133,8 +133,10 @@ TEST_F(FeuilleMeridienneEssai, Vierge) {
   // The hour's a pixel wider on its left than the design's 1307: the solution's figures kept
   // a white pixel from its edge.
   EXPECT_NE(Boite(t, 1292, Y(39) - 33, 1868, Y(39) + 213), nullptr);
-  EXPECT_NE(Boite(t, 2042, Y(45) - 33, 3073, Y(45) + 213), nullptr);
-  EXPECT_NE(Boite(t, 3157, Y(30) - 33, 4278, Y(30) + 223), nullptr);
+  // The minutes' two pixels wider on its right: "14 min 55 s :" kept a white pixel from it.
+  EXPECT_NE(Boite(t, 2042, Y(45) - 33, 3103, Y(45) + 213), nullptr);
+  // The left column's value boxes hold "00 h 13 min 00 s": 140 wider than the right's.
+  EXPECT_NE(Boite(t, 3157, Y(30) - 33, 4418, Y(30) + 223), nullptr);
   EXPECT_NE(Boite(t, 9957, Y(65) - 33, 11078, Y(65) + 223), nullptr);
 
   // The three arrows, pen 3, each ending in the picture at (7200, y - 102.5), 102.5 x 205.
@@ -172,7 +174,7 @@ TEST_F(FeuilleMeridienneEssai, Defilement) {
   RemplitCanevasViergeMeridienne(d);
   const auto milieu = Ecran(MeridienneVierge, -4100);
   EXPECT_EQ(TextesA(milieu, 700, 205), std::vector<QString>{Angle + "\u00A0:"});
-  EXPECT_EQ(TextesA(milieu, 7500, 205), std::vector<QString>{"hauteur observée\u00A0:"});
+  EXPECT_EQ(TextesA(milieu, 7500, 205), std::vector<QString>{"Hauteur observée\u00A0:"});
   EXPECT_EQ(Texte(milieu, TitreMeridienne)->y1, -4100);
   const auto bas = Ecran(MeridienneVierge, -8200);
   EXPECT_EQ(TextesA(bas, 7500, 5740), std::vector<QString>{"Latitude\u00A0:"});
@@ -279,8 +281,8 @@ TEST_F(FeuilleMeridienneEssai, ImpressionVierge) {
   EXPECT_NE(Boite(t, ox - 43, oy + 4887, ox + 1018, oy + 5133), nullptr);
   // The hour's box as clear of the "pour" of its label as of its hour.
   EXPECT_NE(Boite(t, ox + 544, oy + 9192, ox + 1048, oy + 9438), nullptr);
-  // The minutes' box starts clear of the "pour" of its label.
-  EXPECT_NE(Boite(t, ox + 1247, oy + 10422, ox + 2193, oy + 10668), nullptr);
+  // The minutes' box starts clear of the "pour" of its label and holds "14 min 55 s :".
+  EXPECT_NE(Boite(t, ox + 1247, oy + 10422, ox + 2303, oy + 10668), nullptr);
   int droites = 0;
   for (const Trace* b : boites)
     if (b->x1 == ox + 9057) {

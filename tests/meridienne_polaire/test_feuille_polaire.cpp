@@ -62,10 +62,10 @@ TEST_F(FeuillePolaireEssai, Vierge) {
   EXPECT_EQ(titre->police.taille, 10);
   EXPECT_TRUE(titre->police.gras);
   EXPECT_EQ(TextesA(t, 700, 1230), std::vector<QString>{"Date\u00A0:"});
-  EXPECT_EQ(TextesA(t, 3200, Y(9)), std::vector<QString>{"Alpha Ursae Minoris; Étoile Polaire"});
-  EXPECT_EQ(TextesA(t, 2140, Y(15)), std::vector<QString>{"    h.\u00A0:"});
-  EXPECT_EQ(TextesA(t, 1700, Y(18)), std::vector<QString>{"    m.     s.\u00A0:"});
-  EXPECT_TRUE(Texte(t, "    m.     s.\u00A0:")->police.gras);
+  EXPECT_EQ(TextesA(t, 3200, Y(9)), std::vector<QString>{"Alpha Ursae Minoris\u00A0; Étoile Polaire"});
+  EXPECT_EQ(TextesA(t, 2140, Y(15)), std::vector<QString>{"    h\u00A0:"});
+  EXPECT_EQ(TextesA(t, 1700, Y(18)), std::vector<QString>{"    min     s\u00A0:"});
+  EXPECT_TRUE(Texte(t, "    min     s\u00A0:")->police.gras);
   EXPECT_EQ(TextesA(t, 10000, Y(24)), std::vector<QString>{QString(13, ' ') + "'"});
   // The two notes 45 twips below their lines, regular.
   EXPECT_EQ(TextesA(t, 700, 4555), std::vector<QString>{"(heure ronde de T.U.)"});

@@ -113,7 +113,7 @@ TEST_F(MeridiennePolaireBoutEnBout, EtoilePolaire) {
 }
 
 TEST_F(MeridiennePolaireBoutEnBout, CanevasMeridienne) {
-  CanevasDuMenu("CanevasMeridienne", "Calcul de la latitude &méridienne.",
+  CanevasDuMenu("CanevasMeridienne", "Calcul de la latitude &méridienne",
                 "CanevasLatitudeMeridienne", "canevas-meridienne", -8200);
   LibellesImprimes(
       {TitreMeridienne, "Date\u00A0:", "Latitude estimée\u00A0:", "Longitude estimée\u00A0:",
@@ -130,7 +130,7 @@ TEST_F(MeridiennePolaireBoutEnBout, CanevasPolaire) {
                 "CanevasPolaire", "canevas-polaire", -8200, 0.005);
   LibellesImprimes(
       {TitrePolaire, "Date\u00A0:", "Heure\u00A0:", "Latitude estimée\u00A0:", "Longitude estimée\u00A0:",
-       "Alpha Ursae Minoris; Étoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360°\u00A0:",
+       "Alpha Ursae Minoris\u00A0; Étoile Polaire", "Calcul de AHsg", "AHso pour", "Si AHso > 360°\u00A0:",
        "- G si Ouest\u00A0:", "+ G si Est\u00A0:", "AHsg\u00A0:", "Calcul de la hauteur vraie\u00A0:",
        "Calcul de la Latitude\u00A0:", "Table A\u00A0:", "Table B\u00A0:", "Table C\u00A0:",
        "Calcul de l'azimut de l'Étoile Polaire", "Azimut de la Polaire\u00A0:"});

@@ -87,14 +87,12 @@ TEST(MeridienneTextes, Formats) {
       {TexteHauteurVisee(5.0f), "  5°   0,0'"},                     // A, degrees under 10
       {TexteDeclinaisonVisee(-5.1), "05° 06,0' S"},                 // B
       {TexteDeclinaisonVisee(23.44), "23° 26,4' N"},                // B
-      {TexteTempsDeLAngle(179.0), "11h. 56m. 00s."},                // C
-      {TexteTempsDeLAngle(0.25), "00h. 01m. 00s."},                 // C, a quarter degree
-      {TexteTempsDeLAngle(3.0 + 59.0 / 60.0), "00h. 15m. 56s."},    // C
-      {TexteTempsDeLAngle(359.9999), "24h. 00m. 00s."},             // C, to the second
+      {TexteTempsDeLAngle(179.0), "11 h 56 min 00 s"},              // C
+      {TexteTempsDeLAngle(0.25), "00 h 01 min 00 s"},               // C, a quarter degree
+      {TexteTempsDeLAngle(3.0 + 59.0 / 60.0), "00 h 15 min 56 s"},  // C
+      {TexteTempsDeLAngle(359.9999), "24 h 00 min 00 s"},           // C, to the second
       {TexteVariationHoraire(9, true, 6), Blancs(6) + "+0,9'"},      // D
       {TexteVariationHoraire(9, false, 6), Blancs(6) + " -0,9'"},    // D, negative
-      {TexteHeureVisee(11, 47, 5), "11h. 47m. 05s."},               // cell 1
-      {TexteMinutesSecondes(7, 5, " ", "m."), " 07m.05s."},          // cell 17
       {TextePremiereCorrection(8.5 / 60), "+  8,5'"},               // cell 22
       {TextePremiereCorrection(-0.4 / 60), "-   0,4'"},             // cell 22, negative
       {TextePremiereCorrection(12.3 / 60), "+12,3'"},               // cell 22
@@ -150,11 +148,11 @@ TEST_F(Meridienne, Enonce) {
   d.CasLatitude = 2;
   d.HauteurInstrumentaleInitiale = 40.05f;
   RemplitEnonceMeridienne(d);
-  const std::string heure = Blancs(4) + "h." + Blancs(5) + "m." + Blancs(5) + "s.";
+  const std::string heure = Blancs(4) + "h" + Blancs(5) + "min" + Blancs(5) + "s";
   const std::string angle = Blancs(4) + "°" + Blancs(8) + "'";
   const std::pair<int, std::string> attendu[] = {
       {1, heure},
-      {2, "Lundi, 5 janvier 2009"},
+      {2, "Lundi 5 janvier 2009"},
       {3, "    47° 30' N"},
       {4, "  145°   3' W"},
       {5, "  2,5 mètres"},
@@ -163,10 +161,10 @@ TEST_F(Meridienne, Enonce) {
       {8, "145°"},
       {9, "    3'"},
       {10, heure}, {11, heure}, {12, heure}, {13, heure},
-      {14, Blancs(4) + "h."},
+      {14, Blancs(4) + "h"},
       {15, angle},
       {16, Blancs(13) + "'"},
-      {17, Blancs(4) + "m." + Blancs(4) + "s."},
+      {17, Blancs(3) + "min" + Blancs(4) + "s"},
       {18, angle}, {19, angle},
       {20, Blancs(11) + "'"},
       {21, angle},
@@ -199,7 +197,7 @@ TEST_F(Meridienne, CanevasVierge) {
   RemplitTout("x");
   d.CasLatitude = 3;
   RemplitCanevasViergeMeridienne(d);
-  const std::string heure = Blancs(4) + "h." + Blancs(5) + "m." + Blancs(5) + "s.";
+  const std::string heure = Blancs(4) + "h" + Blancs(5) + "min" + Blancs(5) + "s";
   const std::string angle = Blancs(4) + "°" + Blancs(8) + "'";
   const std::pair<int, std::string> attendu[] = {
       {1, heure}, {10, heure}, {11, heure}, {12, heure}, {13, heure},
@@ -209,8 +207,8 @@ TEST_F(Meridienne, CanevasVierge) {
       {6, Blancs(13) + "'"}, {16, Blancs(13) + "'"}, {20, Blancs(13) + "'"},
       {8, Blancs(6) + "°"},
       {9, Blancs(6) + "'"},
-      {14, Blancs(4) + "h."},
-      {17, Blancs(4) + "m." + Blancs(3) + "s."},
+      {14, Blancs(4) + "h"},
+      {17, Blancs(3) + "min" + Blancs(3) + "s"},
       {22, Blancs(9) + "'"},
       {23, Blancs(8) + "'"},
       {27, "(le" + Blancs(27) + ")"},
@@ -306,9 +304,9 @@ TEST_F(Meridienne, PassageDuJourDeLaVisee) {
     const char* meridienne;
   };
   const Cas cas[] = {
-      {2041, 1, 9, 40.0f, "(le Mardi, 8 janvier 2041)", "(le Mercredi, 9 janvier 2041)"},
-      {2041, 3, 20, 40.0f, "(le Mardi, 19 mars 2041)", "(le Mercredi, 20 mars 2041)"},
-      {2026, 1, 31, 20.0f, "(le Vendredi, 30 janvier 2026)", "(le Samedi, 31 janvier 2026)"},
+      {2041, 1, 9, 40.0f, "(le mardi 8 janvier 2041)", "(le mercredi 9 janvier 2041)"},
+      {2041, 3, 20, 40.0f, "(le mardi 19 mars 2041)", "(le mercredi 20 mars 2041)"},
+      {2026, 1, 31, 20.0f, "(le vendredi 30 janvier 2026)", "(le samedi 31 janvier 2026)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.annee << "-" << c.mois << "-" << c.jour);

@@ -78,9 +78,6 @@ void PlacePolaireErfa(double tt, double& ad, double& dec) {
 
 TEST(PolaireTextes, Formats) {
   const std::pair<std::string, std::string> cas[] = {
-      {TexteHeureVisee(5, 7, 9, SeparateursHeureEspaces), "05 h. 07 m. 09 s."},  // TIME
-      {TexteHeureRonde(5), "05h."},                                               // HOUR
-      {TexteMinutesSecondes(7, 9), "07m. 09s."},                                  // MINSEC
       {TextePosition(45.5f, Coordonnee::Latitude, 0), "  45° 30' N"},             // LAT
       {TextePosition(5.05f, Coordonnee::Latitude, 0), "    5°   3' N"},
       {TextePosition(4.5f, Coordonnee::Longitude, 0), "    4° 30' W"},            // LON
@@ -151,15 +148,15 @@ TEST_F(Polaire, Enonce) {
   const std::string p16 = Blancs(6) + "°" + Blancs(8) + "'";
   const std::string p14 = Blancs(4) + "°" + Blancs(8) + "'";
   const std::pair<int, std::string> attendu[] = {
-      {3901, "05 h. 07 m. 09 s."},
-      {3902, "Samedi, 14 mars 2026"},
+      {3901, "05 h 07 min 09 s"},
+      {3902, "Samedi 14 mars 2026"},
       {3903, "  45° 30' N"},
       {3904, "    4° 30' W"},
       {3905, "  5,5 mètres"},
       {3906, Blancs(7) + "+2'"},
       {3907, "45°   0,0'"},
-      {3914, "05h."},
-      {3917, "07m. 09s."},
+      {3914, "05 h"},
+      {3917, "07 min 09 s"},
       {3920, Blancs(7) + "+2'"},
       {3921, p14},
       {3922, Blancs(9) + "'"},
@@ -196,7 +193,7 @@ TEST_F(Polaire, CanevasVierge) {
   RemplitCanevasViergePolaire(d);
   const std::string p16 = Blancs(6) + "°" + Blancs(8) + "'";
   const std::pair<int, std::string> attendu[] = {
-      {3901, Blancs(5) + "h." + Blancs(6) + "m." + Blancs(6) + "s."},
+      {3901, Blancs(5) + "h" + Blancs(6) + "min" + Blancs(6) + "s"},
       {3903, Blancs(8) + "°" + Blancs(5) + "'"},
       {3904, Blancs(8) + "°" + Blancs(5) + "'"},
       {3905, Blancs(8) + "mètres"},
@@ -204,10 +201,10 @@ TEST_F(Polaire, CanevasVierge) {
       {300, Blancs(12) + "'"}, {301, Blancs(12) + "'"}, {302, Blancs(12) + "'"},
       {3907, Blancs(4) + "°" + Blancs(7) + "'"}, {3921, Blancs(4) + "°" + Blancs(7) + "'"},
       {3924, Blancs(4) + "°" + Blancs(7) + "'"}, {303, Blancs(4) + "°" + Blancs(7) + "'"},
-      {4002, "Alpha Ursae Minoris; Étoile Polaire"},
+      {4002, "Alpha Ursae Minoris\u00A0; Étoile Polaire"},
       {4003, p16}, {4004, p16}, {4005, p16}, {4006, p16}, {4102, p16}, {4103, p16},
-      {3914, Blancs(4) + "h."},
-      {3917, Blancs(4) + "m." + Blancs(5) + "s."},
+      {3914, Blancs(4) + "h"},
+      {3917, Blancs(4) + "min" + Blancs(5) + "s"},
       {3922, Blancs(9) + "'"},
       {304, Blancs(8) + "°" + Blancs(5)},
   };
@@ -335,8 +332,8 @@ TEST_F(Polaire, Repetition) {
   for (int c = 300; c <= 4400; ++c) premiere.push_back(Cellule(c));
   ASSERT_TRUE(CalculeSolutionPolaire(d));
   for (int c = 300; c <= 4400; ++c) EXPECT_EQ(Cellule(c), premiere[static_cast<size_t>(c - 300)]) << c;
-  EXPECT_EQ(Cellule(3914), "05h.");
-  EXPECT_EQ(Cellule(3917), "07m. 09s.");
+  EXPECT_EQ(Cellule(3914), "05 h");
+  EXPECT_EQ(Cellule(3917), "07 min 09 s");
   EXPECT_EQ(Cellule(303).back(), 'N');
 }
 

@@ -58,7 +58,7 @@ class FenetreCorrectionsHauteurs : public EssaiFenetreDocument {
       auto a = [&](const char* texte) {
         return std::find(textes.begin(), textes.end(), QString::fromUtf8(texte)) != textes.end();
       };
-      if (a("Veltaris - Tables de navigation") && a("Tables de corrections") && a("Pour les") &&
+      if (a("Veltaris – Tables de navigation") && a("Tables de corrections") && a("Pour les") &&
           a("Hauteurs observées"))
         quoi = "garde";
       else if (textes == std::vector<QString>{"."})
@@ -102,7 +102,7 @@ TEST_F(FenetreCorrectionsHauteurs, ChargementPagesTouchesEtBulles) {
   EXPECT_EQ(d.CellulesTexte[5004], "");
   EXPECT_EQ(d.CellulesTexte[6510], "x");
   EXPECT_EQ(d.HauteurObservateur, 46.0f);
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Tables de navigation");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Tables de navigation");
   EXPECT_EQ(d.LigneGarde1, "Tables de corrections");
   EXPECT_EQ(d.LigneGarde2, "Pour les");
   EXPECT_EQ(d.LigneGarde3, "Hauteurs observées");

@@ -147,7 +147,7 @@ class FenetresDemiPages : public EssaiFenetreDocument {
     std::vector<std::string> r;
     for (const auto& t : imprimante->travaux) {
       const std::vector<QString> textes = t.Textes();
-      if (std::find(textes.begin(), textes.end(), "Veltaris - Tables de navigation") != textes.end())
+      if (std::find(textes.begin(), textes.end(), "Veltaris – Tables de navigation") != textes.end())
         r.push_back("garde");
       else if (textes == std::vector<QString>{"."})
         r.push_back("point");
@@ -206,7 +206,7 @@ TEST_F(FenetresDemiPages, ChargementEtPremiereActivation) {
   EXPECT_EQ(d.DecalageVertical, 0);
   EXPECT_EQ(d.PremiereActivation, VRAI);
   EXPECT_EQ(d.CellulesTexte[1], "x");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Tables de navigation");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Tables de navigation");
   EXPECT_EQ(d.LigneGarde1, doc.ligneGarde);
   EXPECT_EQ(d.LigneGarde2, "");
   EXPECT_EQ(d.LigneGarde3, "");

@@ -50,7 +50,7 @@ class FenetresTablesNavigation : public EssaiFenetreDocument {
       return std::find(textes.begin(), textes.end(), QString::fromStdString(texte)) !=
              textes.end();
     };
-    if (a("Veltaris - Tables de navigation")) {
+    if (a("Veltaris – Tables de navigation")) {
       if (a("Tables de point") && a("Estimé")) return "garde estime";
       if (a("Tables donnant") && a("Cos(Latitude) et") && a("1/Cos(Latitude)")) return "garde cos";
     }
@@ -99,7 +99,7 @@ TEST_F(FenetresTablesNavigation, TablesDestimeChargementPagesEtTouches) {
   EXPECT_EQ(d.CellulesTexte[800], "");
   EXPECT_EQ(d.CellulesTexte[0], "x");
   EXPECT_EQ(d.CellulesTexte[801], "x");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Tables de navigation");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Tables de navigation");
   EXPECT_EQ(d.LigneGarde1, "Tables de point");
   EXPECT_EQ(d.LigneGarde2, "Estimé");
   EXPECT_EQ(d.LigneGarde3, "");
@@ -256,7 +256,7 @@ TEST_F(FenetresTablesNavigation, FacteurCosLatChargementEtImpression) {
   EXPECT_EQ(d.CellulesTexte[facteur_cos_lat::CelluleInverseCosinus(45)], "1,41");
   EXPECT_EQ(d.CellulesTexte[1000], "");
   EXPECT_EQ(d.CellulesTexte[1001], "x");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Tables de navigation");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Tables de navigation");
   EXPECT_EQ(d.LigneGarde1, "Tables donnant");
   EXPECT_EQ(d.LigneGarde2, "Cos(Latitude) et");
   EXPECT_EQ(d.LigneGarde3, "1/Cos(Latitude)");

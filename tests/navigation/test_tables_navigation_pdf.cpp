@@ -57,7 +57,7 @@ TEST_F(TablesNavigationPdf, TablesDestime) {
   w.Activation();
   const fs::path pdf = Imprime(w.Command2);
   ASSERT_EQ(NombrePagesPdf(pdf), 31);
-  EXPECT_TRUE(PageMiseEnPage(pdf, 1).contains("Veltaris - Tables de navigation"));
+  EXPECT_TRUE(PageMiseEnPage(pdf, 1).contains("Veltaris – Tables de navigation"));
 
   // Every page: its three course lines, then every row of each block: the distance and the six
   // values of the three courses.

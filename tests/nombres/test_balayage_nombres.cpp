@@ -54,7 +54,8 @@
 
 namespace {
 
-// A part of 60 or more after a larger unit, in one text: "49° 60,0'", "12h. 60m.", "13m. 60s.",
+// A part of 60 or more after a larger unit, in one text: "49° 60,0'", "12 h 60 min",
+// "13 min 60 s" (and the older "12h. 60m.", "13m. 60s."),
 // "0' 60\"", or a whole cell of units and parts apart ("1 60" of a right ascension, "12  60" of
 // a time, "312 60,0", "06   60   09").
 const std::regex kPartiesEnUnites[] = {
@@ -128,7 +129,8 @@ TEST(BalayageFormes, ReconnaitLesFautes) {
   struct Cas { const char* texte; bool faute; };
   const Cas cas[] = {
       {"  69° 60,0'N", true}, {"22° 60,0' N", true}, {"  12° 60,0'", true}, {"  1 60", true},
-      {"12h. 60m. 05s.", true}, {"00h05m60s", true}, {"mag.= -0,0", true}, {"       -0,0'", true},
+      {"12h. 60m. 05s.", true}, {"00h05m60s", true}, {"12 h 60 min 05 s", true},
+      {"13 min 60 s", true}, {"12 h 59 min 59 s", false}, {"mag.= -0,0", true}, {"       -0,0'", true},
       {"d = -0,0'", true}, {"- 0'", true}, {"312 60,0", true}, {"06   60   09", true},
       {"  69° 59,9'N", false}, {"  70°   0,0'", false}, {"mag.= -0,1", false}, {"  0 00", false},
       {"    0 - 180 - 180 - 360", false}, {"  89° 60,0'", false}, {"359° 60'", false},

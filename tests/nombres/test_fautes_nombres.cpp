@@ -137,7 +137,7 @@ TEST_F(FautesNombres, CorrectionNulleDeLaMeridienne) {
   HauteurSansErreur(AstreExercice::Meridienne);
   ASSERT_TRUE(CalculeJourPassageMeridienne(d));
   CalculeSolutionMeridienne(d);
-  EXPECT_EQ(d.CellulesTexte[14], "12h.");
+  EXPECT_EQ(d.CellulesTexte[14], "12 h");
   static const std::regex zero(R"( *\+0,0')");
   EXPECT_TRUE(std::regex_match(d.CellulesTexte[18], zero)) << d.CellulesTexte[18];
   // And the latitude found is the one of the sight.

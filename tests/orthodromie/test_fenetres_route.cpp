@@ -292,7 +292,7 @@ TEST_F(FenetresRoute, SolutionEtEnonce) {
   const std::vector<std::string> enonce = Cellules(1, 400);
   w->BoutonMode->click();
   EXPECT_EQ(d.CellulesTexte[207], "53° 23'");
-  EXPECT_EQ(d.CellulesTexte[213], "2197 miles");
+  EXPECT_EQ(d.CellulesTexte[213], "2197 milles");
   EXPECT_EQ(d.CellulesTexte[304], "280,5°");
   EXPECT_EQ(d.QuadrantAzimut, 2);
   EXPECT_EQ(d.CasParticulierDieumegard, FAUX);
@@ -359,7 +359,7 @@ TEST_F(FenetresRoute, ImpressionDesDeuxPages) {
   // The statement, then the solution.
   EXPECT_EQ(Compte(imprimante->travaux[1].Textes(), "    °     '"), 3) << "he twice, D";
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "53° 23'"), 2);
-  EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "2197 miles"), 1);
+  EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "2197 milles"), 1);
   EXPECT_EQ(Compte(imprimante->travaux[3].Textes(), "280,5°"), 1);
   EXPECT_EQ(Compte(imprimante->travaux[2].Textes(), "  50° 00'"), 3) << "G2 - G1 twice, P";
   EXPECT_EQ(w->Vue(), 2);

@@ -98,16 +98,16 @@ TEST(RouteTextes, Formats) {
 
   const TextesMilles m = TextesDistanceEnMilles(36.0 + 37.0 / 60);
   EXPECT_EQ(m.degres, "36°   x 60\u00A0:");
-  EXPECT_EQ(m.degresMilles, "2160 miles");
+  EXPECT_EQ(m.degresMilles, "2160 milles");
   EXPECT_EQ(m.minutes, "37'");
-  EXPECT_EQ(m.minutesMilles, "    37 miles");
-  EXPECT_EQ(m.milles, "2197 miles");
+  EXPECT_EQ(m.minutesMilles, "    37 milles");
+  EXPECT_EQ(m.milles, "2197 milles");
   const TextesMilles zero = TextesDistanceEnMilles(0.0);
   EXPECT_EQ(zero.degres, "  0°   x 60\u00A0:");
-  EXPECT_EQ(zero.degresMilles, Blancs(6) + "0 miles");
+  EXPECT_EQ(zero.degresMilles, Blancs(6) + "0 milles");
   EXPECT_EQ(zero.minutes, "00'");
-  EXPECT_EQ(zero.milles, Blancs(6) + "0 miles");
-  EXPECT_EQ(TextesDistanceEnMilles(5.0 + 9.0 / 60).degresMilles, "  300 miles");
+  EXPECT_EQ(zero.milles, Blancs(6) + "0 milles");
+  EXPECT_EQ(TextesDistanceEnMilles(5.0 + 9.0 / 60).degresMilles, "  300 milles");
 }
 
 TEST_F(Route, EnonceEtCanevasVierge) {
@@ -117,7 +117,7 @@ TEST_F(Route, EnonceEtCanevasVierge) {
   PrepareEnonceOrthodromie(d);
   const std::string angle = Blancs(6) + "°" + Blancs(5) + "'";
   const std::string altitude = Blancs(4) + "°" + Blancs(5) + "'";
-  const std::string milles = Blancs(9) + "miles";
+  const std::string milles = Blancs(9) + "milles";
   const std::pair<int, std::string> enonce[] = {
       {3, "  45° 00' N"}, {4, "  10° 00' W"}, {5, "  40° 00' N"}, {6, "  60° 00' W"},
       {7, angle}, {8, angle}, {10, angle}, {13, angle}, {108, angle},
@@ -158,8 +158,8 @@ TEST_F(Route, ExempleOrdinaire) {
       {7, "  60° 00'"}, {8, "  10° 00'"}, {9, "  50° 00'"}, {10, "  50° 00'"},
       {11, "  45° 00' N"}, {12, "  40° 00' N"}, {13, "    5° 00'"}, {108, "  50° 00'"},
       {207, "53° 23'"}, {208, "36° 37'"},
-      {209, "36°   x 60\u00A0:"}, {210, "2160 miles"}, {211, "37'"}, {212, "    37 miles"},
-      {213, "2197 miles"},
+      {209, "36°   x 60\u00A0:"}, {210, "2160 milles"}, {211, "37'"}, {212, "    37 milles"},
+      {213, "2197 milles"},
       {300, " -0,45"}, {301, "+0,59"}, {302, "+0,14"}, {303, "  79,5°"}, {304, "280,5°"},
   };
   for (const auto& [c, t] : attendu) EXPECT_EQ(Cellule(c), t) << "cell " << c;
@@ -232,7 +232,7 @@ TEST_F(Route, ExemplesParticuliers) {
   EXPECT_EQ(Cellule(206), "0,0000");
   EXPECT_EQ(Cellule(207), "90° 00'");
   EXPECT_EQ(Cellule(208), "  0° 00'");
-  EXPECT_EQ(Cellule(213), Blancs(6) + "0 miles");
+  EXPECT_EQ(Cellule(213), Blancs(6) + "0 milles");
   EXPECT_EQ(Cellule(302), "+0,00");
   EXPECT_EQ(Cellule(303), "  90,0°");
   EXPECT_EQ(Cellule(304), "270,0°");
@@ -302,7 +302,7 @@ TEST_F(Route, Refus) {
   EXPECT_EQ(loin.contexteAide, 27);
   EXPECT_TRUE(loin.BoutonAide());
   EXPECT_EQ(loin.texte,
-            "     La distance orthodromique est supérieure à 90° (5400 miles)\u00A0!\r\n\n     Ce logiciel "
+            "     La distance orthodromique est supérieure à 90° (5400 milles)\u00A0!\r\n\n     Ce logiciel "
             "ne prend pas en compte cette utilisation particulière des tables de navigation.");
 }
 

@@ -122,8 +122,8 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
     EXPECT_TRUE(ContientSansBlancs(page1, QString::fromUtf8(t))) << t;
   EXPECT_TRUE(ContientSansBlancs(page2, TitreDistanceEtCap));
   // The signs the solution used: L1 and L2 of one pole, m negative.
-  for (const char* t : {"53° 23'", "2197 miles", "280,5°", "36° 37'", "Route = 360° - Z : 280,5°",
-                        "Distance orthodromique : 2197 miles", "79,5°", "L1 - L2 : 5° 00'",
+  for (const char* t : {"53° 23'", "2197 milles", "280,5°", "36° 37'", "Route = 360° - Z : 280,5°",
+                        "Distance orthodromique : 2197 milles", "79,5°", "L1 - L2 : 5° 00'",
                         "Avec L1 - L2 :", "Avec P et L1 : -0,45", "+0,59", "m + n : +0,14"})
     EXPECT_TRUE(ContientSansBlancs(page2, QString::fromUtf8(t))) << t;
 }
@@ -168,7 +168,7 @@ TEST_F(RouteBoutEnBout, CanevasVierge) {
     EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromUtf8(t))) << t;
   for (const char* t : {TitreDistanceEtCap, "CALCUL DE he - TABLES DE DIEUMEGARD.",
                         "CALCUL DE LA ROUTE - TABLES DE BATAILLE.", "89° 60'",
-                        "Route = 180° - Z\u00A0:", "x 60\u00A0:", "miles"})
+                        "Route = 180° - Z\u00A0:", "x 60\u00A0:", "milles"})
     EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromUtf8(t))) << t;
 }
 

@@ -53,7 +53,7 @@ class FenetresPermanente : public EssaiFenetreDocument {
     auto a = [&](const std::string& texte) {
       return std::find(textes.begin(), textes.end(), QString::fromStdString(texte)) != textes.end();
     };
-    if (a("Veltaris - Partie permanente")) {
+    if (a("Veltaris – Partie permanente")) {
       if (a("Tables de conversion")) return "garde conversion";
       if (a("Tables d'interpolation") && a("Générales")) return "garde interpolation";
       if (a("Tables d'interpolation") && a("Aux passages") && a("Levers et couchers"))
@@ -129,7 +129,7 @@ TEST_F(FenetresPermanente, ConversionChargementPagesEtTouches) {
   EXPECT_EQ(w.Degres().DegreDebutEcran, 0);
   EXPECT_EQ(w.Picture1->Image(),
             ImageDe(*w.Picture1, [this](Surface& s) { conversion::AfficheConversionTemps(s, d); }));
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Partie permanente");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Partie permanente");
   EXPECT_EQ(d.LigneGarde1, "Tables de conversion");
   EXPECT_EQ(d.LigneGarde2, "");
   EXPECT_EQ(d.LigneGarde3, "");
@@ -306,7 +306,7 @@ TEST_F(FenetresPermanente, InterpolationActivationPagesEtTouches) {
   EXPECT_FALSE(w.Command2->isEnabled()) << "no printer set up";
   EXPECT_EQ(d.CellulesTexte[CelluleInterpolation(1, IncrementSoleil)], "  0   00,2");
   EXPECT_EQ(d.CellulesTexte[2000], "");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Partie permanente");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Partie permanente");
   EXPECT_EQ(d.LigneGarde1, "Tables d'interpolation");
   EXPECT_EQ(d.LigneGarde2, "Générales");
   EXPECT_EQ(d.LigneGarde3, "");
@@ -459,7 +459,7 @@ TEST_F(FenetresPermanente, AstresChargementBasculeEtTouches) {
   EXPECT_EQ(d.CellulesTexte[CelluleCorrectionLune(40, 18)], "180,0");
   EXPECT_EQ(d.CellulesTexte[2000], "");
   EXPECT_EQ(d.CellulesTexte[2001], "x");
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Partie permanente");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Partie permanente");
   EXPECT_EQ(d.LigneGarde1, "Tables d'interpolation");
   EXPECT_EQ(d.LigneGarde2, "Aux passages");
   EXPECT_EQ(d.LigneGarde3, "Levers et couchers");

@@ -132,7 +132,7 @@ TEST_F(BlocNeuf, AucunTexteDansLeBordNonImprimable) {
     FixeHeureSysteme(std::nullopt);
   }
   for (const char* partie : {"Partie annuelle", "Partie permanente"}) {
-    d.TitreDocument = "Veltaris - Année 2026";
+    d.TitreDocument = "Veltaris – Année 2026";
     d.LigneGarde1 = partie;
     d.LigneGarde2.clear();
     d.LigneGarde3.clear();

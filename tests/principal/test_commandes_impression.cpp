@@ -82,7 +82,7 @@ TEST_F(CommandesImpression, PageDeGardeAnnuelleEtRenoncements) {
       .LaisseFaire();
   p.Commande(QStringLiteral("GardeAnnuelle"));
   ASSERT_EQ(imprimante->travaux.size(), 1u);
-  EXPECT_TRUE(TexteImprime(0, QStringLiteral("Veltaris - Année 2031")));
+  EXPECT_TRUE(TexteImprime(0, QStringLiteral("Veltaris – Année 2031")));
   EXPECT_TRUE(TexteImprime(0, QStringLiteral("Partie annuelle")));
   EXPECT_EQ(imprimante->travaux[0].document, QStringLiteral("Page de garde - Partie annuelle 2031"));
   EXPECT_EQ(d.ContexteAideCourant, 100);
@@ -91,7 +91,7 @@ TEST_F(CommandesImpression, PageDeGardeAnnuelleEtRenoncements) {
 }
 
 TEST_F(CommandesImpression, PageDeGardeImprimeeUneSeuleFois) {
-  d.TitreDocument = "Veltaris - Partie permanente";
+  d.TitreDocument = "Veltaris – Partie permanente";
   d.LigneGarde1 = "Tables de conversion";
   QWidget proprietaire;
   {

@@ -37,6 +37,7 @@
 #include "plateforme/enregistrements.h"
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"
+#include "plateforme/typographie.h"
 #include "principal/demarrage.h"
 #include "principal/fenetres/aide.h"
 #include "principal/fenetres/crochets.h"
@@ -203,9 +204,9 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     } else {
       attendu("boîte à l'ouverture", Boites(s)[0].texte.toStdString(),
               "     Les données de l'exercice sont lues dans le fichier installé avec le "
-              "programme\u00A0: " + pratique.string() +
+              "programme\u00A0: " + plateforme::Guillemets(pratique.string()) +
                   ".\n\n     Les données saisies ne pourront pas être enregistrées dans " +
-                  copiePratique.string() + " (" + cause +
+                  plateforme::Guillemets(copiePratique.string()) + " (" + cause +
                   ")\u00A0: les exercices reprendront celles du fichier installé.");
     }
     const auto etiquette = [&](const char* nom) {
@@ -222,7 +223,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     } else {
       attendu("refus du changement", Boites(s)[1].texte.toStdString(),
               "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
-                  copiePratique.string() + " (" + cause + ").");
+                  plateforme::Guillemets(copiePratique.string()) + " (" + cause + ").");
     }
     entree.reset();
 

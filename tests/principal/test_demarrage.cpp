@@ -85,10 +85,10 @@ TEST_F(BlocNeuf, JourDeLaDerniereObservationArrondiAuJour) {
     double jourJulien;
     const char* texte;
   } cas[] = {
-      {2461406.5, "Vendredi, 1er janvier 2027"},  // single precision puts it 25 min before 0 h
-      {2454832.5, "Jeudi, 1er janvier 2009"},     // ... and here 25 min after
-      {2457570.5, "Vendredi, 1er juillet 2016"},
-      {2461041.5, "Jeudi, 1er janvier 2026"},     // exact in single precision
+      {2461406.5, "Vendredi 1er janvier 2027"},  // single precision puts it 25 min before 0 h
+      {2454832.5, "Jeudi 1er janvier 2009"},     // ... and here 25 min after
+      {2457570.5, "Vendredi 1er juillet 2016"},
+      {2461041.5, "Jeudi 1er janvier 2026"},     // exact in single precision
   };
   for (const auto& c : cas) {
     const double x = AnneeDecimaleSimple(c.jourJulien);
@@ -99,7 +99,7 @@ TEST_F(BlocNeuf, JourDeLaDerniereObservationArrondiAuJour) {
   d.JourJulien = 2415020 + (static_cast<double>(AnneeDecimaleSimple(2461406.5)) - 1900) / 100 * 36525;
   EXPECT_LT(d.JourJulien, 2461406.5);
   FormateDateHeure(d);
-  EXPECT_EQ(d.DateTexte, "Jeudi, 31 décembre 2026");
+  EXPECT_EQ(d.DateTexte, "Jeudi 31 décembre 2026");
 }
 
 TEST_F(BlocNeuf, EtoilesAuPlus282EtEnregistrementsVerifies) {

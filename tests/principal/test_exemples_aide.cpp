@@ -315,7 +315,7 @@ TEST_F(ExemplesAide, PhasesDeLaLune) {
   CalculePhasesLune(d);
   const std::string aide = TexteAide("phases_lune.html");
   const char* phrases[] = {"P.Q. Dimanche 4 à 13 h 52 min", "P.L. Lundi 12 à 16 h 56 min",
-                           "D.Q. Mardi 20 à 11 h 59 min", "N.L. Mardi 27 à 3 h 2 min"};
+                           "D.Q. Mardi 20 à 11 h 59 min", "N.L. Mardi 27 à 03 h 02 min"};
   for (int n = 1; n <= 4; ++n) {
     const std::string phrase = phrases[n - 1];
     EXPECT_NE(aide.find(phrase), std::string::npos) << phrase;

@@ -49,7 +49,7 @@ DescriptionDocument TablesPolaires(Journal& j) {
   f.calcul = Moment::ChaqueActivation;
   f.calcule = [&j](FenetreDocument&) { ++j.calculs; };
   f.lectureImprimante = Moment::ChaqueActivation;
-  f.titreDocument = "Veltaris - Année ";
+  f.titreDocument = "Veltaris – Année ";
   f.avecAnnee = true;
   f.lignesGarde[0] = "Tables de l'";
   f.lignesGarde[1] = "Étoile Polaire";
@@ -107,7 +107,7 @@ DescriptionDocument TablesRoutes(Journal& j) {
   f.calcul = Moment::Chargement;
   f.calculAChaquePage = true;
   f.calcule = [&j](FenetreDocument&) { ++j.calculs; };
-  f.titreDocument = "Veltaris - Tables de navigation";
+  f.titreDocument = "Veltaris – Tables de navigation";
   f.lignesGarde[0] = "Tables de point";
   f.lignesGarde[1] = "Estimé";
   f.pages = VariablePage<&Définitions::RouteEcran>(0, 90);
@@ -166,7 +166,7 @@ TEST_F(FenetreDocumentEssai, ChaqueActivationCalculeEtMontreLaPremierePage) {
   EXPECT_EQ(ContexteAideDe(&w), 20);
   EXPECT_EQ(w.Picture1->geometry(), QRect(0, 0, 800, 528));
   EXPECT_EQ(w.Bouton("Command5")->geometry(), QRect(416, 532, 105, 17));
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Année 2026");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Année 2026");
   EXPECT_EQ(d.LigneGarde1, "Tables de l'");
   EXPECT_EQ(d.LigneGarde2, "Étoile Polaire");
   EXPECT_EQ(d.LigneGarde3, "");
@@ -224,7 +224,7 @@ TEST_F(FenetreDocumentEssai, ImprimeRectoVersoParLaLigneDuDocument) {
   // Title page, pages 2 and 4, then 1 and 3, then the dot sheet after an empty line.
   ASSERT_EQ(imprimante->travaux.size(), 6u);
   const auto garde = imprimante->travaux[0].Textes();
-  EXPECT_NE(std::find(garde.begin(), garde.end(), "Veltaris - Année 2026"), garde.end());
+  EXPECT_NE(std::find(garde.begin(), garde.end(), "Veltaris – Année 2026"), garde.end());
   const char* pages[] = {"Page 2", "Page 4", "Page 1", "Page 3"};
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(imprimante->travaux[i + 1].Textes(), std::vector<QString>{pages[i]}) << i;
@@ -243,7 +243,7 @@ TEST_F(FenetreDocumentEssai, PagesParPasCalculeesEtMoitieParLesTouchesDePage) {
   EXPECT_EQ(j.calculs, 1);
   EXPECT_EQ(j.dessins, std::vector<int>{0});
   EXPECT_EQ(d.DecalageVertical, 0);
-  EXPECT_EQ(d.TitreDocument, "Veltaris - Tables de navigation");
+  EXPECT_EQ(d.TitreDocument, "Veltaris – Tables de navigation");
   w.show();
   w.Activation();
   EXPECT_EQ(j.calculs, 1) << "activation only sets the tooltips";

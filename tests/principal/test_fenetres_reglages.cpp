@@ -174,9 +174,9 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
   s.Remplit([&](QWidget& w) {
     EXPECT_EQ(PositionImprimanteCourante(), 1);
     // The printer's own size, A4, is proposed.
-    EXPECT_EQ(Texte(w, "Label3"), "A4 (21 x 29,7 cm)");
+    EXPECT_EQ(Texte(w, "Label3"), "A4 (21 × 29,7 cm)");
     ChoisitLigne(w, 18);
-    EXPECT_EQ(Texte(w, "Label4"), "Fanfold German (21,59 x 30,48 cm)");
+    EXPECT_EQ(Texte(w, "Label4"), "Fanfold German (21,59 × 30,48 cm)");
     Clique(w, "Command1");
   });
   s.Remplit([&](QWidget& w) {
@@ -203,7 +203,7 @@ TEST_F(Reglages, PremiereConfigurationParcourtChaqueDialogueEtEcritUneFoisALaFin
   s.Remplit([&](QWidget& w) {
     // The record is written when the test panel opens.
     EXPECT_EQ(Fichier().size(), 36u);
-    EXPECT_EQ(Texte(w, "FormatPage"), "Fanfold German (21,59 x 30,48 cm)");
+    EXPECT_EQ(Texte(w, "FormatPage"), "Fanfold German (21,59 × 30,48 cm)");
     Clique(w, "Command2");
   });
   ContrôleImprimante(d, &proprietaire);
@@ -497,7 +497,7 @@ TEST_F(Reglages, FormatsEtQualitesProposes) {
   imprimantes[0]->FixeQualite(600);
   ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
-    EXPECT_EQ(Texte(w, "Label3"), "A4 (21 x 29,7 cm)");
+    EXPECT_EQ(Texte(w, "Label3"), "A4 (21 × 29,7 cm)");
     QTest::keyClick(Trouve(w, "List1"), Qt::Key_Return);
   });
   s.Remplit([&](QWidget& w) {
@@ -582,9 +582,9 @@ TEST_F(Reglages, DialoguesDuMenuAppliquentEtEcrivent) {
     Clique(w, "Command1");
   });
   s.Remplit([&](QWidget& w) {
-    EXPECT_EQ(Texte(w, "Label4"), "A4 (21 x 29,7 cm)");
+    EXPECT_EQ(Texte(w, "Label4"), "A4 (21 × 29,7 cm)");
     ChoisitLigne(w, 7);
-    EXPECT_EQ(Texte(w, "Label5"), "A3 (29,7 x 42 cm)");
+    EXPECT_EQ(Texte(w, "Label5"), "A3 (29,7 × 42 cm)");
     Clique(w, "Command1");
   });
   s.Remplit([&](QWidget& w) {
@@ -735,7 +735,7 @@ TEST_F(Reglages, CasesDesMarges) {
   ScenarioVerifie s;
   s.Remplit([&](QWidget& w) {
     auto& m = static_cast<MiseEnPage&>(w);
-    EXPECT_EQ(w.windowTitle(), " Définition des marges, en-têtes et pieds de page.");
+    EXPECT_EQ(w.windowTitle(), " Définition des marges, en-têtes et pieds de page");
     EXPECT_EQ(w.property("contexteAide").toInt(), 714);
     for (const char* nom : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_EQ(Texte(w, nom), "10 mm");
     for (const Cas& c : cas) {
@@ -941,7 +941,7 @@ TEST_F(Reglages, PanneauDeTestMontreChaqueReglageEtOuvreChaqueDialogue) {
     auto& p = static_cast<TestImprimante&>(w);
     EXPECT_EQ(w.windowTitle(), " Test d'impression");
     EXPECT_EQ(Texte(w, "ControleNumeroImprimante"), "Imprimante 1");
-    EXPECT_EQ(Texte(w, "FormatPage"), "A4 (21 x 29,7 cm)");
+    EXPECT_EQ(Texte(w, "FormatPage"), "A4 (21 × 29,7 cm)");
     EXPECT_EQ(Texte(w, "Qualite"), "Haute résolution");
     EXPECT_EQ(Texte(w, "ControleRectoverso"), "Impression recto verso");
     EXPECT_EQ(Texte(w, "Text1"), "10 mm");
@@ -951,7 +951,7 @@ TEST_F(Reglages, PanneauDeTestMontreChaqueReglageEtOuvreChaqueDialogue) {
     EXPECT_EQ(p.Apercu().origineX, 1486);
 
     CliqueSouris(w, "FormatPage");
-    EXPECT_EQ(Texte(w, "FormatPage"), "Ledger US (43,18 x 27,94 cm)");
+    EXPECT_EQ(Texte(w, "FormatPage"), "Ledger US (43,18 × 27,94 cm)");
     // Ledger, 17 x 11 in (24480 x 15840 twips): the width limits.
     EXPECT_EQ(p.Apercu().echelle, static_cast<float>(0.8 * 5535 / 24480));
     CliqueSouris(w, "ControleNumeroImprimante");

@@ -13,11 +13,11 @@ TEST(FormatsPapier, LignesEtTaillesReelles) {
   // Real sizes (ISO 216 in mm, inch formats; 1440 twips an inch), not whole centimetres.
   struct Cas { const char* libelle; int32_t largeur, hauteur; };
   const Cas cas[] = {
-      {"A4 (21 x 29,7 cm)", 11906, 16838},
-      {"Quarto US (21,5 x 27,5 cm)", 12189, 15591},
-      {"Fanfold US (37,78 x 27,94 cm)", 21420, 15840},
-      {"Fanfold German (21,59 x 30,48 cm)", 12240, 17280},
-      {"Lettre US (21,59 x 27,94 cm)", 12240, 15840},
+      {"A4 (21 × 29,7 cm)", 11906, 16838},
+      {"Quarto US (21,5 × 27,5 cm)", 12189, 15591},
+      {"Fanfold US (37,78 × 27,94 cm)", 21420, 15840},
+      {"Fanfold German (21,59 × 30,48 cm)", 12240, 17280},
+      {"Lettre US (21,59 × 27,94 cm)", 12240, 15840},
   };
   for (const Cas& c : cas) {
     bool trouve = false;

@@ -58,7 +58,7 @@ TEST_F(BlocNeuf, FenetreDuGuide) {
     EXPECT_DOUBLE_EQ(guide.RichTextBox1->document()->rootFrame()->frameFormat().leftMargin(),
                      283.5 / 15);
     EXPECT_EQ(ContexteAideDe(&guide), 15);
-    EXPECT_EQ(d.TitreDocument, "Veltaris - Partie permanente");
+    EXPECT_EQ(d.TitreDocument, "Veltaris – Partie permanente");
     EXPECT_EQ(d.LigneGarde1, "Mode d'emploi des");
     EXPECT_EQ(d.LigneGarde2, "éphémérides et des");
     EXPECT_EQ(d.LigneGarde3, "tables de navigation");

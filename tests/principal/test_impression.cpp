@@ -309,12 +309,12 @@ DocumentAImprimer Document(const char* fenetre, std::function<void(int)> page, i
 }  // namespace
 
 TEST_F(Impression, RectoSeulUnTravailParPage) {
-  d.TitreDocument = "Veltaris - Tables de navigation";
+  d.TitreDocument = "Veltaris – Tables de navigation";
   d.LigneGarde1 = "Tables de Bataille";
   ScenarioVerifie scenario;
   scenario.LaisseFaire();
   ImprimeDocument(d, &fenetre, Document("Bataille", [this](int n) { ImprimePageNumero(n); }));
-  std::vector<QString> attendu = {"Veltaris - Tables de navigation"};
+  std::vector<QString> attendu = {"Veltaris – Tables de navigation"};
   for (int n = 1; n <= 10; ++n) attendu.push_back(QString("Page %1").arg(n));
   EXPECT_EQ(Travaux(), attendu);
   EXPECT_TRUE(fenetre.isVisible());
@@ -329,13 +329,13 @@ TEST_F(Impression, NomDuDocumentImprime) {
   // The year is the title page's.
   struct Cas { const char* fenetre; const char* titre; const char* nom; };
   const Cas cas[] = {
-      {"Greenwich", "Veltaris - Année 2026", "Passages au méridien 2026"},
-      {"Ephémérides_quotidiennes", "Veltaris - Année 2026", "Feuilles quotidiennes"},
-      {"PlanètesVisibles", "Veltaris - Année 1999", "Planètes visibles 1999"},
-      {"PhaseDeLaLune", "Veltaris - Année 2100", "Phases de la Lune 2100"},
+      {"Greenwich", "Veltaris – Année 2026", "Passages au méridien 2026"},
+      {"Ephémérides_quotidiennes", "Veltaris – Année 2026", "Feuilles quotidiennes"},
+      {"PlanètesVisibles", "Veltaris – Année 1999", "Planètes visibles 1999"},
+      {"PhaseDeLaLune", "Veltaris – Année 2100", "Phases de la Lune 2100"},
       {"PhaseDeLaLune", "", "Phases de la Lune"},
-      {"Dieumegard", "Veltaris - Tables de navigation", "Tables de Dieumegard"},
-      {"Mode_Emploi", "Veltaris - Partie permanente", "Mode d'emploi"},
+      {"Dieumegard", "Veltaris – Tables de navigation", "Tables de Dieumegard"},
+      {"Mode_Emploi", "Veltaris – Partie permanente", "Mode d'emploi"},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(NomDocumentImprime(*MembreOrdreImpression(c.fenetre), c.titre), c.nom) << c.nom;
@@ -391,7 +391,7 @@ TEST_F(Impression, CauseConnueNommeeSansPanneauFenetreOuverte) {
     c.prepare(*imprimante);
     testImprimante = 0;
     fenetre.show();
-    d.TitreDocument = "Veltaris - Année 2026";
+    d.TitreDocument = "Veltaris – Année 2026";
     ScenarioVerifie scenario;
     scenario.LaisseFaire().RepondOK();
     ImprimeDocument(d, &fenetre, Document("Greenwich", [&](int n) {
@@ -455,7 +455,7 @@ TEST_F(Impression, PageDeTestDocumentASoi) {
 
 TEST_F(Impression, RectoVersoDieumegard) {
   d.RectoVerso = VRAI;
-  d.TitreDocument = "Veltaris - Tables de navigation";
+  d.TitreDocument = "Veltaris – Tables de navigation";
   size_t travauxAuMessage = 0;
   ScenarioVerifie scenario;
   scenario.LaisseFaire().RepondAvec([&](const Message&) {
@@ -464,7 +464,7 @@ TEST_F(Impression, RectoVersoDieumegard) {
   });
   ImprimeDocument(d, &fenetre, Document("Dieumegard", [this](int n) { ImprimePageNumero(n); }));
 
-  std::vector<QString> attendu = {"Veltaris - Tables de navigation"};
+  std::vector<QString> attendu = {"Veltaris – Tables de navigation"};
   for (int n = 1; n <= 29; n += 2) attendu.push_back(QString("Page %1").arg(n));
   attendu.push_back(".");
   for (int n = 2; n <= 28; n += 2) attendu.push_back(QString("Page %1").arg(n));
@@ -581,7 +581,7 @@ TEST_F(Impression, PageDeGardeTexte) {
   d.MargeGauche = d.MargeDroite = d.MargeEnTete = d.MargePiedDePage = 0;
   d.LargeurPage = 11907;
   d.HauteurPage = 17010;
-  d.TitreDocument = "Veltaris - Année 2026";
+  d.TitreDocument = "Veltaris – Année 2026";
   d.LigneGarde1 = "Passages au";
   d.LigneGarde2 = "Méridien de Greenwich";
   d.LigneGarde3 = "";
@@ -595,7 +595,7 @@ TEST_F(Impression, PageDeGardeTexte) {
   EXPECT_FLOAT_EQ(d.MargeGaucheTitre, 595.35f);
   EXPECT_EQ(d.EchelleImpression, 0.875f);
   struct Ligne { const char* texte; double y; double taille; bool souligne; };
-  const Ligne lignes[] = {{"Veltaris - Année 2026", 4252, 21, true},
+  const Ligne lignes[] = {{"Veltaris – Année 2026", 4252, 21, true},
                           {"Passages au", 4902, 42, false},
                           {"Méridien de Greenwich", 6302, 42, false},
                           {"", 7702, 42, false}};

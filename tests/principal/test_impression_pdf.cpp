@@ -73,7 +73,7 @@ class ImpressionPDF : public BlocNeuf {
 
 TEST_F(ImpressionPDF, PageDeGardeTexteAuxPlacesDuCadre) {
   // The title page of the corrections of passage, rising and setting times.
-  d.TitreDocument = "Veltaris - Partie permanente";
+  d.TitreDocument = "Veltaris – Partie permanente";
   d.LigneGarde1 = "Tables d'interpolation";
   d.LigneGarde2 = "Aux passages";
   d.LigneGarde3 = "Levers et couchers";
@@ -140,7 +140,7 @@ TEST_F(ImpressionPDF, PageDuCadreEnArialEtPageDeGardeImage) {
     s.Line(1000, 1400, 10000, 1400);
   });
   const auto arial = pdf->DernierFichier();
-  d.TitreDocument = "Veltaris - Année 2026";
+  d.TitreDocument = "Veltaris – Année 2026";
   d.LigneGarde1 = "Partie annuelle";
   ScenarioVerifie scenario;
   scenario.LaisseFaire();

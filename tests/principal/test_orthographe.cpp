@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/commun/chemins_essai.h"
@@ -41,7 +44,7 @@ constexpr Faute kFautes[] = {
     {"\"Lamda\"", "Lambda"},
     {"Sagitarii", "Sagittarii"},
     {"bord inférieur\\\"", "bord inférieur (no stray quote)"},
-    {"\"heures \"", "\" heures \" (09 heures 05 min 07 s U.T.C.)"},
+    {"\"heures \"", "\" h \" (09 h 05 min 07 s U.T.C.)"},
     {"Greenwich.(temps", "Greenwich (temps universel)."},
     {"ARGUMENT:", "ARGUMENT : "},
     {"en-têtes, et", "en-têtes et"},
@@ -114,6 +117,25 @@ constexpr Faute kFautes[] = {
     {"\"-Positif", "\"– Positif"},
     {"\"-Négatif", "\"– Négatif"},
     {"\"  1 janvier\"", "\"  1er janvier\""},
+    // Buttons, menus, tooltips and titles: as a French reader writes them.
+    {"cliquant sur la touche", "appuyant sur la touche"},
+    {"cliquer ici", "Cliquez ici"},
+    {"ajuster marges", "ajuster les marges"},
+    {"&Ok\"", "OK"},
+    {"propos de...", "À propos de…"},
+    {"Jour Précédent", "Jour précédent"},
+    {"Simple page", "simple page"},
+    {"Veltaris - ", "Veltaris – "},
+    {"\"Eridan\"", "Éridan"},
+    {"Minoris; ", "Minoris ; (a non-breaking space before the semicolon)"},
+    {"\"hauteur observée\\u00A0:", "Hauteur observée (capitalised as its neighbours)"},
+    // Times: one way, "21 h 56 min 55 s".
+    {"\"h. \"", "\" h \""},
+    {"\" h. \"", "\" h \""},
+    {"\"m. \"", "\" min \""},
+    {"\" m. \"", "\" min \""},
+    {"\" heures \"", "\" h \""},
+    {"\" minutes \"", "\" min \""},
 };
 
 std::string Contenu(const fs::path& chemin) {
@@ -157,16 +179,26 @@ TEST(Orthographe, AucuneFauteCorrigeeNeRevient) {
 }
 
 // What the reader reads of a help page: its text, each tag left as a mark that is no blank (so
-// that the menu « <b>?</b> » is no question mark after a blank), <code> left out.
+// that the menu « <b>?</b> » is no question mark after a blank), <code> left out, the entities
+// as the characters they stand for (any other one a mark).
 std::string TexteDeLaPage(const std::string& html) {
   static const std::regex code("<code>[^<]*</code>");
   static const std::regex balise("<[^>]*>");
-  return std::regex_replace(std::regex_replace(html, code, "\x01"), balise, "\x01");
+  std::string texte = std::regex_replace(std::regex_replace(html, code, "\x01"), balise, "\x01");
+  for (const auto& [entite, signe] : {std::pair{"&nbsp;", "\u00a0"}, std::pair{"&#x27;", "'"},
+                                      std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
+    for (std::size_t i; (i = texte.find(entite)) != std::string::npos;)
+      texte.replace(i, std::string_view(entite).size(), signe);
+  static const std::regex autreEntite("&#?[0-9A-Za-z]+;");
+  return std::regex_replace(texte, autreEntite, "\x01");
 }
 
-// What the reader reads of the guide: its text, each control word with the blank that ends it
-// left as a mark that is no blank; the quotation marks, escaped in Windows-1252, as themselves.
+// What the reader reads of the guide: its text (the font table left out), each control word with
+// the blank that ends it left as a mark that is no blank; the quotation marks, escaped in
+// Windows-1252, as themselves.
 std::string TexteDuGuide(std::string rtf) {
+  static const std::regex tablePolices(R"(\{\\fonttbl(\{[^}]*\})*\})");
+  rtf = std::regex_replace(rtf, tablePolices, "\x01");
   for (const auto& [code, signe] : {std::pair{"\\'ab", "«"}, std::pair{"\\'bb", "»"}})
     for (std::size_t i; (i = rtf.find(code)) != std::string::npos;) rtf.replace(i, 4, signe);
   static const std::regex motDeControle(R"(\\[a-z]+-?[0-9]* ?)");
@@ -179,10 +211,191 @@ std::string TexteDuLisezMoi(const std::string& md) {
   return std::regex_replace(md, code, "\n\x01\n");
 }
 
+// A string literal of a C++ source as the program holds it, and the line where it starts.
+struct Litteral {
+  std::string texte;
+  int ligne;
+};
+
+// The UTF-8 bytes of a code point.
+std::string Utf8(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+// The string literals of a C++ source, as the compiler reads them: comments and character
+// literals skipped (a quote between digits separates them), adjacent literals joined into one,
+// escapes decoded (\u00a0 as its UTF-8 bytes, \x.. as the byte), raw literals as written.
+std::vector<Litteral> Litteraux(const std::string& source) {
+  std::vector<Litteral> litteraux;
+  std::optional<Litteral> courant;
+  auto fin = [&] {
+    if (courant) litteraux.push_back(std::move(*courant));
+    courant.reset();
+  };
+  auto ajoute = [&](const std::string& texte, int ligne) {
+    if (!courant) courant = Litteral{"", ligne};
+    courant->texte += texte;
+  };
+  auto lettre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  int ligne = 1;
+  const std::size_t n = source.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = source[i];
+    if (c == '\n') ++ligne;
+    if (c == '\n' || c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (source.compare(i, 2, "//") == 0) {
+      i = source.find('\n', i);
+      if (i == std::string::npos) i = n;
+      continue;
+    }
+    if (source.compare(i, 2, "/*") == 0) {
+      const std::size_t j = std::min(source.find("*/", i + 2), n);
+      ligne += static_cast<int>(std::count(source.begin() + static_cast<long>(i),
+                                           source.begin() + static_cast<long>(j), '\n'));
+      i = j + 2;
+      continue;
+    }
+    // A prefix (u8, u, U, L) belongs to the literal; a letter before it is a name's.
+    std::size_t debut = i;
+    while (debut < n && (source[debut] == 'u' || source[debut] == '8' || source[debut] == 'U' ||
+                         source[debut] == 'L'))
+      ++debut;
+    const bool prefixe = debut - i <= 2 && (i == 0 || !lettre(source[i - 1]));
+    if (prefixe && debut < n && source[debut] == 'R' && debut + 1 < n && source[debut + 1] == '"') {
+      const std::size_t parenthese = source.find('(', debut + 2);
+      const std::string delimiteur = ")" + source.substr(debut + 2, parenthese - debut - 2) + "\"";
+      const std::size_t j = source.find(delimiteur, parenthese);
+      const std::string texte = source.substr(parenthese + 1, j - parenthese - 1);
+      ajoute(texte, ligne);
+      ligne += static_cast<int>(std::count(texte.begin(), texte.end(), '\n'));
+      i = j + delimiteur.size();
+      continue;
+    }
+    if (prefixe && debut < n && source[debut] == '"') {
+      std::string texte;
+      std::size_t j = debut + 1;
+      while (j < n && source[j] != '"') {
+        if (source[j] != '\\') {
+          texte += source[j++];
+          continue;
+        }
+        const char e = source[j + 1];
+        if (e == 'u' || e == 'U') {
+          const int chiffres = e == 'u' ? 4 : 8;
+          texte += Utf8(static_cast<char32_t>(std::stoul(source.substr(j + 2, chiffres), nullptr, 16)));
+          j += 2 + chiffres;
+        } else if (e == 'x') {
+          std::size_t k = j + 2;
+          while (k < n && std::isxdigit(static_cast<unsigned char>(source[k]))) ++k;
+          texte += static_cast<char>(std::stoul(source.substr(j + 2, k - j - 2), nullptr, 16));
+          j = k;
+        } else {
+          static const std::string codes = "nrt0", valeurs = "\n\r\t";
+          const std::size_t rang = codes.find(e);
+          texte += rang == std::string::npos ? e : rang < 3 ? valeurs[rang] : '\x01';
+          j += 2;
+        }
+      }
+      ajoute(texte, ligne);
+      i = j + 1;
+      continue;
+    }
+    if (prefixe && debut < n && source[debut] == '\'' && !(i > 0 && std::isdigit(static_cast<unsigned char>(source[i - 1])))) {
+      std::size_t j = debut + 1;
+      while (j < n && source[j] != '\'') j += source[j] == '\\' ? 2 : 1;
+      i = j + 1;
+      fin();
+      continue;
+    }
+    fin();
+    ++i;
+  }
+  fin();
+  return litteraux;
+}
+
+// A literal that a user reads: one with a letter and a blank or a letter outside ASCII (a name of
+// code, a file name, a font's has neither), or one that starts with a sign of « : ; ! ? » (it
+// follows the text put before it). Style sheets and HTML markup are no text.
+bool TexteLuParLUtilisateur(const std::string& texte) {
+  static const std::regex lettre("[A-Za-z]|[\xC3\xC5\xCE\xCF]");
+  static const std::regex blancOuAccent("[ \t\r\n]|[\x80-\xFF]");
+  static const std::regex signeEnTete("^[ \t]*[:;!?]");
+  static const std::regex styleOuBalise(R"(^[ ]*([a-z-]+:[^;]*;[ ]*)+$|^<)");
+  if (std::regex_search(texte, styleOuBalise)) return false;
+  return (std::regex_search(texte, lettre) && std::regex_search(texte, blancOuAccent)) ||
+         std::regex_search(texte, signeEnTete);
+}
+
+// What French typography asks of every text a user reads: in the help, the guide, the README and
+// the program's own texts.
+struct Regle {
+  std::regex motif;
+  const char* correction;
+};
+const std::vector<Regle>& ReglesTypographiques() {
+  const char* jour = "(Lundi|Mardi|Mercredi|Jeudi|Vendredi|Samedi|Dimanche)";
+  static const std::vector<Regle> regles = {
+      {std::regex("[ \t\r\n]+[:;!?]"), "une espace insécable avant « : ; ! ? »"},
+      // A sign glued to what it follows (a letter, a digit, a closing parenthesis or quote).
+      {std::regex("([A-Za-z0-9)]|\xC2\xBB|\xC3[\x80-\xBF])[:;!?]"),
+       "une espace insécable avant « : ; ! ? »"},
+      {std::regex("^[:;!?]"), "une espace insécable avant « : ; ! ? »"},
+      {std::regex("«[ \t\r\n]|[ \t\r\n]»"), "des espaces insécables dans « »"},
+      // The only straight double quotes of the help follow a number: seconds of arc.
+      {std::regex("(^|[^0-9])\""), "« » plutôt que \"…\""},
+      {std::regex("\\.\\.\\."), "« … »"},
+      {std::regex("[0-9] x [0-9]"), "« × » entre deux nombres"},
+      {std::regex(std::string("(^|[^A-Za-z])([Ll]e|[Dd]u|[Aa]u)( |\xC2\xA0)+") + jour),
+       "un nom de jour en minuscule dans une phrase"},
+      {std::regex(std::string(jour) + ","), "pas de virgule après le nom du jour"},
+      {std::regex("1ER"), "« 1er » même en capitales"},
+      {std::regex("(^|[^A-Za-z])miles([^A-Za-z]|$)"), "« milles »"},
+      {std::regex("Eridan([^i]|$)"), "« Éridan »"},
+  };
+  return regles;
+}
+
+// The faults of `texte` against the rules, each with a few characters around it.
+std::vector<std::string> FautesTypographiques(const std::string& texte) {
+  std::vector<std::string> fautes;
+  for (const Regle& regle : ReglesTypographiques())
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), regle.motif);
+         it != std::sregex_iterator(); ++it) {
+      const auto i = static_cast<std::size_t>(it->position());
+      std::string autour = texte.substr(i >= 30 ? i - 30 : 0, 60);
+      std::replace(autour.begin(), autour.end(), '\x01', '|');
+      fautes.push_back("« " + autour + " » : " + regle.correction);
+    }
+  return fautes;
+}
+
+// The non-breaking blanks before a sign or a closing quotation mark (&nbsp; in the help, \~ in the
+// guide, U+00A0 elsewhere): how much of a text was read.
+int SignesInsecables(const std::string& texte) {
+  static const std::regex signe("(&nbsp;|\\\\~|\u00a0)([:;!?]|»)");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(texte.begin(), texte.end(), signe), std::sregex_iterator()));
+}
+
 // In the help, the guide and the README, the blank before « : », « ; », « ! » and « ? » and
 // the blanks inside « » are non-breaking (&nbsp; in the help, \~ in the guide, U+00A0 in the
-// README), and no straight double quote stands for « » (the help's only ones follow a number:
-// seconds of arc).
+// README), no straight double quote stands for « », and the other rules hold.
 TEST(Orthographe, BlancsDesSignesDansCeQueLitLUtilisateur) {
   const fs::path racine = VELTARIS_SOURCES;
   std::vector<std::pair<fs::path, std::string>> textes;
@@ -193,26 +406,94 @@ TEST(Orthographe, BlancsDesSignesDansCeQueLitLUtilisateur) {
   textes.emplace_back(racine / "donnees" / "Mode d'emploi.rtf",
                       TexteDuGuide(Contenu(racine / "donnees" / "Mode d'emploi.rtf")));
   textes.emplace_back(racine / "README.md", TexteDuLisezMoi(Contenu(racine / "README.md")));
-  // A breaking blank (or a line break) before a sign or inside the quotation marks; a straight
-  // double quote after anything but a digit.
-  static const std::regex faute(R"re([ \t\r\n]+[:;!?]|«[ \t\r\n]|[ \t\r\n]»|(^|[^0-9])")re");
   int signes = 0;
-  static const std::regex signe("(&nbsp;|\\\\~|\u00a0)([:;!?]|»)");
   for (const auto& [fichier, texte] : textes) {
-    signes += static_cast<int>(std::distance(
-        std::sregex_iterator(texte.begin(), texte.end(), signe), std::sregex_iterator()));
-    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), faute);
-         it != std::sregex_iterator(); ++it) {
-      const auto i = static_cast<std::size_t>(it->position());
-      std::string autour = texte.substr(i >= 30 ? i - 30 : 0, 60);
-      std::replace(autour.begin(), autour.end(), '\x01', '|');
-      ADD_FAILURE() << fichier.filename().string() << " : « " << autour << " »";
-    }
+    signes += SignesInsecables(texte);
+    for (const std::string& faute : FautesTypographiques(texte))
+      ADD_FAILURE() << fichier.filename().string() << " : " << faute;
   }
   // The texts were read: the help's pages, the guide and the README held 1,347 signs and closing
   // quotation marks after their non-breaking blank when this test was written; a text not found
   // or read as empty would take hundreds away.
   EXPECT_GT(signes, 1000);
+}
+
+// The texts of the program (messages, captions, tooltips, menus, pages, the generators'
+// pictures) hold the same rules: every string literal of the sources that a user reads.
+TEST(Orthographe, BlancsDesSignesDansLesTextesDuProgramme) {
+  const fs::path racine = VELTARIS_SOURCES;
+  int lus = 0, signes = 0;
+  for (const fs::path& f : FichiersDeTexte()) {
+    if (f.extension() != ".h" && f.extension() != ".cpp") continue;
+    for (const Litteral& l : Litteraux(Contenu(f))) {
+      if (!TexteLuParLUtilisateur(l.texte)) continue;
+      ++lus;
+      signes += SignesInsecables(l.texte);
+      for (const std::string& faute : FautesTypographiques(l.texte))
+        ADD_FAILURE() << fs::relative(f, racine).string() << ":" << l.ligne << " : " << faute;
+      // A time, or the blanks a sheet leaves for one, in the one way: "09 h 05 min 07 s", never
+      // "09h. 05m. 07s." nor "    h.     m.     s.".
+      static const std::regex uniteHeure("(^|[ 0-9])[hms]\\.( |$)");
+      if (std::regex_search(l.texte, uniteHeure))
+        ADD_FAILURE() << fs::relative(f, racine).string() << ":" << l.ligne << " : « " << l.texte
+                      << " » : « h », « min », « s » sans point";
+    }
+  }
+  // About 2,000 texts and 350 signs after their non-breaking blank when this test was written: a
+  // reading that lost the literals (or the escapes) would take most of them away.
+  EXPECT_GT(lus, 1500);
+  EXPECT_GT(signes, 250);
+}
+
+// The reading of the literals itself, on a source made for it: what the compiler joins is one
+// text, comments and characters are no text, escapes are the characters they stand for.
+TEST(Orthographe, LitterauxDesSources) {
+  const std::string source =
+      "// \"commentaire\" : non\n"
+      "const char* a = \"Première ligne\\u00a0: \"\n"
+      "                \"suite\";  /* \"non\" */\n"
+      "char b = u'-'; int c = 1'000; auto d = u8\"x\\\"y\";\n"
+      "auto e = R\"(brut \" : )\";\n";
+  const std::vector<Litteral> l = Litteraux(source);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].texte, "Première ligne\u00a0: suite");
+  EXPECT_EQ(l[0].ligne, 2);
+  EXPECT_EQ(l[1].texte, "x\"y");
+  EXPECT_EQ(l[2].texte, "brut \" : ");
+  EXPECT_EQ(l[2].ligne, 5);
+  EXPECT_TRUE(TexteLuParLUtilisateur(l[0].texte));
+  EXPECT_FALSE(TexteLuParLUtilisateur("Command1"));
+  EXPECT_FALSE(TexteLuParLUtilisateur("Etoiles.dat"));
+  EXPECT_TRUE(TexteLuParLUtilisateur("; "));
+  EXPECT_FALSE(TexteLuParLUtilisateur("margin:0; white-space:pre-wrap;"));
+  EXPECT_TRUE(FautesTypographiques(l[0].texte).empty());
+  EXPECT_EQ(FautesTypographiques("aucun dossier personnel : HOME").size(), 1u);
+}
+
+// Each rule on a text that breaks it and on its correct form, the former texts among them.
+TEST(Orthographe, ReglesSurLeursCas) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"aucun dossier personnel : HOME", "aucun dossier personnel\u00a0: HOME"},
+      {"Alpha Ursae Minoris; Étoile Polaire", "Alpha Ursae Minoris\u00a0; Étoile Polaire"},
+      {"Vu du sol, face au sud : l'est", "Vu du sol, face au sud\u00a0: l'est"},
+      {"dans « Pratique.dat »", "dans «\u00a0Pratique.dat\u00a0»"},
+      {"le groupe \"Lyre\"", "le groupe «\u00a0Lyre\u00a0»"},
+      {"À &propos de...", "À &propos de…"},
+      {"A4 (21 x 29,7 cm)", "A4 (21 × 29,7 cm)"},
+      {"date du Samedi 1er janvier 1972", "date du samedi 1er janvier 1972"},
+      {"(le Mardi 1er décembre 2026)", "(le mardi 1er décembre 2026)"},
+      {"Mardi, 1er décembre 2026", "Mardi 1er décembre 2026"},
+      {"MARDI 1ER DÉCEMBRE 2026", "MARDI 1er DÉCEMBRE 2026"},
+      {"supérieur à 22 miles.", "supérieur à 22 milles."},
+      {"Eridan", "Éridan, Alpha Eridani"},
+  };
+  for (const auto& [faux, juste] : cas) {
+    EXPECT_FALSE(FautesTypographiques(faux).empty()) << faux;
+    EXPECT_TRUE(FautesTypographiques(juste).empty()) << juste;
+  }
+  // A list of dates may begin with a capital; a seconds-of-arc mark follows a number.
+  for (const char* juste : {"P.Q. Dimanche 4", "Samedi 1er janvier 2005", "12,5\""})
+    EXPECT_TRUE(FautesTypographiques(juste).empty()) << juste;
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(EcranOuvertureFenetre, AvertissementMiseAJourNommeLeJour) {
                                                           "AVERTISSEMENT IMPORTANT"}));
   const plateforme::Message m = Boites(scenario_)[0];
   EXPECT_TRUE(m.texte.contains(
-      QStringLiteral("La dernière mise à jour de ce fichier date du Vendredi, 1er janvier 2027.")))
+      QStringLiteral("La dernière mise à jour de ce fichier date du vendredi 1er janvier 2027.")))
       << m.texte.toStdString();
   EXPECT_EQ(m.contexteAide, 2000);
   EXPECT_TRUE(m.boutonAide);
@@ -202,7 +202,7 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesAbsent) {
 
 TEST_F(EcranOuvertureFenetre, FichierSecondesEndommageSignaleUneFois) {
   // A record dated -3.6e72 holding -5e120 s: taken as a date, it would name a day no calendar
-  // holds ("Samedi, 0 -2147483647") in the warning.
+  // holds ("Samedi 0 -2147483647") in the warning.
   EcritContenu(dossier_ / "CorrectionsTT.dat", Enregistrement(2017.000732421875, 37) +
                                                    Enregistrement(-3.6e72, -5.00159403528569e120) +
                                                    Enregistrement(2026.999267578125, 37));
@@ -219,7 +219,7 @@ TEST_F(EcranOuvertureFenetre, FichierSecondesEndommageSignaleUneFois) {
                               "fournies avec lui", "ne modifiera pas ce fichier"})
     EXPECT_TRUE(endommage.contains(QString::fromUtf8(attendu))) << attendu << " in "
                                                                  << endommage.toStdString();
-  EXPECT_TRUE(Boites(scenario_)[1].texte.contains(QStringLiteral("date du Dimanche, 1er janvier 2017.")))
+  EXPECT_TRUE(Boites(scenario_)[1].texte.contains(QStringLiteral("date du dimanche 1er janvier 2017.")))
       << Boites(scenario_)[1].texte.toStdString();
   EXPECT_EQ(d.CorrectionsTTAJour, FAUX);
 }

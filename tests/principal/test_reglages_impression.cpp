@@ -8,7 +8,7 @@
 
 TEST(TableFormatsPapier, LigneA4ProposeeParDefaut) {
   EXPECT_EQ(TableFormatsPapier()[RangFormatA4].code, 9);
-  EXPECT_STREQ(TableFormatsPapier()[RangFormatA4].libelle, "A4 (21 x 29,7 cm)");
+  EXPECT_STREQ(TableFormatsPapier()[RangFormatA4].libelle, "A4 (21 × 29,7 cm)");
 }
 
 TEST(TableQualitesImpression, QuatreCodes) {
@@ -49,7 +49,7 @@ TEST(QuestionConfiguration, TexteExact) {
             "ajuster certains paramètres internes au logiciel.\r\n\n"
             "     À tout moment, le réglage des paramètres d'impression pourra être ajusté à "
             "nouveau à partir du menu principal.\r\n\n"
-            "     L'aide en ligne est activée en cliquant sur la touche F1.\r\n\n"
+            "     L'aide en ligne est activée en appuyant sur la touche F1.\r\n\n"
             "     Voulez-vous poursuivre la configuration de l'impression\u00A0?");
 }
 

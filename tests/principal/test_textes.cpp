@@ -123,8 +123,8 @@ TEST(Textes, ChiffresDeLaPrecisionCeuxDeLaTable) {
 TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
   const ListeEditeurTT modifiable;
   const std::string avec =
-      textes::AvertissementMiseAJourSecondes("Vendredi, 1er janvier 2027", modifiable);
-  EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du Vendredi, 1er "
+      textes::AvertissementMiseAJourSecondes("Vendredi 1er janvier 2027", modifiable);
+  EXPECT_NE(avec.find("\r\n\n     La dernière mise à jour de ce fichier date du vendredi 1er "
                       "janvier 2027.\r\n\n"),
             std::string::npos);
   EXPECT_EQ(avec.rfind("     L'ajustement du temps universel coordonné (U.T.C.)", 0), 0u);

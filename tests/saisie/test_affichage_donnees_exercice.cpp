@@ -79,16 +79,16 @@ TEST(AffichageDonneesExercice, Angle) {
 TEST_F(BlocNeuf, AfficheHeureEtDate) {
   d.DateHeureExercice = JourJulienDeLaDate(d, 2009, 1, 5, 8, 5, 9);
   d.JourJulien = 0;
-  EXPECT_EQ(AfficheHeure(d, FormeHeure::EnToutesLettres), "08 heures 05 minutes 09 secondes");
+  EXPECT_EQ(AfficheHeure(d, FormeHeure::HeureSeule), "08 h 05 min 09 s");
   EXPECT_EQ(d.JourJulien, d.DateHeureExercice);
-  EXPECT_EQ(AfficheHeure(d, FormeHeure::Horloge), "08 heures 05 min 09 s U.T.C.");
-  EXPECT_EQ(AfficheDate(d), "Lundi, 5 janvier 2009");
-  EXPECT_EQ(d.DateTexte, "Lundi, 5 janvier 2009") << "left for the calendar dialog's title";
+  EXPECT_EQ(AfficheHeure(d, FormeHeure::Horloge), "08 h 05 min 09 s U.T.C.");
+  EXPECT_EQ(AfficheDate(d), "Lundi 5 janvier 2009");
+  EXPECT_EQ(d.DateTexte, "Lundi 5 janvier 2009") << "left for the calendar dialog's title";
 
   d.DateHeureExercice = JourJulienDeLaDate(d, 2024, 12, 31, 23, 59, 50);
-  EXPECT_EQ(AfficheHeure(d, FormeHeure::EnToutesLettres), "23 heures 59 minutes 50 secondes");
+  EXPECT_EQ(AfficheHeure(d, FormeHeure::HeureSeule), "23 h 59 min 50 s");
   d.DateHeureExercice = JourJulienDeLaDate(d, 2024, 7, 14, 12, 0, 0);
-  EXPECT_EQ(AfficheHeure(d, FormeHeure::EnToutesLettres), "12 heures 00 minutes 00 secondes");
+  EXPECT_EQ(AfficheHeure(d, FormeHeure::HeureSeule), "12 h 00 min 00 s");
 }
 
 namespace {
@@ -113,12 +113,12 @@ class AfficheEtoileTable : public BlocNeuf {
 TEST_F(AfficheEtoileTable, DesignationEtNom) {
   struct Cas { int16_t stockee; int16_t numero; const char* texte; const char* quoi; };
   const Cas cas[] = {
-      {1, 1, "Alpha Canis Majoris; Sirius", "letter, Latin genitive, name"},
+      {1, 1, "Alpha Canis Majoris\u00A0; Sirius", "letter, Latin genitive, name"},
       {2, 2, "Alpha 2 Librae", "the index after the letter; no name, no \"; \""},
-      {3, 3, "Mu Inconnue; Nom", "two-letter code; a constellation off the table passes as is"},
-      {0, 1, "Alpha Canis Majoris; Sirius", "star 0 is star 1"},
-      {-5, 1, "Alpha Canis Majoris; Sirius", "a star below 1 is star 1"},
-      {9, 3, "Mu Inconnue; Nom", "beyond the last star: the last star"},
+      {3, 3, "Mu Inconnue\u00A0; Nom", "two-letter code; a constellation off the table passes as is"},
+      {0, 1, "Alpha Canis Majoris\u00A0; Sirius", "star 0 is star 1"},
+      {-5, 1, "Alpha Canis Majoris\u00A0; Sirius", "a star below 1 is star 1"},
+      {9, 3, "Mu Inconnue\u00A0; Nom", "beyond the last star: the last star"},
   };
   for (const Cas& c : cas) {
     d.EtoileExercice = c.stockee;

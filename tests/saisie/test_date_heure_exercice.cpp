@@ -75,7 +75,10 @@ TEST_F(DateHeureExercice, CalendrierGardeLHeureDeLExercice) {
   Exercice(2009, 5, 3, 14, 5, 30);
   const std::string texteAppelant = d.DateTexte;
   Calendrier([&](CalendrierPerpetuelExercice& c) {
-    EXPECT_EQ(c.windowTitle().toStdString(), "Date actuelle\u00A0: " + texteAppelant);
+    // The title is a sentence: the day name in lower case.
+    EXPECT_EQ(c.windowTitle().toStdString(),
+              "Date actuelle\u00A0: " + DateDansUnePhrase(texteAppelant));
+    EXPECT_EQ(c.windowTitle().toStdString(), "Date actuelle\u00A0: dimanche 3 mai 2009");
     EXPECT_EQ(c.Label2->text().toStdString(), texteAppelant);
     EXPECT_EQ(c.Text2->text(), QStringLiteral("2009"));
     EXPECT_EQ(c.Combo1->currentText(), QStringLiteral("Mai"));
@@ -87,7 +90,7 @@ TEST_F(DateHeureExercice, CalendrierGardeLHeureDeLExercice) {
     EXPECT_EQ(d.JourJulienAffiche, Instant(2009, 5, 3));
     c.Combo1->setCurrentIndex(5);
     c.Command1[c.PremierJourGrille() + 9]->click();
-    EXPECT_EQ(c.Label2->text(), QStringLiteral("Mercredi, 10 juin 2009"));
+    EXPECT_EQ(c.Label2->text(), QStringLiteral("Mercredi 10 juin 2009"));
     c.Command2->click();
   });
   EXPECT_EQ(d.DateHeureExercice, Instant(2009, 6, 10, 14, 5, 30));
@@ -138,14 +141,14 @@ TEST_F(DateHeureExercice, CalendrierGrillesEtReports) {
     c.Command1[c.PremierJourGrille() + 30]->click();
     c.Combo1->setCurrentIndex(1);
     EXPECT_EQ(c.Combo1->currentText(), QStringLiteral("Mars"));
-    EXPECT_EQ(c.Label2->text(), QStringLiteral("Mardi, 3 mars 2009"));
+    EXPECT_EQ(c.Label2->text(), QStringLiteral("Mardi 3 mars 2009"));
     // 29 February 2008, then 2009: 1 March 2009.
     c.Text2->setText(QStringLiteral("2008"));
     c.Combo1->setCurrentIndex(1);
     c.Command1[c.PremierJourGrille() + 28]->click();
-    EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi, 29 février 2008"));
+    EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi 29 février 2008"));
     c.Text2->setText(QStringLiteral("2009"));
-    EXPECT_EQ(c.Label2->text(), QStringLiteral("Dimanche, 1er mars 2009"));
+    EXPECT_EQ(c.Label2->text(), QStringLiteral("Dimanche 1er mars 2009"));
     c.Command2->click();
   });
   EXPECT_EQ(d.DateHeureExercice, Instant(2009, 3, 1, 8, 0, 0));
@@ -156,7 +159,7 @@ TEST_F(DateHeureExercice, CalendrierOctobre1582EtAnneesZero) {
   Calendrier([&](CalendrierPerpetuelExercice& c) {
     c.Text2->setText(QStringLiteral("1582"));
     c.Combo1->setCurrentIndex(9);
-    EXPECT_TRUE(c.Label2->text().endsWith(QStringLiteral(", 1er octobre 1582")));
+    EXPECT_TRUE(c.Label2->text().endsWith(QStringLiteral(" 1er octobre 1582")));
     std::vector<int> jours;
     for (int i = 0; i < 42; ++i)
       if (c.Command1[i]->isEnabled()) jours.push_back(c.Command1[i]->text().toInt());
@@ -164,7 +167,7 @@ TEST_F(DateHeureExercice, CalendrierOctobre1582EtAnneesZero) {
     EXPECT_EQ(jours[3], 4);
     EXPECT_EQ(jours[4], 15);
     c.Command1[c.PremierJourGrille() + 4]->click();
-    EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi, 15 octobre 1582"));
+    EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi 15 octobre 1582"));
     // A refused year keeps the year in force, before year 0 too (the text -5 is year -4).
     c.Text2->setText(QStringLiteral("-5"));
     EXPECT_EQ(d.Annee, -4);

@@ -17,6 +17,7 @@
 #include "etoiles/catalogue_etoiles.h"
 #include "plateforme/dialogues.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/typographie.h"
 #include "saisie/enregistrement_exercice.h"
 #include "saisie/fenetres/choix_etoile_exercice.h"
 #include "saisie/fenetres/dialogue_coordonnee.h"
@@ -284,8 +285,8 @@ TEST_F(DialoguesExercice, EnregistrementImpossible) {
   plateforme::FixeControleAvantRenommage(nullptr);
   ASSERT_EQ(Boites(scenario).size(), 1u);
   EXPECT_EQ(Boites(scenario)[0].texte.toStdString(),
-            "     Impossible d'enregistrer les données de l'exercice\u00A0: " + Fichier().string() +
-                " (écriture interrompue).");
+            "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
+                plateforme::Guillemets(Fichier().string()) + " (écriture interrompue).");
   EXPECT_EQ(Boites(scenario)[0].icone, plateforme::Icone::Exclamation);
   EXPECT_EQ(d.Collimation, 5.0f) << "the value chosen stays for this run";
   EXPECT_EQ(ContenuFichier(Fichier()), avant) << "the file keeps its old record";
@@ -358,11 +359,11 @@ TEST_F(DialogueEtoile, ListesParNomEtParConstellation) {
   EXPECT_EQ(f.Combo1->count(), 148);
   // The line of the exercise star is selected, and validating it keeps that star.
   EXPECT_EQ(f.EtoilesDeLaListe()[static_cast<std::size_t>(f.Combo1->currentIndex())], 144);
-  EXPECT_TRUE(f.Combo1->currentText().startsWith(QStringLiteral("Véga; Alpha Lyrae")))
+  EXPECT_TRUE(f.Combo1->currentText().startsWith(QStringLiteral("Véga\u00A0; Alpha Lyrae")))
       << f.Combo1->currentText().toStdString();
   f.Option2->setChecked(true);
   EXPECT_EQ(f.Combo1->count(), d.NombreEtoiles);
-  EXPECT_TRUE(f.Combo1->currentText().startsWith(QStringLiteral("Alpha Lyrae; Véga")))
+  EXPECT_TRUE(f.Combo1->currentText().startsWith(QStringLiteral("Alpha Lyrae\u00A0; Véga")))
       << f.Combo1->currentText().toStdString();
   f.show();
   // Enter in the list validates the line shown, found by its place in the list.

@@ -19,6 +19,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/processus_fils.h"
 #include "plateforme/enregistrements.h"
+#include "plateforme/typographie.h"
 #include "saisie/affichage_donnees_exercice.h"
 #include "saisie/enregistrement_exercice.h"
 
@@ -144,18 +145,18 @@ TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
     if (!lu) {
       faute("lu sans erreur");
     } else if (lu->message != "     Impossible de lire les données de l'exercice\u00A0: " +
-                                  Fichier().string() + " (" + cause +
+                                  plateforme::Guillemets(Fichier().string()) + " (" + cause +
                                   ").\r\n\n     Ce fichier est laissé tel quel\u00A0: les données "
                                   "saisies ne pourront pas y être enregistrées.") {
       faute("message de lecture : " + lu->message);
     }
-    if (bloc->Collimation != 7.0f || bloc->PlaneteExercice != 2)
-      faute("les variables ont changé");
+    if (bloc->Collimation != 7.0f || bloc->PlaneteExercice != 2) faute("les variables ont changé");
     const auto ecrit = EcritEnregistrementExercice(*bloc);
     if (!ecrit) {
       faute("écrit par-dessus");
     } else if (ecrit->message != "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
-                                     Fichier().string() + " (" + cause + ").") {
+                                     plateforme::Guillemets(Fichier().string()) + " (" + cause +
+                                     ").") {
       faute("message d'écriture : " + ecrit->message);
     }
     if (!intact()) faute("le fichier a changé");
@@ -333,7 +334,8 @@ TEST_F(EnregistrementExercice, EcritureImpossibleSignaleeEtFichierIntact) {
   plateforme::FixeControleAvantRenommage(nullptr);
   ASSERT_TRUE(erreur);
   EXPECT_EQ(erreur->message, "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
-                                Fichier().string() + " (écriture interrompue).");
+                                 plateforme::Guillemets(Fichier().string()) +
+                                 " (écriture interrompue).");
   EXPECT_EQ(ContenuFichier(Fichier()), Fixture) << "the old record is left whole";
   EXPECT_EQ(d.Collimation, 7.0f) << "the shared variables keep the values";
 }

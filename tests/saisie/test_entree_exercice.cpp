@@ -24,6 +24,7 @@
 #include "plateforme/dialogues.h"
 #include "plateforme/horloge.h"
 #include "plateforme/twips.h"
+#include "plateforme/typographie.h"
 #include "principal/fenetres/documents.h"
 #include "principal/fenetres/principal_fenetre.h"
 #include "saisie/affichage_donnees_exercice.h"
@@ -133,7 +134,7 @@ TEST_F(EntreesExercice, SansFichierLeSoleilMontreDesZerosEtEcritUnEnregistrement
 
   auto b = std::make_unique<Définitions>();
   b->DateHeureExercice = d.DateHeureExercice;
-  EXPECT_EQ(Texte(*f, "Label1"), QStringLiteral("Vendredi, 21 juin 2024"));
+  EXPECT_EQ(Texte(*f, "Label1"), QStringLiteral("Vendredi 21 juin 2024"));
   EXPECT_EQ(Texte(*f, "Label2").toStdString(), AfficheHeure(*b, FormeHeure::Horloge));
   EXPECT_EQ(Texte(*f, "Label3"), QStringLiteral("      0°   0' N"));
   EXPECT_EQ(Texte(*f, "Label4"), QStringLiteral("      0°   0' W"));
@@ -435,7 +436,7 @@ TEST_F(EntreesExercice, ListeDesPlanetes) {
   EXPECT_EQ(d.NomPlanete, "Jupiter");
   EXPECT_EQ(Texte(*f, "Label7").toStdString(), Angle(HauteurAttendue(AstreExercice::Planete)));
   // The time, spelled out.
-  EXPECT_EQ(Texte(*f, "Label2"), QStringLiteral("09 heures 30 minutes 00 secondes"));
+  EXPECT_EQ(Texte(*f, "Label2"), QStringLiteral("09 h 30 min 00 s"));
   EXPECT_EQ(f->Bouton(QStringLiteral("Command4"))->text(), QStringLiteral("H&eure"));
   f->show();
 
@@ -672,7 +673,8 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     const auto lecture = Boites(scenario)[avant];
     EXPECT_EQ(lecture.titre, QStringLiteral("ERREUR DE LECTURE\u00A0!"));
     EXPECT_EQ(lecture.icone, plateforme::Icone::Exclamation);
-    EXPECT_TRUE(lecture.texte.contains(QString::fromStdString(Fichier().string() + " " + cause)))
+    EXPECT_TRUE(lecture.texte.contains(
+        QString::fromStdString(plateforme::Guillemets(Fichier().string()) + " " + cause)))
         << lecture.texte.toStdString();
     EXPECT_EQ(Texte(*f, "Label6"), QString::fromStdString(AfficheOeil(3.0f)))
         << "the values of this run are kept";
@@ -682,8 +684,8 @@ TEST_F(EntreesExercice, EnregistrementQuiEstUnDossierDitEtLaisseTelQuel) {
     ASSERT_EQ(Boites(scenario).size(), avant + 2);
     EXPECT_EQ(Boites(scenario)[avant + 1].titre, QStringLiteral("ERREUR D'ENREGISTREMENT\u00A0!"));
     EXPECT_EQ(Boites(scenario)[avant + 1].texte.toStdString(),
-              "     Impossible d'enregistrer les données de l'exercice\u00A0: " + Fichier().string() +
-                  " " + cause + ".");
+              "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
+                  plateforme::Guillemets(Fichier().string()) + " " + cause + ".");
     EXPECT_TRUE(fs::is_directory(Fichier()) && fs::is_empty(Fichier()));
     EXPECT_TRUE(fs::is_empty(utilisateur.Chemin())) << "nothing written for the user";
     f.reset();
@@ -758,7 +760,7 @@ TEST_F(EntreesExercice, TextesEntiersDansLeursControles) {
   // The longest texts each control can show fit in it (nothing cut): the longest star line, a
   // long date, the spelled-out time, the widest positions and altitudes.
   InstalleEtoiles();
-  d.DateHeureExercice = Instant(2024, 9, 25, 23, 59, 59);  // "Mercredi, 25 septembre 2024"
+  d.DateHeureExercice = Instant(2024, 9, 25, 23, 59, 59);  // "Mercredi 25 septembre 2024"
   Stocke([](Définitions& r) {
     r.LatitudeEstimee = -static_cast<float>(70 + 58 / 60.0);
     r.LongitudeEstimee = -static_cast<float>(178 + 58 / 60.0);
@@ -823,7 +825,7 @@ TEST_F(EntreesExercice, DuMenuPrincipalALaHauteurRemise) {
     EXPECT_EQ(d.ContexteAideCourant, 37);
     f.Bouton(QStringLiteral("Command3"))->click();
     EXPECT_EQ(f.Etiquette(QStringLiteral("Label1"))->text(),
-              QStringLiteral("Mercredi, 10 juillet 2024"));
+              QStringLiteral("Mercredi 10 juillet 2024"));
     f.Bouton(QStringLiteral("Command4"))->click();
     f.Bouton(QStringLiteral("Command5"))->click();
     EXPECT_EQ(f.Etiquette(QStringLiteral("Label3"))->text(), QStringLiteral("    47°   8' N"));

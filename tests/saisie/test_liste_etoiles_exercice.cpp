@@ -44,18 +44,18 @@ TEST_F(ListeTable, LignesDesTroisClassements) {
   d.EtoileExercice = 2;
   const std::vector<int16_t> index = {3, 1, 2, 0};  // the last record is not listed
   const auto parNom = ListeEtoiles(d, ClassementParNom, index);
-  EXPECT_EQ(parNom.lignes, (std::vector<std::string>{"Rigel; Bêta Orionis",
-                                                     "Sirius; Alpha Canis Majoris",
+  EXPECT_EQ(parNom.lignes, (std::vector<std::string>{"Rigel\u00A0; Bêta Orionis",
+                                                     "Sirius\u00A0; Alpha Canis Majoris",
                                                      "Alpha 2 Librae"}));
   EXPECT_EQ(parNom.etoiles, (std::vector<int16_t>{3, 1, 2}));
   EXPECT_EQ(parNom.selection, 2);
   const auto parConstellation = ListeEtoiles(d, ClassementParConstellation, index);
-  EXPECT_EQ(parConstellation.lignes[0], "Bêta Orionis; Rigel");
+  EXPECT_EQ(parConstellation.lignes[0], "Bêta Orionis\u00A0; Rigel");
   EXPECT_EQ(parConstellation.lignes[2], "Alpha 2 Librae");
   const auto parAscension = ListeEtoiles(d, ClassementParAscensionDroite, index);
-  EXPECT_EQ(parAscension.lignes, (std::vector<std::string>{"Alpha Canis Majoris; Sirius",
+  EXPECT_EQ(parAscension.lignes, (std::vector<std::string>{"Alpha Canis Majoris\u00A0; Sirius",
                                                            "Alpha 2 Librae",
-                                                           "Bêta Orionis; Rigel"}));
+                                                           "Bêta Orionis\u00A0; Rigel"}));
   EXPECT_EQ(parAscension.etoiles, (std::vector<int16_t>{1, 2, 3}));
   EXPECT_EQ(parAscension.selection, 1);
 }
@@ -114,8 +114,8 @@ TEST_F(ListeInstallee, ListesDesFichiersInstalles) {
   EXPECT_EQ(etoiles.size(), static_cast<std::size_t>(d.NombreEtoiles));
   // Sirius, by name first, by designation otherwise.
   const auto sirius = std::find(parNom.lignes.begin(), parNom.lignes.end(),
-                                "Sirius; Alpha Canis Majoris");
+                                "Sirius\u00A0; Alpha Canis Majoris");
   ASSERT_NE(sirius, parNom.lignes.end());
   const int16_t n = parNom.etoiles[static_cast<std::size_t>(sirius - parNom.lignes.begin())];
-  EXPECT_EQ(parAscension.lignes[static_cast<std::size_t>(n - 1)], "Alpha Canis Majoris; Sirius");
+  EXPECT_EQ(parAscension.lignes[static_cast<std::size_t>(n - 1)], "Alpha Canis Majoris\u00A0; Sirius");
 }

@@ -76,7 +76,7 @@ def verifie(fichier):
     an, mo, jo = map(int, re.search(r'(\d{4})-(\d\d)-(\d\d)', fichier).groups())
     jour = datetime.date(an, mo, jo)
     base = ephem.Date(jour)
-    if c(1) != '%s, %d %s %d' % (JOURS[jour.weekday()], jo, MOIS[mo - 1], an):
+    if c(1) != '%s %d %s %d' % (JOURS[jour.weekday()], jo, MOIS[mo - 1], an):
         erreurs.append('date %r' % c(1))
 
     def instant(s):  # ephem takes TT-ish "ET" internally from UT with its own Delta T
