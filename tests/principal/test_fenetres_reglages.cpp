@@ -856,7 +856,7 @@ TEST_F(Reglages, MargePlusEtroiteQueLeBordDeLImprimante) {
     s.RepondOK();
     OuvreMenuMarges(d, &proprietaire);
     ASSERT_EQ(s.Demandes().size(), 2u);
-    EXPECT_EQ(s.Demandes()[1].message.titre, "Une des marges est nulle.");
+    EXPECT_EQ(s.Demandes()[1].message.titre, "Une des marges est nulle");
   }
   {
     ScenarioVerifie s;

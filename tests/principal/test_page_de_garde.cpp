@@ -358,7 +358,7 @@ TEST_F(EcranOuvertureFenetre, ListeNonModifiableAucuneBoiteNEnvoieALEditeur) {
   const auto installees = CorrectionsTTInstallees();
   const std::string liste = OctetsListe(installees);
   const std::string suivant = std::to_string(installees.size() + 1);
-  const std::string dernier = "Vendredi, 1er janvier 2027";
+  const std::string dernier = "Vendredi 1er janvier 2027";
   const fs::path fichier = dossier_ / "CorrectionsTT.dat";
   const std::string nomme = "«\u00A0" + fichier.string() + "\u00A0»";
   const QString inutilisable = QString::fromUtf8(textes::kTitreFichierInutilisable);
@@ -435,7 +435,7 @@ TEST_F(EcranOuvertureFenetre, SansDossierPersonnelLeRappelNEnvoiePasALEditeur) {
       "sans dossier personnel",
       {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
        QString::fromUtf8(textes::kTitreFichierAbsent)},
-      "Vendredi, 1er janvier 2027",
+      "Vendredi 1er janvier 2027",
       false,
       {"«\u00A0" + fichier.string() + "\u00A0»", "installé avec le programme",
        plateforme::kCauseSansDossierPersonnel}};
@@ -465,7 +465,7 @@ TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEdite
       "protégée par son propriétaire",
       {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
        QString::fromUtf8(textes::kTitreFichierAbsent)},
-      "Vendredi, 1er janvier 2027",
+      "Vendredi 1er janvier 2027",
       false,
       {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas être enregistrée",
        "accès refusé"}};

@@ -148,7 +148,7 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
   fige.modifiable = false;
   fige.chemin = "/opt/veltaris/CorrectionsTT.dat";
   fige.pourquoi = "il est endommagé (son enregistrement n° 3 n'est pas une observation valable)";
-  EXPECT_EQ(textes::AvertissementMiseAJourSecondes("Vendredi, 1er janvier 2027", fige),
+  EXPECT_EQ(textes::AvertissementMiseAJourSecondes("Vendredi 1er janvier 2027", fige),
             avec.substr(0, avec.rfind("\r\n\n")) +
                 "\r\n\n     Ce fichier, «\u00A0/opt/veltaris/CorrectionsTT.dat\u00A0», ne peut pas "
                 "être modifié par le programme\u00A0: il est endommagé (son enregistrement n° 3 "
