@@ -255,8 +255,7 @@ std::vector<std::string> ValideFichiersEtoiles(const Octets& octetsEtoiles, cons
   if (dernieres(PagesConstellations(groupes, LignesColonneEcran)) != ecran)
     erreur(
         "Etoiles par constellation.dat\u00A0: les pages d'écran ne finissent pas par Ch. de "
-        "Chasse, "
-        "Hercule, Persée, Vierge et Voiles");
+        "Chasse, Hercule, Persée, Vierge et Voiles");
   if (dernieres(PagesConstellations(groupes, LignesColonneImpression)) != impression)
     erreur(
         "Etoiles par constellation.dat\u00A0: les pages imprimées ne finissent pas par Hydre "

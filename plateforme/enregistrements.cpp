@@ -564,10 +564,9 @@ ExamenCible ExamineCible(const fs::path& chemin) {
     return e;
   }
   // A file the user may not write stays as its owner protected it: the rename would put a new
-  // file in its place all the same. The system's own answer, for the effective user: the
-  // super-user writes any file, and an immutable file is refused to him too.
-  if (::faccessat(AT_FDCWD, e.cible.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-    e.refus = Erreur(ErreurFichier::Nature::Ecriture, chemin, errno, true);
+  // file in its place all the same.
+  if (const int numero = RefusEcritureFichier(e.cible))
+    e.refus = Erreur(ErreurFichier::Nature::Ecriture, chemin, numero, true);
   return e;
 }
 
@@ -636,6 +635,15 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
 }
 
 }  // namespace
+
+int RefusEcritureFichier(const fs::path& chemin) {
+  struct stat etat {};
+  if (::stat(chemin.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) return 0;
+  // The system's own answer, for the effective user: the super-user writes any file, and an
+  // immutable file is refused to him too.
+  if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return 0;
+  return errno;
+}
 
 std::optional<ErreurFichier> EcritureRefusee(const fs::path& chemin) {
   const ExamenCible examen = ExamineCible(chemin);

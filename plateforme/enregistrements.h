@@ -178,6 +178,11 @@ class FichierEnregistrements {
 // user may not write (its owner took the right away, as chmod 444 does) is not replaced either,
 // though its folder would let a new file take its place: refused as the system refuses to write
 // it ("accès refusé", the box of a protected folder) and left as it is.
+// Why the system refuses the user to write the regular file `chemin` (its links followed): the
+// error number (EACCES for a file its owner protected, as chmod 444 does, EROFS…); 0 when it may be
+// written, or when it is no regular file.
+int RefusEcritureFichier(const std::filesystem::path& chemin);
+
 // Why EcritFichierEntier(chemin, …) would be refused before writing a byte, known without
 // writing: what stands at the target (as the write refuses it) or a folder the user may not make
 // the new file in; the error the write would give. std::nullopt when the write may go ahead (it

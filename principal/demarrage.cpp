@@ -1,9 +1,5 @@
 #include "principal/demarrage.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -28,10 +24,7 @@ std::optional<plateforme::ErreurFichier> VideFichierTempASignaler() {
   // A scratch file that its owner protected is left so, and not said at every start: the list
   // is written whole through a temporary file of its own, so its changes do not need this one.
   // Anything else that stops it (a FIFO in its place) is said while the list can be changed.
-  struct stat etat {};
-  if (erreur && ::stat(erreur->chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) &&
-      ::faccessat(AT_FDCWD, erreur->chemin.c_str(), W_OK, AT_EACCESS) != 0)
-    return std::nullopt;
+  if (erreur && plateforme::RefusEcritureFichier(erreur->chemin) != 0) return std::nullopt;
   return erreur;
 }
 
