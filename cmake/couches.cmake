@@ -27,7 +27,7 @@ set(VELTARIS_UTILISE_meridienne_polaire etoiles saisie droites)
 set(VELTARIS_UTILISE_orthodromie saisie droites)
 
 # The platform's computations (no Qt): the other files of plateforme/ are its Qt part.
-set(VELTARIS_PLATEFORME_CALCULS runtime horloge enregistrements formats_papier fichier_image
+set(VELTARIS_PLATEFORME_CALCULS runtime horloge enregistrements dossiers_utilisateur formats_papier fichier_image
     typographie)
 
 foreach(document ${VELTARIS_DOCUMENTS})

@@ -1,7 +1,6 @@
 #include "plateforme/enregistrements.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/typographie.h"
 
 namespace fs = std::filesystem;
@@ -460,17 +460,6 @@ std::variant<fs::path, int> CibleDesLiens(const fs::path& chemin) {
   }
 }
 
-// True when `chemin` lies in `dossier`, by their names alone (nothing on the disk is looked at).
-bool EstDans(const fs::path& chemin, const fs::path& dossier) {
-  const fs::path c = chemin.lexically_normal(), d = dossier.lexically_normal();
-  auto i = c.begin();
-  for (auto j = d.begin(); j != d.end(); ++j, ++i) {
-    if (j->empty()) continue;  // the trailing separator of a folder's name
-    if (i == c.end() || *i != *j) return false;
-  }
-  return true;
-}
-
 // What stands at `d`, where a folder must be and is not, as the refusal names it: a regular file,
 // a link that leads nowhere, or anything else that is not a folder (a FIFO, a device, a link to a
 // file…).
@@ -580,10 +569,10 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;
   const fs::path& cible = examen.cible;
-  const bool present = examen.present;
+  // A regular file stands at the target (anything else was refused): the messages say it is
+  // kept.
+  const bool ancienFichier = examen.present;
   const struct stat& ancien = examen.etat;
-  // A regular file stands at the target: the message says it is kept.
-  const bool ancienFichier = present;
   const auto echec = [&](int numero) {
     return Erreur(ErreurFichier::Nature::Ecriture, chemin, numero, ancienFichier);
   };
@@ -600,7 +589,7 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
 
   // The new file takes the permissions of the one it replaces; a file new to the folder keeps
   // those the system gave it, as to any file the user makes.
-  if (present && ::fchmod(f.fd, ancien.st_mode & 07777) != 0) return abandonne(errno);
+  if (ancienFichier && ::fchmod(f.fd, ancien.st_mode & 07777) != 0) return abandonne(errno);
 
   if (const int numero = contenu(f.fd)) return abandonne(numero);
   if (::fsync(f.fd) != 0) return abandonne(errno);
@@ -735,164 +724,6 @@ fs::path DossierProgramme() {
 }
 
 void FixeDossierProgramme(std::optional<fs::path> dossier) { DossierProgrammeFixe() = std::move(dossier); }
-
-// The home folder: HOME when it is an absolute path, otherwise the account's in the password
-// database when that one is. A relative HOME (or none, once taken for /tmp) would put the user's
-// files under wherever the program was started, /tmp say, where another user could make the
-// folders first and link the program's files to files of the user's.
-std::optional<Maison> DossierPersonnel() {
-  const char* maison = std::getenv("HOME");
-  if (maison && fs::path(maison).is_absolute()) return Maison{fs::path(maison), Maison::Source::Home};
-  std::vector<char> tampon(4096);
-  for (;;) {
-    struct passwd compte {};
-    struct passwd* trouve = nullptr;
-    const int numero = ::getpwuid_r(::getuid(), &compte, tampon.data(), tampon.size(), &trouve);
-    if (numero == ERANGE && tampon.size() < (1u << 20)) {
-      tampon.resize(tampon.size() * 2);
-      continue;
-    }
-    if (numero != 0 || !trouve || !trouve->pw_dir || !fs::path(trouve->pw_dir).is_absolute())
-      return std::nullopt;
-    return Maison{fs::path(trouve->pw_dir), Maison::Source::Compte};
-  }
-}
-
-namespace {
-
-// The user's folders as the messages name them when there is no home: where they would be.
-constexpr const char* kDossierDonneesSansMaison = "~/.local/share/Veltaris";
-constexpr const char* kDossierImpressionsSansMaison = "~/Documents/Veltaris/Impressions";
-
-// The folder an XDG variable names, when it is an absolute path: unset, empty or relative, it is
-// ignored, as the XDG rule says (a relative one would be taken from where the program started).
-std::optional<fs::path> VariableAbsolue(const char* nom) {
-  const char* valeur = std::getenv(nom);
-  if (!valeur || !fs::path(valeur).is_absolute()) return std::nullopt;
-  return fs::path(valeur);
-}
-
-// Where the checks of a folder of the user's begin, and how a refusal names it: the home, or the
-// folder a variable gives when it lies outside the home.
-struct Depart {
-  fs::path chemin;
-  std::string variable;  // "HOME", "XDG_DATA_HOME"…; empty for the account's home
-};
-
-Depart DepartDe(const fs::path& dossier, const char* variable, const std::optional<Maison>& maison) {
-  if (maison && EstDans(dossier, maison->chemin))
-    return {maison->chemin, maison->source == Maison::Source::Home ? "HOME" : ""};
-  return {dossier, variable};
-}
-
-// `dossier`, below `depart.chemin`, when no other user can have put anything on its way;
-// otherwise why not. Each folder from the start (by its real path) down that is there must belong
-// to the user or to root and be closed to others' writes; a start not there yet is looked at in
-// the nearest folder above it, where it would be made. A folder not there below is made later by
-// the program, the user's; what is not a folder is left for the write to name.
-DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
-  const uid_t moi = ::geteuid();
-  std::vector<fs::path> chemins{depart.chemin};
-  for (const fs::path& nom : dossier.lexically_relative(depart.chemin))
-    if (!nom.empty() && nom != ".") chemins.push_back(chemins.back() / nom);
-  for (std::size_t i = 0; i < chemins.size(); ++i) {
-    std::error_code e;
-    fs::path reel = fs::canonical(chemins[i], e);
-    bool premier = i == 0;
-    if (e) {
-      if (i > 0) break;
-      for (fs::path p = chemins[0]; e && p.has_relative_path();) {
-        p = p.parent_path();
-        reel = fs::canonical(p, e);
-      }
-      if (e) break;
-      premier = false;
-    }
-    struct stat etat {};
-    if (::stat(reel.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode)) break;
-    std::string quoi = "le dossier " + Guillemets(reel.string());
-    if (premier && !depart.variable.empty()) quoi += " de " + depart.variable;
-    if (premier && depart.variable.empty()) quoi = "le dossier personnel " + Guillemets(reel.string());
-    if (etat.st_uid != moi && etat.st_uid != 0)
-      return {dossier, kCauseDossierPeuSur + quoi + " appartient à un autre utilisateur"};
-    if (etat.st_mode & S_IWOTH)
-      return {dossier, kCauseDossierPeuSur + quoi + " est ouvert en écriture aux autres utilisateurs"};
-  }
-  return {dossier, ""};
-}
-
-// XDG_DOCUMENTS_DIR of a user-dirs.dirs file, as xdg-user-dirs writes it for a shell to read
-// (XDG_DOCUMENTS_DIR="$HOME/Documents"): the last one, when it is an absolute path or "$HOME"
-// followed by one and there is a home; std::nullopt otherwise.
-std::optional<fs::path> DocumentsDe(const fs::path& fichier, const std::optional<Maison>& maison) {
-  const auto octets = LitFichier(fichier, 64 * 1024);
-  if (!octets) return std::nullopt;
-  const std::string texte(octets->begin(), octets->end());
-  constexpr std::string_view kCle = "XDG_DOCUMENTS_DIR=";
-  std::optional<fs::path> trouve;
-  for (std::size_t debut = 0; debut < texte.size();) {
-    std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    std::string_view ligne(texte.data() + debut, fin - debut);
-    debut = fin + 1;
-    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t')) ligne.remove_prefix(1);
-    if (!ligne.starts_with(kCle)) continue;
-    ligne.remove_prefix(kCle.size());
-    std::string valeur;
-    if (ligne.starts_with('"')) {
-      std::size_t i = 1;
-      for (; i < ligne.size() && ligne[i] != '"'; ++i) {
-        if (ligne[i] == '\\' && i + 1 < ligne.size()) ++i;
-        valeur += ligne[i];
-      }
-      if (i == ligne.size()) continue;  // no closing quote
-    } else {
-      valeur = ligne.substr(0, ligne.find_first_of(" \t\r#"));
-    }
-    constexpr std::string_view kHome = "$HOME";
-    fs::path chemin = valeur;
-    if (valeur.starts_with(kHome) && (valeur.size() == kHome.size() || valeur[kHome.size()] == '/')) {
-      if (!maison) {
-        trouve.reset();
-        continue;
-      }
-      chemin = fs::path(maison->chemin.string() + valeur.substr(kHome.size()));
-    }
-    if (chemin.is_absolute()) trouve = chemin.lexically_normal();
-    else trouve.reset();
-  }
-  return trouve;
-}
-
-}  // namespace
-
-DossierSur DossierDonneesUtilisateur() {
-  const auto maison = DossierPersonnel();
-  if (const auto xdg = VariableAbsolue("XDG_DATA_HOME"))
-    return DossierVerifie(DepartDe(*xdg, "XDG_DATA_HOME", maison), *xdg / "Veltaris");
-  if (!maison) return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel};
-  return DossierVerifie(DepartDe(maison->chemin, "", maison),
-                        maison->chemin / ".local" / "share" / "Veltaris");
-}
-
-std::optional<fs::path> DossierDocuments() {
-  const auto maison = DossierPersonnel();
-  auto config = VariableAbsolue("XDG_CONFIG_HOME");
-  if (!config && maison) config = maison->chemin / ".config";
-  // Read only from a folder of the user's own, as the data folder is: a user-dirs.dirs put there
-  // by another user would send the printouts where they choose.
-  if (config && DossierVerifie(DepartDe(*config, "XDG_CONFIG_HOME", maison), *config))
-    if (auto documents = DocumentsDe(*config / "user-dirs.dirs", maison)) return documents;
-  if (!maison) return std::nullopt;
-  return maison->chemin / "Documents";
-}
-
-DossierSur DossierImpressionsUtilisateur() {
-  const auto documents = DossierDocuments();
-  if (!documents) return {kDossierImpressionsSansMaison, kCauseSansDossierPersonnel};
-  return DossierVerifie(DepartDe(*documents, "XDG_DOCUMENTS_DIR", DossierPersonnel()),
-                        *documents / "Veltaris" / "Impressions");
-}
 
 bool DossierProgrammeInscriptible() {
   if (InscriptibleFixe()) return *InscriptibleFixe();

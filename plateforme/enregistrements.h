@@ -83,14 +83,9 @@ std::string CauseErreurSysteme(int numero);
 
 // Causes that no system error number gives: what stands where a folder must be made, when it is
 // neither a folder nor a regular file (a FIFO, a device, a link to a file…), or a symbolic link
-// that leads nowhere; a user without a home folder, who has no data folder of their own; a
-// folder where another user could put files in the user's place (kCauseDossierPeuSur begins the
-// cause, the folder and why follow).
+// that leads nowhere. The user's folders have theirs (plateforme/dossiers_utilisateur.h).
 inline constexpr const char* kCausePasUnDossier = "ce n'est pas un dossier";
 inline constexpr const char* kCauseLienSansBout = "un lien qui ne mène nulle part";
-inline constexpr const char* kCauseSansDossierPersonnel =
-    "aucun dossier personnel\u00a0: HOME n'est pas un chemin absolu et le compte n'en a pas";
-inline constexpr const char* kCauseDossierPeuSur = "aucun dossier sûr\u00a0: ";
 
 struct ErreurFichier {
   enum class Nature { Absent, Lecture, Ecriture };
@@ -163,21 +158,6 @@ class FichierEnregistrements {
 // ---------------------------------------------------------------------------------------------
 // Writing.
 
-// Writes the file whole: into a temporary file beside it, flushed to the disk, then renamed
-// over it (over the file its symbolic links lead to; the links stay). A file of the program (in
-// the user's data folder or the program folder) has its missing folders made first, those of
-// the path as given (a link that leads nowhere is refused, not made into a folder); the error
-// then names the folder that could not be made and why, saying what stands in its place.
-// Elsewhere a missing folder is an error ("dossier introuvable") and nothing is made. A new file
-// and a new folder get what the user's umask leaves of 0666 and 0777; a replaced file keeps its
-// permissions. Only a regular file is
-// replaced: a folder, a FIFO, a device or a socket at the path, or at the end of its links, is
-// refused with its cause and left as it is, without being opened. On any failure the old file is
-// left as it was, the temporary file is removed and the error is returned, its message saying
-// that the old file is kept only when there was one; std::nullopt means written. A file that the
-// user may not write (its owner took the right away, as chmod 444 does) is not replaced either,
-// though its folder would let a new file take its place: refused as the system refuses to write
-// it ("accès refusé", the box of a protected folder) and left as it is.
 // Why the system refuses the user to write the regular file `chemin` (its links followed): the
 // error number (EACCES for a file its owner protected, as chmod 444 does, EROFS…); 0 when it may be
 // written, or when it is no regular file.
@@ -189,6 +169,22 @@ int RefusEcritureFichier(const std::filesystem::path& chemin);
 // can still fail: a full disk). Nothing is made or changed.
 [[nodiscard]] std::optional<ErreurFichier> EcritureRefusee(const std::filesystem::path& chemin);
 
+// Writes the file whole: into a temporary file beside it, flushed to the disk, then renamed
+// over it (over the file its symbolic links lead to; the links stay). std::nullopt means written.
+// - Folders: a file of the program (in the user's data folder or the program folder) has its
+//   missing folders made first, those of the path as given (a link that leads nowhere is
+//   refused, not made into a folder); the error then names the folder that could not be made and
+//   why, saying what stands in its place. Elsewhere a missing folder is an error ("dossier
+//   introuvable") and nothing is made.
+// - Permissions: a new file and a new folder get what the user's umask leaves of 0666 and 0777;
+//   a replaced file keeps its permissions.
+// - What is replaced: only a regular file that the user may write. A folder, a FIFO, a device or
+//   a socket at the path, or at the end of its links, is refused with its cause and left as it
+//   is, without being opened. A file its owner protected (chmod 444) is not replaced either,
+//   though its folder would let a new file take its place: refused as the system refuses to write
+//   it ("accès refusé", the box of a protected folder) and left as it is.
+// - Failures: the old file is left as it was, the temporary file is removed and the error is
+//   returned, its message saying that the old file is kept only when there was one.
 [[nodiscard]] std::optional<ErreurFichier> EcritFichierEntier(const std::filesystem::path& chemin,
                                                               std::span<const std::uint8_t> octets);
 
@@ -236,48 +232,6 @@ std::optional<std::string> FaitDossiers(const std::filesystem::path& dossier);
 std::filesystem::path DossierProgramme();
 // Tests: another program folder, or std::nullopt for the executable's folder again.
 void FixeDossierProgramme(std::optional<std::filesystem::path> dossier);
-
-// The user's home folder, and where it came from: HOME when it is an absolute path, otherwise
-// the account's in the password database when that one is; none otherwise, never a relative
-// path. The one rule of the home: the data folder and the printouts' folder both stand on it.
-struct Maison {
-  enum class Source { Home, Compte };
-  std::filesystem::path chemin;
-  Source source;
-};
-std::optional<Maison> DossierPersonnel();
-
-// A folder where the program keeps the user's files, or why the user has none: no home, or a
-// folder on its way that another user could write in. `chemin` is where the folder is, or would
-// be (named from "~" without a home); `refus`, the cause, is empty when it may be used.
-struct DossierSur {
-  std::filesystem::path chemin;
-  std::string refus;
-  explicit operator bool() const { return refus.empty(); }
-  const std::filesystem::path& operator*() const { return chemin; }
-};
-
-// The user's data folder: $XDG_DATA_HOME/Veltaris when XDG_DATA_HOME is an absolute path (a
-// relative one is ignored, as the XDG rule says; an absolute one serves even without a home),
-// otherwise ~/.local/share/Veltaris under DossierPersonnel(); none without either (never a folder
-// taken from wherever the program was started).
-// It is used only where no other user can have put anything on its way: from the home folder (by
-// its real path; from $XDG_DATA_HOME when that lies outside the home) down to the data folder,
-// every folder that is there belongs to the user or to root, and no other user may write in it,
-// sticky or not (a folder made there first by another user, with links to the user's files,
-// would have the program read and replace them). Otherwise there is no data folder, exactly as
-// without a home, and `refus` (kCauseDossierPeuSur…) names that folder and why.
-DossierSur DossierDonneesUtilisateur();
-
-// The user's Documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder
-// ($XDG_CONFIG_HOME when it is an absolute path, otherwise ~/.config), when it gives an absolute
-// path ("$HOME/…" standing for the home of DossierPersonnel()); otherwise ~/Documents. Never a
-// file read from wherever the program was started. std::nullopt without a home nor such a path.
-std::optional<std::filesystem::path> DossierDocuments();
-
-// The folder of the printouts, Veltaris/Impressions in DossierDocuments(), held to the rule of the
-// data folder (checked from the home, or from the Documents folder when it lies outside the home).
-DossierSur DossierImpressionsUtilisateur();
 
 // True when the program can create files in the program folder.
 bool DossierProgrammeInscriptible();

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/formats_papier.h"
 #include "plateforme/horloge.h"
@@ -237,6 +238,8 @@ struct ImprimantePDF::Document {
   }
 };
 
+ImprimantePDF::ImprimantePDF() : dossier_(DossierParDefaut()), dossierUtilisateur_(true) {}
+
 ImprimantePDF::ImprimantePDF(DossierSur dossier) : dossier_(std::move(dossier)) {}
 
 ImprimantePDF::ImprimantePDF(std::filesystem::path dossier)
@@ -304,9 +307,12 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     return;
   }
   Document& doc = *pile_.back();
-  const std::string dossier = Guillemets(dossier_.chemin.string());
   if (doc.enEchec)
     throw ErreurEcriture(doc.cause, doc.numero);
+  // The way to the user's folder may have changed since the printer list was made: it is held
+  // to the rule for each file, just before the file is made.
+  if (!doc.peintre && dossierUtilisateur_) dossier_ = DossierParDefaut();
+  const std::string dossier = Guillemets(dossier_.chemin.string());
   if (!doc.peintre) {
     if (!dossier_) Echec(doc, "Le fichier PDF ne peut pas être créé\u00A0: " + dossier_.refus + ".");
     // Its folders as the files of the program get theirs: the cause names what stands in the way.

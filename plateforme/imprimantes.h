@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/surface.h"
 
@@ -107,9 +108,9 @@ class Imprimante {
 };
 
 // The PDF printer: each print run becomes one file in its folder (by default
-// Documents/Veltaris/Impressions of the user, DossierImpressionsUtilisateur: none without a home
-// nor where another user could write on its way, and every print is then refused with that
-// cause), named after the document and the moment the run
+// Documents/Veltaris/Impressions of the user, DossierImpressionsUtilisateur, checked anew as each
+// file is begun: none without a home nor where another user could change the way to it, and the
+// print is then refused with that cause), named after the document and the moment the run
 // began, in local time: "Passages au méridien 2026 2026-12-12 14h05.pdf"; " (2)", " (3)" ... are
 // added rather than replace a file already there. A job printed outside any run is a run of its
 // own named "Impression". The file is written beside its final name and appears only once whole;
@@ -122,7 +123,10 @@ class ImprimantePDF : public Imprimante {
   // 240 twips = 1/6 inch = 4.23 mm, the unprintable border of a common laser printer.
   static constexpr double BordNonImprimable = 240;
 
-  explicit ImprimantePDF(DossierSur dossier = DossierParDefaut());
+  // The user's printouts' folder.
+  ImprimantePDF();
+  // A folder of its own, as it is given (tests: a refusal given as one).
+  explicit ImprimantePDF(DossierSur dossier);
   explicit ImprimantePDF(std::filesystem::path dossier);
   ~ImprimantePDF() override;
   static DossierSur DossierParDefaut();
@@ -148,6 +152,7 @@ class ImprimantePDF : public Imprimante {
  private:
   void Echec(Document& document, const std::string& cause, int numero = 0);
   DossierSur dossier_;
+  bool dossierUtilisateur_ = false;  // DossierParDefaut(), looked at again for each file
   std::filesystem::path dernier_;
   std::vector<std::unique_ptr<Document>> pile_;  // one for each open run
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <cstddef>
 #include <iterator>
 #include <latch>
@@ -51,14 +52,58 @@ struct Nom {
   constexpr Nom(const char (&s)[N]) { std::copy_n(s, N, texte); }
 };
 
-// Calls libnova's own function `nom` (this program's definitions below stand in front of it),
-// counted.
+// libnova itself, opened by its own name: this program's definitions below stand in front of
+// its functions, so a link that keeps only the libraries a program needs drops libnova, and the
+// next library in the search order would have none of them. Null, with `pourquoi` said, when
+// it cannot be opened.
+void* BibliothequeLibnova(std::string& pourquoi) {
+  static std::string erreur;
+  static void* const bibliotheque = [] {
+    void* b = ::dlopen(VELTARIS_LIBNOVA, RTLD_NOW | RTLD_LOCAL);
+    if (!b) erreur = ::dlerror();
+    return b;
+  }();
+  pourquoi = erreur;
+  return bibliotheque;
+}
+
+// libnova's own function `nom` of type F, or null with why.
+template <class F>
+F FonctionLibnova(const char* nom, std::string& pourquoi) {
+  void* const bibliotheque = BibliothequeLibnova(pourquoi);
+  if (!bibliotheque) return nullptr;
+  ::dlerror();
+  void* const f = ::dlsym(bibliotheque, nom);
+  if (!f) pourquoi = "no " + std::string(nom) + " in " VELTARIS_LIBNOVA;
+  return reinterpret_cast<F>(f);
+}
+
+// Calls libnova's own function `nom`, counted. When it cannot be found, the test that asked
+// fails with why, and the place is left as the caller set it.
 template <Nom nom, class... Arguments>
 void Libnova(Arguments... a) {
-  static const auto f = reinterpret_cast<void (*)(Arguments...)>(::dlsym(RTLD_NEXT, nom.texte));
+  using Fonction = void (*)(Arguments...);
+  static std::string pourquoi;
+  static const Fonction f = FonctionLibnova<Fonction>(nom.texte, pourquoi);
+  if (!f) {
+    ADD_FAILURE() << "libnova's " << nom.texte << " cannot be called: " << pourquoi;
+    return;
+  }
   const AppelLibnova appel;
   f(a...);
 }
+
+// Every test of this program reaches libnova through the definitions below: without libnova,
+// none runs, and each program run says why once.
+class LibnovaPresente : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string pourquoi;
+    ASSERT_NE(BibliothequeLibnova(pourquoi), nullptr) << "libnova cannot be opened: " << pourquoi;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kLibnovaPresente =
+    ::testing::AddGlobalTestEnvironment(new LibnovaPresente);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Data files: Windows-1252 texts, little-endian fields, record files, whole-file writes and the
 // folders of the program.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/noms_dossier.h"
 #include "tests/commun/place_occupee.h"
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
 
@@ -432,19 +434,33 @@ TEST_F(DossierUtilisateur, DossierDeDonnees) {
   }
 }
 
-// A folder on the way to the data folder that another user could write in, or that is another
-// user's: no data folder, as without a home, and the cause names that folder (by its real path)
-// and why. Root's folders are the system's, and a folder of the user's group is the user's
-// (umask 002); a folder not there yet is looked at where it would be made.
+// A way to the data folder that another user could change: a folder or a link of theirs from the
+// root down, a folder they may write in (by its others' bit, or its group's when the group holds
+// them) that is not a sticky step to a folder of the user's: no data folder, as without a home,
+// and the cause names that folder or link (by its real path) and why. Root's folders are the
+// system's, a folder of the user's own group is the user's (umask 002), and a folder not there
+// yet is looked at where it would be made.
 TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
   const uid_t autre = ::geteuid() == 0 ? 65534 : ::geteuid();  // another user, for the super-user
+  // A group that holds another user than the super-user: nobody's own.
+  const passwd* personne = ::getpwnam("nobody");
+  const gid_t groupePartage = personne ? personne->pw_gid : 65534;
+  const group* gp = ::getgrgid(groupePartage);
+  const std::string nomGroupePartage = gp ? gp->gr_name : std::to_string(groupePartage);
   const auto ouvert = [](const std::string& d) {
     return std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture aux autres utilisateurs";
+  };
+  const auto ouvertAuGroupe = [&](const std::string& d) {
+    return std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture au groupe «\u00A0" +
+           nomGroupePartage + "\u00A0», où sont d'autres utilisateurs";
   };
   const auto aUnAutre = [](const std::string& d) {
     return std::string(kCauseDossierPeuSur) + d + " appartient à un autre utilisateur";
   };
   const auto nom = [](const fs::path& p) { return "le dossier «\u00A0" + p.string() + "\u00A0»"; };
+  const auto nomLien = [](const fs::path& p) { return "le lien «\u00A0" + p.string() + "\u00A0»"; };
+  const fs::perms kGroupeEcrit = fs::perms::owner_all | fs::perms::group_all |
+                                 fs::perms::others_read | fs::perms::others_exec;
   const fs::path maison = utilisateur / "maison";
   const fs::path veltaris = maison / ".local" / "share" / "Veltaris";
   struct Cas {
@@ -514,6 +530,53 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          ASSERT_EQ(::chown(veltaris.c_str(), autre, autre), 0);
        },
        std::nullopt, maison.string(), veltaris, aUnAutre(nom(veltaris)), false, true},
+      // They could point it anywhere, at any time.
+      {"HOME, lien d'un autre utilisateur vers un dossier de l'utilisateur", [&] {
+         fs::create_directory(utilisateur / "vraie");
+         fs::create_directory_symlink(utilisateur / "vraie", maison);
+         ASSERT_EQ(::lchown(maison.c_str(), autre, autre), 0);
+       },
+       std::nullopt, maison.string(), veltaris, aUnAutre(nomLien(maison) + " de HOME"), true, true},
+      // They could rename the home and put theirs in its place.
+      {"HOME dans le dossier d'un autre utilisateur", [&] {
+         fs::create_directories(utilisateur / "autrui" / "maison");
+         ASSERT_EQ(::chown((utilisateur / "autrui").c_str(), autre, autre), 0);
+       },
+       std::nullopt, (utilisateur / "autrui" / "maison").string(),
+       utilisateur / "autrui" / "maison" / ".local" / "share" / "Veltaris",
+       aUnAutre(nom(utilisateur / "autrui")), true, true},
+      {"HOME ouverte en écriture à un groupe où est un autre utilisateur", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, kGroupeEcrit);
+         ASSERT_EQ(::chown(maison.c_str(), static_cast<uid_t>(-1), groupePartage), 0);
+       },
+       std::nullopt, maison.string(), veltaris, ouvertAuGroupe(nom(maison) + " de HOME"), true, true},
+      {"HOME à l'utilisateur, dans un dossier sticky à tous (/tmp)", [&] {
+         fs::create_directory(utilisateur / "ouvert");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
+         fs::create_directory(utilisateur / "ouvert" / "maison");
+       },
+       std::nullopt, (utilisateur / "ouvert" / "maison").string(),
+       utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris", "", false},
+      {"HOME, lien de l'utilisateur vers un dossier de l'utilisateur", [&] {
+         fs::create_directory(utilisateur / "vraie");
+         fs::create_directory_symlink("vraie", maison);
+       },
+       std::nullopt, maison.string(), veltaris, "", false},
+      {"HOME, lien de l'utilisateur vers un dossier sticky à tous", [&] {
+         fs::create_directory(utilisateur / "ouvert");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
+         fs::create_directory_symlink(utilisateur / "ouvert", maison);
+       },
+       std::nullopt, maison.string(), veltaris, ouvert(nom(utilisateur / "ouvert") + " de HOME"), true},
+      // A sticky folder is a step only to a folder of the user's: one of another user there is not.
+      {"XDG_DATA_HOME sticky à tous, Veltaris à un autre utilisateur", [&] {
+         fs::create_directories(utilisateur / "données" / "Veltaris");
+         fs::permissions(utilisateur / "données", fs::perms::all | fs::perms::sticky_bit);
+         ASSERT_EQ(::chown((utilisateur / "données" / "Veltaris").c_str(), autre, autre), 0);
+       },
+       (utilisateur / "données").string(), maison.string(), utilisateur / "données" / "Veltaris",
+       aUnAutre(nom(utilisateur / "données" / "Veltaris")), false, true},
   };
   for (const Cas& c : cas) {
     if (c.autreUtilisateur && ::geteuid() != 0) continue;  // only the super-user gives a folder away
@@ -529,9 +592,11 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
     FixeDossierProgrammeInscriptible(false);
     const auto avant = NomsDans(utilisateur.Chemin(), Parcours::Arbre);
     const auto modifiable = PrepareCheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
-    ASSERT_FALSE(modifiable) << c.quoi;
-    EXPECT_EQ(modifiable.Erreur().cause, c.refus) << c.quoi;
-    EXPECT_EQ(modifiable.Erreur().chemin, c.dossier / "Images et fichiers Pack 3" / "Pratique.dat");
+    EXPECT_FALSE(modifiable) << c.quoi;
+    if (!modifiable) {
+      EXPECT_EQ(modifiable.Erreur().cause, c.refus) << c.quoi;
+      EXPECT_EQ(modifiable.Erreur().chemin, c.dossier / "Images et fichiers Pack 3" / "Pratique.dat");
+    }
     const auto lecture = PrepareCheminALire("\\Images et fichiers Pack 3\\Pratique.dat");
     ASSERT_TRUE(lecture) << c.quoi;
     EXPECT_EQ(lecture->chemin, programme / "Images et fichiers Pack 3" / "Pratique.dat") << c.quoi;
@@ -607,6 +672,40 @@ TEST_F(DossierUtilisateur, DossierDesImpressions) {
   }
   fs::current_path(cwd);
   EXPECT_FALSE(fs::exists(piege)) << "nothing made in the folder of the planted user-dirs.dirs";
+}
+
+// The printouts' folder is held to the rule as each file is begun, not once when the printer list
+// is made: a home opened to others since refuses the next print, with its cause, and nothing is
+// made; closed again, the print goes through.
+TEST_F(DossierUtilisateur, DossierDesImpressionsVerifieAChaqueFichier) {
+  const fs::path maison = utilisateur / "maison";
+  fs::create_directory(maison);
+  home.Pose(maison.string());
+  ImprimantePDF pdf;
+  ASSERT_EQ(pdf.Refus(), "");
+  const auto imprime = [&] {
+    SurfaceImprimante page(pdf);
+    page.Print(QStringLiteral("Essai"));
+    page.Fin();
+  };
+  fs::permissions(maison, fs::perms::all);
+  try {
+    imprime();
+    ADD_FAILURE() << "printed under a home open to others";
+  } catch (const ErreurImprimante& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Le fichier PDF ne peut pas être créé\u00A0: " + std::string(kCauseDossierPeuSur) +
+                  "le dossier «\u00A0" + maison.string() +
+                  "\u00A0» de HOME est ouvert en écriture aux autres utilisateurs.");
+  }
+  EXPECT_TRUE(NomsDans(maison, Parcours::Arbre).empty()) << "nothing made under that home";
+  fs::permissions(maison, fs::perms::owner_all);
+  try {
+    imprime();
+    EXPECT_EQ(pdf.DernierFichier().parent_path(), maison / "Documents" / "Veltaris" / "Impressions");
+  } catch (const ErreurImprimante& e) {
+    ADD_FAILURE() << e.what();
+  }
 }
 
 // A file the program makes, and the folders it makes for it, get what the user's umask leaves of

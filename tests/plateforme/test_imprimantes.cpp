@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/formats_papier.h"
 #include "plateforme/horloge.h"

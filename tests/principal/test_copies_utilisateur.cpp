@@ -34,6 +34,7 @@
 #include "astronomie/fenetres/tableau_secondes_intercalaires.h"
 #include "commun/fenetres/interface.h"
 #include "commun/parametres_impression.h"
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/horloge.h"
 #include "plateforme/imprimantes.h"

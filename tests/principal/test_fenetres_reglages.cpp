@@ -22,6 +22,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/saisie_clavier.h"
 #include "commun/fenetres/impression.h"
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/imprimantes.h"
 #include "commun/fenetres/mise_en_page.h"
 #include "commun/parametres_impression.h"

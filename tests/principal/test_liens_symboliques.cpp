@@ -21,6 +21,7 @@
 #include "astronomie/editeur_corrections_tt.h"
 #include "astronomie/definitions.h"
 #include "commun/parametres_impression.h"
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "principal/demarrage.h"
 #include "saisie/enregistrement_exercice.h"

@@ -21,6 +21,7 @@
 #include "principal/fenetres/principal_fenetre.h"
 #include "principal/textes.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/horloge.h"
 #include "tests/principal/outils_fenetres.h"
 #include "principal/fenetres/page_de_garde.h"

@@ -22,6 +22,7 @@
 #include "commun/fenetres/interface.h"
 #include "etoiles/catalogue_etoiles.h"
 #include "plateforme/dialogues.h"
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/horloge.h"
 #include "plateforme/twips.h"
 #include "plateforme/typographie.h"

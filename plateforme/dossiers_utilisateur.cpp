@@ -1,0 +1,323 @@
+#include "plateforme/dossiers_utilisateur.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "plateforme/enregistrements.h"
+#include "plateforme/typographie.h"
+
+namespace fs = std::filesystem;
+
+namespace plateforme {
+
+bool EstDans(const fs::path& chemin, const fs::path& dossier) {
+  const fs::path c = chemin.lexically_normal(), d = dossier.lexically_normal();
+  auto i = c.begin();
+  for (auto j = d.begin(); j != d.end(); ++j, ++i) {
+    if (j->empty()) continue;  // the trailing separator of a folder's name
+    if (i == c.end() || *i != *j) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// One of the password or group database's lookups, its buffer grown until the entry fits.
+// False when there is no such entry or it cannot be read.
+template <class Entree, class Appel>
+bool Cherche(Entree& entree, std::vector<char>& tampon, Appel appel) {
+  for (;;) {
+    Entree* trouve = nullptr;
+    const int numero = appel(&entree, tampon.data(), tampon.size(), &trouve);
+    if (numero == ERANGE && tampon.size() < (1u << 22)) {
+      tampon.resize(tampon.size() * 2);
+      continue;
+    }
+    return numero == 0 && trouve;
+  }
+}
+
+}  // namespace
+
+// The home folder: HOME when it is an absolute path, otherwise the account's in the password
+// database when that one is. A relative HOME (or none, once taken for /tmp) would put the user's
+// files under wherever the program was started, /tmp say, where another user could make the
+// folders first and link the program's files to files of the user's.
+std::optional<Maison> DossierPersonnel() {
+  const char* maison = std::getenv("HOME");
+  if (maison && fs::path(maison).is_absolute()) return Maison{fs::path(maison), Maison::Source::Home};
+  std::vector<char> tampon(4096);
+  struct passwd compte {};
+  if (!Cherche(compte, tampon, [](passwd* e, char* t, std::size_t n, passwd** r) {
+        return ::getpwuid_r(::getuid(), e, t, n, r);
+      }))
+    return std::nullopt;
+  if (!compte.pw_dir || !fs::path(compte.pw_dir).is_absolute()) return std::nullopt;
+  return Maison{fs::path(compte.pw_dir), Maison::Source::Compte};
+}
+
+namespace {
+
+// The user's folders as the messages name them when there is no home: where they would be.
+constexpr const char* kDossierDonneesSansMaison = "~/.local/share/Veltaris";
+constexpr const char* kDossierImpressionsSansMaison = "~/Documents/Veltaris/Impressions";
+
+// The folder an XDG variable names, when it is an absolute path: unset, empty or relative, it is
+// ignored, as the XDG rule says (a relative one would be taken from where the program started).
+std::optional<fs::path> VariableAbsolue(const char* nom) {
+  const char* valeur = std::getenv(nom);
+  if (!valeur || !fs::path(valeur).is_absolute()) return std::nullopt;
+  return fs::path(valeur);
+}
+
+// How a refusal names the folder that a variable gives: the home, or the folder of an XDG
+// variable when it lies outside the home.
+struct Depart {
+  fs::path chemin;
+  std::string variable;  // "HOME", "XDG_DATA_HOME"…; empty for the account's home
+};
+
+Depart DepartDe(const fs::path& dossier, const char* variable, const std::optional<Maison>& maison) {
+  if (maison && EstDans(dossier, maison->chemin))
+    return {maison->chemin, maison->source == Maison::Source::Home ? "HOME" : ""};
+  return {dossier, variable};
+}
+
+// True when an account other than the user and root may write through group `groupe`: one listed
+// among its members, or one whose primary group it is. A member whose account is not found
+// counts as another.
+bool GroupePartage(gid_t groupe, uid_t moi) {
+  std::vector<char> tampon(4096);
+  const auto autre = [&](uid_t u) { return u != moi && u != 0; };
+  struct group g {};
+  if (Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
+        return ::getgrgid_r(groupe, e, t, n, r);
+      })) {
+    // The names first: the lookups below reuse no buffer of theirs.
+    std::vector<std::string> membres;
+    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
+    for (const std::string& nom : membres) {
+      std::vector<char> t2(4096);
+      struct passwd compte {};
+      if (!Cherche(compte, t2, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+            return ::getpwnam_r(nom.c_str(), e, t, n, r);
+          }) ||
+          autre(compte.pw_uid))
+        return true;
+    }
+  }
+  bool partage = false;
+  ::setpwent();
+  for (;;) {
+    struct passwd compte {};
+    struct passwd* trouve = nullptr;
+    const int numero = ::getpwent_r(&compte, tampon.data(), tampon.size(), &trouve);
+    if (numero == ERANGE && tampon.size() < (1u << 22)) {
+      tampon.resize(tampon.size() * 2);
+      continue;
+    }
+    if (numero != 0 || !trouve) break;
+    if (compte.pw_gid == groupe && autre(compte.pw_uid)) {
+      partage = true;
+      break;
+    }
+  }
+  ::endpwent();
+  return partage;
+}
+
+std::string NomGroupe(gid_t groupe) {
+  std::vector<char> tampon(4096);
+  struct group g {};
+  if (Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
+        return ::getgrgid_r(groupe, e, t, n, r);
+      }) &&
+      g.gr_name)
+    return g.gr_name;
+  return std::to_string(groupe);
+}
+
+// Why another user than the user and root may write in the folder `etat` describes, or empty.
+std::string EcritureAutrui(const struct stat& etat, uid_t moi) {
+  if (etat.st_mode & S_IWOTH) return "est ouvert en écriture aux autres utilisateurs";
+  if ((etat.st_mode & S_IWGRP) && GroupePartage(etat.st_gid, moi))
+    return "est ouvert en écriture au groupe " + Guillemets(NomGroupe(etat.st_gid)) +
+           ", où sont d'autres utilisateurs";
+  return "";
+}
+
+// One name of the path still to walk; `depart` marks the one where the variable's folder ends.
+struct Etape {
+  fs::path nom;
+  bool depart;
+};
+
+// `dossier` when the rule of the user's folders takes the way to it; otherwise why not, naming
+// the folder or link that stands in the way (the variable's own folder named after it).
+DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
+  const uid_t moi = ::geteuid();
+  const auto refus = [&](const std::string& cause) { return DossierSur{dossier, kCauseDossierPeuSur + cause}; };
+  const auto nomme = [&](const char* genre, const fs::path& p, bool estDepart) {
+    if (estDepart && depart.variable.empty())
+      return std::string(genre) + " personnel " + Guillemets(p.string());
+    std::string s = std::string(genre) + " " + Guillemets(p.string());
+    if (estDepart) s += " de " + depart.variable;
+    return s;
+  };
+
+  // The names of the path as given, the last of the variable's marked (none: the root is it).
+  std::deque<Etape> reste;
+  std::size_t nomsDepart = 0;
+  for (const fs::path& nom : depart.chemin.relative_path())
+    if (!nom.empty() && nom != ".") ++nomsDepart;
+  for (const fs::path& nom : dossier.relative_path())
+    if (!nom.empty() && nom != ".") reste.push_back({nom, reste.size() + 1 == nomsDepart});
+
+  fs::path courant = "/";
+  struct stat etat {};
+  if (::lstat("/", &etat) != 0) return {dossier, ""};
+  bool courantDepart = nomsDepart == 0;
+  int liens = 0;
+  for (;;) {
+    // The folder reached: the user's or root's (those below the root were looked at as they
+    // were met), and may no one else change what it holds?
+    if (etat.st_uid != moi && etat.st_uid != 0)
+      return refus(nomme("le dossier", courant, courantDepart) + " appartient à un autre utilisateur");
+    const std::string autrui = EcritureAutrui(etat, moi);
+    if (!autrui.empty() && (reste.empty() || !(etat.st_mode & S_ISVTX)))
+      return refus(nomme("le dossier", courant, courantDepart) + " " + autrui);
+    if (reste.empty()) return {dossier, ""};
+    const Etape etape = reste.front();
+    reste.pop_front();
+    if (etape.nom == "..") {
+      // The folder above one reached by its real path was met on the way.
+      courant = courant.parent_path();
+      if (::lstat(courant.c_str(), &etat) != 0) return {dossier, ""};
+      courantDepart = etape.depart;
+      continue;
+    }
+    const fs::path suivant = courant / etape.nom;
+    struct stat sien {};
+    if (::lstat(suivant.c_str(), &sien) != 0) {
+      // Not there (or not to be looked at: the write says why): the program makes it, where no
+      // one else may have made it first.
+      if (!autrui.empty()) return refus(nomme("le dossier", courant, courantDepart) + " " + autrui);
+      return {dossier, ""};
+    }
+    const bool lien = S_ISLNK(sien.st_mode);
+    if (!lien && !S_ISDIR(sien.st_mode)) return {dossier, ""};  // the write names what stands there
+    if (sien.st_uid != moi && sien.st_uid != 0)
+      return refus(nomme(lien ? "le lien" : "le dossier", suivant, etape.depart) +
+                   " appartient à un autre utilisateur");
+    if (!lien) {
+      courant = suivant;
+      etat = sien;
+      courantDepart = etape.depart;
+      continue;
+    }
+    // A link of the user's or root's: the path it leads to, walked in its place.
+    std::error_code e;
+    const fs::path cible = fs::read_symlink(suivant, e);
+    if (e || cible.empty() || ++liens > 40) return {dossier, ""};  // the write says why
+    std::vector<Etape> noms;
+    for (const fs::path& nom : cible.relative_path())
+      if (!nom.empty() && nom != ".") noms.push_back({nom, false});
+    if (noms.empty()) {
+      // A link to "/" or to its own folder: the end is the folder reached.
+      if (cible.is_absolute()) courant = "/";
+      if (::lstat(courant.c_str(), &etat) != 0) return {dossier, ""};
+      courantDepart = etape.depart;
+      continue;
+    }
+    noms.back().depart = etape.depart;
+    reste.insert(reste.begin(), noms.begin(), noms.end());
+    if (cible.is_absolute()) {
+      courant = "/";
+      if (::lstat("/", &etat) != 0) return {dossier, ""};
+      courantDepart = false;
+    }
+  }
+}
+
+// XDG_DOCUMENTS_DIR of a user-dirs.dirs file, as xdg-user-dirs writes it for a shell to read
+// (XDG_DOCUMENTS_DIR="$HOME/Documents"): the last one, when it is an absolute path or "$HOME"
+// followed by one and there is a home; std::nullopt otherwise.
+std::optional<fs::path> DocumentsDe(const fs::path& fichier, const std::optional<Maison>& maison) {
+  const auto octets = LitFichier(fichier, 64 * 1024);
+  if (!octets) return std::nullopt;
+  const std::string texte(octets->begin(), octets->end());
+  constexpr std::string_view kCle = "XDG_DOCUMENTS_DIR=";
+  std::optional<fs::path> trouve;
+  for (std::size_t debut = 0; debut < texte.size();) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string_view ligne(texte.data() + debut, fin - debut);
+    debut = fin + 1;
+    while (!ligne.empty() && (ligne.front() == ' ' || ligne.front() == '\t')) ligne.remove_prefix(1);
+    if (!ligne.starts_with(kCle)) continue;
+    ligne.remove_prefix(kCle.size());
+    std::string valeur;
+    if (ligne.starts_with('"')) {
+      std::size_t i = 1;
+      for (; i < ligne.size() && ligne[i] != '"'; ++i) {
+        if (ligne[i] == '\\' && i + 1 < ligne.size()) ++i;
+        valeur += ligne[i];
+      }
+      if (i == ligne.size()) continue;  // no closing quote
+    } else {
+      valeur = ligne.substr(0, ligne.find_first_of(" \t\r#"));
+    }
+    constexpr std::string_view kHome = "$HOME";
+    fs::path chemin = valeur;
+    if (valeur.starts_with(kHome) && (valeur.size() == kHome.size() || valeur[kHome.size()] == '/')) {
+      if (!maison) {
+        trouve.reset();
+        continue;
+      }
+      chemin = fs::path(maison->chemin.string() + valeur.substr(kHome.size()));
+    }
+    if (chemin.is_absolute()) trouve = chemin.lexically_normal();
+    else trouve.reset();
+  }
+  return trouve;
+}
+
+}  // namespace
+
+DossierSur DossierDonneesUtilisateur() {
+  const auto maison = DossierPersonnel();
+  if (const auto xdg = VariableAbsolue("XDG_DATA_HOME"))
+    return DossierVerifie(DepartDe(*xdg, "XDG_DATA_HOME", maison), *xdg / "Veltaris");
+  if (!maison) return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel};
+  return DossierVerifie(DepartDe(maison->chemin, "", maison),
+                        maison->chemin / ".local" / "share" / "Veltaris");
+}
+
+std::optional<fs::path> DossierDocuments() {
+  const auto maison = DossierPersonnel();
+  auto config = VariableAbsolue("XDG_CONFIG_HOME");
+  if (!config && maison) config = maison->chemin / ".config";
+  // Read only from a folder the rule takes: a user-dirs.dirs put there by another user would
+  // send the printouts where they choose.
+  if (config && DossierVerifie(DepartDe(*config, "XDG_CONFIG_HOME", maison), *config))
+    if (auto documents = DocumentsDe(*config / "user-dirs.dirs", maison)) return documents;
+  if (!maison) return std::nullopt;
+  return maison->chemin / "Documents";
+}
+
+DossierSur DossierImpressionsUtilisateur() {
+  const auto documents = DossierDocuments();
+  if (!documents) return {kDossierImpressionsSansMaison, kCauseSansDossierPersonnel};
+  return DossierVerifie(DepartDe(*documents, "XDG_DOCUMENTS_DIR", DossierPersonnel()),
+                        *documents / "Veltaris" / "Impressions");
+}
+
+}  // namespace plateforme

@@ -1,0 +1,71 @@
+// The user's folders: the home, the XDG variables, user-dirs.dirs, and the one rule that says
+// whether a folder of the user's may be used, that no other user can change the way to it.
+// Pure C++ (no Qt).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace plateforme {
+
+// Causes of a user who has no folder of their own: no home; a way to the folder that another
+// user could change (kCauseDossierPeuSur begins the cause, the folder or link and why follow).
+inline constexpr const char* kCauseSansDossierPersonnel =
+    "aucun dossier personnel\u00a0: HOME n'est pas un chemin absolu et le compte n'en a pas";
+inline constexpr const char* kCauseDossierPeuSur = "aucun dossier sûr\u00a0: ";
+
+// The user's home folder, and where it came from: HOME when it is an absolute path, otherwise
+// the account's in the password database when that one is; none otherwise, never a relative
+// path. The one rule of the home: the data folder and the printouts' folder both stand on it.
+struct Maison {
+  enum class Source { Home, Compte };
+  std::filesystem::path chemin;
+  Source source;
+};
+std::optional<Maison> DossierPersonnel();
+
+// A folder where the program keeps the user's files, or why the user has none: no home, or a way
+// to it that another user could change. `chemin` is where the folder is, or would be (named from
+// "~" without a home); `refus`, the cause, is empty when it may be used.
+struct DossierSur {
+  std::filesystem::path chemin;
+  std::string refus;
+  explicit operator bool() const { return refus.empty(); }
+  const std::filesystem::path& operator*() const { return chemin; }
+};
+
+// The rule of every folder of the user's, held on the path as given, from the root down, each
+// symbolic link followed as the system follows it (the link, then the path it leads to):
+// - every folder and every link on the way belongs to the user or to root;
+// - a folder that another user may write in (others' write bit; its group's, when the group
+//   holds another user than the user and root, as a member or as their primary group) is a step
+//   only when it is sticky (/tmp), and only to a folder or link of the user's or root's that is
+//   there: what the program would make in it, or the folder itself as the end, is refused;
+// - the first folder not there yet, and every one below it, is made later by the program.
+// A folder of the user's own group (Debian's per-user groups, umask 002) passes. What is not a
+// folder on the way is left for the write to name. Root may change anything and is not guarded
+// against.
+
+// The user's data folder: $XDG_DATA_HOME/Veltaris when XDG_DATA_HOME is an absolute path (a
+// relative one is ignored, as the XDG rule says; an absolute one serves even without a home),
+// otherwise ~/.local/share/Veltaris under DossierPersonnel(); none without either (never a folder
+// taken from wherever the program was started), and none when the rule above refuses its way:
+// `refus` (kCauseDossierPeuSur…) then names the folder or link and why, exactly as without a
+// home.
+DossierSur DossierDonneesUtilisateur();
+
+// The user's Documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder
+// ($XDG_CONFIG_HOME when it is an absolute path, otherwise ~/.config), read only when the rule
+// above takes that folder, and when it gives an absolute path ("$HOME/…" standing for the home of
+// DossierPersonnel()); otherwise ~/Documents. Never a file read from wherever the program was
+// started. std::nullopt without a home nor such a path.
+std::optional<std::filesystem::path> DossierDocuments();
+
+// The folder of the printouts, Veltaris/Impressions in DossierDocuments(), held to the rule.
+DossierSur DossierImpressionsUtilisateur();
+
+// True when `chemin` lies in `dossier`, by their names alone (nothing on the disk is looked at).
+bool EstDans(const std::filesystem::path& chemin, const std::filesystem::path& dossier);
+
+}  // namespace plateforme
