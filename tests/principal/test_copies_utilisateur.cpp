@@ -460,9 +460,10 @@ ContenusFichiers Contenus(float latitude, float margeGauche,
 //   `env -u HOME`): the home is the account's from the password database; nobody's
 //   (/nonexistent) cannot be made, so the installed files are read in place and a change is
 //   refused with that cause; an account without an entry has no data folder at all;
-// - with HOME /tmp itself (a folder every user can write, sticky), or a link of the other user's
-//   to a folder of theirs, open to all or closed (the data folder made there beforehand, with
-//   the links): no data folder, the cause naming that folder and why.
+// - with HOME /tmp itself (a folder every user can write, sticky: a step only to a folder of the
+//   user's or root's, and .local there is the other user's), or a link of the other user's to a
+//   folder of theirs, open to all or closed (the data folder made there beforehand, with the
+//   links): no data folder, the cause naming that folder or link and why.
 // Either way no file of the user's is read or written, nothing is made or moved in /tmp, the
 // printouts are refused where there is no data folder, and a data folder that is used has no
 // folder above it that every user can write.
@@ -483,11 +484,13 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
 
   const std::string nonexistent =
       "le dossier «\u00A0/nonexistent\u00A0» ne peut pas être créé\u00A0: accès refusé";
-  const std::string tmpOuvert = std::string(plateforme::kCauseDossierPeuSur) +
-                                "le dossier «\u00A0/tmp\u00A0» de HOME est ouvert en écriture aux "
-                                "autres utilisateurs";
-  const auto aLAutre = [](const char* dossier) {
-    return std::string(plateforme::kCauseDossierPeuSur) + "le dossier «\u00A0" + dossier +
+  const std::string tmpLocal = std::string(plateforme::kCauseDossierPeuSur) +
+                               "le dossier «\u00A0/tmp/.local\u00A0» appartient à un autre utilisateur";
+  const std::string tmpDocuments =
+      std::string(plateforme::kCauseDossierPeuSur) +
+      "le dossier «\u00A0/tmp/Documents\u00A0» appartient à un autre utilisateur";
+  const auto aLAutre = [](const char* lien) {
+    return std::string(plateforme::kCauseDossierPeuSur) + "le lien «\u00A0" + lien +
            "\u00A0» de HOME appartient à un autre utilisateur";
   };
   const struct {
@@ -497,6 +500,7 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
     fs::path dossier;    // the user's data folder, or where it would be
     std::string refus;   // why there is none; empty: there is one
     std::string cause;   // why a change is refused
+    std::string refusImpressions = "";  // why there is no printouts' folder, when not `refus`
   } cas[] = {
       {"nobody, HOME absent", 65534, std::nullopt, "/nonexistent/.local/share/Veltaris", "", nonexistent},
       {"nobody, HOME vide", 65534, "", "/nonexistent/.local/share/Veltaris", "", nonexistent},
@@ -507,11 +511,14 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
        plateforme::kCauseSansDossierPersonnel, plateforme::kCauseSansDossierPersonnel},
       {"compte sans entrée, HOME relatif", sansEntree, ".", "~/.local/share/Veltaris",
        plateforme::kCauseSansDossierPersonnel, plateforme::kCauseSansDossierPersonnel},
-      {"HOME /tmp, à tous (1777)", 65534, "/tmp", "/tmp/.local/share/Veltaris", tmpOuvert, tmpOuvert},
+      {"HOME /tmp, à tous (1777)", 65534, "/tmp", "/tmp/.local/share/Veltaris", tmpLocal, tmpLocal,
+       tmpDocuments},
       {"HOME lien d'un autre vers son dossier à tous (777)", 65534, "/tmp/lien-ouvert",
-       "/tmp/lien-ouvert/.local/share/Veltaris", aLAutre("/tmp/ouvert"), aLAutre("/tmp/ouvert")},
+       "/tmp/lien-ouvert/.local/share/Veltaris", aLAutre("/tmp/lien-ouvert"),
+       aLAutre("/tmp/lien-ouvert")},
       {"HOME lien d'un autre vers son dossier fermé (755)", 65534, "/tmp/lien-ferme",
-       "/tmp/lien-ferme/.local/share/Veltaris", aLAutre("/tmp/ferme"), aLAutre("/tmp/ferme")},
+       "/tmp/lien-ferme/.local/share/Veltaris", aLAutre("/tmp/lien-ferme"),
+       aLAutre("/tmp/lien-ferme")},
   };
 
   for (const auto& c : cas) {
@@ -561,9 +568,15 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
                          piege / "Images et fichiers Pack 1" / "Paramètres d'impression.dat");
       fs::create_symlink("/tmp/victime/Temp.dat", piege / "Temp.dat");
       fs::create_directories(maison / "Documents" / "Veltaris" / "Impressions");
-      if (maison == tmp.Chemin()) continue;
-      for (const auto& f : fs::recursive_directory_iterator(maison))
-        ASSERT_EQ(::lchown(f.path().c_str(), autre, autre), 0);
+      // All the other user's: in /tmp, what they made there.
+      const std::vector<fs::path> siensA =
+          maison == tmp.Chemin() ? std::vector<fs::path>{maison / ".local", maison / "Documents"}
+                                 : std::vector<fs::path>{maison};
+      for (const fs::path& racine : siensA) {
+        ASSERT_EQ(::lchown(racine.c_str(), autre, autre), 0);
+        for (const auto& f : fs::recursive_directory_iterator(racine))
+          ASSERT_EQ(::lchown(f.path().c_str(), autre, autre), 0);
+      }
     }
     for (const char* nom : {"ouvert", "ferme", "lien-ouvert", "lien-ferme"})
       ASSERT_EQ(::lchown((tmp / nom).c_str(), autre, autre), 0);
@@ -620,12 +633,13 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
       refus("paramètres d'impression", EnregistreParametresImpression(*b));
       refus("fichier de travail", demarrage::VideFichierTemp());
 
-      // The printouts go under the same home, or nowhere: never under /tmp. Refused with the
-      // data folder's cause where there is no data folder.
+      // The printouts go under the same home, or nowhere: never under /tmp. Refused where there
+      // is no data folder, with the cause of the folder in their way.
       const auto impressions = plateforme::ImprimantePDF::DossierParDefaut();
+      const std::string refusImpressions = c.refusImpressions.empty() ? c.refus : c.refusImpressions;
       const fs::path attendues = c.dossier.parent_path().parent_path().parent_path() / "Documents" /
                                  "Veltaris" / "Impressions";
-      if (impressions.chemin != attendues || impressions.refus != c.refus)
+      if (impressions.chemin != attendues || impressions.refus != refusImpressions)
         faute("dossier des impressions\u00A0: «\u00A0" + impressions.chemin.string() + "\u00A0» (" +
               impressions.refus + ")");
       try {
@@ -635,7 +649,8 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
         page.Fin();
         faute("impression PDF\u00A0: pas refusée");
       } catch (const plateforme::ErreurEcriture& e) {
-        if (!c.refus.empty() && std::string(e.what()) != "Le fichier PDF ne peut pas être créé\u00A0: " + c.refus + ".")
+        if (!c.refus.empty() &&
+            std::string(e.what()) != "Le fichier PDF ne peut pas être créé\u00A0: " + refusImpressions + ".")
           faute(std::string("impression PDF\u00A0: ") + e.what());
       }
       return fautes;
