@@ -117,6 +117,7 @@ constexpr Faute kFautes[] = {
     {"\"-Positif", "\"– Positif"},
     {"\"-Négatif", "\"– Négatif"},
     {"\"  1 janvier\"", "\"  1er janvier\""},
+    {"°   x 60", "°   × 60 (the multiplication sign)"},
     // Buttons, menus, tooltips and titles: as a French reader writes them.
     {"cliquant sur la touche", "appuyant sur la touche"},
     {"cliquer ici", "Cliquez ici"},
