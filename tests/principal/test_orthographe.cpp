@@ -118,6 +118,7 @@ constexpr Faute kFautes[] = {
     {"\"-Négatif", "\"– Négatif"},
     {"\"  1 janvier\"", "\"  1er janvier\""},
     {"°   x 60", "°   × 60 (the multiplication sign)"},
+    {"HAUTEUR\\u00A0: Étoile", "HAUTEUR : ÉTOILE, as the other bodies' sheets"},
     // Buttons, menus, tooltips and titles: as a French reader writes them.
     {"cliquant sur la touche", "appuyant sur la touche"},
     {"cliquer ici", "Cliquez ici"},
