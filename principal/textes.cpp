@@ -88,7 +88,7 @@ std::string NoticeModeEmploi(const std::string& dossierProgramme) {
              "    Cette section du logiciel est destinée à l'impression d'un mode d'emploi des "
              "éphémérides à relier avec la partie permanente.") +
          sep +
-         "    Il ne s'agit donc pas du mode d'emploi du programme auquel on accède en cliquant "
+         "    Il ne s'agit donc pas du mode d'emploi du programme auquel on accède en appuyant "
          "sur la touche F1." +
          sep +
          "    Le document qui sera imprimé est un fichier Rich Text Format (.rtf) appelé Mode "
