@@ -434,7 +434,7 @@ void Principal::CommandeQuotidiennes() {
 void Principal::CommandePageDeGarde(bool annuelle) {
   d_.ContexteAideCourant = annuelle ? 100 : 101;
   const auto question = MessageProgramme(
-      "    Voulez-vous imprimer une page de garde\u00A0?", QStringLiteral("Impression de la page de garde."),
+      "    Voulez-vous imprimer une page de garde\u00A0?", QStringLiteral("Impression de la page de garde"),
       plateforme::Boutons::OKAnnuler, plateforme::Icone::Question, d_.ContexteAideCourant);
   if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::OK) return;
   if (annuelle && !ChoixAnnée::Demande(d_, this)) return;
