@@ -472,7 +472,7 @@ void Principal::CommandeSecondesIntercalaires() {
   // Elsewhere the editor opens at once: it shows the list, which tells how recent it is, and
   // says why it cannot be changed and what to do; a box that only said "up to date" would end
   // the command without showing either.
-  if (d_.CorrectionsTTAJour == VRAI && ListeEditeurCorrectionsTT().modifiable) {
+  if (d_.CorrectionsTTAJour == VRAI && ListeEditeurCorrectionsTT().Modifiable()) {
     const auto question = MessageProgramme(
         textes::QuestionSecondesAJour(), QString::fromUtf8(textes::kTitreSecondesAJour),
         plateforme::Boutons::OuiNon, plateforme::Icone::Question, 2000);
