@@ -197,5 +197,5 @@ void FormateDateHeure(Définitions& d) {
   d.DateTexte = nomJour + " " + jourDuMois + " " + NomMois(mois) + " " + rt::TexteEntier(annee);
   std::string nomPadde = nomJour;
   while (nomPadde.size() < 8) nomPadde += ' ';
-  d.JourTexte = nomPadde + " " + d.TravailTexte2;
+  d.JourTexte = nomPadde + " " + jourDuMois;
 }

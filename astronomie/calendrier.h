@@ -31,8 +31,9 @@ void CalculeSiecleJulien(Définitions& d);
 
 // Date and time texts of JourJulien in French: DateTexte "Lundi 5 janvier 2009", "Jeudi 1er
 // janvier 2009" (the date standing alone, in a title, a field or a list: DateDansUnePhrase gives
-// it to a sentence), JourTexte "Lundi    5", HeureTexte "09 h 05 min 07 s U.T.C.". The date
-// fields are left as they were. Any double is taken, as by CalculeDateCalendrier.
+// it to a sentence), JourTexte "Lundi    5", "Jeudi    1er" (the day name on 8 characters, a
+// blank, the day of the month), HeureTexte "09 h 05 min 07 s U.T.C.". The date fields are left
+// as they were. Any double is taken, as by CalculeDateCalendrier.
 // Reads:  JourJulien.   Writes: DateTexte, JourTexte, HeureTexte; overwrites scratch variables.
 void FormateDateHeure(Définitions& d);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astronomie/calendrier.h"
@@ -104,12 +105,23 @@ std::string TexteListeEndommagee(const std::filesystem::path& chemin,
          kTexteEditeurSansEndommage;
 }
 
+// Where a change would be written and why it cannot be: « dans « … » (cause) ».
+std::string DansEtPourquoi(const plateforme::ErreurFichier& e) {
+  return "dans " + plateforme::Guillemets(e.chemin.string()) + " (" + e.cause + ")";
+}
+
+// The clause of the texts that say why a list cannot be changed, when a change could not be
+// saved as `e` says.
+std::string ListeNonEnregistrable(const plateforme::ErreurFichier& e) {
+  return "une liste modifiée ne pourrait pas être enregistrée " + DansEtPourquoi(e);
+}
+
 // The box of the editor's opening on a list that no change of could be saved: `lecture` says
 // where the list is read, `e` where a change would be written and why it cannot be.
 std::string TexteSansEnregistrement(const std::string& lecture, const plateforme::ErreurFichier& e) {
   return lecture + "\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
-                   "enregistrées dans " +
-         plateforme::Guillemets(e.chemin.string()) + " (" + e.cause + ").";
+                   "enregistrées " +
+         DansEtPourquoi(e) + ".";
 }
 
 // The installed file read in place at `chemin`, because the user's copy cannot be written.
@@ -121,22 +133,38 @@ std::string TexteListeNonModifiable(const std::filesystem::path& chemin,
       e);
 }
 
+// A change could not be saved, as `e` says, for want of a folder of the user's to keep the list
+// in: its cause is the refusal of the user's data folder (no home, or none safe).
+bool FauteDeDossierPersonnel(const plateforme::ErreurFichier& e) {
+  const plateforme::DossierSur dossier = plateforme::DossierDonneesUtilisateur();
+  return !dossier && e.cause == dossier.refus;
+}
+
+// The list cannot be changed: what stands in the way, why (a clause), and the editor's box.
+void Fige(ListeEditeurTT& liste, ObstacleListeTT obstacle, std::string pourquoi,
+          CompteRenduEditionTT avis) {
+  liste.obstacle = obstacle;
+  liste.pourquoi = std::move(pourquoi);
+  liste.avis = std::move(avis);
+}
+
 // Why a list that could be changed by its reading cannot be all the same: where a change would be
 // written cannot be (a file its owner protected, no folder where a new list could be kept).
 void RefuseSiNonEnregistrable(ListeEditeurTT& liste, bool absent) {
   const auto refus = EcritureCorrectionsTTRefusee();
   if (!refus) return;
-  liste.modifiable = false;
-  liste.pourquoi = "une liste modifiée ne pourrait pas être enregistrée dans " +
-                   plateforme::Guillemets(refus->chemin.string()) + " (" + refus->cause + ")";
   const std::string lecture =
       absent ? "     Le fichier des observations de T.A.I. - U.T.C. est introuvable\u00A0: " +
                    plateforme::Guillemets(liste.chemin.string()) +
                    "\u00A0; le programme emploie celles qui sont fournies avec lui."
              : "     Les observations de T.A.I. - U.T.C. sont lues dans " +
                    plateforme::Guillemets(liste.chemin.string()) + ".";
-  liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
-                     TexteSansEnregistrement(lecture, *refus));
+  Fige(liste,
+       FauteDeDossierPersonnel(*refus) ? ObstacleListeTT::SansDossierPersonnel
+                                       : ObstacleListeTT::EcritureRefusee,
+       ListeNonEnregistrable(*refus),
+       Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
+             TexteSansEnregistrement(lecture, *refus)));
 }
 
 }  // namespace
@@ -147,36 +175,35 @@ ListeEditeurTT ListeEditeurCorrectionsTT() {
 
 ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsTTLues>& lu) {
   ListeEditeurTT liste;
+  liste.installe = plateforme::CheminInstalle(kFichierCorrectionsTT);
   if (!lu) {
     const auto& e = lu.Erreur();
-    const bool absent = e.nature == plateforme::ErreurFichier::Nature::Absent;
-    liste.modifiable = absent;
     liste.chemin = e.chemin;
-    if (!absent)
-      liste.pourquoi =
-          "il ne peut pas être lu" + (e.cause.empty() ? std::string() : " (" + e.cause + ")");
-    liste.avis = absent ? ErreurDeFichier(e, kTitreLectureTT) : Illisible(e, kTitreLectureTT);
-    if (absent) RefuseSiNonEnregistrable(liste, true);
+    if (e.nature == plateforme::ErreurFichier::Nature::Absent) {
+      liste.avis = ErreurDeFichier(e, kTitreLectureTT);
+      RefuseSiNonEnregistrable(liste, true);
+    } else {
+      Fige(liste, ObstacleListeTT::Illisible,
+           "il ne peut pas être lu" + (e.cause.empty() ? std::string() : " (" + e.cause + ")"),
+           Illisible(e, kTitreLectureTT));
+    }
     return liste;
   }
   liste.observations = lu->lecture->observations;
   liste.chemin = lu->chemin;
   if (lu->lecture->Endommage()) {
-    liste.modifiable = false;
-    liste.pourquoi = "il est endommagé (son enregistrement n° " +
-                     std::to_string(lu->lecture->premierEndommage) +
-                     " n'est pas une observation valable)";
-    liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
-                       TexteListeEndommagee(lu->chemin, *lu->lecture));
-  } else if (lu->nonModifiable) {
-    liste.modifiable = false;
-    liste.pourquoi =
-        "c'est le fichier installé avec le programme, et une liste modifiée ne pourrait pas être "
-        "enregistrée dans " +
-        plateforme::Guillemets(lu->nonModifiable->chemin.string()) + " (" +
-        lu->nonModifiable->cause + ")";
-    liste.avis = Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
-                       TexteListeNonModifiable(lu->chemin, *lu->nonModifiable));
+    Fige(liste, ObstacleListeTT::Endommagee,
+         "il est endommagé (son enregistrement n° " +
+             std::to_string(lu->lecture->premierEndommage) + " n'est pas une observation valable)",
+         Refus(IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
+               TexteListeEndommagee(lu->chemin, *lu->lecture)));
+  } else if (const auto& refus = lu->nonModifiable) {
+    Fige(liste,
+         FauteDeDossierPersonnel(*refus) ? ObstacleListeTT::SansDossierPersonnel
+                                         : ObstacleListeTT::InstallationEnLectureSeule,
+         "c'est le fichier installé avec le programme, et " + ListeNonEnregistrable(*refus),
+         Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
+               TexteListeNonModifiable(lu->chemin, *refus)));
   } else {
     RefuseSiNonEnregistrable(liste, false);
   }

@@ -68,12 +68,27 @@ CompteRenduEditionTT SupprimeObservationTT(int numero);
 //   protected, no folder where a new one could be kept: EcritureCorrectionsTTRefusee): that it
 //   cannot be changed, with why (kTitreEnregistrementTT).
 // The file is read once (LectureCorrectionsTTCourante); its texts name the path of that read.
-// `modifiable` is false wherever a change would be refused: no offer to change the list then,
-// here nor anywhere else in the program.
+// `obstacle` says what keeps the list from being changed, Aucun when nothing does: no offer to
+// change the list otherwise, here nor anywhere else in the program.
+enum class ObstacleListeTT {
+  Aucun,
+  Illisible,   // the file cannot be read
+  Endommagee,  // the file stops at a damaged record
+  // The installed file read in place: the program folder cannot be written, nor the user's
+  // copy made.
+  InstallationEnLectureSeule,
+  // No folder of the user's to keep a copy in (plateforme::DossierDonneesUtilisateur refuses):
+  // no home folder, or none that only the user can write in.
+  SansDossierPersonnel,
+  // The file, or where it would be written, refuses the change (a file its owner protected).
+  EcritureRefusee,
+};
 struct ListeEditeurTT {
   std::vector<EnregistrementCorrectionTT> observations;
-  bool modifiable = true;
-  std::filesystem::path chemin;  // the file read, or looked at
+  ObstacleListeTT obstacle = ObstacleListeTT::Aucun;
+  bool Modifiable() const { return obstacle == ObstacleListeTT::Aucun; }
+  std::filesystem::path chemin;   // the file read, or looked at
+  std::filesystem::path installe;  // the list installed with the program
   // When not modifiable, why, as a clause whose subject is that file (« il est endommagé (…) »),
   // for the texts that must say it without the editor's box.
   std::string pourquoi;

@@ -24,8 +24,7 @@ PageDessin FaitPage() {
   auto& e = p.elements;
   auto ajoute = [&e](ElementPage x) { e.push_back(std::move(x)); };
 
-  ajoute(Titre(Lit(TitreFeuilleEtoileVierge)).Si(Vierge()));
-  ajoute(Titre(Lit(TitreFeuilleEtoile)).Si(Emplacements()));
+  ajoute(Titre(Lit(TitreFeuilleEtoile)));
 
   // The data of the sight.
   ajoute(Reinitialise());

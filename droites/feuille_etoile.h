@@ -21,15 +21,14 @@ enum MembreFeuilleEtoile : int {
   FeuilleEtoileViergeImprimee = 2,
 };
 
-inline constexpr const char* TitreFeuilleEtoileVierge =
-    "DROITE DE HAUTEUR\u00A0: ÉTOILE. CALCULS PRÉLIMINAIRES.";
-// The filled sheet's, and every printed sheet's.
+// The title of every member, on screen and on paper: the body in capitals, as on the other
+// bodies' sheets.
 inline constexpr const char* TitreFeuilleEtoile =
-    "DROITE DE HAUTEUR\u00A0: Étoile. CALCULS PRÉLIMINAIRES.";
+    "DROITE DE HAUTEUR\u00A0: ÉTOILE. CALCULS PRÉLIMINAIRES.";
 
 // The page. It reads the sight cells 2 to 7, 14, 17, 19 to 22, 24, 101 to 108 and 500 to 503
 // (or their star slots) and, filled, ModeSolution and LongitudeEstimee. The blank screen sheet
-// differs from the others in its title, the fixed "360°" of line 30 (slot 4102 elsewhere), the
+// differs from the others in the fixed "360°" of line 30 (slot 4102 elsewhere), the
 // latitude of L ± D (cell 19's placeholder, or slot 3903 from its third character), the polar
 // angle's heading and rules (lines 48 to 54, or 51 to 57) and "359°     60'". The G lines show
 // AHao (cell 503) on both blank sheets; the filled sheet shows the first 11 characters of the

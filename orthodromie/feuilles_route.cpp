@@ -317,7 +317,7 @@ PageDessin FaitPage2() {
                   .Si(Et({DeLExercice(), SiVariableHorsDe(VarQuadrantAzimut, {1, 2, 3, 4})})));
 
   e.push_back(Reinitialise());
-  // Round the degrees or minutes alone: a wider box runs into the "x 60 :" after them.
+  // Round the degrees or minutes alone: a wider box runs into the "× 60 :" after them.
   Boites(e, "XL", {70, 72}, 300);
   Boites(e, "XV", {3, 6, 9, 20, 27, 29, 35, 39, 46, 52, 56, 62, 64, 66, 70, 72, 74});
   Boites(e, "XRV", {3, 6, 9, 20, 27, 34, 38, 65, 67, 69, 71});

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* B6D5 = "      °     '";
 constexpr const char* B4D5 = "    °     '";
 constexpr const char* B11Degre = "           °";
-constexpr const char* Fois60 = "    °   x 60\u00A0:";
+constexpr const char* Fois60 = "    °   × 60\u00A0:";
 constexpr const char* Milles = "         milles";
 constexpr const char* Minutes = "    '";
 
@@ -102,7 +102,7 @@ std::string TexteAltitudeRoute(double degres) {
 
 TextesMilles TextesDistanceEnMilles(double distance) {
   const DegresMinutesVisee a = DecoupeALaMinute(distance);
-  return {TexteEntierAligne(a.degres, 2) + "°   x 60\u00A0:",
+  return {TexteEntierAligne(a.degres, 2) + "°   × 60\u00A0:",
           TexteEntierAligne(60 * a.degres, 4) + " milles",
           TexteMinutesRoute(a.minutes),
           TexteEntierAligne(a.minutes, 4) + " milles",

@@ -45,7 +45,7 @@ std::string TexteDifferenceLatitudeRoute(double degres);
 std::string TexteAltitudeRoute(double degres);
 // The distance in miles (cells 209 to 213) from the distance in degrees.
 struct TextesMilles {
-  std::string degres;         // 209: "36°   x 60 :"
+  std::string degres;         // 209: "36°   × 60 :"
   std::string degresMilles;   // 210: "2160 milles"
   std::string minutes;        // 211: "37'"
   std::string minutesMilles;  // 212: "    37 milles"

@@ -20,7 +20,7 @@ std::optional<plateforme::ErreurFichier> VideFichierTemp() {
 
 std::optional<plateforme::ErreurFichier> VideFichierTempASignaler() {
   auto erreur = VideFichierTemp();
-  if (erreur && !ListeEditeurCorrectionsTT().modifiable) return std::nullopt;
+  if (erreur && !ListeEditeurCorrectionsTT().Modifiable()) return std::nullopt;
   // A scratch file that its owner protected is left so, and not said at every start: the list
   // is written whole through a temporary file of its own, so its changes do not need this one.
   // Anything else that stops it (a FIFO in its place) is said while the list can be changed.

@@ -22,7 +22,7 @@ inline constexpr const char* kFichierEtoiles = "\\Images et fichiers Pack 1\\Eto
 std::optional<plateforme::ErreurFichier> VideFichierTemp();
 // The same, with the error only when the user must hear of it: the scratch file serves the
 // changes to the leap-second list, so its failure is not said while the list cannot be changed
-// (ListeEditeurTT::modifiable; the editor says why when it opens), nor when the file itself is
+// (ListeEditeurTT::Modifiable; the editor says why when it opens), nor when the file itself is
 // protected by its owner (a choice the box would repeat at every start).
 std::optional<plateforme::ErreurFichier> VideFichierTempASignaler();
 

@@ -11,7 +11,36 @@ namespace textes {
 
 namespace {
 const std::string kCRLF = "\r\n";
+
+// What the user can do about a list the program cannot change, for the cause the text names.
+std::string CeQuePeutFaireLUtilisateur(const ListeEditeurTT& liste) {
+  switch (liste.obstacle) {
+    case ObstacleListeTT::Endommagee:
+      // The installed list serves unless it is the damaged one itself.
+      if (liste.chemin == liste.installe)
+        return "Réinstallez le programme pour retrouver ce fichier, ou remplacez-le par une "
+               "copie complète.";
+      return "Remplacez-le par le fichier installé avec le programme, " +
+             plateforme::Guillemets(liste.installe.string()) + ", ou par une copie complète.";
+    case ObstacleListeTT::InstallationEnLectureSeule:
+      return "Demandez à la personne qui a installé le programme de remplacer ce fichier par "
+             "une liste à jour.";
+    case ObstacleListeTT::SansDossierPersonnel:
+      return "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie "
+             "de la liste, que vous pourriez mettre à jour.";
+    case ObstacleListeTT::EcritureRefusee:
+      return "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre "
+             "au programme de le modifier.";
+    case ObstacleListeTT::Illisible:
+      return "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre "
+             "au programme de le lire.";
+    case ObstacleListeTT::Aucun:
+      break;
+  }
+  return {};
 }
+
+}  // namespace
 
 std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere,
                                            const ListeEditeurTT& liste) {
@@ -31,12 +60,12 @@ std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dat
          "     Pour une précision optimale du logiciel, veuillez remettre à jour le fichier où "
          "sont stockées les données concernant les secondes intercalaires." +
          sep +
-         (liste.modifiable
+         (liste.Modifiable()
               ? "     Cette mise à jour peut être faite en cliquant sur «\u00A0Secondes "
                 "intercalaires\u00A0» dans le menu principal."
               : "     Ce fichier, " + plateforme::Guillemets(liste.chemin.string()) +
                     ", ne peut pas être modifié par le programme\u00A0: " + liste.pourquoi +
-                    ". Faites-le remplacer par un fichier intact et à jour.");
+                    ". " + CeQuePeutFaireLUtilisateur(liste));
 }
 
 namespace {
@@ -88,7 +117,7 @@ std::string NoticeModeEmploi(const std::string& dossierProgramme) {
              "    Cette section du logiciel est destinée à l'impression d'un mode d'emploi des "
              "éphémérides à relier avec la partie permanente.") +
          sep +
-         "    Il ne s'agit donc pas du mode d'emploi du programme auquel on accède en cliquant "
+         "    Il ne s'agit donc pas du mode d'emploi du programme auquel on accède en appuyant "
          "sur la touche F1." +
          sep +
          "    Le document qui sera imprimé est un fichier Rich Text Format (.rtf) appelé Mode "
@@ -143,7 +172,7 @@ std::string FichierEtoilesAbsent(const std::string& chemin) {
 std::string FichierSecondesAbsent(const std::string& chemin, const ListeEditeurTT& liste) {
   return "     Le fichier des secondes intercalaires est introuvable\u00A0:\r\n\n     " + chemin +
          "\r\n\n     Le programme continue avec les observations fournies avec lui. " +
-         (liste.modifiable
+         (liste.Modifiable()
               ? std::string("Vous pouvez saisir les observations en cliquant sur «\u00A0Secondes "
                             "intercalaires\u00A0» dans le menu principal.")
               : "Ce fichier ne peut pas être créé par le programme\u00A0: " + liste.pourquoi +

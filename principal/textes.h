@@ -13,8 +13,8 @@ namespace textes {
 // "ATTENTION MISE À JOUR RECOMMANDÉE !": the update warning of the leap-second file. Without a
 // date (the file holds no observation) the third paragraph says so instead of naming a day.
 // The last paragraph sends the user to the editor only when `liste` (the same reading) can be
-// changed; otherwise it names the file, says why the program cannot change it, and asks to have
-// it replaced.
+// changed; otherwise it names the file, says why the program cannot change it, and what the
+// user can do for that cause (ListeEditeurTT::obstacle).
 std::string AvertissementMiseAJourSecondes(const std::optional<std::string>& dateDerniere,
                                            const ListeEditeurTT& liste);
 inline const char* kTitreMiseAJourSecondes = "ATTENTION MISE À JOUR RECOMMANDÉE\u00A0!";

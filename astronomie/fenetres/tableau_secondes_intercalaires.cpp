@@ -73,9 +73,9 @@ void TableauSecondesIntercalaires::Activation() {
   const int n = List1->count();
   if (n > 0) List1->setCurrentRow(n - 1);
   // Nothing is offered that the file would refuse.
-  Command1->setEnabled(liste.modifiable);
-  Command2->setEnabled(liste.modifiable && n > 0);
-  Command3->setEnabled(liste.modifiable && n > 0);
+  Command1->setEnabled(liste.Modifiable());
+  Command2->setEnabled(liste.Modifiable() && n > 0);
+  Command3->setEnabled(liste.Modifiable() && n > 0);
   // A list that is not the whole file, or that cannot be changed, is said when the window opens,
   // not shown without a word; and again only when what there is to say changes.
   const std::string avis = liste.avis ? liste.avis->message : std::string();

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 #include "astronomie/calendrier.h"
 #include "astronomie/fenetres/habillage.h"
@@ -33,8 +34,19 @@ const std::vector<std::string>& NomsBoutons() {
   return noms;
 }
 
-// The year typed: the number at the start of the text, its integer part toward zero.
-double AnneeTapee(const QString& texte) { return rt::Fix(rt::Val(texte.toStdString())); }
+// The years the calendar takes, those of the almanac: both members refuse any other on OK.
+constexpr int kPremiereAnnee = 1900;
+constexpr int kDerniereAnnee = 2100;
+
+// The year the box holds when it is one the calendar takes: a whole number from 1900 to 2100
+// (blanks among its digits skipped, as Val skips them). None for an empty box, a sign alone, a
+// fraction, or a year out of that range.
+std::optional<int16_t> AnneeDeLaCase(const QString& texte) {
+  if (texte.contains(u',') || texte.contains(u'.')) return std::nullopt;
+  const double y = rt::Val(texte.toStdString());
+  if (y < kPremiereAnnee || y > kDerniereAnnee) return std::nullopt;
+  return static_cast<int16_t>(y);
+}
 
 // The year as the box writes it: astronomical year 0 is 1 BC, written -1.
 QString AnneeEcrite(int16_t annee) { return QString::number(annee >= 1 ? annee : annee - 1); }
@@ -59,8 +71,7 @@ std::vector<plateforme::Controle> CalendrierMensuel::RangeesMois() {
        .police = {.taille = 9.75, .gras = true},
        .bulle = "Saisissez ici l'année du calcul",
        .alignement = Alignement::Centre,
-       // Years before 0 are typed with a minus sign; the box's own checks give the range.
-       .nombre = ChampNombre{.consigne = "Une année de 1900 à 2100", .negatif = true}},
+        .nombre = ChampNombre{.consigne = "Une année de 1900 à 2100"}},
       {.genre = G::Liste,
        .nom = "Combo1",
        .place = {3720, 240, 1575, 360},
@@ -134,7 +145,13 @@ CalendrierMensuel::CalendrierMensuel(const plateforme::Formulaire& formulaire, D
   }
   connect(Combo1, &QComboBox::currentIndexChanged, this, &CalendrierMensuel::MoisChoisi);
   connect(Text2, &QLineEdit::textChanged, this, &CalendrierMensuel::AnneeModifiee);
-  connect(Command2, &QPushButton::clicked, this, [this] { Valide(); });
+  // OK never takes the date shown for a year the box refuses.
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    if (AnneeDeLaCase(Text2->text()))
+      Valide();
+    else
+      RefuseAnnee();
+  });
   connect(Command3, &QPushButton::clicked, this, &CalendrierMensuel::Annule);
   Text2->installEventFilter(this);
   Command3->installEventFilter(this);
@@ -253,14 +270,17 @@ void CalendrierMensuel::MoisChoisi(int index) {
 
 void CalendrierMensuel::AnneeModifiee(const QString& texte) {
   if (d_.PremiereActivation == VRAI) return;
-  double y = AnneeTapee(texte);
-  if (std::fabs(y) > 2100) {
-    MessageAnneeHorsLimites(this);
-    MontreAnnee();
-  } else {
-    // A typed -1 is the astronomical year 0.
-    d_.Annee = static_cast<int16_t>(y >= 0 ? y : y + 1);
+  const std::optional<int16_t> annee = AnneeDeLaCase(texte);
+  if (!annee) {
+    // The date shown stays until the box holds a year (2, 20, 200 on the way to 2009). Past 2100
+    // no digit more can bring it back: said at once, and the year in force back in the box.
+    if (rt::Val(texte.toStdString()) > kDerniereAnnee) {
+      MessageAnneeHorsLimites(this);
+      MontreAnnee();
+    }
+    return;
   }
+  d_.Annee = *annee;
   CalculeJourJulien(d_);
   d_.JourJulienAffiche = d_.JourJulien;
   CalculeDateCalendrier(d_);  // 29 February of a common year becomes 1 March
@@ -268,14 +288,13 @@ void CalendrierMensuel::AnneeModifiee(const QString& texte) {
   MoisChoisi(Combo1->currentIndex());
 }
 
-// The year box is left: a year outside 1900 to 2100 is reported and the focus goes back to the
-// box; the year stays in the box and in the grid.
+// The year box is left: a box that holds no year from 1900 to 2100 is reported and the focus
+// goes back to it; its text stays, and the grid on the date it showed.
 void CalendrierMensuel::QuitteAnnee() {
   d_.AnneeValidee = VRAI;  // about to lose the focus
   if (fermeture_ == VRAI) return;
   d_.AnneeValidee = FAUX;
-  const double y = AnneeTapee(Text2->text());
-  if (std::fabs(2000 - y) <= 100) return;
+  if (AnneeDeLaCase(Text2->text())) return;
   MessageAnneeHorsLimites(this);
   Text2->setFocus(Qt::OtherFocusReason);
 }

@@ -8,11 +8,12 @@
 // - a day click selects that day (bold) and shows its date text; the month list moves to the
 //   month shown; a day beyond the end of a new month carries into the next one (31 January,
 //   then February: 3 March); October 1582 goes from the 4th to the 15th;
-// - the year box takes a number only (a letter is not taken and the box says what it takes) and
-//   is read keystroke by keystroke (the leading number, its fraction dropped;
-//   -1 and 0 are both year 0, written -1); a year beyond ±2100 brings MessageAnneeHorsLimites and
-//   the year in force back, wholly selected; leaving the box with a year outside 1900 to 2100
-//   brings the message and the focus back to the box;
+// - the year box takes the almanac's years, whole numbers from 1900 to 2100 (a letter or a minus
+//   sign is not taken and the box says what it takes); read keystroke by keystroke, it moves the
+//   calendar only when it holds such a year, and leaves the date shown as it was otherwise
+//   (empty, a sign alone, a fraction, 2, 20 and 200 on the way to 2009); a number beyond 2100
+//   brings MessageAnneeHorsLimites and the year in force back, wholly selected; leaving the box,
+//   or OK, while it holds no such year brings the message and the focus back to the box;
 // - "&Annuler" (and Escape, the close box) moves the focus to OK first, so that the year box's
 //   leaving check runs; a mouse press on "&Annuler" straight from the year box closes the window
 //   without that check.
@@ -70,7 +71,7 @@ class CalendrierMensuel : public plateforme::Dialogue {
   // OK refused: the message, the focus back in the year box, its text selected; the window stays.
   void RefuseAnnee();
 
-  // What OK does (Command2).
+  // What OK does (Command2) when the year box holds a year the calendar takes.
   virtual void Valide() = 0;
 
   bool eventFilter(QObject* objet, QEvent* evenement) override;

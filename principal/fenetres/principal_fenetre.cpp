@@ -434,7 +434,7 @@ void Principal::CommandeQuotidiennes() {
 void Principal::CommandePageDeGarde(bool annuelle) {
   d_.ContexteAideCourant = annuelle ? 100 : 101;
   const auto question = MessageProgramme(
-      "    Voulez-vous imprimer une page de garde\u00A0?", QStringLiteral("Impression de la page de garde."),
+      "    Voulez-vous imprimer une page de garde\u00A0?", QStringLiteral("Impression de la page de garde"),
       plateforme::Boutons::OKAnnuler, plateforme::Icone::Question, d_.ContexteAideCourant);
   if (plateforme::BoiteMessage(question, this) != plateforme::Reponse::OK) return;
   if (annuelle && !ChoixAnnée::Demande(d_, this)) return;
@@ -472,7 +472,7 @@ void Principal::CommandeSecondesIntercalaires() {
   // Elsewhere the editor opens at once: it shows the list, which tells how recent it is, and
   // says why it cannot be changed and what to do; a box that only said "up to date" would end
   // the command without showing either.
-  if (d_.CorrectionsTTAJour == VRAI && ListeEditeurCorrectionsTT().modifiable) {
+  if (d_.CorrectionsTTAJour == VRAI && ListeEditeurCorrectionsTT().Modifiable()) {
     const auto question = MessageProgramme(
         textes::QuestionSecondesAJour(), QString::fromUtf8(textes::kTitreSecondesAJour),
         plateforme::Boutons::OuiNon, plateforme::Icone::Question, 2000);

@@ -59,8 +59,8 @@ void CalendrierPerpetuelExercice::Activation() {
 }
 
 void CalendrierPerpetuelExercice::Valide() {
-  // The exercises' almanac runs from 1900 to 2100: a year typed outside is refused here too,
-  // not only when the year box is left.
+  // The exercises' almanac runs from 1900 to 2100: the calendar refuses a year typed outside,
+  // and this the date it opened on, when the exercise was dated outside.
   d_.JourJulien = d_.JourJulienAffiche;
   CalculeDateCalendrier(d_);
   if (d_.Annee < 1900 || d_.Annee > 2100) {

@@ -159,8 +159,8 @@ TEST_F(Calendrier, GrillesDesMois) {
       {2012, 2, 2, Joins({Suite(30, 31), Suite(1, 29), Suite(1, 11)}), "février 2012"},
   };
   for (const Cas& k : cas) {
-    Ouvre({2010, 6, 15, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
-      c.Text2->setText(QString::number(k.annee));
+    // Opened in the year (1582 is no year the box takes), then the month chosen.
+    Ouvre({k.annee, 6, 15, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
       c.Combo1->setCurrentIndex(k.mois - 1);
       EXPECT_EQ(c.PremierJourGrille(), k.premier) << k.commentaire;
       EXPECT_EQ(Legendes(c), k.legendes) << k.commentaire;
@@ -175,8 +175,8 @@ TEST_F(Calendrier, GrillesDesMois) {
 }
 
 TEST_F(Calendrier, Octobre1582) {
-  Ouvre({2010, 6, 15, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
-    c.Text2->setText("1582");
+  // Opened on a clock of 1582 (no year the box takes).
+  Ouvre({1582, 6, 15, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
     // From the 15th of another month, October starts again on the 1st.
     c.Combo1->setCurrentIndex(9);
     EXPECT_EQ(c.Label3->text().toStdString().find(" 1er octobre 1582") != std::string::npos, true)
@@ -195,13 +195,17 @@ TEST_F(Calendrier, Octobre1582) {
 
 TEST_F(Calendrier, AnneeFrappeeTouchePartouche) {
   Ouvre({2010, 3, 10, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
-    // Each partial year redraws the grid; 2101 exceeds the limit: the message, and the year in
-    // force before that keystroke comes back.
+    // A partial year is no year: the date shown stays; 2101 exceeds the limit: the message, and
+    // the year in force comes back.
     scenario.RepondOK();
-    for (const char* t : {"2", "21", "210", "2101"}) c.Text2->setText(t);
-    EXPECT_EQ(c.Text2->text(), "210");
-    EXPECT_EQ(d.Annee, 210);
-    EXPECT_TRUE(c.Label3->text().endsWith("10 mars 210")) << c.Label3->text().toStdString();
+    for (const char* t : {"2", "21", "210"}) {
+      c.Text2->setText(t);
+      EXPECT_EQ(c.Label3->text(), "Mercredi 10 mars 2010") << t;
+    }
+    c.Text2->setText("2101");
+    EXPECT_EQ(c.Text2->text(), "2010");
+    EXPECT_EQ(d.Annee, 2010);
+    EXPECT_EQ(c.Label3->text(), "Mercredi 10 mars 2010");
     c.Text2->setText("2009");
     EXPECT_EQ(c.Label3->text(), "Mardi 10 mars 2009");
     // 29 February of a common year becomes 1 March.
@@ -226,8 +230,8 @@ TEST_F(Calendrier, AnneeFrappeeTouchePartouche) {
 TEST_F(Calendrier, AnneeHorsLimitesSignaleeEnQuittantLaCase) {
   Ouvre({2010, 3, 10, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
     c.Text2->setText("1850");
-    EXPECT_EQ(scenario.Demandes().size(), 1u) << "1850 is within ±2100: no message yet";
-    EXPECT_TRUE(c.Label3->text().endsWith("10 mars 1850"));
+    EXPECT_EQ(scenario.Demandes().size(), 1u) << "below 1900: no message while typing";
+    EXPECT_EQ(c.Label3->text(), "Mercredi 10 mars 2010") << "no year the box takes: the date stays";
     scenario.RepondOK();
     QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(c.Text2, &sortie);
@@ -267,7 +271,8 @@ TEST_F(Calendrier, DureeDuCalcul) {
 
 TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {
   // The first and the last day of the run must lie from 1 January 1900 to 31 December 2100;
-  // otherwise the message, and the calendar stays open.
+  // otherwise the message, and the calendar stays open. A year out of 1900 to 2100 in the box is
+  // refused first, as a year.
   struct Cas {
     int annee, mois, jour, jours;
     bool accepte;
@@ -307,10 +312,13 @@ TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {
     if (!k.accepte) {
       ASSERT_EQ(local.Demandes().size(), anneeDansLesLimites ? 2u : 3u) << k.annee;
       EXPECT_EQ(local.Demandes()[1].message.titre, "FORMAT DE DATE INVALIDE\u00A0!");
-      // The range of the run is named, not that of the year.
+      // The range of the run is named for a year in range, that of the year otherwise.
       EXPECT_EQ(local.Demandes()[1].message.texte,
-                "     La première page doit tomber le 1er janvier 1900 ou après, et la dernière "
-                "page le 31 décembre 2100 ou avant.");
+                anneeDansLesLimites
+                    ? "     La première page doit tomber le 1er janvier 1900 ou après, et la "
+                      "dernière page le 31 décembre 2100 ou avant."
+                    : "     L'année doit être comprise entre 1900 et 2100.")
+          << k.annee;
     } else {
       EXPECT_EQ(d.JourDebutCalcul, JourJulienDe(k.annee, k.mois, k.jour));
     }

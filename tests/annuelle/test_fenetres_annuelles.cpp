@@ -185,7 +185,7 @@ TEST_F(AvecImprimante, GreenwichChargementActivationEtPages) {
   EXPECT_EQ(d.MoisEcranPassages, 1);
   EXPECT_FALSE(w.Command2->isEnabled());  // no printer configured
   EXPECT_EQ(w.Command4->toolTip(), "Page suivante");
-  EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 0)], "Vendredi 1");
+  EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 0)], "Vendredi 1er");
 
   const int apresCalcul = evaluations;
   w.Activation();  // later activations only set the tooltips

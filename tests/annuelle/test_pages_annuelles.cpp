@@ -27,7 +27,7 @@ class PagePassages : public BlocNeuf {
     // Cells as the computation leaves them, for July and February.
     for (int j = 1; j <= 31; ++j) {
       d.CellulesTexte[CellulePassage(7, j, 0)] =
-          (j < 10 ? "Jeudi    " : "Jeudi   ") + std::to_string(j);
+          "Jeudi    " + (j == 1 ? std::string("1er") : std::to_string(j));
       for (int k = 1; k <= 8; ++k)
         d.CellulesTexte[CellulePassage(7, j, k)] = TextePassage(k, j, 9);
     }
@@ -77,11 +77,28 @@ TEST_F(PagePassages, EcranJuillet) {
     EXPECT_EQ(t->y1, p.y) << p.texte;
     EXPECT_EQ(t->police.nom, "MS Sans Serif") << p.texte;
   }
-  // Day numbers apart from the names, in bold; a day below 10 has a blank before its digit.
-  const Trace* jour = s.Texte(" 1");
-  ASSERT_NE(jour, nullptr);
-  EXPECT_EQ(jour->x1, 1100);
-  EXPECT_TRUE(jour->police.gras);
+  // Day numbers apart from the names, in bold, at both ends of the row; a day below 10 has a
+  // blank before its digit, so that the units line up; the first is « 1er », inside its column
+  // (the rules at 1460 and 11830).
+  auto Textes = [&](const char* texte) {
+    std::vector<const Trace*> vus;
+    for (const Trace& t : s.traces)
+      if (t.genre == Trace::Genre::Texte && t.texte == QString::fromUtf8(texte)) vus.push_back(&t);
+    return vus;
+  };
+  EXPECT_EQ(Textes("Jeudi").size(), 62u);
+  for (const char* texte : {"Jeudi", " 1er", " 5", "14"}) {
+    const std::vector<const Trace*> vus = Textes(texte);
+    ASSERT_GE(vus.size(), 2u) << texte;
+    const double x = std::string(texte) == "Jeudi" ? 100 : 1100;
+    EXPECT_EQ(vus[0]->x1, x) << texte;
+    EXPECT_EQ(vus[1]->x1, x + 10400) << texte;
+    EXPECT_TRUE(vus[0]->police.gras) << texte;
+  }
+  const std::vector<const Trace*> premier = Textes(" 1er");
+  ASSERT_EQ(premier.size(), 2u);
+  EXPECT_LT(premier[0]->x1 + premier[0]->x2, 1460);
+  EXPECT_LT(premier[1]->x1 + premier[1]->x2, 11830);
   const Trace* unite = s.Texte("s");
   ASSERT_NE(unite, nullptr);
   EXPECT_EQ(unite->police.nom, "Arial");

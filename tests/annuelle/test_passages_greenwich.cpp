@@ -203,7 +203,7 @@ TEST_F(AnneeReguliere, CellulesJoursEtPassagesManquants) {
   EXPECT_EQ(progression, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(d.CellulesTexte[0], "");
   EXPECT_EQ(d.CellulesTexte[4000], "");
-  EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 0)], "Dimanche 1");
+  EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 0)], "Dimanche 1er");
   EXPECT_EQ(d.CellulesTexte[CellulePassage(2, 29, 0)], "Mercredi 29");
   EXPECT_EQ(d.CellulesTexte[CellulePassage(2, 30, 0)], "");
   EXPECT_EQ(d.CellulesTexte[CellulePassage(4, 31, 0)], "");
@@ -252,7 +252,7 @@ TEST_F(AnneeReguliere, UnePlaneteSansPassageNeLaissePasDeTexteFaux) {
   };
   CalculePassagesGreenwich(d, c);
   EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 5)], "23   59   00");
-  EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 0)], "Vendredi 1");
+  EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 1, 0)], "Vendredi 1er");
   EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 2, 5)], PassageAbsent);
   EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 2, 8)], PassageAbsent);
   EXPECT_EQ(d.CellulesTexte[CellulePassage(1, 3, 5)], "00   01   00");

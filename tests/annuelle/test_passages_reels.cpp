@@ -168,7 +168,7 @@ TEST_F(AnneePassages, LuneSaVariationEtSesJoursSansPassage) {
 
 TEST_F(AnneePassages, JoursDeLAnnee) {
   const Définitions& d = *bloc_;
-  EXPECT_EQ(d.CellulesTexte[CellulePassage(7, 1, 0)], "Jeudi    1");
+  EXPECT_EQ(d.CellulesTexte[CellulePassage(7, 1, 0)], "Jeudi    1er");
   EXPECT_EQ(d.CellulesTexte[CellulePassage(7, 31, 0)], "Samedi   31");
   EXPECT_EQ(d.CellulesTexte[CellulePassage(2, 28, 0)], "Dimanche 28");
   EXPECT_EQ(d.CellulesTexte[CellulePassage(2, 29, 0)], "");  // 2010 is a common year

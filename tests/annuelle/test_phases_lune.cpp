@@ -114,7 +114,7 @@ TEST_F(InscriptionPhase, DerniereDemiMinuteDuJourEtDuMois) {
   SetUp();
   Instant(2010, 3, 31, 23, 59, 40);
   ASSERT_TRUE(InscritPhase(d, GenrePhase::DernierQuartier));
-  EXPECT_EQ(d.CellulesTexte[6 * 4 + 1], "D.Q. Jeudi    1");
+  EXPECT_EQ(d.CellulesTexte[6 * 4 + 1], "D.Q. Jeudi    1er");
   EXPECT_EQ(d.CellulesTexte[6 * 4 + 1 + 72], "00 h 00 min");
   EXPECT_EQ(d.CellulesTexte[6 * 3 + 3], "");
   EXPECT_EQ(d.CellulesTexte[6 * 3 + 3 + 72], "");
@@ -157,7 +157,8 @@ std::vector<PhaseLue> LitPhases(Définitions& d, int annee, std::array<int, 13>&
       EXPECT_NE(h_, std::string::npos) << temps;
       if (h_ == std::string::npos) continue;
       EXPECT_EQ(temps.substr(temps.size() - 4), " min") << temps;
-      const int jour = std::stoi(libelle.substr(libelle.size() - 2));
+      // The day after the last blank: "7", "15", "1er".
+      const int jour = std::stoi(libelle.substr(libelle.find_last_of(' ') + 1));
       const int h = std::stoi(temps.substr(0, h_)), mn = std::stoi(temps.substr(h_ + 3));
       double jd1, jd2;
       eraCal2jd(annee, m, jour, &jd1, &jd2);

@@ -193,17 +193,17 @@ TEST_F(Calendrier, TextesDeDateEtHeure) {
   const Cas cas[] = {
       {2009, 1, 5, 9, 5, 7, "Lundi 5 janvier 2009", "lundi 5 janvier 2009", "Lundi    5",
        "09 h 05 min 07 s U.T.C."},
-      {2000, 1, 1, 18, 0, 0, "Samedi 1er janvier 2000", "samedi 1er janvier 2000", "Samedi   1",
+      {2000, 1, 1, 18, 0, 0, "Samedi 1er janvier 2000", "samedi 1er janvier 2000", "Samedi   1er",
        "18 h 00 min 00 s U.T.C."},
       {2008, 12, 31, 23, 59, 59.7, "Jeudi 1er janvier 2009", "jeudi 1er janvier 2009",
-       "Jeudi    1", "00 h 00 min 00 s U.T.C."},
+       "Jeudi    1er", "00 h 00 min 00 s U.T.C."},
       // The day changes at 0 h, not at noon.
       {2010, 7, 14, 23, 30, 0, "Mercredi 14 juillet 2010", "mercredi 14 juillet 2010",
        "Mercredi 14", "23 h 30 min 00 s U.T.C."},
       {2010, 8, 15, 0, 0, 0, "Dimanche 15 août 2010", "dimanche 15 août 2010", "Dimanche 15",
        "00 h 00 min 00 s U.T.C."},
       {2026, 12, 1, 12, 0, 0, "Mardi 1er décembre 2026", "mardi 1er décembre 2026",
-       "Mardi    1", "12 h 00 min 00 s U.T.C."},
+       "Mardi    1er", "12 h 00 min 00 s U.T.C."},
       {2026, 12, 4, 12, 0, 0, "Vendredi 4 décembre 2026", "vendredi 4 décembre 2026",
        "Vendredi 4", "12 h 00 min 00 s U.T.C."},
   };

@@ -214,7 +214,7 @@ TEST_F(CorrectionsTTEndommagees, UneListeCoupeeDansUnEnregistrementEstEndommagee
     EXPECT_EQ(lu->lecture->premierEndommage, c.premierEndommage) << c.quoi;
     EXPECT_EQ(lu->lecture->observations.size(), c.observations) << c.quoi;
     const bool endommage = c.premierEndommage != 0;
-    EXPECT_EQ(ListeEditeurCorrectionsTT().modifiable, !endommage) << c.quoi;
+    EXPECT_EQ(ListeEditeurCorrectionsTT().Modifiable(), !endommage) << c.quoi;
     if (!endommage) continue;
     const std::string message = MessageCorrectionsTTEndommage(lu->chemin, *lu->lecture, "");
     EXPECT_NE(message.find("enregistrement n° " + std::to_string(c.premierEndommage) + " "),

@@ -62,7 +62,8 @@ TEST_F(FeuilleEtoile, ViergeEtRemplieALEcran) {
   d.ModeSolution = FAUX;
   const std::vector<Trace> vierge = Ecran(FeuilleEtoileVierge);
   const std::vector<Trace> remplie = Ecran(FeuilleEtoileRemplie);
-  AttendTitreEcran(vierge, TitreFeuilleEtoileVierge, 2782);
+  // One title for both, the body in capitals as on the other bodies' sheets.
+  AttendTitreEcran(vierge, TitreFeuilleEtoile, 2782);
   AttendTitreEcran(remplie, TitreFeuilleEtoile, 2782);
 
   struct Cas {
@@ -238,7 +239,7 @@ TEST_F(FeuilleEtoile, Imprimees) {
       EXPECT_TRUE(titre->police.gras);
       EXPECT_EQ(titre->y1, 0);
       EXPECT_NEAR(titre->x1 + titre->x2 / c.echelle / 2, LargeurFeuilleEtoile / 2, 1);
-      EXPECT_EQ(traces_page::Texte(page, TitreFeuilleEtoileVierge), nullptr);
+      EXPECT_EQ(titre->texte, QStringLiteral("DROITE DE HAUTEUR\u00A0: ÉTOILE. CALCULS PRÉLIMINAIRES."));
       EXPECT_NE(TexteA(page, "Date\u00A0:", 0, Y(0)), nullptr);
       EXPECT_NE(TexteA(page, "s2", 2500, Y(0)), nullptr);
       EXPECT_NE(TexteA(page, "Heure\u00A0:", 6600, Y(0)), nullptr);

@@ -242,7 +242,7 @@ TEST_F(FeuillesRoute, Page2) {
   EXPECT_EQ(TextesA(t, 10000, Y2(38)), (std::vector<QString>{"c303", "c304"}));
   const auto boites = DeGenre(t, Trace::Genre::Boite);
   EXPECT_EQ(boites.size(), 30u);
-  // Round the degrees and the minutes alone, short of the "x 60 :" after them.
+  // Round the degrees and the minutes alone, short of the "× 60 :" after them.
   EXPECT_NE(Boite(t, 657, Y2(70) - 33, 1018, Y2(70) + 223), nullptr);
   EXPECT_NE(Boite(t, 657, Y2(72) - 33, 1018, Y2(72) + 223), nullptr);
   EXPECT_EQ(BasDesBoites(t), 16623);
@@ -278,7 +278,7 @@ TEST_F(FeuillesRoute, Page2) {
   for (double rang : {65, 67, 69, 71}) EXPECT_EQ(TextesA(t, 10000, Y2(rang)), std::vector<QString>{"           °"});
   EXPECT_EQ(TextesA(t, 10000, Y2(38)), std::vector<QString>{"           °"});
   EXPECT_TRUE(TextesA(t, 2800, Y2(20)).empty());
-  EXPECT_EQ(TextesA(t, 700, Y2(70)), std::vector<QString>{"    °   x 60\u00A0:"});
+  EXPECT_EQ(TextesA(t, 700, Y2(70)), std::vector<QString>{"    °   × 60\u00A0:"});
 }
 
 // The frames on A4 (11907 x 17010 twips): page 1 at 1.125 from (115.875, 2844.5625) without

@@ -97,13 +97,13 @@ TEST(RouteTextes, Formats) {
     EXPECT_EQ(TexteAltitudeRoute(hauteur), attendu) << hauteur;
 
   const TextesMilles m = TextesDistanceEnMilles(36.0 + 37.0 / 60);
-  EXPECT_EQ(m.degres, "36°   x 60\u00A0:");
+  EXPECT_EQ(m.degres, "36°   × 60\u00A0:");
   EXPECT_EQ(m.degresMilles, "2160 milles");
   EXPECT_EQ(m.minutes, "37'");
   EXPECT_EQ(m.minutesMilles, "    37 milles");
   EXPECT_EQ(m.milles, "2197 milles");
   const TextesMilles zero = TextesDistanceEnMilles(0.0);
-  EXPECT_EQ(zero.degres, "  0°   x 60\u00A0:");
+  EXPECT_EQ(zero.degres, "  0°   × 60\u00A0:");
   EXPECT_EQ(zero.degresMilles, Blancs(6) + "0 milles");
   EXPECT_EQ(zero.minutes, "00'");
   EXPECT_EQ(zero.milles, Blancs(6) + "0 milles");
@@ -121,7 +121,7 @@ TEST_F(Route, EnonceEtCanevasVierge) {
   const std::pair<int, std::string> enonce[] = {
       {3, "  45° 00' N"}, {4, "  10° 00' W"}, {5, "  40° 00' N"}, {6, "  60° 00' W"},
       {7, angle}, {8, angle}, {10, angle}, {13, angle}, {108, angle},
-      {207, altitude}, {208, altitude}, {209, "    °   x 60\u00A0:"}, {210, milles},
+      {207, altitude}, {208, altitude}, {209, "    °   × 60\u00A0:"}, {210, milles},
       {211, "    '"}, {212, milles}, {213, milles},
       {303, Blancs(11) + "°"}, {304, Blancs(11) + "°"},
   };
@@ -158,7 +158,7 @@ TEST_F(Route, ExempleOrdinaire) {
       {7, "  60° 00'"}, {8, "  10° 00'"}, {9, "  50° 00'"}, {10, "  50° 00'"},
       {11, "  45° 00' N"}, {12, "  40° 00' N"}, {13, "    5° 00'"}, {108, "  50° 00'"},
       {207, "53° 23'"}, {208, "36° 37'"},
-      {209, "36°   x 60\u00A0:"}, {210, "2160 milles"}, {211, "37'"}, {212, "    37 milles"},
+      {209, "36°   × 60\u00A0:"}, {210, "2160 milles"}, {211, "37'"}, {212, "    37 milles"},
       {213, "2197 milles"},
       {300, " -0,45"}, {301, "+0,59"}, {302, "+0,14"}, {303, "  79,5°"}, {304, "280,5°"},
   };

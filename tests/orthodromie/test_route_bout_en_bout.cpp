@@ -168,7 +168,7 @@ TEST_F(RouteBoutEnBout, CanevasVierge) {
     EXPECT_TRUE(ContientSansBlancs(textes[0], QString::fromUtf8(t))) << t;
   for (const char* t : {TitreDistanceEtCap, "CALCUL DE he - TABLES DE DIEUMEGARD.",
                         "CALCUL DE LA ROUTE - TABLES DE BATAILLE.", "89° 60'",
-                        "Route = 180° - Z\u00A0:", "x 60\u00A0:", "milles"})
+                        "Route = 180° - Z\u00A0:", "× 60\u00A0:", "milles"})
     EXPECT_TRUE(ContientSansBlancs(textes[1], QString::fromUtf8(t))) << t;
 }
 

@@ -326,7 +326,7 @@ TEST(Aide, ToucheF1DansUneBoiteOuvreSonContexte) {
   const Cas cas[] = {
       {"VOTRE PROGRAMME EST À JOUR\u00A0!", plateforme::Boutons::OuiNon, 2000, true,
        "secondes_mise_a_jour.html"},
-      {"Impression de la page de garde.", plateforme::Boutons::OKAnnuler, 100, true,
+      {"Impression de la page de garde", plateforme::Boutons::OKAnnuler, 100, true,
        "garde_annuelle.html"},
       {"IMPRESSION EN COURS", plateforme::Boutons::OK, 1000, false, "erreur_imprimante.html"},
   };

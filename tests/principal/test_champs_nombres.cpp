@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -191,18 +192,20 @@ TEST_F(ChampsNombres, RetourAvecUneMargeVide) {
 
 namespace {
 
-// Each case is typed over "2009". Out of 1900 to 2100 on leaving, the calendar's own message
-// box refuses it and the focus stays: a sign or an emptied box reads as a year out of range.
+// Each case is typed over "2009". A box left without a whole year from 1900 to 2100 is refused
+// by the calendar's own message box and the focus stays; the year in force is the last whole
+// year the box held.
 const std::vector<Cas> kAnnees = {
     {"letters", "abc", "abc", "2009", false, 2009},
     {"a letter among digits", "19a85", "a", "1985", false, 1985},
     {"an exponent is a letter", "19e85", "e", "1985", false, 1985},
-    {"the comma, as before: the fraction dropped", "1985,7", "", "1985,7", false, 1985},
-    {"the point, as before", "1985.7", "", "1985.7", false, 1985},
-    {"one decimal sign only", "1985.7,", ",", "1985.7", false, 1985},
-    {"a year before 0 is typed with its sign", "-5", "", "-5", true, -4, 1},
-    {"emptied", "\b", "", "", true, 0, 1},
-    {"a sign alone", "-", "", "-", true, 0, 1},
+    {"the comma: no whole year", "1985,7", "", "1985,7", true, 1985, 1},
+    {"the point: no whole year", "1985.7", "", "1985.7", true, 1985, 1},
+    {"one decimal sign only", "1985.7,", ",", "1985.7", true, 1985, 1},
+    {"no minus sign: no year before 1900", "-5", "-", "5", true, 2009, 1},
+    {"a year before 1900", "1850", "", "1850", true, 2009, 1},
+    {"emptied", "\b", "", "", true, 2009, 1},
+    {"a sign alone", "+", "", "+", true, 2009, 1},
 };
 
 }  // namespace
@@ -231,5 +234,51 @@ TEST_F(ChampsNombres, AnneeDesDeuxCalendriers) {
     });
     OuvreModal(calendrier(), &proprietaire);
     EXPECT_EQ(s.Manque(), "");
+  }
+}
+
+// While the year is typed, the date the calendar shows stays as it was until the box holds a
+// whole year from 1900 to 2100, keystroke by keystroke: emptied, a sign alone, a fraction, a
+// year out of range or the first digits of a year; then the year typed, the day kept.
+TEST_F(ChampsNombres, DateAfficheePendantLaFrappeDeLAnnee) {
+  FixeHeureSysteme(HeureUTC{2009, 5, 3, 10, 0, 0});
+  struct Calendrier {
+    std::function<CalendrierMensuel*()> ouvre;
+    const char* date;  // the label of the chosen date
+  };
+  const Calendrier calendriers[] = {
+      {[&] { return new CalendrierPerpetuel(d, &proprietaire); }, "Label3"},
+      {[&] { return new CalendrierPerpetuelExercice(d, &proprietaire); }, "Label2"},
+  };
+  const QString avant = QStringLiteral("Dimanche 3 mai 2009");
+  const char* const sansAnnee[] = {"\b", "+", "12,5", "1850", "-3", "201"};
+  for (const Calendrier& calendrier : calendriers) {
+    // The exercise dated on the clock's day, its date text as the exercise window leaves it.
+    d.DateHeureExercice = JourJulienDeLaDate(d, 2009, 5, 3, 14, 5, 30);
+    d.JourJulien = d.DateHeureExercice;
+    FormateDateHeure(d);
+    ScenarioVerifie s;
+    s.Remplit([&](QWidget& w) {
+      SCOPED_TRACE(w.objectName().toStdString());
+      auto& c = static_cast<CalendrierMensuel&>(w);
+      const QLabel* date = w.findChild<QLabel*>(QString::fromUtf8(calendrier.date));
+      ASSERT_NE(date, nullptr);
+      ASSERT_EQ(date->text(), avant);
+      for (const char* touches : sansAnnee) {
+        EntreDans(c.Text2);
+        for (const char touche : std::string(touches)) {
+          Tape(c.Text2, std::string(1, touche));
+          EXPECT_EQ(date->text(), avant) << touches << " : « " << c.Text2->text().toStdString() << " »";
+          EXPECT_EQ(d.Annee, 2009) << touches;
+        }
+      }
+      // A year, at its last digit; the box left with it says nothing.
+      EntreDans(c.Text2);
+      Tape(c.Text2, "2010");
+      EXPECT_EQ(date->text(), QStringLiteral("Lundi 3 mai 2010"));
+      Quitte(c.Text2);
+      c.Command3->click();
+    });
+    OuvreModal(calendrier.ouvre(), &proprietaire);
   }
 }

@@ -49,7 +49,7 @@ TEST_F(CommandesImpression, PageDeGardePermanente) {
   p.Commande(QStringLiteral("GardeStationnée"));
   const Message q = Boites(scenario).at(0);
   EXPECT_EQ(q.texte, QStringLiteral("    Voulez-vous imprimer une page de garde\u00A0?"));
-  EXPECT_EQ(q.titre, QStringLiteral("Impression de la page de garde."));
+  EXPECT_EQ(q.titre, QStringLiteral("Impression de la page de garde"));
   EXPECT_EQ(q.contexteAide, 101);
   EXPECT_EQ(q.boutons, Boutons::OKAnnuler);
   ASSERT_EQ(imprimante->travaux.size(), 1u);

@@ -259,7 +259,7 @@ TEST(LiensSymboliques, UnFichierProtegeEstGarde) {
             return fautes + "droits impossibles à changer\n";
           const auto dossierProtege = e.ecrit();
           if (travailTemp) {
-            const bool listeModifiable = ListeEditeurCorrectionsTT().modifiable;
+            const bool listeModifiable = ListeEditeurCorrectionsTT().Modifiable();
             if (listeModifiable != parUnLien)
               fautes += listeModifiable ? "liste modifiable dans un dossier protégé\n"
                                         : "liste non modifiable hors du dossier protégé\n";

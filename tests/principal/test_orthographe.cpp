@@ -117,6 +117,8 @@ constexpr Faute kFautes[] = {
     {"\"-Positif", "\"– Positif"},
     {"\"-Négatif", "\"– Négatif"},
     {"\"  1 janvier\"", "\"  1er janvier\""},
+    {"°   x 60", "°   × 60 (the multiplication sign)"},
+    {"HAUTEUR\\u00A0: Étoile", "HAUTEUR : ÉTOILE, as the other bodies' sheets"},
     // Buttons, menus, tooltips and titles: as a French reader writes them.
     {"cliquant sur la touche", "appuyant sur la touche"},
     {"cliquer ici", "Cliquez ici"},
@@ -160,22 +162,6 @@ std::vector<fs::path> FichiersDeTexte() {
     if (it->is_regular_file() && extensions.count(p.extension().string())) fichiers.push_back(p);
   }
   return fichiers;
-}
-
-TEST(Orthographe, AucuneFauteCorrigeeNeRevient) {
-  const auto fichiers = FichiersDeTexte();
-  // The tree is there: the help and the sources of the texts were read.
-  ASSERT_GT(fichiers.size(), 300u);
-  for (const fs::path& f : fichiers) {
-    const std::string texte = Contenu(f);
-    for (const Faute& faute : kFautes) {
-      const std::size_t i = texte.find(faute.texte);
-      if (i == std::string::npos) continue;
-      const auto ligne = 1 + std::count(texte.begin(), texte.begin() + static_cast<long>(i), '\n');
-      ADD_FAILURE() << f.string() << ":" << ligne << " : « " << faute.texte << " » au lieu de « "
-                    << faute.correction << " »";
-    }
-  }
 }
 
 // What the reader reads of a help page: its text, each tag left as a mark that is no blank (so
@@ -329,6 +315,39 @@ std::vector<Litteral> Litteraux(const std::string& source) {
   return litteraux;
 }
 
+// The faulty forms in a file's text: where the file holds one as written, and, in a C++ source,
+// where the compiler's joining of adjacent literals makes one (a text split over two lines). Each
+// as "line : « fault » au lieu de « correction »".
+std::vector<std::string> FautesCorrigeesDans(const std::string& texte, bool source) {
+  std::vector<std::string> trouvees;
+  const std::vector<Litteral> litteraux = source ? Litteraux(texte) : std::vector<Litteral>{};
+  auto signale = [&](long ligne, const Faute& faute) {
+    trouvees.push_back(std::to_string(ligne) + " : « " + faute.texte + " » au lieu de « " +
+                       faute.correction + " »");
+  };
+  for (const Faute& faute : kFautes) {
+    const std::size_t i = texte.find(faute.texte);
+    if (i != std::string::npos) {
+      signale(1 + std::count(texte.begin(), texte.begin() + static_cast<long>(i), '\n'), faute);
+      continue;
+    }
+    for (const Litteral& l : litteraux)
+      if (l.texte.find(faute.texte) != std::string::npos) signale(l.ligne, faute);
+  }
+  return trouvees;
+}
+
+TEST(Orthographe, AucuneFauteCorrigeeNeRevient) {
+  const auto fichiers = FichiersDeTexte();
+  // The tree is there: the help and the sources of the texts were read.
+  ASSERT_GT(fichiers.size(), 300u);
+  for (const fs::path& f : fichiers) {
+    const bool source = f.extension() == ".h" || f.extension() == ".cpp";
+    for (const std::string& faute : FautesCorrigeesDans(Contenu(f), source))
+      ADD_FAILURE() << f.string() << ":" << faute;
+  }
+}
+
 // A literal that a user reads: one with a letter and a blank or a letter outside ASCII (a name of
 // code, a file name, a font's has neither), or one that starts with a sign of « : ; ! ? » (it
 // follows the text put before it). Style sheets and HTML markup are no text.
@@ -468,6 +487,21 @@ TEST(Orthographe, LitterauxDesSources) {
   EXPECT_FALSE(TexteLuParLUtilisateur("margin:0; white-space:pre-wrap;"));
   EXPECT_TRUE(FautesTypographiques(l[0].texte).empty());
   EXPECT_EQ(FautesTypographiques("aucun dossier personnel : HOME").size(), 1u);
+}
+
+// A faulty form is found where the compiler makes it of two literals (a comment between them),
+// at the line where the text starts; in a file that is no source, only as written.
+TEST(Orthographe, FauteCoupeeEntreDeuxLitteraux) {
+  const std::string source =
+      "const char* a = \"Avant.\";\n"
+      "const char* b = \"auquel on accède en cliquant \"  // the key\n"
+      "                \"sur la touche F1.\";\n";
+  EXPECT_EQ(FautesCorrigeesDans(source, true),
+            std::vector<std::string>{
+                "2 : « cliquant sur la touche » au lieu de « appuyant sur la touche »"});
+  EXPECT_TRUE(FautesCorrigeesDans(source, false).empty());
+  // Literals apart (a comma between them) are two texts.
+  EXPECT_TRUE(FautesCorrigeesDans("f(\"en cliquant \", \"sur la touche F1\");", true).empty());
 }
 
 // Each rule on a text that breaks it and on its correct form, the former texts among them.

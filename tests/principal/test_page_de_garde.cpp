@@ -258,6 +258,7 @@ struct DemarrageListe {
   std::optional<std::string> date;   // of the last good observation, as the reminder names it
   bool modifiable;                   // the editor would keep a change
   std::vector<std::string> raisons;  // what the reminder says of the file and why, when not
+  std::string conseil;               // its last sentence then: what the user can do
 };
 
 const QString kTitreRappel = QString::fromUtf8(textes::kTitreMiseAJourSecondes);
@@ -265,7 +266,7 @@ const QString kTitreRappel = QString::fromUtf8(textes::kTitreMiseAJourSecondes);
 // What went wrong in that start ("" when nothing did): the boxes; none but the reminder of a list
 // that can be changed names the editor's menu; that reminder is today's, character for
 // character; the reminder of a list that cannot be changed keeps the first four paragraphs and
-// ends on the file, why, and that it must be replaced; the editor agrees.
+// ends on the file, why, and what the user can do for that cause; the editor agrees.
 std::string FautesDuDemarrage(const DemarrageListe& c) {
   std::string fautes;
   const auto faute = [&](const std::string& f) { fautes += c.quoi + " : " + f + "\n"; };
@@ -310,10 +311,9 @@ std::string FautesDuDemarrage(const DemarrageListe& c) {
     const std::string fin = texte.mid(debut.size()).toStdString();
     for (const std::string& r : c.raisons)
       if (fin.find(r) == std::string::npos) faute("rappel sans « " + r + " » : " + fin);
-    if (fin.find("Faites-le remplacer par un fichier intact et à jour.") == std::string::npos)
-      faute("rappel sans ce qu'il faut faire : " + fin);
+    if (!fin.ends_with(". " + c.conseil)) faute("rappel sans « " + c.conseil + " » : " + fin);
   }
-  if (ListeEditeurCorrectionsTT().modifiable != c.modifiable)
+  if (ListeEditeurCorrectionsTT().Modifiable() != c.modifiable)
     faute("l'éditeur ne dit pas la même chose du fichier");
   return fautes;
 }
@@ -350,10 +350,10 @@ void OuvertEnLecture(const fs::path& dossier) {
 }  // namespace
 
 // A list the program cannot change (damaged, cut, or the installed one read in place because the
-// user's copy cannot be written) still gets its reminder when it is behind, but no box of the
+// user's copy cannot be made) still gets its reminder when it is behind, but no box of the
 // start sends the user to « Secondes intercalaires », where every change would be refused: the
-// reminder names the file, says why, and asks to have it replaced. A whole list that can be
-// changed keeps today's reminder.
+// reminder names the file, says why, and what the user can do for that cause. A whole list that
+// can be changed keeps today's reminder.
 TEST_F(EcranOuvertureFenetre, ListeNonModifiableAucuneBoiteNEnvoieALEditeur) {
   plateforme::FixeHeureSysteme(HeureUTC{2027, 8, 2, 9, 0, 0, 0});
   const auto installees = CorrectionsTTInstallees();
@@ -366,55 +366,103 @@ TEST_F(EcranOuvertureFenetre, ListeNonModifiableAucuneBoiteNEnvoieALEditeur) {
   const QString precision = QString::fromUtf8(textes::kTitreAvertissement);
   const QString etoiles = QString::fromUtf8(textes::kTitreFichierAbsent);  // none here
   const EnregistrementCorrectionTT abime{1800.0, 33};  // before the dates the program handles
+  const std::string reinstallez =
+      "Réinstallez le programme pour retrouver ce fichier, ou remplacez-le par une copie "
+      "complète.";
 
+  enum class Ou {
+    Programme,  // the list in the program folder, which the program writes in
+    SansCopie,  // the installed list, the user's copy impossible (a file where its folder goes)
+    PeuSur,     // the installed list, the user's data folder open to every user's writes
+    Copie,      // the user's copy of a read-only installation, the installed list whole
+  };
   struct Cas {
     DemarrageListe attendu;
     std::string contenu;
-    bool inscriptible;  // the program folder; otherwise the user's copy cannot be made
+    Ou ou;
   };
   const Cas cas[] = {
-      {{"intacte", {kTitreRappel, precision, etoiles}, dernier, true, {}}, liste, true},
+      {{"intacte", {kTitreRappel, precision, etoiles}, dernier, true, {}, ""}, liste, Ou::Programme},
       {{"endommagée après la dernière bonne",
         {inutilisable, kTitreRappel, precision, etoiles},
         dernier,
         false,
-        {nomme, "endommagé", "n° " + suivant}},
+        {nomme, "endommagé", "n° " + suivant},
+        reinstallez},
        liste + OctetsListe({abime}),
-       true},
+       Ou::Programme},
       // 9 bytes of one more record: the record cut is damaged.
       {{"coupée", {inutilisable, kTitreRappel, precision, etoiles}, dernier, false,
-        {nomme, "endommagé", "n° " + suivant}},
+        {nomme, "endommagé", "n° " + suivant}, reinstallez},
        liste + OctetsListe({{2027.5, 38}}).substr(0, 9),
-       true},
+       Ou::Programme},
       {{"endommagée dès son premier enregistrement",
         {inutilisable, kTitreRappel, precision, etoiles},
         std::nullopt,
         false,
-        {nomme, "endommagé", "n° 1 "}},
+        {nomme, "endommagé", "n° 1 "},
+        reinstallez},
        OctetsListe({abime}) + liste,
-       true},
+       Ou::Programme},
+      // The installed list is whole: it can take the damaged copy's place.
+      {{"la copie de l'utilisateur endommagée",
+        {inutilisable, kTitreRappel, precision, etoiles},
+        dernier,
+        false,
+        {"endommagé", "n° " + suivant},
+        "Remplacez-le par le fichier installé avec le programme, " + nomme +
+            ", ou par une copie complète."},
+       liste + OctetsListe({abime}),
+       Ou::Copie},
       {{"lue sur place, la copie de l'utilisateur impossible",
         {kTitreRappel, precision, etoiles},
         dernier,
         false,
         {nomme, "installé avec le programme", "/fichier/donnees/Veltaris/CorrectionsTT.dat",
-         "un fichier porte déjà ce nom"}},
+         "un fichier porte déjà ce nom"},
+        "Demandez à la personne qui a installé le programme de remplacer ce fichier par une "
+        "liste à jour."},
        liste,
-       false},
+       Ou::SansCopie},
+      {{"lue sur place, aucun dossier sûr pour la copie de l'utilisateur",
+        {kTitreRappel, precision, etoiles},
+        dernier,
+        false,
+        {nomme, "installé avec le programme", plateforme::kCauseDossierPeuSur,
+         "ouvert en écriture aux autres utilisateurs"},
+        "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie de la "
+        "liste, que vous pourriez mettre à jour."},
+       liste,
+       Ou::PeuSur},
   };
   for (const Cas& c : cas) {
     DossierUtilisateurEssai utilisateur;
-    if (!c.inscriptible) {
+    const fs::path dossierCopie = utilisateur / "Veltaris";
+    fs::path lue = fichier;
+    if (c.ou == Ou::SansCopie) {
       // A file where the user's data folder would be made.
       EcritContenu(utilisateur / "fichier", "pas un dossier");
       ::setenv("XDG_DATA_HOME", (utilisateur / "fichier" / "donnees").c_str(), 1);
     }
-    plateforme::FixeDossierProgrammeInscriptible(c.inscriptible);
-    EcritContenu(fichier, c.contenu);
-    EXPECT_EQ(FautesDuDemarrage(c.attendu), "");
+    if (c.ou == Ou::PeuSur) fs::permissions(utilisateur.Chemin(), fs::perms::all);
+    plateforme::FixeDossierProgrammeInscriptible(c.ou == Ou::Programme);
+    if (c.ou == Ou::Copie) {
+      EcritContenu(fichier, liste);
+      fs::create_directory(dossierCopie);
+      lue = dossierCopie / "CorrectionsTT.dat";
+    }
+    EcritContenu(lue, c.contenu);
+    DemarrageListe attendu = c.attendu;
+    // The copy named where it lies for this case.
+    if (c.ou == Ou::Copie)
+      attendu.raisons.push_back("«\u00A0" + lue.string() + "\u00A0»");
+    EXPECT_EQ(FautesDuDemarrage(attendu), "");
     plateforme::FixeDossierProgrammeInscriptible(true);
-    EXPECT_TRUE(ContenuFichier(fichier) == c.contenu) << c.attendu.quoi << " : the list is left as it was";
-    EXPECT_FALSE(fs::exists(utilisateur / "Veltaris")) << c.attendu.quoi;
+    EXPECT_TRUE(ContenuFichier(lue) == c.contenu) << c.attendu.quoi << " : the list is left as it was";
+    if (c.ou == Ou::Copie) {
+      EXPECT_TRUE(ContenuFichier(fichier) == liste) << c.attendu.quoi;
+    }
+    EXPECT_EQ(fs::exists(dossierCopie), c.ou == Ou::Copie) << c.attendu.quoi;
   }
 }
 
@@ -439,7 +487,9 @@ TEST_F(EcranOuvertureFenetre, SansDossierPersonnelLeRappelNEnvoiePasALEditeur) {
       "Vendredi 1er janvier 2027",
       false,
       {"«\u00A0" + fichier.string() + "\u00A0»", "installé avec le programme",
-       plateforme::kCauseSansDossierPersonnel}};
+       plateforme::kCauseSansDossierPersonnel},
+      "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie de la "
+      "liste, que vous pourriez mettre à jour."};
   EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(attendu); }), "");
   EXPECT_TRUE(ContenuFichier(fichier) == liste);
 }
@@ -469,7 +519,9 @@ TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEdite
       "Vendredi 1er janvier 2027",
       false,
       {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas être enregistrée",
-       "accès refusé"}};
+       "accès refusé"},
+      "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre au "
+      "programme de le modifier."};
   EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(protegee); }), "");
   EXPECT_TRUE(ContenuFichier(fichier) == liste);
 
@@ -498,7 +550,7 @@ TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEdite
               for (const char* raison : {plateforme::kCauseSansDossierPersonnel, "Réinstallez"})
                 if (!texte.contains(QString::fromUtf8(raison)))
                   fautes += std::string("sans « ") + raison + " » : " + texte.toStdString() + "\n";
-              if (ListeEditeurCorrectionsTT().modifiable) fautes += "l'éditeur offre un changement\n";
+              if (ListeEditeurCorrectionsTT().Modifiable()) fautes += "l'éditeur offre un changement\n";
               return fautes;
             }),
             "");

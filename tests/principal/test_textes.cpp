@@ -143,17 +143,59 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
   EXPECT_NE(sans.find("aucune observation"), std::string::npos);
 
   // A list that cannot be changed: the same four first paragraphs; the last names the file,
-  // says why and asks to have it replaced, instead of sending the user to the editor.
-  ListeEditeurTT fige;
-  fige.modifiable = false;
-  fige.chemin = "/opt/veltaris/CorrectionsTT.dat";
-  fige.pourquoi = "il est endommagé (son enregistrement n° 3 n'est pas une observation valable)";
-  EXPECT_EQ(textes::AvertissementMiseAJourSecondes("Vendredi 1er janvier 2027", fige),
-            avec.substr(0, avec.rfind("\r\n\n")) +
-                "\r\n\n     Ce fichier, «\u00A0/opt/veltaris/CorrectionsTT.dat\u00A0», ne peut pas "
-                "être modifié par le programme\u00A0: il est endommagé (son enregistrement n° 3 "
-                "n'est pas une observation valable). Faites-le remplacer par un fichier intact et "
-                "à jour.");
+  // says why, and what the user can do for that cause, instead of sending the user to the editor.
+  const std::string installe = "/opt/veltaris/CorrectionsTT.dat";
+  const std::string copie = "/home/marin/.local/share/Veltaris/CorrectionsTT.dat";
+  const std::string endommage =
+      "il est endommagé (son enregistrement n° 3 n'est pas une observation valable)";
+  const std::string enLecture =
+      "c'est le fichier installé avec le programme, et une liste modifiée ne pourrait pas être "
+      "enregistrée dans «\u00A0/srv/Veltaris/CorrectionsTT.dat\u00A0» (un fichier porte déjà "
+      "ce nom)";
+  const std::string sansMaison =
+      "c'est le fichier installé avec le programme, et une liste modifiée ne pourrait pas être "
+      "enregistrée dans «\u00A0~/.local/share/Veltaris/CorrectionsTT.dat\u00A0» (aucun dossier "
+      "personnel\u00A0: HOME n'est pas un chemin absolu et le compte n'en a pas)";
+  const std::string protege =
+      "une liste modifiée ne pourrait pas être enregistrée dans «\u00A0" + copie +
+      "\u00A0» (accès refusé)";
+  struct Cas {
+    const char* quoi;
+    ObstacleListeTT obstacle;
+    std::string chemin, pourquoi, fin;
+  };
+  const Cas cas[] = {
+      {"the installed list damaged, in a program folder the program writes in",
+       ObstacleListeTT::Endommagee, installe, endommage,
+       "Réinstallez le programme pour retrouver ce fichier, ou remplacez-le par une copie "
+       "complète."},
+      {"the user's copy damaged", ObstacleListeTT::Endommagee, copie, endommage,
+       "Remplacez-le par le fichier installé avec le programme, «\u00A0/opt/veltaris/"
+       "CorrectionsTT.dat\u00A0», ou par une copie complète."},
+      {"a read-only installation, the user's copy impossible",
+       ObstacleListeTT::InstallationEnLectureSeule, installe, enLecture,
+       "Demandez à la personne qui a installé le programme de remplacer ce fichier par une "
+       "liste à jour."},
+      {"no home folder, or none safe", ObstacleListeTT::SansDossierPersonnel, installe,
+       sansMaison,
+       "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie de la "
+       "liste, que vous pourriez mettre à jour."},
+      {"a list its owner protected", ObstacleListeTT::EcritureRefusee, copie, protege,
+       "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre au "
+       "programme de le modifier."},
+  };
+  for (const Cas& c : cas) {
+    ListeEditeurTT fige;
+    fige.obstacle = c.obstacle;
+    fige.chemin = c.chemin;
+    fige.installe = installe;
+    fige.pourquoi = c.pourquoi;
+    EXPECT_EQ(textes::AvertissementMiseAJourSecondes("Vendredi 1er janvier 2027", fige),
+              avec.substr(0, avec.rfind("\r\n\n")) + "\r\n\n     Ce fichier, «\u00A0" + c.chemin +
+                  "\u00A0», ne peut pas être modifié par le programme\u00A0: " + c.pourquoi +
+                  ". " + c.fin)
+        << c.quoi;
+  }
 }
 
 TEST(Textes, NoticeNommeLesDeuxFichiersDuDossier) {

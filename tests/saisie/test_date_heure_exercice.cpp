@@ -155,9 +155,9 @@ TEST_F(DateHeureExercice, CalendrierGrillesEtReports) {
 }
 
 TEST_F(DateHeureExercice, CalendrierOctobre1582EtAnneesZero) {
-  Exercice(2009, 5, 20, 12, 0, 0);
+  // An exercise dated in 1582 (no year the box takes) opens the calendar there.
+  Exercice(1582, 5, 20, 12, 0, 0);
   Calendrier([&](CalendrierPerpetuelExercice& c) {
-    c.Text2->setText(QStringLiteral("1582"));
     c.Combo1->setCurrentIndex(9);
     EXPECT_TRUE(c.Label2->text().endsWith(QStringLiteral(" 1er octobre 1582")));
     std::vector<int> jours;
@@ -168,18 +168,13 @@ TEST_F(DateHeureExercice, CalendrierOctobre1582EtAnneesZero) {
     EXPECT_EQ(jours[4], 15);
     c.Command1[c.PremierJourGrille() + 4]->click();
     EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi 15 octobre 1582"));
-    // A refused year keeps the year in force, before year 0 too (the text -5 is year -4).
-    c.Text2->setText(QStringLiteral("-5"));
-    EXPECT_EQ(d.Annee, -4);
-    scenario.RepondOK();
-    c.Text2->setText(QStringLiteral("-50000"));
-    EXPECT_EQ(c.Text2->text(), QStringLiteral("-5"));
-    EXPECT_EQ(d.Annee, -4);
-    // The texts 0 and -1 are both year 0.
-    c.Text2->setText(QStringLiteral("0"));
-    EXPECT_EQ(d.Annee, 0);
-    c.Text2->setText(QStringLiteral("-1"));
-    EXPECT_EQ(d.Annee, 0);
+    // A year the box does not take leaves the date as it was, years before 0 among them: no
+    // year before our era is typed.
+    for (const char* t : {"-5", "-50000", "0", "-1"}) {
+      c.Text2->setText(QString::fromUtf8(t));
+      EXPECT_EQ(d.Annee, 1582) << t;
+      EXPECT_EQ(c.Label2->text(), QStringLiteral("Vendredi 15 octobre 1582")) << t;
+    }
     c.Command3->click();
   });
   // Year 0 is written -1.
@@ -193,18 +188,17 @@ TEST_F(DateHeureExercice, CalendrierOctobre1582EtAnneesZero) {
 TEST_F(DateHeureExercice, CalendrierAnneeTapeeEtRefusee) {
   Exercice(2009, 5, 3, 14, 5, 30);
   Calendrier([&](CalendrierPerpetuelExercice& c) {
-    // Typing 2200 over the year: 2, 22, 220, then the message at the fourth digit, and 220,
-    // the year in force, wholly selected.
+    // Typing 2200 over the year: 2, 22, 220 leave the date as it was, then the message at the
+    // fourth digit, and 2009, the year in force, wholly selected.
     scenario.RepondOK();
     for (const char* t : {"2", "22", "220"}) {
       c.Text2->setText(QString::fromUtf8(t));
-      EXPECT_TRUE(c.Label2->text().endsWith(QStringLiteral("3 mai ") + t))
-          << c.Label2->text().toStdString();
+      EXPECT_EQ(c.Label2->text(), QStringLiteral("Dimanche 3 mai 2009")) << t;
     }
     c.Text2->setText(QStringLiteral("2200"));
-    EXPECT_EQ(c.Text2->text(), QStringLiteral("220"));
-    EXPECT_EQ(c.Text2->selectedText(), QStringLiteral("220"));
-    EXPECT_EQ(d.Annee, 220);
+    EXPECT_EQ(c.Text2->text(), QStringLiteral("2009"));
+    EXPECT_EQ(c.Text2->selectedText(), QStringLiteral("2009"));
+    EXPECT_EQ(d.Annee, 2009);
     // 1850 and Enter: OK refuses it, the message, and the calendar stays open.
     c.Text2->setText(QStringLiteral("1850"));
     c.Text2->setFocus();
