@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "astronomie/calendrier.h"
+#include "plateforme/dossiers_utilisateur.h"
+#include "plateforme/enregistrements.h"
 #include "plateforme/runtime.h"
 #include "plateforme/typographie.h"
 
