@@ -628,6 +628,7 @@ TEST_F(DossierUtilisateur, DossierDesImpressions) {
     fs::path dossierConfig;             // where the user's own user-dirs.dirs is written
     std::string userDirs;               // its text; empty: none
     fs::path documents;
+    bool ouvert = false;                // the folder of user-dirs.dirs open to every user
   } cas[] = {
       {"XDG_CONFIG_HOME relatif", ".config", maison / ".config", "", maison / "Documents"},
       {"XDG_CONFIG_HOME relatif : ~/.config", ".config", maison / ".config",
@@ -644,14 +645,22 @@ TEST_F(DossierUtilisateur, DossierDesImpressions) {
        "XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n", maison / "b"},
       {"$HOMEX n'est pas $HOME", std::nullopt, maison / ".config",
        "XDG_DOCUMENTS_DIR=\"$HOMEX/a\"\n", maison / "Documents"},
+      // Anyone could have put it there: not read.
+      {"~/.config ouvert à tous", std::nullopt, maison / ".config",
+       "XDG_DOCUMENTS_DIR=\"" + ailleurs.string() + "\"\n", maison / "Documents", true},
+      {"XDG_CONFIG_HOME absolu ouvert à tous", (utilisateur / "config").string(),
+       utilisateur / "config", "XDG_DOCUMENTS_DIR=\"" + ailleurs.string() + "\"\n",
+       maison / "Documents", true},
   };
   const fs::path cwd = fs::current_path();
   fs::current_path(depart);
   home.Pose(maison.string());
   for (const auto& c : cas) {
     fs::remove_all(maison);
+    fs::remove_all(utilisateur / "config");
     fs::create_directories(c.dossierConfig);
     if (!c.userDirs.empty()) EcritContenu(c.dossierConfig / "user-dirs.dirs", c.userDirs);
+    if (c.ouvert) fs::permissions(c.dossierConfig, fs::perms::all);
     xdgConfiguration.Pose(c.config);
     EXPECT_EQ(DossierDocuments(), c.documents) << c.quoi;
     EXPECT_EQ(ImprimantePDF::DossierParDefaut().chemin, c.documents / "Veltaris" / "Impressions")
