@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -91,66 +92,48 @@ Depart DepartDe(const fs::path& dossier, const char* variable, const std::option
   return {dossier, variable};
 }
 
-// True when an account other than the user and root may write through group `groupe`: one listed
-// among its members, or one whose primary group it is. A member whose account is not found
-// counts as another.
-bool GroupePartage(gid_t groupe, uid_t moi) {
-  std::vector<char> tampon(4096);
+// The name of group `groupe` when an account other than the user and root may write through it:
+// one listed among its members, or one whose primary group it is. A member whose account is not
+// found counts as another. std::nullopt when the group is the user's alone.
+std::optional<std::string> GroupePartage(gid_t groupe, uid_t moi) {
   const auto autre = [&](uid_t u) { return u != moi && u != 0; };
+  std::vector<char> tampon(4096);
   struct group g {};
-  if (Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
-        return ::getgrgid_r(groupe, e, t, n, r);
-      })) {
-    // The names first: the lookups below reuse no buffer of theirs.
-    std::vector<std::string> membres;
-    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
-    for (const std::string& nom : membres) {
-      std::vector<char> t2(4096);
-      struct passwd compte {};
-      if (!Cherche(compte, t2, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-            return ::getpwnam_r(nom.c_str(), e, t, n, r);
-          }) ||
-          autre(compte.pw_uid))
-        return true;
-    }
+  const bool connu = Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
+    return ::getgrgid_r(groupe, e, t, n, r);
+  });
+  const std::string nom = connu && g.gr_name ? g.gr_name : std::to_string(groupe);
+  // The members' names first: the lookups below reuse no buffer of theirs.
+  std::vector<std::string> membres;
+  for (char** m = connu ? g.gr_mem : nullptr; m && *m; ++m) membres.emplace_back(*m);
+  for (const std::string& membre : membres) {
+    struct passwd compte {};
+    if (!Cherche(compte, tampon, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+          return ::getpwnam_r(membre.c_str(), e, t, n, r);
+        }) ||
+        autre(compte.pw_uid))
+      return nom;
   }
   bool partage = false;
   ::setpwent();
-  for (;;) {
-    struct passwd compte {};
-    struct passwd* trouve = nullptr;
-    const int numero = ::getpwent_r(&compte, tampon.data(), tampon.size(), &trouve);
-    if (numero == ERANGE && tampon.size() < (1u << 22)) {
-      tampon.resize(tampon.size() * 2);
-      continue;
-    }
-    if (numero != 0 || !trouve) break;
-    if (compte.pw_gid == groupe && autre(compte.pw_uid)) {
-      partage = true;
-      break;
-    }
-  }
+  struct passwd compte {};
+  // getpwent_r keeps its place when the buffer is too small: the entry comes again, whole.
+  while (!partage && Cherche(compte, tampon, [](passwd* e, char* t, std::size_t n, passwd** r) {
+           return ::getpwent_r(e, t, n, r);
+         }))
+    partage = compte.pw_gid == groupe && autre(compte.pw_uid);
   ::endpwent();
-  return partage;
-}
-
-std::string NomGroupe(gid_t groupe) {
-  std::vector<char> tampon(4096);
-  struct group g {};
-  if (Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
-        return ::getgrgid_r(groupe, e, t, n, r);
-      }) &&
-      g.gr_name)
-    return g.gr_name;
-  return std::to_string(groupe);
+  if (partage) return nom;
+  return std::nullopt;
 }
 
 // Why another user than the user and root may write in the folder `etat` describes, or empty.
 std::string EcritureAutrui(const struct stat& etat, uid_t moi) {
   if (etat.st_mode & S_IWOTH) return "est ouvert en écriture aux autres utilisateurs";
-  if ((etat.st_mode & S_IWGRP) && GroupePartage(etat.st_gid, moi))
-    return "est ouvert en écriture au groupe " + Guillemets(NomGroupe(etat.st_gid)) +
-           ", où sont d'autres utilisateurs";
+  if (etat.st_mode & S_IWGRP)
+    if (const auto groupe = GroupePartage(etat.st_gid, moi))
+      return "est ouvert en écriture au groupe " + Guillemets(*groupe) +
+             ", où sont d'autres utilisateurs";
   return "";
 }
 
@@ -181,10 +164,16 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
   for (const fs::path& nom : dossier.relative_path())
     if (!nom.empty() && nom != ".") reste.push_back({nom, reste.size() + 1 == nomsDepart});
 
-  fs::path courant = "/";
+  // The folder reached, by its real path, and what it is.
+  fs::path courant;
   struct stat etat {};
-  if (::lstat("/", &etat) != 0) return {dossier, ""};
-  bool courantDepart = nomsDepart == 0;
+  bool courantDepart = false;
+  const auto revient = [&](const fs::path& p, bool estDepart) {
+    courant = p;
+    courantDepart = estDepart;
+    return ::lstat(courant.c_str(), &etat) == 0;
+  };
+  if (!revient("/", nomsDepart == 0)) return {dossier, ""};
   int liens = 0;
   for (;;) {
     // The folder reached: the user's or root's (those below the root were looked at as they
@@ -199,9 +188,7 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
     reste.pop_front();
     if (etape.nom == "..") {
       // The folder above one reached by its real path was met on the way.
-      courant = courant.parent_path();
-      if (::lstat(courant.c_str(), &etat) != 0) return {dossier, ""};
-      courantDepart = etape.depart;
+      if (!revient(courant.parent_path(), etape.depart)) return {dossier, ""};
       continue;
     }
     const fs::path suivant = courant / etape.nom;
@@ -230,20 +217,14 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
     std::vector<Etape> noms;
     for (const fs::path& nom : cible.relative_path())
       if (!nom.empty() && nom != ".") noms.push_back({nom, false});
+    // A link to "/" or to its own folder ends on the folder it starts from.
     if (noms.empty()) {
-      // A link to "/" or to its own folder: the end is the folder reached.
-      if (cible.is_absolute()) courant = "/";
-      if (::lstat(courant.c_str(), &etat) != 0) return {dossier, ""};
-      courantDepart = etape.depart;
+      if (!revient(cible.is_absolute() ? fs::path("/") : courant, etape.depart)) return {dossier, ""};
       continue;
     }
     noms.back().depart = etape.depart;
     reste.insert(reste.begin(), noms.begin(), noms.end());
-    if (cible.is_absolute()) {
-      courant = "/";
-      if (::lstat("/", &etat) != 0) return {dossier, ""};
-      courantDepart = false;
-    }
+    if (cible.is_absolute() && !revient("/", false)) return {dossier, ""};
   }
 }
 
