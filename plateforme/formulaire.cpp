@@ -125,8 +125,23 @@ EtatNombre LitEtatNombre(const QString& texte, const ChampNombre& champ) {
   return EtatNombre::Complet;
 }
 
+BarreDefilement::BarreDefilement(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {}
+
+void BarreDefilement::keyPressEvent(QKeyEvent* e) {
+  // QScrollBar inverts its controls for the wheel, and QAbstractSlider then turns Left and Right
+  // round on a horizontal bar: Right would step toward the left end.
+  if (orientation() == Qt::Horizontal &&
+      (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+    triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+    e->accept();
+    return;
+  }
+  QScrollBar::keyPressEvent(e);
+}
+
 BarreValeur::BarreValeur(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent) {
+    : BarreDefilement(orientation, parent) {
   // The largest value at the top (left). Qt's arrow and track actions still go by the
   // geometry ("sub" toward the top), so each is turned round before it is applied.
   setInvertedAppearance(true);
@@ -317,8 +332,8 @@ QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
     case G::BarreH:
     case G::BarreV: {
       const auto sens = c.genre == G::BarreH ? Qt::Horizontal : Qt::Vertical;
-      QScrollBar* b = (c.style & Inversee) ? new BarreValeur(sens, parent)
-                                           : new QScrollBar(sens, parent);
+      BarreDefilement* b = (c.style & Inversee) ? new BarreValeur(sens, parent)
+                                                : new BarreDefilement(sens, parent);
       b->setSingleStep(1);
       b->setPageStep(1);
       // A bar is a stop of the tab order and takes the focus when clicked, as its keys need.

@@ -143,12 +143,26 @@ struct Controle {
   std::optional<ChampNombre> nombre{};  // text box: the number it takes
 };
 
+// A scroll bar of the form kit. On a horizontal bar the Left and Right keys go the way they point,
+// as the arrows at its ends do: Right (and Down, Page Down) toward the right end, Left (Up,
+// Page Up) toward the left; Home and End give the least and the greatest value. A vertical bar
+// keeps Qt's keys.
+class BarreDefilement : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit BarreDefilement(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
 // A value bar: a scroll bar with its largest value at the top (vertical) or at the left
 // (horizontal). Everything that moves it toward that end raises the value by its step: the arrow
 // there, a click in the track on that side of the thumb, the Up (Left) key and the wheel turned
 // away from the user; the thumb goes where the value says. value() and setValue() are the value
 // itself. (Underneath, Qt's "sub" actions raise it and its "add" actions lower it.)
-class BarreValeur : public QScrollBar {
+class BarreValeur : public BarreDefilement {
   Q_OBJECT
 
  public:

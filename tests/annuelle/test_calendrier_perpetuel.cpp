@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "tests/commun/barre_essai.h"
 #include "tests/commun/bloc.h"
 #include "astronomie/calendrier.h"
 #include "annuelle/fenetres/calendrier_perpetuel.h"
@@ -267,6 +268,23 @@ TEST_F(Calendrier, DureeDuCalcul) {
   });
   EXPECT_EQ(d.JourFinCalcul, d.JourDebutCalcul + 30);
   EXPECT_EQ(d.JourDebutCalcul, JourJulienDe(2010, 3, 10));
+}
+
+// The day-count bar's keys go the way they point, its label following; two → from one day, then
+// OK, give a run of three days.
+TEST_F(Calendrier, DureeDuCalculAuClavier) {
+  Ouvre({2010, 3, 10, 12, 0, 0}, [&](CalendrierPerpetuel& c) {
+    c.HScroll1->setFocus(Qt::TabFocusReason);
+    VerifieTouchesBarreH(c.HScroll1, c.HScroll1, c.Label4,
+                         [](int v) { return QString::number(v); }, 15);
+    c.HScroll1->setValue(1);
+    QTest::keyClick(c.HScroll1, Qt::Key_Right);
+    QTest::keyClick(c.HScroll1, Qt::Key_Right);
+    c.Command2->click();
+  });
+  EXPECT_EQ(d.CalendrierValide, VRAI);
+  EXPECT_EQ(d.JourDebutCalcul, JourJulienDe(2010, 3, 10));
+  EXPECT_EQ(d.JourFinCalcul, d.JourDebutCalcul + 2);
 }
 
 TEST_F(Calendrier, OKRefuseUnCalculHorsDe1900a2100) {

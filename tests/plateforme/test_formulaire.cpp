@@ -25,6 +25,7 @@
 #include "plateforme/boite_image.h"
 #include "plateforme/formulaire.h"
 #include "plateforme/surface.h"
+#include "tests/commun/barre_essai.h"
 #include "tests/commun/encre_texte.h"
 
 using namespace plateforme;
@@ -277,36 +278,6 @@ TEST(Formulaire, TexteSelectionneAuFocusEtOptionsExclusives) {
   EXPECT_FALSE(f.Option("Option1")->isChecked());
 }
 
-namespace {
-
-// A press and release of the left button at `p` in `w`.
-void Clic(QWidget* w, QPoint p) {
-  const QPointF q(p);
-  QMouseEvent appui(QEvent::MouseButtonPress, q, w->mapToGlobal(q), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &appui);
-  QMouseEvent relache(QEvent::MouseButtonRelease, q, w->mapToGlobal(q), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &relache);
-}
-
-// Where the style draws a part of the bar.
-QRect Partie(QScrollBar* b, QStyle::SubControl partie) {
-  QStyleOptionSlider o;
-  o.initFrom(b);
-  o.orientation = b->orientation();
-  o.minimum = b->minimum();
-  o.maximum = b->maximum();
-  o.sliderPosition = b->sliderPosition();
-  o.sliderValue = b->value();
-  o.singleStep = b->singleStep();
-  o.pageStep = b->pageStep();
-  o.upsideDown = b->invertedAppearance();
-  return b->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, b);
-}
-
-}  // namespace
-
 TEST(Formulaire, BarreValeurLaPlusGrandeValeurEnHaut) {
   Programme programme;
   Dialogue f(Exemple(), programme.habillage);
@@ -321,24 +292,24 @@ TEST(Formulaire, BarreValeurLaPlusGrandeValeurEnHaut) {
   EXPECT_EQ(l->text(), QStringLiteral("20 m"));
 
   // The thumb stands higher for a larger value.
-  const int y20 = Partie(b, QStyle::SC_ScrollBarSlider).center().y();
+  const int y20 = PartieBarre(b, QStyle::SC_ScrollBarSlider).center().y();
   b->setValue(30);
-  EXPECT_LT(Partie(b, QStyle::SC_ScrollBarSlider).center().y(), y20);
+  EXPECT_LT(PartieBarre(b, QStyle::SC_ScrollBarSlider).center().y(), y20);
   EXPECT_EQ(l->text(), QStringLiteral("30 m"));
 
   // Each way of moving it, one step at a time.
-  const QRect haut = Partie(b, QStyle::SC_ScrollBarSubLine);
-  const QRect bas = Partie(b, QStyle::SC_ScrollBarAddLine);
+  const QRect haut = PartieBarre(b, QStyle::SC_ScrollBarSubLine);
+  const QRect bas = PartieBarre(b, QStyle::SC_ScrollBarAddLine);
   ASSERT_LT(haut.center().y(), bas.center().y());
-  Clic(b, haut.center());
+  ClicBarre(b, haut.center());
   EXPECT_EQ(b->value(), 31);
-  Clic(b, bas.center());
-  Clic(b, bas.center());
+  ClicBarre(b, bas.center());
+  ClicBarre(b, bas.center());
   EXPECT_EQ(b->value(), 29);
-  const QRect pouce = Partie(b, QStyle::SC_ScrollBarSlider);
-  Clic(b, {pouce.center().x(), pouce.top() - 3});
+  const QRect pouce = PartieBarre(b, QStyle::SC_ScrollBarSlider);
+  ClicBarre(b, {pouce.center().x(), pouce.top() - 3});
   EXPECT_EQ(b->value(), 30);
-  Clic(b, {pouce.center().x(), Partie(b, QStyle::SC_ScrollBarSlider).bottom() + 3});
+  ClicBarre(b, {pouce.center().x(), PartieBarre(b, QStyle::SC_ScrollBarSlider).bottom() + 3});
   EXPECT_EQ(b->value(), 29);
   QTest::keyClick(b, Qt::Key_Up);
   EXPECT_EQ(b->value(), 30);
@@ -353,11 +324,77 @@ TEST(Formulaire, BarreValeurLaPlusGrandeValeurEnHaut) {
 
   // The ends hold.
   b->setValue(41);
-  Clic(b, haut.center());
+  ClicBarre(b, haut.center());
   EXPECT_EQ(b->value(), 41);
   b->setValue(0);
-  Clic(b, bas.center());
+  ClicBarre(b, bas.center());
   EXPECT_EQ(b->value(), 0);
+}
+
+// The keys of the kit's bars. On a horizontal bar they go the way they point, as its arrows do:
+// →, ↓ and Pg Suiv move the thumb to the right, ←, ↑ and Pg Préc to the left (Qt's QScrollBar
+// turns ← and → round); on a value bar, largest at the left, that lowers the value. A vertical
+// bar keeps Qt's keys, ← and → included. Fin and Début give the greatest and the least value.
+TEST(Formulaire, TouchesDesBarresDansLeSensOuEllesMontrent) {
+  Programme programme;
+  const Formulaire modele{
+      .nom = "Barres",
+      .largeur = 3000,
+      .hauteur = 3000,
+      .controles = {
+          {.genre = G::BarreH, .nom = "HScroll1", .place = {120, 120, 2700, 255}},
+          {.genre = G::BarreH, .nom = "HScroll2", .place = {120, 480, 2700, 255},
+           .style = Inversee},
+          {.genre = G::BarreV, .nom = "VScroll1", .place = {120, 840, 255, 2000}},
+          {.genre = G::BarreV, .nom = "VScroll2", .place = {480, 840, 255, 2000},
+           .style = Inversee},
+      }};
+  Dialogue f(modele, programme.habillage);
+  f.show();
+  struct Touche {
+    Qt::Key touche;
+    const char* nom;
+    int pouce;  // where it moves the thumb of a horizontal bar: +1 right, -1 left, 0 an end
+  };
+  const Touche touches[] = {
+      {Qt::Key_Right, "→", +1},
+      {Qt::Key_Left, "←", -1},
+      {Qt::Key_Down, "↓", +1},
+      {Qt::Key_Up, "↑", -1},
+      {Qt::Key_PageDown, "Pg Suiv", +1},
+      {Qt::Key_PageUp, "Pg Préc", -1},
+      {Qt::Key_End, "Fin", 0},
+      {Qt::Key_Home, "Début", 0},
+  };
+  struct Cas {
+    const char* barre;
+    int apres[8];  // the value after each key, from 20 on 0 to 41
+  };
+  const Cas cas[] = {
+      {"HScroll1", {21, 19, 21, 19, 21, 19, 41, 0}},  // grows to the right
+      {"HScroll2", {19, 21, 19, 21, 19, 21, 41, 0}},  // value bar: grows to the left
+      {"VScroll1", {19, 21, 21, 19, 21, 19, 41, 0}},  // grows downward, Qt's keys
+      {"VScroll2", {21, 19, 19, 21, 19, 21, 41, 0}},  // value bar: grows upward
+  };
+  for (const Cas& c : cas) {
+    QScrollBar* b = f.Barre(QString::fromUtf8(c.barre));
+    b->setRange(0, 41);
+    for (int k = 0; k < 8; ++k) {
+      const Touche& t = touches[k];
+      SCOPED_TRACE(testing::Message() << c.barre << ", " << t.nom);
+      b->setValue(20);
+      const int avant = PartieBarre(b, QStyle::SC_ScrollBarSlider).center().x();
+      QTest::keyClick(b, t.touche);
+      EXPECT_EQ(b->value(), c.apres[k]);
+      const int apres = PartieBarre(b, QStyle::SC_ScrollBarSlider).center().x();
+      if (b->orientation() == Qt::Horizontal && t.pouce > 0) {
+        EXPECT_GT(apres, avant);
+      }
+      if (b->orientation() == Qt::Horizontal && t.pouce < 0) {
+        EXPECT_LT(apres, avant);
+      }
+    }
+  }
 }
 
 // The three frames: the fixed dialog and tool window keep their size; the sizable tool window

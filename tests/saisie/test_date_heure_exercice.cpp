@@ -17,6 +17,7 @@
 #include "plateforme/surface.h"
 #include "saisie/fenetres/calendrier_perpetuel_exercice.h"
 #include "saisie/fenetres/choix_heure_exercice.h"
+#include "tests/commun/barre_essai.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/encre_texte.h"
 #include "tests/commun/instant.h"
@@ -333,6 +334,36 @@ TEST_F(DateHeureExercice, HeureChargeeEtValidee) {
     QTest::keyClick(f.HScroll4, Qt::Key_Return);
   }
   EXPECT_EQ(d.DateHeureExercice, Instant(2009, 5, 3, 14, 42, 59));
+}
+
+// The keys of the three bars go the way they point, each label following; then → on the hours,
+// ← on the minutes and → on the seconds from 14 h 5 min 30 s, and Valider, give 15 h 4 min 31 s.
+TEST_F(DateHeureExercice, HeureAuClavier) {
+  Exercice(2009, 5, 3, 14, 5, 30);
+  const auto unite = [](const char* mot) {
+    return [mot](int v) {
+      return QStringLiteral("%1 %2").arg(v).arg(QString::fromUtf8(mot) + (v > 1 ? "s" : ""));
+    };
+  };
+  scenario.Remplit([&](QWidget& w) {
+    auto& f = static_cast<ChoixHeureExercice&>(w);
+    VerifieTouchesBarreH(f.HScroll2, f.HScroll2, f.Label1[0], unite("heure"), 14);
+    VerifieTouchesBarreH(f.HScroll3, f.HScroll3, f.Label1[1], unite("minute"), 5);
+    VerifieTouchesBarreH(f.HScroll4, f.HScroll4, f.Label1[2], unite("seconde"), 30);
+    f.HScroll2->setValue(14);
+    f.HScroll3->setValue(5);
+    f.HScroll4->setValue(30);
+    QTest::keyClick(f.HScroll2, Qt::Key_Right);
+    QTest::keyClick(f.HScroll3, Qt::Key_Left);
+    QTest::keyClick(f.HScroll4, Qt::Key_Right);
+    f.Command1->click();
+  });
+  try {
+    plateforme::OuvreModal(new ChoixHeureExercice(d, nullptr), nullptr);
+  } catch (const plateforme::ReponseManquante& e) {
+    ADD_FAILURE() << e.quoi;
+  }
+  EXPECT_EQ(d.DateHeureExercice, Instant(2009, 5, 3, 15, 4, 31));
 }
 
 TEST_F(DateHeureExercice, HeureAMinuitEtALaSecondePres) {
