@@ -522,37 +522,33 @@ TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEdite
   EcritContenu(fichier, liste);
   ASSERT_EQ(::chown(dossier_.Chemin().c_str(), sansEntree, sansEntree), 0);
   plateforme::FixeDossierProgrammeInscriptible(true);
+  const fs::perms lecture = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const struct {
+    const char* quoi;
     uid_t proprietaire;
     fs::perms droits;
-    DemarrageListe attendu;
+    const char* conseil;
   } protegees[] = {
-      {sansEntree, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-       {"protégée par l'utilisateur, son propriétaire",
-        {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
-         QString::fromUtf8(textes::kTitreFichierAbsent)},
-        "Vendredi 1er janvier 2027",
-        false,
-        {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas y être enregistrée",
-         "accès refusé"},
-        "Ce fichier est à vous, protégé en écriture\u00A0: rendez-le modifiable (chmod u+w) "
-        "pour que le programme le mette à jour, ou remplacez-le vous-même par une liste à jour."}},
-      {0, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-       {"d'un autre propriétaire",
-        {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
-         QString::fromUtf8(textes::kTitreFichierAbsent)},
-        "Vendredi 1er janvier 2027",
-        false,
-        {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas y être enregistrée",
-         "accès refusé"},
-        "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre au "
-        "programme de le modifier."}},
+      {"protégée par l'utilisateur, son propriétaire", sansEntree, lecture,
+       "Ce fichier est à vous, protégé en écriture\u00A0: rendez-le modifiable (chmod u+w) pour "
+       "que le programme le mette à jour, ou remplacez-le vous-même par une liste à jour."},
+      {"d'un autre propriétaire", 0, lecture | fs::perms::owner_write,
+       "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre au "
+       "programme de le modifier."},
   };
   for (const auto& p : protegees) {
     ASSERT_EQ(::chown(fichier.c_str(), p.proprietaire, p.proprietaire), 0);
     fs::permissions(fichier, p.droits);
-    EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(p.attendu); }), "");
-    EXPECT_TRUE(ContenuFichier(fichier) == liste) << p.attendu.quoi;
+    const DemarrageListe attendu{
+        p.quoi,
+        {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
+         QString::fromUtf8(textes::kTitreFichierAbsent)},
+        "Vendredi 1er janvier 2027",
+        false,
+        {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas y être enregistrée", "accès refusé"},
+        p.conseil};
+    EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(attendu); }), "");
+    EXPECT_TRUE(ContenuFichier(fichier) == liste) << p.quoi;
   }
 
   // Missing, in a read-only installation, with no home folder.
