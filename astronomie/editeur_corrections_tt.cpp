@@ -107,23 +107,29 @@ std::string TexteListeEndommagee(const std::filesystem::path& chemin,
          kTexteEditeurSansEndommage;
 }
 
-// Where a change would be written and why it cannot be: « dans « … » (cause) ».
-std::string DansEtPourquoi(const plateforme::ErreurFichier& e) {
-  return "dans " + plateforme::Guillemets(e.chemin.string()) + " (" + e.cause + ")";
+// Where a change would be written and why it cannot be: « dans « … » (cause) », or « y … (cause) »
+// when that file is `nomme`, which the sentence has named already; `etre` is the verb between
+// the two (« être enregistrée », « être enregistrées »).
+std::string EtreEnregistreeDans(const std::string& etre, const plateforme::ErreurFichier& e,
+                                const std::filesystem::path& nomme) {
+  if (e.chemin == nomme) return "y " + etre + " (" + e.cause + ")";
+  return etre + " dans " + plateforme::Guillemets(e.chemin.string()) + " (" + e.cause + ")";
 }
 
-// The clause of the texts that say why a list cannot be changed, when a change could not be
-// saved as `e` says.
-std::string ListeNonEnregistrable(const plateforme::ErreurFichier& e) {
-  return "une liste modifiée ne pourrait pas être enregistrée " + DansEtPourquoi(e);
+// The clause of the texts that say why the list at `nomme` cannot be changed, when a change
+// could not be saved as `e` says.
+std::string ListeNonEnregistrable(const plateforme::ErreurFichier& e,
+                                  const std::filesystem::path& nomme) {
+  return "une liste modifiée ne pourrait pas " + EtreEnregistreeDans("être enregistrée", e, nomme);
 }
 
 // The box of the editor's opening on a list that no change of could be saved: `lecture` says
 // where the list is read, `e` where a change would be written and why it cannot be.
-std::string TexteSansEnregistrement(const std::string& lecture, const plateforme::ErreurFichier& e) {
-  return lecture + "\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
-                   "enregistrées " +
-         DansEtPourquoi(e) + ".";
+// `lecture` names the file read, `nomme`.
+std::string TexteSansEnregistrement(const std::string& lecture, const std::filesystem::path& nomme,
+                                    const plateforme::ErreurFichier& e) {
+  return lecture + "\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir " +
+         EtreEnregistreeDans("être enregistrées", e, nomme) + ".";
 }
 
 // The installed file read in place at `chemin`, because the user's copy cannot be written.
@@ -132,14 +138,19 @@ std::string TexteListeNonModifiable(const std::filesystem::path& chemin,
   return TexteSansEnregistrement(
       "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec le "
       "programme\u00A0: " + plateforme::Guillemets(chemin.string()) + ".",
-      e);
+      chemin, e);
 }
 
-// A change could not be saved, as `e` says, for want of a folder of the user's to keep the list
-// in: its cause is the refusal of the user's data folder (no home, or none safe).
-bool FauteDeDossierPersonnel(const plateforme::ErreurFichier& e) {
-  const plateforme::DossierSur dossier = plateforme::DossierDonneesUtilisateur();
-  return !dossier && e.cause == dossier.refus;
+// What keeps a change from being saved, as `e` says: the want of a folder of the user's to keep
+// the list in, or else `sinon`.
+ObstacleListeTT ObstacleDe(const plateforme::ErreurFichier& e, ObstacleListeTT sinon) {
+  switch (e.fauteDossier) {
+    case plateforme::FauteDossier::SansMaison: return ObstacleListeTT::SansDossierPersonnel;
+    case plateforme::FauteDossier::CheminPeuSur: return ObstacleListeTT::DossierPeuSur;
+    case plateforme::FauteDossier::NonCree: return ObstacleListeTT::DossierPersonnelNonCree;
+    case plateforme::FauteDossier::Aucune: break;
+  }
+  return sinon;
 }
 
 // The list cannot be changed: what stands in the way, why (a clause), and the editor's box.
@@ -162,11 +173,12 @@ void RefuseSiNonEnregistrable(ListeEditeurTT& liste, bool absent) {
              : "     Les observations de T.A.I. - U.T.C. sont lues dans " +
                    plateforme::Guillemets(liste.chemin.string()) + ".";
   Fige(liste,
-       FauteDeDossierPersonnel(*refus) ? ObstacleListeTT::SansDossierPersonnel
-                                       : ObstacleListeTT::EcritureRefusee,
-       ListeNonEnregistrable(*refus),
+       ObstacleDe(*refus, plateforme::ProtegeParLUtilisateur(refus->chemin)
+                              ? ObstacleListeTT::ProtegeeParLUtilisateur
+                              : ObstacleListeTT::EcritureRefusee),
+       ListeNonEnregistrable(*refus, liste.chemin),
        Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
-             TexteSansEnregistrement(lecture, *refus)));
+             TexteSansEnregistrement(lecture, liste.chemin, *refus)));
 }
 
 }  // namespace
@@ -200,10 +212,8 @@ ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsT
          Refus(IssueEditionTT::ErreurFichier, kTitreFichierEndommageTT,
                TexteListeEndommagee(lu->chemin, *lu->lecture)));
   } else if (const auto& refus = lu->nonModifiable) {
-    Fige(liste,
-         FauteDeDossierPersonnel(*refus) ? ObstacleListeTT::SansDossierPersonnel
-                                         : ObstacleListeTT::InstallationEnLectureSeule,
-         "c'est le fichier installé avec le programme, et " + ListeNonEnregistrable(*refus),
+    Fige(liste, ObstacleDe(*refus, ObstacleListeTT::InstallationEnLectureSeule),
+         "c'est le fichier installé avec le programme, et " + ListeNonEnregistrable(*refus, lu->chemin),
          Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
                TexteListeNonModifiable(lu->chemin, *refus)));
   } else {

@@ -75,13 +75,20 @@ enum class ObstacleListeTT {
   Illisible,   // the file cannot be read
   Endommagee,  // the file stops at a damaged record
   // The installed file read in place: the program folder cannot be written, nor the user's
-  // copy made.
+  // copy made (a full disk…).
   InstallationEnLectureSeule,
+  // The same, the user's data folder not there and impossible to make (a home folder the user
+  // may not write in).
+  DossierPersonnelNonCree,
   // No folder of the user's to keep a copy in (plateforme::DossierDonneesUtilisateur refuses):
-  // no home folder, or none that only the user can write in.
+  // no home folder…
   SansDossierPersonnel,
+  // … or none that only the user can change the way to.
+  DossierPeuSur,
   // The file, or where it would be written, refuses the change (a file its owner protected).
   EcritureRefusee,
+  // The same for a file of the user's own that they protected from writing (chmod 444).
+  ProtegeeParLUtilisateur,
 };
 struct ListeEditeurTT {
   std::vector<EnregistrementCorrectionTT> observations;

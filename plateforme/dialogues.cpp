@@ -207,6 +207,10 @@ FenetreMessage::FenetreMessage(const Message& message, QWidget* parent)
   // A CR LF, or a lone CR, in a text is one line break on screen.
   QString affiche = message.texte;
   affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+  // A line may break after any "/" of a path, but not after the one it begins with: « / » alone
+  // at the end of a line would read as the root folder. A word joiner holds it to what follows.
+  static const QRegularExpression racine(QStringLiteral("(^|[ \n\u00A0\u202F«(])/(?=[^ \n/])"));
+  affiche.replace(racine, QStringLiteral("\\1/\u2060"));
   auto* texte = new QLabel(this);
   texte->setObjectName(QStringLiteral("Texte"));
   texte->setWordWrap(true);

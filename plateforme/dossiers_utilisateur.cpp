@@ -1,13 +1,16 @@
 #include "plateforme/dossiers_utilisateur.h"
 
+#include <acl/libacl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -92,48 +95,116 @@ Depart DepartDe(const fs::path& dossier, const char* variable, const std::option
   return {dossier, variable};
 }
 
-// The name of group `groupe` when an account other than the user and root may write through it:
-// one listed among its members, or one whose primary group it is. A member whose account is not
-// found counts as another. std::nullopt when the group is the user's alone.
-std::optional<std::string> GroupePartage(gid_t groupe, uid_t moi) {
-  const auto autre = [&](uid_t u) { return u != moi && u != 0; };
+// Why group `groupe` lets another user than the user and root write where it may, as the rule's
+// refusal says it ("au groupe « staff », où sont d'autres utilisateurs"); empty when the user is
+// its one member besides root, listed or by their account's group. A member whose account is not
+// found counts as another user; so does a group without an entry or without the user: its number
+// may be given to anyone.
+std::string GroupeAutrui(gid_t groupe, uid_t moi) {
   std::vector<char> tampon(4096);
   struct group g {};
-  const bool connu = Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
-    return ::getgrgid_r(groupe, e, t, n, r);
-  });
-  const std::string nom = connu && g.gr_name ? g.gr_name : std::to_string(groupe);
+  if (!Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
+        return ::getgrgid_r(groupe, e, t, n, r);
+      }))
+    return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
+  const std::string nom = "au groupe " + Guillemets(g.gr_name ? g.gr_name : std::to_string(groupe));
+  const std::string partage = nom + ", où sont d'autres utilisateurs";
+  bool moiDedans = false;
+  // True for another user than the user and root.
+  const auto autre = [&](uid_t u) {
+    moiDedans = moiDedans || u == moi;
+    return u != moi && u != 0;
+  };
   // The members' names first: the lookups below reuse no buffer of theirs.
   std::vector<std::string> membres;
-  for (char** m = connu ? g.gr_mem : nullptr; m && *m; ++m) membres.emplace_back(*m);
+  for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
   for (const std::string& membre : membres) {
     struct passwd compte {};
     if (!Cherche(compte, tampon, [&](passwd* e, char* t, std::size_t n, passwd** r) {
           return ::getpwnam_r(membre.c_str(), e, t, n, r);
         }) ||
         autre(compte.pw_uid))
-      return nom;
+      return partage;
   }
-  bool partage = false;
+  bool autreCompte = false;
   ::setpwent();
   struct passwd compte {};
   // getpwent_r keeps its place when the buffer is too small: the entry comes again, whole.
-  while (!partage && Cherche(compte, tampon, [](passwd* e, char* t, std::size_t n, passwd** r) {
+  while (!autreCompte && Cherche(compte, tampon, [](passwd* e, char* t, std::size_t n, passwd** r) {
            return ::getpwent_r(e, t, n, r);
          }))
-    partage = compte.pw_gid == groupe && autre(compte.pw_uid);
+    autreCompte = compte.pw_gid == groupe && autre(compte.pw_uid);
   ::endpwent();
-  if (partage) return nom;
-  return std::nullopt;
+  if (autreCompte) return partage;
+  if (!moiDedans) return nom + ", dont vous n'êtes pas membre";
+  return "";
 }
 
-// Why another user than the user and root may write in the folder `etat` describes, or empty.
-std::string EcritureAutrui(const struct stat& etat, uid_t moi) {
+// The name of account `uid` as a refusal says it: « mallory », or its number without an entry.
+std::string NomUtilisateur(uid_t uid) {
+  std::vector<char> tampon(4096);
+  struct passwd compte {};
+  if (Cherche(compte, tampon, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+        return ::getpwuid_r(uid, e, t, n, r);
+      }) &&
+      compte.pw_name)
+    return Guillemets(compte.pw_name);
+  return "n° " + std::to_string(uid);
+}
+
+// The entries of a folder's access list (ACL) that give write; the list that the mode bits make
+// when it has none of its own. Read only when the mask (the group's mode bits) gives write: every
+// entry's write is then within it. std::nullopt, with errno, when it cannot be read.
+struct EntreeAcl {
+  acl_tag_t genre;
+  id_t id;  // the named user or group
+};
+std::optional<std::vector<EntreeAcl>> EcrivainsAcl(const fs::path& dossier) {
+  const std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(dossier.c_str(), ACL_TYPE_ACCESS),
+                                                  ::acl_free);
+  if (!acl) return std::nullopt;
+  std::vector<EntreeAcl> ecrivains;
+  acl_entry_t entree;
+  int r = ::acl_get_entry(static_cast<acl_t>(acl.get()), ACL_FIRST_ENTRY, &entree);
+  for (; r == 1; r = ::acl_get_entry(static_cast<acl_t>(acl.get()), ACL_NEXT_ENTRY, &entree)) {
+    acl_tag_t genre;
+    acl_permset_t droits;
+    if (::acl_get_tag_type(entree, &genre) != 0 || ::acl_get_permset(entree, &droits) != 0)
+      return std::nullopt;
+    const int ecrit = ::acl_get_perm(droits, ACL_WRITE);
+    if (ecrit < 0) return std::nullopt;
+    if (ecrit != 1) continue;
+    id_t id = 0;
+    if (genre == ACL_USER || genre == ACL_GROUP) {
+      const std::unique_ptr<void, int (*)(void*)> qui(::acl_get_qualifier(entree), ::acl_free);
+      if (!qui) return std::nullopt;
+      id = *static_cast<const id_t*>(qui.get());
+    }
+    ecrivains.push_back({genre, id});
+  }
+  if (r < 0) return std::nullopt;
+  return ecrivains;
+}
+
+// Why another user than the user and root may write in the folder `dossier` (a real path: no
+// link on it) that `etat` describes, or empty.
+std::string EcritureAutrui(const fs::path& dossier, const struct stat& etat, uid_t moi) {
   if (etat.st_mode & S_IWOTH) return "est ouvert en écriture aux autres utilisateurs";
-  if (etat.st_mode & S_IWGRP)
-    if (const auto groupe = GroupePartage(etat.st_gid, moi))
-      return "est ouvert en écriture au groupe " + Guillemets(*groupe) +
-             ", où sont d'autres utilisateurs";
+  // The group's bits are the mask of the access list's named entries and of the group's own:
+  // without their write, no one else writes there, and nothing more is looked up.
+  if (!(etat.st_mode & S_IWGRP)) return "";
+  const auto ecrivains = EcrivainsAcl(dossier);
+  if (!ecrivains)
+    return "a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(errno) + ")";
+  for (const EntreeAcl& e : *ecrivains) {
+    std::string autrui;
+    if (e.genre == ACL_USER && e.id != moi && e.id != 0)
+      return "est ouvert en écriture par son ACL à l'utilisateur " + NomUtilisateur(e.id);
+    if (e.genre == ACL_GROUP_OBJ && !(autrui = GroupeAutrui(etat.st_gid, moi)).empty())
+      return "est ouvert en écriture " + autrui;
+    if (e.genre == ACL_GROUP && !(autrui = GroupeAutrui(e.id, moi)).empty())
+      return "est ouvert en écriture par son ACL " + autrui;
+  }
   return "";
 }
 
@@ -147,7 +218,15 @@ struct Etape {
 // the folder or link that stands in the way (the variable's own folder named after it).
 DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
   const uid_t moi = ::geteuid();
-  const auto refus = [&](const std::string& cause) { return DossierSur{dossier, kCauseDossierPeuSur + cause}; };
+  const DossierSur pris{dossier, "", FauteDossier::Aucune};
+  const auto refus = [&](const std::string& cause) {
+    return DossierSur{dossier, kCauseDossierPeuSur + cause, FauteDossier::CheminPeuSur};
+  };
+  // The way cannot be followed to its end: the path given, and the system's cause.
+  const auto insuivable = [&](int numero) {
+    return refus("le chemin " + Guillemets(dossier.string()) +
+                 " ne peut pas être suivi jusqu'au bout (" + CauseErreurSysteme(numero) + ")");
+  };
   const auto nomme = [&](const char* genre, const fs::path& p, bool estDepart) {
     if (estDepart && depart.variable.empty())
       return std::string(genre) + " personnel " + Guillemets(p.string());
@@ -173,37 +252,42 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
     courantDepart = estDepart;
     return ::lstat(courant.c_str(), &etat) == 0;
   };
-  if (!revient("/", nomsDepart == 0)) return {dossier, ""};
+  if (!revient("/", nomsDepart == 0)) return insuivable(errno);
+  // The system follows at most 40 links in a path (MAXSYMLINKS); the 41st fails with ELOOP.
+  constexpr int kLiensAuPlus = 40;
   int liens = 0;
   for (;;) {
     // The folder reached: the user's or root's (those below the root were looked at as they
     // were met), and may no one else change what it holds?
     if (etat.st_uid != moi && etat.st_uid != 0)
       return refus(nomme("le dossier", courant, courantDepart) + " appartient à un autre utilisateur");
-    const std::string autrui = EcritureAutrui(etat, moi);
+    const std::string autrui = EcritureAutrui(courant, etat, moi);
     if (!autrui.empty() && (reste.empty() || !(etat.st_mode & S_ISVTX)))
       return refus(nomme("le dossier", courant, courantDepart) + " " + autrui);
-    if (reste.empty()) return {dossier, ""};
+    if (reste.empty()) return pris;
     const Etape etape = reste.front();
     reste.pop_front();
     if (etape.nom == "..") {
       // The folder above one reached by its real path was met on the way.
-      if (!revient(courant.parent_path(), etape.depart)) return {dossier, ""};
+      if (!revient(courant.parent_path(), etape.depart)) return insuivable(errno);
       continue;
     }
     const fs::path suivant = courant / etape.nom;
     struct stat sien {};
     if (::lstat(suivant.c_str(), &sien) != 0) {
-      // Not there (or not to be looked at: the write says why): the program makes it, where no
-      // one else may have made it first.
+      if (errno != ENOENT) return insuivable(errno);
+      // Not there: the program makes it, where no one else may have made it first.
       if (!autrui.empty()) return refus(nomme("le dossier", courant, courantDepart) + " " + autrui);
-      return {dossier, ""};
+      return pris;
     }
     const bool lien = S_ISLNK(sien.st_mode);
-    if (!lien && !S_ISDIR(sien.st_mode)) return {dossier, ""};  // the write names what stands there
+    // Whatever stands on the way, even what is no folder: another user could swap a file of
+    // theirs for a folder of theirs once the way is taken.
     if (sien.st_uid != moi && sien.st_uid != 0)
-      return refus(nomme(lien ? "le lien" : "le dossier", suivant, etape.depart) +
+      return refus(nomme(lien ? "le lien" : S_ISDIR(sien.st_mode) ? "le dossier" : "le fichier",
+                         suivant, etape.depart) +
                    " appartient à un autre utilisateur");
+    if (!lien && !S_ISDIR(sien.st_mode)) return pris;  // the user's: the write names what it is
     if (!lien) {
       courant = suivant;
       etat = sien;
@@ -211,20 +295,22 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
       continue;
     }
     // A link of the user's or root's: the path it leads to, walked in its place.
+    if (++liens > kLiensAuPlus) return insuivable(ELOOP);
     std::error_code e;
     const fs::path cible = fs::read_symlink(suivant, e);
-    if (e || cible.empty() || ++liens > 40) return {dossier, ""};  // the write says why
+    if (e) return insuivable(e.value());
+    if (cible.empty()) return insuivable(ENOENT);
     std::vector<Etape> noms;
     for (const fs::path& nom : cible.relative_path())
       if (!nom.empty() && nom != ".") noms.push_back({nom, false});
     // A link to "/" or to its own folder ends on the folder it starts from.
     if (noms.empty()) {
-      if (!revient(cible.is_absolute() ? fs::path("/") : courant, etape.depart)) return {dossier, ""};
+      if (!revient(cible.is_absolute() ? fs::path("/") : courant, etape.depart)) return insuivable(errno);
       continue;
     }
     noms.back().depart = etape.depart;
     reste.insert(reste.begin(), noms.begin(), noms.end());
-    if (cible.is_absolute() && !revient("/", false)) return {dossier, ""};
+    if (cible.is_absolute() && !revient("/", false)) return insuivable(errno);
   }
 }
 
@@ -277,7 +363,7 @@ DossierSur DossierDonneesUtilisateur() {
   const auto maison = DossierPersonnel();
   if (const auto xdg = VariableAbsolue("XDG_DATA_HOME"))
     return DossierVerifie(DepartDe(*xdg, "XDG_DATA_HOME", maison), *xdg / "Veltaris");
-  if (!maison) return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel};
+  if (!maison) return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
   return DossierVerifie(DepartDe(maison->chemin, "", maison),
                         maison->chemin / ".local" / "share" / "Veltaris");
 }
@@ -296,7 +382,8 @@ std::optional<fs::path> DossierDocuments() {
 
 DossierSur DossierImpressionsUtilisateur() {
   const auto documents = DossierDocuments();
-  if (!documents) return {kDossierImpressionsSansMaison, kCauseSansDossierPersonnel};
+  if (!documents)
+    return {kDossierImpressionsSansMaison, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
   return DossierVerifie(DepartDe(*documents, "XDG_DOCUMENTS_DIR", DossierPersonnel()),
                         *documents / "Veltaris" / "Impressions");
 }

@@ -25,26 +25,40 @@ struct Maison {
 };
 std::optional<Maison> DossierPersonnel();
 
+// Why the user has no folder where the program may keep their files: none (there is one), no home,
+// a way to it that another user could change or that cannot be followed to its end, or a folder
+// that is not there and cannot be made (a home the user may not write in: said by the write that
+// makes it, never by the rule).
+enum class FauteDossier { Aucune, SansMaison, CheminPeuSur, NonCree };
+
 // A folder where the program keeps the user's files, or why the user has none: no home, or a way
 // to it that another user could change. `chemin` is where the folder is, or would be (named from
-// "~" without a home); `refus`, the cause, is empty when it may be used.
+// "~" without a home); `refus`, the cause, is empty when it may be used, and `faute` says which
+// kind of cause it is.
 struct DossierSur {
   std::filesystem::path chemin;
   std::string refus;
+  FauteDossier faute = FauteDossier::Aucune;
   explicit operator bool() const { return refus.empty(); }
   const std::filesystem::path& operator*() const { return chemin; }
 };
 
 // The rule of every folder of the user's, held on the path as given, from the root down, each
-// symbolic link followed as the system follows it (the link, then the path it leads to):
-// - every folder and every link on the way belongs to the user or to root;
-// - a folder that another user may write in (others' write bit; its group's, when the group
-//   holds another user than the user and root, as a member or as their primary group) is a step
-//   only when it is sticky (/tmp), and only to a folder or link of the user's or root's that is
-//   there: what the program would make in it, or the folder itself as the end, is refused;
-// - the first folder not there yet, and every one below it, is made later by the program.
-// A folder of the user's own group (Debian's per-user groups, umask 002) passes. What is not a
-// folder on the way is left for the write to name. Root may change anything and is not guarded
+// symbolic link followed as the system follows it (the link, then the path it leads to, 40 links
+// at most, as the system):
+// - whatever stands on the way, folder, link or anything else, belongs to the user or to root;
+// - a folder that another user may write in is a step only when it is sticky (/tmp), and only to
+//   a folder or link of the user's or root's that is there: what the program would make in it,
+//   or the folder itself as the end, is refused. Another user may write in it by its others'
+//   bit; by its group's, unless the user is the group's one member (listed, or by the group of
+//   the user's account; root aside), a group without an entry or without the user counting as
+//   another user's; by an entry of its access list (ACL) that gives write, within the list's
+//   mask, to another user than the user and root, or to a group as above;
+// - the first folder not there yet, and every one below it, is made later by the program;
+// - a way that cannot be followed to its end (more than 40 links, a folder that cannot be
+//   looked into) is refused, naming the path given and why.
+// A folder of the user's own group (Debian's per-user groups, umask 002) passes. A file of the
+// user's on the way is left for the write to name. Root may change anything and is not guarded
 // against.
 
 // The user's data folder: $XDG_DATA_HOME/Veltaris when XDG_DATA_HOME is an absolute path (a

@@ -528,6 +528,14 @@ std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
   return FaitDossiers(dossier);
 }
 
+// `e`, a write that could not make the folders above its file, marked as the want of the user's
+// data folder when the file lies in it.
+ErreurFichier DossierNonCree(ErreurFichier e) {
+  const auto utilisateur = DossierDonneesUtilisateur();
+  if (utilisateur && EstDans(e.chemin, *utilisateur)) e.fauteDossier = FauteDossier::NonCree;
+  return e;
+}
+
 // What a write finds at its target before it begins: the file that the path names once its links
 // are followed, whether something stands there (`etat`, from lstat) and, when the write must not
 // replace it, why.
@@ -565,7 +573,7 @@ ExamenCible ExamineCible(const fs::path& chemin) {
 // target is refused and left as it is. Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
-  if (const auto cause = FaitDossierDe(chemin)) return EchecEcriture(chemin, *cause, false);
+  if (const auto cause = FaitDossierDe(chemin)) return DossierNonCree(EchecEcriture(chemin, *cause, false));
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;
   const fs::path& cible = examen.cible;
@@ -634,18 +642,28 @@ int RefusEcritureFichier(const fs::path& chemin) {
   return errno;
 }
 
+bool ProtegeParLUtilisateur(const fs::path& chemin) {
+  struct stat etat {};
+  return ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+         etat.st_uid == ::geteuid() && !(etat.st_mode & S_IWUSR);
+}
+
 std::optional<ErreurFichier> EcritureRefusee(const fs::path& chemin) {
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;
   // The new file is made in the target's folder, or in the nearest folder above it that is there
   // when the write must first make the missing ones.
-  fs::path dossier = examen.cible.has_parent_path() ? examen.cible.parent_path() : fs::path(".");
+  const fs::path sien = examen.cible.has_parent_path() ? examen.cible.parent_path() : fs::path(".");
+  fs::path dossier = sien;
   struct stat etat {};
   while (::stat(dossier.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR) &&
          dossier.has_relative_path())
     dossier = dossier.parent_path();
-  if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return Erreur(ErreurFichier::Nature::Ecriture, chemin, errno, examen.present);
+  if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    auto e = Erreur(ErreurFichier::Nature::Ecriture, chemin, errno, examen.present);
+    // The file's own folder is missing and cannot be made.
+    return dossier == sien ? e : DossierNonCree(std::move(e));
+  }
   return std::nullopt;
 }
 
@@ -756,7 +774,11 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
   const auto dossier = DossierDonneesUtilisateur();
   // Nowhere to keep a change: the installed file is read in place, as when the folder cannot be
   // made.
-  if (!dossier) return EchecEcriture(JointCheminDonnees(*dossier, cheminAncien), dossier.refus, false);
+  if (!dossier) {
+    auto e = EchecEcriture(JointCheminDonnees(*dossier, cheminAncien), dossier.refus, false);
+    e.fauteDossier = dossier.faute;
+    return e;
+  }
   const fs::path utilisateur = JointCheminDonnees(*dossier, cheminAncien);
   struct stat etat {};
   if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;

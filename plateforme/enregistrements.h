@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "plateforme/dossiers_utilisateur.h"
+
 namespace plateforme {
 
 using Octets = std::vector<std::uint8_t>;
@@ -93,6 +95,9 @@ struct ErreurFichier {
   std::filesystem::path chemin;
   std::string message;  // French, ready for a message box
   std::string cause;    // why, alone ("accès refusé", "disque plein"); empty for Absent
+  // For a file of the user's data folder that cannot be written for want of that folder: no
+  // home, no safe way to it, or a folder that cannot be made. Aucune for any other cause.
+  FauteDossier fauteDossier = FauteDossier::Aucune;
 };
 
 // A value or the error that prevented it.
@@ -162,6 +167,10 @@ class FichierEnregistrements {
 // error number (EACCES for a file its owner protected, as chmod 444 does, EROFS…); 0 when it may be
 // written, or when it is no regular file.
 int RefusEcritureFichier(const std::filesystem::path& chemin);
+
+// True when `chemin`, its links followed, is a regular file of the user's own that has no write
+// permission for its owner (chmod 444): the user may give it back.
+bool ProtegeParLUtilisateur(const std::filesystem::path& chemin);
 
 // Why EcritFichierEntier(chemin, …) would be refused before writing a byte, known without
 // writing: what stands at the target (as the write refuses it) or a folder the user may not make

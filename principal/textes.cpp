@@ -12,6 +12,10 @@ namespace textes {
 namespace {
 const std::string kCRLF = "\r\n";
 
+constexpr const char* kDemandezALInstallateur =
+    "Demandez à la personne qui a installé le programme de remplacer ce fichier par une liste à "
+    "jour.";
+
 // What the user can do about a list the program cannot change, for the cause the text names.
 std::string CeQuePeutFaireLUtilisateur(const ListeEditeurTT& liste) {
   switch (liste.obstacle) {
@@ -23,14 +27,22 @@ std::string CeQuePeutFaireLUtilisateur(const ListeEditeurTT& liste) {
       return "Remplacez-le par le fichier installé avec le programme, " +
              plateforme::Guillemets(liste.installe.string()) + ", ou par une copie complète.";
     case ObstacleListeTT::InstallationEnLectureSeule:
-      return "Demandez à la personne qui a installé le programme de remplacer ce fichier par "
-             "une liste à jour.";
+      return kDemandezALInstallateur;
+    case ObstacleListeTT::DossierPersonnelNonCree:
+      return std::string(kDemandezALInstallateur) +
+             " Avec un dossier personnel où vous pouvez écrire, le programme y garderait sa "
+             "propre copie de la liste, que vous pourriez mettre à jour.";
     case ObstacleListeTT::SansDossierPersonnel:
+    case ObstacleListeTT::DossierPeuSur:
       return "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie "
              "de la liste, que vous pourriez mettre à jour.";
     case ObstacleListeTT::EcritureRefusee:
       return "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre "
              "au programme de le modifier.";
+    case ObstacleListeTT::ProtegeeParLUtilisateur:
+      return "Ce fichier est à vous, protégé en écriture\u00A0: rendez-le modifiable "
+             "(chmod u+w) pour que le programme le mette à jour, ou remplacez-le vous-même par "
+             "une liste à jour.";
     case ObstacleListeTT::Illisible:
       return "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre "
              "au programme de le lire.";

@@ -276,3 +276,40 @@ TEST(BoitesMessage, ListeEnRetraitGardeSonRetrait) {
   EXPECT_EQ(boite.findChild<QLabel*>("Texte")->textFormat(), Qt::RichText);
   EXPECT_TRUE(TexteAvecRetraits("     Un.\n\n     Deux - trois.", police).isEmpty());
 }
+
+// A path in a box may wrap after any of its "/" but the first: at no width does a line end on
+// « «␣/ » with the rest of the path on the next line, which would read as the root folder. The
+// text is laid out as the box's label lays it out, at every width from a few letters to a wide
+// box; what the box holds is the message, the word joiners aside.
+TEST(BoitesMessage, CheminSansCoupureApresSaRacine) {
+  Message m;
+  m.texte = QStringLiteral(
+      "     Ce fichier, «\u00A0/tmp/alice/.local/share/Veltaris/CorrectionsTT.dat\u00A0», ne peut "
+      "pas être modifié par le programme\u00A0: une liste modifiée ne pourrait pas être "
+      "enregistrée dans /opt/vel (accès refusé).\r\n\n/racine en début de ligne");
+  FenetreMessage boite(m);
+  const auto* label = boite.findChild<QLabel*>("Texte");
+  const QString texte = label->text();
+  EXPECT_EQ(QString(texte).remove(QChar(0x2060)), QString(m.texte).replace("\r\n", "\n"));
+  int coupuresDansUnChemin = 0;
+  for (int largeur = 30; largeur <= 700; largeur += 2) {
+    QTextLayout mise(texte, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    mise.setTextOption(option);
+    mise.beginLayout();
+    for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) l.setLineWidth(largeur);
+    mise.endLayout();
+    for (int i = 0; i + 1 < mise.lineCount(); ++i) {
+      const int fin = mise.lineAt(i).textStart() + mise.lineAt(i).textLength();
+      QString avant = texte.left(fin);
+      while (avant.endsWith(' ') || avant.endsWith('\n')) avant.chop(1);
+      if (!avant.endsWith('/')) continue;
+      ++coupuresDansUnChemin;
+      const QChar precedent = avant.size() > 1 ? avant[avant.size() - 2] : QChar(' ');
+      EXPECT_FALSE(precedent == QChar(0x00A0) || precedent == ' ' || precedent == '\n')
+          << largeur << " px: « " << avant.right(20).toStdString() << " »";
+    }
+  }
+  EXPECT_GT(coupuresDansUnChemin, 0) << "narrow boxes wrap a long path after one of its /";
+}

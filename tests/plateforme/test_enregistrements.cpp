@@ -1,15 +1,21 @@
 // Data files: Windows-1252 texts, little-endian fields, record files, whole-file writes and the
 // folders of the program.
+#include <acl/libacl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/acl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -19,6 +25,7 @@
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/noms_dossier.h"
 #include "tests/commun/place_occupee.h"
+#include "tests/commun/processus_fils.h"
 #include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
@@ -459,6 +466,7 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
   };
   const auto nom = [](const fs::path& p) { return "le dossier «\u00A0" + p.string() + "\u00A0»"; };
   const auto nomLien = [](const fs::path& p) { return "le lien «\u00A0" + p.string() + "\u00A0»"; };
+  const auto nomFichier = [](const fs::path& p) { return "le fichier «\u00A0" + p.string() + "\u00A0»"; };
   const fs::perms kGroupeEcrit = fs::perms::owner_all | fs::perms::group_all |
                                  fs::perms::others_read | fs::perms::others_exec;
   const fs::path maison = utilisateur / "maison";
@@ -577,6 +585,26 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
        },
        (utilisateur / "données").string(), maison.string(), utilisateur / "données" / "Veltaris",
        aUnAutre(nom(utilisateur / "données" / "Veltaris")), false, true},
+      // Another user's file, or FIFO, at the name of a home not made yet in a sticky folder
+      // (/tmp cleaned): once the way is taken they could swap it for a folder of theirs.
+      {"HOME un fichier d'un autre utilisateur, dans un dossier sticky à tous", [&] {
+         fs::create_directory(utilisateur / "ouvert");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
+         EcritContenu(utilisateur / "ouvert" / "maison", "");
+         ASSERT_EQ(::chown((utilisateur / "ouvert" / "maison").c_str(), autre, autre), 0);
+       },
+       std::nullopt, (utilisateur / "ouvert" / "maison").string(),
+       utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris",
+       aUnAutre(nomFichier(utilisateur / "ouvert" / "maison") + " de HOME"), true, true},
+      {"HOME un FIFO d'un autre utilisateur, dans un dossier sticky à tous", [&] {
+         fs::create_directory(utilisateur / "ouvert");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
+         ASSERT_EQ(::mkfifo((utilisateur / "ouvert" / "maison").c_str(), 0666), 0);
+         ASSERT_EQ(::chown((utilisateur / "ouvert" / "maison").c_str(), autre, autre), 0);
+       },
+       std::nullopt, (utilisateur / "ouvert" / "maison").string(),
+       utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris",
+       aUnAutre(nomFichier(utilisateur / "ouvert" / "maison") + " de HOME"), true, true},
   };
   for (const Cas& c : cas) {
     if (c.autreUtilisateur && ::geteuid() != 0) continue;  // only the super-user gives a folder away
@@ -595,6 +623,7 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
     EXPECT_FALSE(modifiable) << c.quoi;
     if (!modifiable) {
       EXPECT_EQ(modifiable.Erreur().cause, c.refus) << c.quoi;
+      EXPECT_EQ(modifiable.Erreur().fauteDossier, FauteDossier::CheminPeuSur) << c.quoi;
       EXPECT_EQ(modifiable.Erreur().chemin, c.dossier / "Images et fichiers Pack 3" / "Pratique.dat");
     }
     const auto lecture = PrepareCheminALire("\\Images et fichiers Pack 3\\Pratique.dat");
@@ -606,6 +635,161 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
     FixeDossierProgrammeInscriptible(true);
     // The printouts' folder under that home is refused the same way.
     EXPECT_EQ(ImprimantePDF::DossierParDefaut().refus, c.impressions ? c.refus : "") << c.quoi;
+  }
+}
+
+// Who may write in a home open to its group, as an unprivileged user meets it: a child process
+// run as alice, with a password and group database of the test's own (bound over /etc/passwd and
+// /etc/group in a mount namespace of its own). The group passes only when alice is its one
+// member besides root, listed or by her account's group; an entry of the folder's access list
+// (ACL) that gives write within its mask counts as the group's bit does. Each home is then used
+// through the real save path: written when taken, refused with the rule's cause and nothing made
+// otherwise.
+TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to give folders to other accounts";
+  if (!RefusEspaceDeMontage().empty()) {
+    if (DroitDeMonter()) FAIL() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
+    GTEST_SKIP() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
+  }
+  constexpr uid_t kAlice = 60001, kMallory = 60002;
+  constexpr gid_t kSeul = 60010, kPartage = 60011, kVide = 60012, kFantome = 60013,
+                  kAvecRoot = 60014, kSansEntree = 60099;
+  const fs::path base = utilisateur / "base";
+  fs::create_directory(base);
+  EcritContenu(base / "passwd",
+               "root:x:0:0:root:/root:/bin/sh\n"
+               "alice:x:60001:60001::/nonexistent:/bin/sh\n"
+               "mallory:x:60002:60002::/nonexistent:/bin/sh\n");
+  EcritContenu(base / "group",
+               "root:x:0:\nalice:x:60001:\nmallory:x:60002:\nseul:x:60010:alice\n"
+               "partage:x:60011:alice,mallory\nvide:x:60012:\nfantome:x:60013:alice,bob\n"
+               "avecroot:x:60014:root,alice\n");
+  // Alice walks down to her homes.
+  fs::permissions(utilisateur.Chemin(), fs::perms::owner_all | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read |
+                                            fs::perms::others_exec);
+  const auto groupe = [](const std::string& g) { return "au groupe «\u00A0" + g + "\u00A0»"; };
+  const auto autres = [&](const std::string& g) { return groupe(g) + ", où sont d'autres utilisateurs"; };
+  const std::string aMallory = "par son ACL à l'utilisateur «\u00A0mallory\u00A0»";
+  const std::string partageAcl = "par son ACL " + autres("partage");
+  struct Cas {
+    const char* quoi;
+    gid_t groupe;
+    const char* acl;    // the folder's access list, as setfacl writes it; nullptr: mode 775
+    std::string pourquoi;  // after « est ouvert en écriture »; empty: taken
+  };
+  const Cas cas[] = {
+      {"groupe de son compte", kAlice, nullptr, ""},
+      {"groupe qui ne nomme qu'elle", kSeul, nullptr, ""},
+      {"groupe d'elle et de root", kAvecRoot, nullptr, ""},
+      {"groupe partagé avec un autre", kPartage, nullptr, autres("partage")},
+      {"groupe du compte d'un autre", kMallory, nullptr, autres("mallory")},
+      {"groupe sans membre", kVide, nullptr, groupe("vide") + ", dont vous n'êtes pas membre"},
+      {"groupe d'un membre sans compte", kFantome, nullptr, autres("fantome")},
+      {"groupe sans entrée", kSansEntree, nullptr,
+       "au groupe n° " + std::to_string(kSansEntree) + ", absent de la liste des groupes"},
+      {"ACL : écriture à un autre utilisateur", kAlice, "u::rwx,g::rwx,o::---,u:60002:rwx,m::rwx",
+       aMallory},
+      {"ACL : écriture à un autre utilisateur, hors du masque", kAlice,
+       "u::rwx,g::r-x,o::---,u:60002:rwx,m::r-x", ""},
+      {"ACL : écriture à un groupe partagé", kAlice, "u::rwx,g::r-x,o::---,g:60011:rwx,m::rwx",
+       partageAcl},
+      {"ACL : écriture à elle, à root et à son groupe seul", kAlice,
+       "u::rwx,g::rwx,o::---,u:60001:rwx,u:0:rwx,g:60010:rwx,m::rwx", ""},
+      {"ACL : groupe du dossier partagé", kPartage, "u::rwx,g::rwx,o::---,u:60001:rwx,m::rwx",
+       autres("partage")},
+      {"ACL : groupe du dossier partagé, hors du masque", kPartage,
+       "u::rwx,g::rwx,o::---,u:60001:rwx,m::r-x", ""},
+  };
+  std::vector<fs::path> maisons;
+  for (const Cas& c : cas) {
+    const fs::path maison = utilisateur / ("maison " + std::to_string(maisons.size()));
+    fs::create_directory(maison);
+    ASSERT_EQ(::chown(maison.c_str(), kAlice, c.groupe), 0);
+    fs::permissions(maison, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                fs::perms::others_exec);
+    if (c.acl) {
+      const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(c.acl), ::acl_free);
+      ASSERT_TRUE(acl) << c.acl;
+      ASSERT_EQ(::acl_set_file(maison.c_str(), ACL_TYPE_ACCESS, static_cast<acl_t>(acl.get())), 0)
+          << c.quoi << " : " << std::strerror(errno);
+    }
+    maisons.push_back(maison);
+  }
+  FixeDossierProgrammeInscriptible(false);
+  const std::string fautes = DansUnProcessusFils([&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare : ") + std::strerror(errno);
+    for (const char* f : {"passwd", "group"})
+      if (::mount((base / f).c_str(), (fs::path("/etc") / f).c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return std::string("/etc/") + f + " du test impossible à monter : " + std::strerror(errno);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kAlice) != 0 || ::setuid(kAlice) != 0)
+      return "changement d'utilisateur impossible";
+    ::unsetenv("XDG_DATA_HOME");
+    std::string fautes;
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+      const Cas& c = cas[i];
+      ::setenv("HOME", maisons[i].c_str(), 1);
+      const std::string refus =
+          c.pourquoi.empty() ? "" : std::string(kCauseDossierPeuSur) + "le dossier «\u00A0" +
+                                        maisons[i].string() + "\u00A0» de HOME est ouvert en écriture " +
+                                        c.pourquoi;
+      const DossierSur dossier = DossierDonneesUtilisateur();
+      if (dossier.refus != refus) fautes += std::string(c.quoi) + " : « " + dossier.refus + " »\n";
+      const auto chemin = CheminModifiable("\\Temp.dat");
+      if (refus.empty()) {
+        if (!chemin) fautes += std::string(c.quoi) + " : " + chemin.Erreur().message + "\n";
+        else if (const auto e = EcritFichierEntier(*chemin, OctetsDe("travail")))
+          fautes += std::string(c.quoi) + " : " + e->message + "\n";
+      } else if (chemin) {
+        fautes += std::string(c.quoi) + " : enregistrable dans " + chemin->string() + "\n";
+      } else if (chemin.Erreur().cause != refus ||
+                 chemin.Erreur().fauteDossier != FauteDossier::CheminPeuSur) {
+        fautes += std::string(c.quoi) + " : refusé pour « " + chemin.Erreur().cause + " »\n";
+      }
+    }
+    return fautes;
+  });
+  FixeDossierProgrammeInscriptible(true);
+  EXPECT_EQ(fautes, "");
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const fs::path ecrit = maisons[i] / ".local" / "share" / "Veltaris" / "Temp.dat";
+    if (cas[i].pourquoi.empty()) EXPECT_TRUE(fs::is_regular_file(ecrit)) << cas[i].quoi;
+    else EXPECT_TRUE(NomsDans(maisons[i], Parcours::Arbre).empty()) << cas[i].quoi << " : something made";
+  }
+}
+
+// The system follows 40 symbolic links in a path and no more: a home reached through 40 is taken
+// and written in; through 41 the rule itself refuses it, naming the path and the cause, where
+// the write would otherwise have been the one to fail.
+TEST_F(DossierUtilisateur, QuaranteLiensAuPlus) {
+  for (const int n : {40, 41}) {
+    for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+    const fs::path vraie = utilisateur / "vraie";
+    fs::create_directory(vraie);
+    for (int i = 1; i <= n; ++i)
+      fs::create_directory_symlink(i == n ? fs::path("vraie") : fs::path("l" + std::to_string(i + 1)),
+                                   utilisateur / ("l" + std::to_string(i)));
+    const fs::path maison = utilisateur / "l1";
+    home.Pose(maison.string());
+    xdgDonnees.Pose(std::nullopt);
+    FixeDossierProgrammeInscriptible(false);
+    const auto chemin = CheminModifiable("\\Temp.dat");
+    FixeDossierProgrammeInscriptible(true);
+    const std::string quoi = std::to_string(n) + " liens";
+    if (n == 40) {
+      ASSERT_TRUE(chemin) << quoi << " : " << chemin.Erreur().message;
+      EXPECT_EQ(EcritFichierEntier(*chemin, OctetsDe("travail")), std::nullopt) << quoi;
+      EXPECT_TRUE(fs::is_regular_file(vraie / ".local" / "share" / "Veltaris" / "Temp.dat")) << quoi;
+    } else {
+      ASSERT_FALSE(chemin) << quoi;
+      EXPECT_EQ(chemin.Erreur().cause,
+                std::string(kCauseDossierPeuSur) + "le chemin «\u00A0" +
+                    (maison / ".local" / "share" / "Veltaris").string() +
+                    "\u00A0» ne peut pas être suivi jusqu'au bout (trop de liens symboliques)")
+          << quoi;
+      EXPECT_EQ(chemin.Erreur().fauteDossier, FauteDossier::CheminPeuSur) << quoi;
+      EXPECT_TRUE(NomsDans(vraie, Parcours::Arbre).empty()) << quoi << " : something made";
+    }
   }
 }
 
@@ -629,6 +813,7 @@ TEST_F(DossierUtilisateur, DossierDesImpressions) {
     std::string userDirs;               // its text; empty: none
     fs::path documents;
     bool ouvert = false;                // the folder of user-dirs.dirs open to every user
+    bool sticky = false;                // … and sticky, the file another user's (/tmp)
   } cas[] = {
       {"XDG_CONFIG_HOME relatif", ".config", maison / ".config", "", maison / "Documents"},
       {"XDG_CONFIG_HOME relatif : ~/.config", ".config", maison / ".config",
@@ -651,6 +836,10 @@ TEST_F(DossierUtilisateur, DossierDesImpressions) {
       {"XDG_CONFIG_HOME absolu ouvert à tous", (utilisateur / "config").string(),
        utilisateur / "config", "XDG_DOCUMENTS_DIR=\"" + ailleurs.string() + "\"\n",
        maison / "Documents", true},
+      // A sticky folder is a step to a folder of the user's, never the end of the way.
+      {"XDG_CONFIG_HOME absolu sticky à tous", (utilisateur / "config").string(),
+       utilisateur / "config", "XDG_DOCUMENTS_DIR=\"" + ailleurs.string() + "\"\n",
+       maison / "Documents", true, true},
   };
   const fs::path cwd = fs::current_path();
   fs::current_path(depart);
@@ -660,7 +849,12 @@ TEST_F(DossierUtilisateur, DossierDesImpressions) {
     fs::remove_all(utilisateur / "config");
     fs::create_directories(c.dossierConfig);
     if (!c.userDirs.empty()) EcritContenu(c.dossierConfig / "user-dirs.dirs", c.userDirs);
-    if (c.ouvert) fs::permissions(c.dossierConfig, fs::perms::all);
+    if (c.ouvert)
+      fs::permissions(c.dossierConfig,
+                      fs::perms::all | (c.sticky ? fs::perms::sticky_bit : fs::perms::none));
+    if (c.sticky && ::geteuid() == 0) {
+      ASSERT_EQ(::chown((c.dossierConfig / "user-dirs.dirs").c_str(), 65534, 65534), 0);
+    }
     xdgConfiguration.Pose(c.config);
     EXPECT_EQ(DossierDocuments(), c.documents) << c.quoi;
     EXPECT_EQ(ImprimantePDF::DossierParDefaut().chemin, c.documents / "Veltaris" / "Impressions")

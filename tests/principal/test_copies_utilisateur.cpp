@@ -596,9 +596,16 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
       OublieCorrectionsTT();
       std::string fautes;
       const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
+      // The kind of the cause, carried with it: no home, a way another user could change, or a
+      // home where the data folder cannot be made.
+      const auto genre = c.refus == plateforme::kCauseSansDossierPersonnel ? plateforme::FauteDossier::SansMaison
+                         : c.refus.empty()                                  ? plateforme::FauteDossier::NonCree
+                                                                            : plateforme::FauteDossier::CheminPeuSur;
       const auto refus = [&](const std::string& quoi, const std::optional<plateforme::ErreurFichier>& e) {
         if (!e) faute(quoi + "\u00A0: pas refusé");
         else if (e->cause != c.cause) faute(quoi + "\u00A0: «\u00A0" + e->cause + "\u00A0»");
+        else if (e->fauteDossier != genre)
+          faute(quoi + "\u00A0: cause de genre " + std::to_string(static_cast<int>(e->fauteDossier)));
       };
 
       // The data folder, and the folders above it.

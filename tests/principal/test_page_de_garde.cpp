@@ -311,6 +311,16 @@ std::string FautesDuDemarrage(const DemarrageListe& c) {
     const std::string fin = texte.mid(debut.size()).toStdString();
     for (const std::string& r : c.raisons)
       if (fin.find(r) == std::string::npos) faute("rappel sans « " + r + " » : " + fin);
+    // Each file or folder named once.
+    std::vector<std::string> noms;
+    for (std::size_t i = fin.find("«\u00A0"); i != std::string::npos; i = fin.find("«\u00A0", i + 1)) {
+      const std::size_t j = fin.find("\u00A0»", i);
+      if (j == std::string::npos) break;
+      const std::string nom = fin.substr(i, j - i);
+      if (std::find(noms.begin(), noms.end(), nom) != noms.end())
+        faute("rappel qui nomme deux fois " + nom + "\u00A0» : " + fin);
+      noms.push_back(nom);
+    }
     if (!fin.ends_with(". " + c.conseil)) faute("rappel sans « " + c.conseil + " » : " + fin);
   }
   if (ListeEditeurCorrectionsTT().Modifiable() != c.modifiable)
@@ -421,7 +431,8 @@ TEST_F(EcranOuvertureFenetre, ListeNonModifiableAucuneBoiteNEnvoieALEditeur) {
         {nomme, "installé avec le programme", "/fichier/donnees/Veltaris/CorrectionsTT.dat",
          "un fichier porte déjà ce nom"},
         "Demandez à la personne qui a installé le programme de remplacer ce fichier par une "
-        "liste à jour."},
+        "liste à jour. Avec un dossier personnel où vous pouvez écrire, le programme y "
+        "garderait sa propre copie de la liste, que vous pourriez mettre à jour."},
        liste,
        Ou::SansCopie},
       {{"lue sur place, aucun dossier sûr pour la copie de l'utilisateur",
@@ -506,24 +517,39 @@ TEST_F(EcranOuvertureFenetre, ListeProtegeeOuAbsenteSansDossierNEnvoiePasALEdite
   const std::string liste = OctetsListe(CorrectionsTTInstallees());
   const QString editeur = QStringLiteral("Secondes intercalaires");
 
-  // Protected by its owner, in the owner's own program folder.
+  // Protected by the user, its owner, in the user's own program folder: the reminder says that it
+  // is theirs; owned by another (root), what its owner may do.
   EcritContenu(fichier, liste);
   ASSERT_EQ(::chown(dossier_.Chemin().c_str(), sansEntree, sansEntree), 0);
-  ASSERT_EQ(::chown(fichier.c_str(), sansEntree, sansEntree), 0);
-  fs::permissions(fichier, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   plateforme::FixeDossierProgrammeInscriptible(true);
-  const DemarrageListe protegee{
-      "protégée par son propriétaire",
-      {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
-       QString::fromUtf8(textes::kTitreFichierAbsent)},
-      "Vendredi 1er janvier 2027",
-      false,
-      {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas être enregistrée",
-       "accès refusé"},
-      "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre au "
-      "programme de le modifier."};
-  EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(protegee); }), "");
-  EXPECT_TRUE(ContenuFichier(fichier) == liste);
+  const fs::perms lecture = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const struct {
+    const char* quoi;
+    uid_t proprietaire;
+    fs::perms droits;
+    const char* conseil;
+  } protegees[] = {
+      {"protégée par l'utilisateur, son propriétaire", sansEntree, lecture,
+       "Ce fichier est à vous, protégé en écriture\u00A0: rendez-le modifiable (chmod u+w) pour "
+       "que le programme le mette à jour, ou remplacez-le vous-même par une liste à jour."},
+      {"d'un autre propriétaire", 0, lecture | fs::perms::owner_write,
+       "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre au "
+       "programme de le modifier."},
+  };
+  for (const auto& p : protegees) {
+    ASSERT_EQ(::chown(fichier.c_str(), p.proprietaire, p.proprietaire), 0);
+    fs::permissions(fichier, p.droits);
+    const DemarrageListe attendu{
+        p.quoi,
+        {kTitreRappel, QString::fromUtf8(textes::kTitreAvertissement),
+         QString::fromUtf8(textes::kTitreFichierAbsent)},
+        "Vendredi 1er janvier 2027",
+        false,
+        {"«\u00A0" + fichier.string() + "\u00A0»", "ne pourrait pas y être enregistrée", "accès refusé"},
+        p.conseil};
+    EXPECT_EQ(CommeUtilisateurSansDossier(sansEntree, [&] { return FautesDuDemarrage(attendu); }), "");
+    EXPECT_TRUE(ContenuFichier(fichier) == liste) << p.quoi;
+  }
 
   // Missing, in a read-only installation, with no home folder.
   fs::remove(fichier);

@@ -156,9 +156,23 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
       "c'est le fichier installé avec le programme, et une liste modifiée ne pourrait pas être "
       "enregistrée dans «\u00A0~/.local/share/Veltaris/CorrectionsTT.dat\u00A0» (aucun dossier "
       "personnel\u00A0: HOME n'est pas un chemin absolu et le compte n'en a pas)";
+  const std::string peuSur =
+      "c'est le fichier installé avec le programme, et une liste modifiée ne pourrait pas être "
+      "enregistrée dans «\u00A0/home/marin/.local/share/Veltaris/CorrectionsTT.dat\u00A0» (aucun "
+      "dossier sûr\u00A0: le dossier «\u00A0/home/marin\u00A0» de HOME est ouvert en écriture aux "
+      "autres utilisateurs)";
+  const std::string nonCree =
+      "c'est le fichier installé avec le programme, et une liste modifiée ne pourrait pas être "
+      "enregistrée dans «\u00A0/home/marin/.local/share/Veltaris/CorrectionsTT.dat\u00A0» (le "
+      "dossier «\u00A0/home/marin/.local\u00A0» ne peut pas être créé\u00A0: accès refusé)";
   const std::string protege =
       "une liste modifiée ne pourrait pas être enregistrée dans «\u00A0" + copie +
       "\u00A0» (accès refusé)";
+  // The file is the one the sentence names: its path is not given twice.
+  const std::string protegeSien = "une liste modifiée ne pourrait pas y être enregistrée (accès refusé)";
+  const std::string aVousSeul =
+      "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie de la "
+      "liste, que vous pourriez mettre à jour.";
   struct Cas {
     const char* quoi;
     ObstacleListeTT obstacle;
@@ -176,13 +190,19 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
        ObstacleListeTT::InstallationEnLectureSeule, installe, enLecture,
        "Demandez à la personne qui a installé le programme de remplacer ce fichier par une "
        "liste à jour."},
-      {"no home folder, or none safe", ObstacleListeTT::SansDossierPersonnel, installe,
-       sansMaison,
-       "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie de la "
-       "liste, que vous pourriez mettre à jour."},
+      {"no home folder", ObstacleListeTT::SansDossierPersonnel, installe, sansMaison, aVousSeul},
+      {"no safe home folder", ObstacleListeTT::DossierPeuSur, installe, peuSur, aVousSeul},
+      {"a read-only installation, a home folder the user cannot write in",
+       ObstacleListeTT::DossierPersonnelNonCree, installe, nonCree,
+       "Demandez à la personne qui a installé le programme de remplacer ce fichier par une "
+       "liste à jour. Avec un dossier personnel où vous pouvez écrire, le programme y garderait "
+       "sa propre copie de la liste, que vous pourriez mettre à jour."},
       {"a list its owner protected", ObstacleListeTT::EcritureRefusee, copie, protege,
        "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre au "
        "programme de le modifier."},
+      {"a list the user protected", ObstacleListeTT::ProtegeeParLUtilisateur, copie, protegeSien,
+       "Ce fichier est à vous, protégé en écriture\u00A0: rendez-le modifiable (chmod u+w) pour "
+       "que le programme le mette à jour, ou remplacez-le vous-même par une liste à jour."},
   };
   for (const Cas& c : cas) {
     ListeEditeurTT fige;
