@@ -93,7 +93,12 @@ struct ErreurFichier {
   std::filesystem::path chemin;
   std::string message;  // French, ready for a message box
   std::string cause;    // why, alone ("accès refusé", "disque plein"); empty for Absent
+  bool ancienConserve = false;  // a failed write left the file that was there as it was
 };
+
+// What a failed write's message says of the old file, " L'ancien fichier est conservé." when the
+// write left one as it was, else nothing: the end of any message made for such an error.
+std::string PhraseAncienFichier(const ErreurFichier& erreur);
 
 // A value or the error that prevented it.
 template <typename T>
