@@ -8,27 +8,49 @@
 using rt::Fix;
 using rt::Int;
 
-void CalculeJourJulien(Définitions& d) {
-  d.TravailEntier1 = d.Annee;
-  d.TravailEntier2 = d.Mois;
-  d.TravailDouble1 =
-      d.Jour + (static_cast<double>(d.Heure) + (d.Minute + d.Seconde / 60.0) / 60.0) / 24.0;
-  if (d.Mois <= 2) {
-    d.TravailEntier1 = static_cast<int16_t>(d.Annee - 1);
-    d.TravailEntier2 = static_cast<int16_t>(d.Mois + 12);
+namespace {
+
+// The steps of CalculeJourJulien: the Julian day and the scratch values it leaves in the block.
+struct CalculJourJulien {
+  int16_t annee, mois;  // January and February counted as months 13 and 14 of the year before
+  double jour;          // with the fraction of the time
+  float correction;     // of the Gregorian calendar
+  double jourJulien;
+};
+
+CalculJourJulien JourJulienDe(int16_t annee, int16_t mois, int16_t jour, float heure,
+                              int32_t minute, int32_t seconde) {
+  CalculJourJulien c;
+  c.annee = annee;
+  c.mois = mois;
+  c.jour = jour + (static_cast<double>(heure) + (minute + seconde / 60.0) / 60.0) / 24.0;
+  if (mois <= 2) {
+    c.annee = static_cast<int16_t>(annee - 1);
+    c.mois = static_cast<int16_t>(mois + 12);
   }
-  const double y = d.TravailEntier1, m = d.TravailEntier2;
-  if (d.Annee > 1582 || (d.Annee == 1582 && d.Mois > 10) ||
-      (d.Annee == 1582 && d.Mois == 10 && d.Jour >= 15)) {
+  const double y = c.annee, m = c.mois;
+  if (annee > 1582 || (annee == 1582 && mois > 10) || (annee == 1582 && mois == 10 && jour >= 15)) {
     const double a = Int(y / 100.0);
-    d.TravailSimple1 = static_cast<float>(2.0 - a + Int(a / 4.0));
+    c.correction = static_cast<float>(2.0 - a + Int(a / 4.0));
   } else {
-    d.TravailSimple1 = 0.0f;
+    c.correction = 0.0f;
   }
-  d.JourJulien = y > 0 ? Fix(365.25 * y) : Fix(365.25 * y - 0.75);
-  d.JourJulien = d.JourJulien + Fix(30.6001 * (m + 1.0));
-  d.JourJulien = d.JourJulien + d.TravailDouble1 + 1720994.5;
-  d.JourJulien = d.JourJulien + d.TravailSimple1;
+  c.jourJulien = y > 0 ? Fix(365.25 * y) : Fix(365.25 * y - 0.75);
+  c.jourJulien = c.jourJulien + Fix(30.6001 * (m + 1.0));
+  c.jourJulien = c.jourJulien + c.jour + 1720994.5;
+  c.jourJulien = c.jourJulien + c.correction;
+  return c;
+}
+
+}  // namespace
+
+void CalculeJourJulien(Définitions& d) {
+  const CalculJourJulien c = JourJulienDe(d.Annee, d.Mois, d.Jour, d.Heure, d.Minute, d.Seconde);
+  d.TravailEntier1 = c.annee;
+  d.TravailEntier2 = c.mois;
+  d.TravailDouble1 = c.jour;
+  d.TravailSimple1 = c.correction;
+  d.JourJulien = c.jourJulien;
 }
 
 namespace {
@@ -169,33 +191,62 @@ const char* NomMois(int m) {
   return (m >= 1 && m <= 12) ? noms[m - 1] : "";
 }
 
-void FormateDateHeure(Définitions& d) {
-  double j = JourJulienBorne(d.JourJulien);
-  int w = 0;
+namespace {
+
+// The instant FormateDateHeure writes: the Julian day, moved on to the next whole minute when its
+// seconds round to 60, its day of the week (0 Sunday) and its date.
+struct InstantFormate {
+  double j;
+  int semaine;
   DateDecomposee r;
+};
+
+InstantFormate InstantAFormater(double jourJulien) {
+  InstantFormate f{JourJulienBorne(jourJulien), 0, {}};
   for (int essai = 0; essai < 4; ++essai) {
-    const double d0 = Int(j - 0.5) + 0.5;
-    w = static_cast<int>(rt::Mod(d0 + 1.5, 7.0));
-    if (w < 0) w += 7;  // days before the era
-    r = Decompose(j);
-    if (r.s != 60.0f) break;
-    j = j + (60.0 - static_cast<double>(r.x)) / 86400.0;
+    const double d0 = Int(f.j - 0.5) + 0.5;
+    f.semaine = static_cast<int>(rt::Mod(d0 + 1.5, 7.0));
+    if (f.semaine < 0) f.semaine += 7;  // days before the era
+    f.r = Decompose(f.j);
+    if (f.r.s != 60.0f) break;
+    f.j = f.j + (60.0 - static_cast<double>(f.r.x)) / 86400.0;
   }
-  d.TravailDouble1 = j;
-  d.TravailEntier1 = static_cast<int16_t>(w);
+  return f;
+}
+
+}  // namespace
+
+std::string TexteJourDuMois(int jour) {
+  // The first of the month is written "1er", as French dates are.
+  return jour == 1 ? "1er" : rt::TexteEntier(jour);
+}
+
+JourNomme JourDeLaDate(int annee, int mois, int jour) {
+  const InstantFormate f = InstantAFormater(
+      JourJulienDe(static_cast<int16_t>(annee), static_cast<int16_t>(mois),
+                   static_cast<int16_t>(jour), 0.0f, 0, 0)
+          .jourJulien);
+  return {NomJourSemaine(f.semaine), f.r.jour};
+}
+
+void FormateDateHeure(Définitions& d) {
+  const InstantFormate f = InstantAFormater(d.JourJulien);
+  const DateDecomposee& r = f.r;
+  d.TravailDouble1 = f.j;
+  d.TravailEntier1 = static_cast<int16_t>(f.semaine);
   d.HeureTexte = TexteHeureMinuteSeconde(static_cast<int>(r.heure), r.minute,
                                          static_cast<int>(r.s)) +
                  " U.T.C.";
   const int mois = static_cast<int>(r.e < 13.5f ? r.e - 1.0f : r.e - 13.0f);
   int annee = static_cast<int>(mois > 2.5 ? r.c - 4716.0f : r.c - 4715.0f);
   if (annee <= 0) annee = -(annee - 1);
-  const std::string nomJour = NomJourSemaine(w);
-  d.TravailTexte1 = nomJour;
+  const JourNomme jour{NomJourSemaine(f.semaine), r.jour};
+  d.TravailTexte1 = jour.nom;
   d.TravailTexte2 = rt::TexteEntier(r.jour);
-  // The first of the month is written "1er", as French dates are.
-  const std::string jourDuMois = r.jour == 1 ? "1er" : d.TravailTexte2;
-  d.DateTexte = nomJour + " " + jourDuMois + " " + NomMois(mois) + " " + rt::TexteEntier(annee);
-  std::string nomPadde = nomJour;
+  const std::string jourDuMois = TexteJourDuMois(jour.jour);
+  d.DateTexte = std::string(jour.nom) + " " + jourDuMois + " " + NomMois(mois) + " " +
+                rt::TexteEntier(annee);
+  std::string nomPadde = jour.nom;
   while (nomPadde.size() < 8) nomPadde += ' ';
   d.JourTexte = nomPadde + " " + jourDuMois;
 }

@@ -37,6 +37,20 @@ void CalculeSiecleJulien(Définitions& d);
 // Reads:  JourJulien.   Writes: DateTexte, JourTexte, HeureTexte; overwrites scratch variables.
 void FormateDateHeure(Définitions& d);
 
+// A day as JourTexte names it, its two parts apart: the name of the week day and the day of the
+// month, for a page that sets them in columns of their own.
+struct JourNomme {
+  const char* nom;  // "Jeudi"
+  int jour;         // 1 to 31
+};
+
+// The day of a calendar date (the calendar of CalculeJourJulien: Julian before 15 October 1582)
+// as FormateDateHeure names it at 0 h that day. Reads nothing of the block.
+JourNomme JourDeLaDate(int annee, int mois, int jour);
+
+// The day of the month as the dates write it: "1er" for the first, "14".
+std::string TexteJourDuMois(int jour);
+
 // The one way the program writes a time, on its pages, sheets and windows: each number on two
 // digits and followed by its unit, "21 h 56 min 55 s", "09 h 05 min 07 s". A part given as
 // nullopt is left out: the whole hour "09 h", minutes and seconds "05 min 07 s", hours and

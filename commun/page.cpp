@@ -215,6 +215,10 @@ ElementPage ElementPage::Gras() && {
   style.gras = true;
   return std::move(*this);
 }
+ElementPage ElementPage::SansCrenage() && {
+  style.crenage = false;
+  return std::move(*this);
+}
 ElementPage ElementPage::Souligne() && {
   style.souligne = true;
   return std::move(*this);

@@ -294,6 +294,7 @@ struct StylePage {
   bool italique = false;
   bool souligne = false;
   bool opaque = false;  // the text's cell painted in the background colour
+  bool crenage = true;  // off: no kerning pair, figures in line down a column (plateforme::Police)
 };
 
 // A colour: the geometry's text or line colour, the surface's drawing colour when the page
@@ -424,6 +425,7 @@ struct ElementPage {
   ElementPage Souligne() &&;
   ElementPage Italique() &&;
   ElementPage Opaque() &&;
+  ElementPage SansCrenage() &&;
   ElementPage Taille(double taille) &&;
   ElementPage Police(const char* police, double taille) &&;
   ElementPage Couleur(CouleurDessin c) &&;

@@ -13,7 +13,10 @@ namespace {
 constexpr const char* B6D5 = "      °     '";
 constexpr const char* B4D5 = "    °     '";
 constexpr const char* B11Degre = "           °";
+// The whole degrees of the distance and what follows them ("36°   × 60 :"): on the blank sheet,
+// two blanks for each of their two digits.
 constexpr const char* Fois60 = "    °   × 60\u00A0:";
+constexpr const char* ApresDegresDistance = Fois60 + 4;
 constexpr const char* Milles = "         milles";
 constexpr const char* Minutes = "    '";
 
@@ -102,7 +105,7 @@ std::string TexteAltitudeRoute(double degres) {
 
 TextesMilles TextesDistanceEnMilles(double distance) {
   const DegresMinutesVisee a = DecoupeALaMinute(distance);
-  return {TexteEntierAligne(a.degres, 2) + "°   × 60\u00A0:",
+  return {TexteEntierAligne(a.degres, 2) + ApresDegresDistance,
           TexteEntierAligne(60 * a.degres, 4) + " milles",
           TexteMinutesRoute(a.minutes),
           TexteEntierAligne(a.minutes, 4) + " milles",

@@ -228,16 +228,19 @@ std::string CauseErreurSysteme(int numero) {
   }
 }
 
+std::string PhraseAncienFichier(const ErreurFichier& erreur) {
+  return erreur.ancienConserve ? " L'ancien fichier est conservé." : "";
+}
+
 namespace {
 
 // A failed write: the file at the path, if there was one, is as it was. The message says it is
 // kept only when there was a file to keep.
 ErreurFichier EchecEcriture(const fs::path& chemin, const std::string& cause, bool ancienFichier) {
-  return ErreurFichier{ErreurFichier::Nature::Ecriture, chemin,
-                       "Le fichier " + Guillemets(chemin.string()) +
-                           " n'a pas pu être enregistré (" + cause + ")." +
-                           (ancienFichier ? " L'ancien fichier est conservé." : ""),
-                       cause};
+  ErreurFichier e{ErreurFichier::Nature::Ecriture, chemin, {}, cause, ancienFichier};
+  e.message = "Le fichier " + Guillemets(chemin.string()) + " n'a pas pu être enregistré (" +
+              cause + ")." + PhraseAncienFichier(e);
+  return e;
 }
 
 ErreurFichier Erreur(ErreurFichier::Nature nature, const fs::path& chemin, int numero,

@@ -95,10 +95,15 @@ struct ErreurFichier {
   std::filesystem::path chemin;
   std::string message;  // French, ready for a message box
   std::string cause;    // why, alone ("accès refusé", "disque plein"); empty for Absent
+  bool ancienConserve = false;  // a failed write left the file that was there as it was
   // For a file of the user's data folder that cannot be written for want of that folder: no
   // home, no safe way to it, or a folder that cannot be made. Aucune for any other cause.
   FauteDossier fauteDossier = FauteDossier::Aucune;
 };
+
+// What a failed write's message says of the old file, " L'ancien fichier est conservé." when the
+// write left one as it was, else nothing: the end of any message made for such an error.
+std::string PhraseAncienFichier(const ErreurFichier& erreur);
 
 // A value or the error that prevented it.
 template <typename T>

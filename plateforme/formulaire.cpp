@@ -106,7 +106,7 @@ EtatNombre LitEtatNombre(const QString& texte, const ChampNombre& champ) {
     saute();
   }
   lisChiffres();
-  if (i < n && (texte[i] == u'.' || texte[i] == u',')) {
+  if (champ.decimales && i < n && (texte[i] == u'.' || texte[i] == u',')) {
     ++i;
     saute();
     lisChiffres();

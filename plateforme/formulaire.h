@@ -71,15 +71,16 @@ enum class GenreControle {
 };
 
 // A text box that takes a number. It holds what Val reads whole as one: blanks anywhere, a sign,
-// digits and one decimal sign, the point or the comma (the field's reader takes the comma as the
-// decimal sign), then the field's unit if it has one. A key or a paste that would leave anything
-// else in the box is not taken, and the field's word (what it takes) shows under the box. A window
-// checks that the box holds a whole number where it reads it (Dialogue::AccepteNombre): an empty
-// box, or a sign alone, is refused there the same way.
+// digits and, unless the field takes whole numbers only, one decimal sign, the point or the comma
+// (the field's reader takes the comma as the decimal sign), then the field's unit if it has one.
+// A key or a paste that would leave anything else in the box is not taken, and the field's word
+// (what it takes) shows under the box. A window checks that the box holds a whole number where it
+// reads it (Dialogue::AccepteNombre): an empty box, or a sign alone, is refused there the same way.
 struct ChampNombre {
   const char* consigne = nullptr;  // what the box takes, short ("Un nombre de 0 à 50 mm")
   bool negatif = false;            // a minus sign is taken
   const char* unite = nullptr;     // a unit the text may end with ("mm"), in any case
+  bool decimales = true;           // a decimal sign is taken (false: a whole number, a year)
 };
 
 // How far a text is a number of the field: no (Refuse), not yet (Incomplet: empty, a sign alone,

@@ -66,6 +66,7 @@ QFont PoliceQt(const Police& police) {
   f.setItalic(police.italique);
   f.setUnderline(police.souligne);
   f.setStrikeOut(police.barre);
+  f.setKerning(police.crenage);
   return f;
 }
 
@@ -167,7 +168,7 @@ void DessineTrace(QPainter& p, const Trace& t, const Conversion& c) {
 }
 
 Police Surface::PoliceCourante() const {
-  return Police{FontName, FontSize, FontBold, FontItalic, FontUnderline, FontStrikethru};
+  return Police{FontName, FontSize, FontBold, FontItalic, FontUnderline, FontStrikethru, Crenage};
 }
 
 Trace Surface::TraceDeBase(Trace::Genre genre) const {
@@ -472,6 +473,7 @@ void ReinitialisePolice(Surface& s, bool imprimee) {
   s.FontStrikethru = false;
   s.FontTransparent = true;
   s.FontUnderline = false;
+  s.Crenage = true;
 }
 
 }  // namespace plateforme

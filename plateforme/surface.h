@@ -69,6 +69,9 @@ struct Police {
   bool italique = false;
   bool souligne = false;
   bool barre = false;
+  // The font's kerning pairs applied; off, every glyph keeps its own advance, so that figures
+  // stand in line down a column ("11" as wide as "10").
+  bool crenage = true;
   bool operator==(const Police&) const = default;
 };
 
@@ -154,6 +157,7 @@ class Surface {
   QString FontName = QStringLiteral("MS Sans Serif");
   double FontSize = 8;
   bool FontBold = false, FontItalic = false, FontUnderline = false, FontStrikethru = false;
+  bool Crenage = true;          // Police::crenage of the next texts
   bool FontTransparent = true;  // only the glyphs, not their background
   int DrawWidth = 1;            // pixels of the device (printer pixels on a printer)
   int DrawStyle = TraitPlein;
@@ -253,7 +257,7 @@ class SurfaceEnregistreuse : public Surface {
 
 // The reset of a page's font and pens before drawing and between groups of texts, the same for
 // every page: size 8, solid pen 1 wide, transparent fill and text, no bold, italic, underline or
-// strike-through; "MS Sans Serif" on screen, "Arial" on paper.
+// strike-through, kerning on; "MS Sans Serif" on screen, "Arial" on paper.
 void ReinitialisePolice(Surface& s, bool imprimee);
 
 }  // namespace plateforme

@@ -100,7 +100,8 @@ std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(const Défi
              : chemin.Erreur();
   if (erreur)
     erreur->message = "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
-                      plateforme::Guillemets(erreur->chemin.string()) + " (" + erreur->cause + ").";
+                      plateforme::Guillemets(erreur->chemin.string()) + " (" + erreur->cause +
+                      ")." + plateforme::PhraseAncienFichier(*erreur);
   return erreur;
 }
 

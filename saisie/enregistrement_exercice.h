@@ -75,7 +75,9 @@ std::optional<plateforme::ErreurFichier> LitEnregistrementExercice(Définitions&
 // written), its folder created when missing, and every byte after the 38th kept, whatever the
 // file's length. A file that cannot be read is never written over. On failure the file is left
 // as it was, the variables keep their values, and the error carries the message to show:
-// "     Impossible d'enregistrer les données de l'exercice : ", the path and the cause.
+// "     Impossible d'enregistrer les données de l'exercice : ", the path and the cause, and, as
+// every failed write says, " L'ancien fichier est conservé." when there was one (a protected
+// file, a write cut short).
 [[nodiscard]] std::optional<plateforme::ErreurFichier> EcritEnregistrementExercice(
     const Définitions& d);
 

@@ -1,7 +1,6 @@
 #include "annuelle/fenetres/pages_passages.h"
 
-#include <cctype>
-
+#include "astronomie/calendrier.h"
 #include "commun/fenetres/dessin_page.h"
 #include "annuelle/passages_greenwich.h"
 
@@ -44,21 +43,18 @@ NombrePage Y(double n, double plus = 0) { return Somme("T", 1, "L", n, plus); }
 
 std::string TitreDuMois(const ContextePage& c) { return TitreMoisPassages(c.arguments[0], c.d.Annee); }
 int JoursDuMois(const ContextePage& c) { return JoursDuMoisPassages(c.d.Annee, c.Indice(0)); }
-// A row's day, its JourTexte ("Jeudi    1er"): the name before the last blank, and the day of
-// the month after it, set on the units of the two-digit days: a blank before one digit (" 5",
-// " 1er", "14").
-const std::string& JourTexteDeLaRangee(const ContextePage& c) {
-  return c.d.CellulesTexte[CellulePassage(c.Indice(0), c.Indice(1), 0)];
+// A row's day, as the computation names it in the row's JourTexte: the block's year, the
+// month of the page and the row's day.
+JourNomme JourDeLaRangee(const ContextePage& c) {
+  return JourDeLaDate(c.d.Annee, c.Indice(0), c.Indice(1));
 }
-std::string NomDuJour(const ContextePage& c) {
-  const std::string& texte = JourTexteDeLaRangee(c);
-  return texte.substr(0, texte.find_last_not_of(' ', texte.find_last_of(' ')) + 1);
-}
+std::string NomDuJour(const ContextePage& c) { return JourDeLaRangee(c).nom; }
+// The day of the month set on the units of the two-digit days: a day of one digit comes after a
+// figure space (U+2007), as wide as a digit in the page's fonts ("\u20075", "\u20071er"), and
+// the text is drawn without kerning (the fonts kern "11").
 std::string JourDuMois(const ContextePage& c) {
-  const std::string& texte = JourTexteDeLaRangee(c);
-  const std::string jour = texte.substr(texte.find_last_of(' ') + 1);
-  const bool deuxChiffres = jour.size() >= 2 && std::isdigit(static_cast<unsigned char>(jour[1]));
-  return jour.empty() || deuxChiffres ? jour : " " + jour;
+  const int jour = JourDeLaRangee(c).jour;
+  return (jour < 10 ? "\u2007" : "") + TexteJourDuMois(jour);
 }
 
 PageDessin FaitPage() {
@@ -83,13 +79,15 @@ PageDessin FaitPage() {
   e.push_back(Reinitialise());
 
   // The days: day j at T + (6 + j + (j - 1) div 5) L, the cells of the month (argument 0) and
-  // day j; the rules after the last day, down to 1.5 line under it.
+  // day j; the rules after the last day, down to 1.5 line under it. The day of the month stands
+  // 380 twips before its column's right rule in both columns: room for the "er" of "1er" after
+  // units in line, clear of the rule on screen too, where the font draws wider.
   std::vector<ElementPage> jour;
   jour.push_back(Texte(Fonction(NomDuJour), X(100), Y(7)).Gras());
-  jour.push_back(Texte(Fonction(JourDuMois), X(1100), Y(7)).Gras());
+  jour.push_back(Texte(Fonction(JourDuMois), X(1460 - 380), Y(7)).Gras().SansCrenage());
   for (int k = 1; k <= 8; ++k) jour.push_back(Texte(Cel(k), X(XChamps[k - 1]), Y(7)));
   jour.push_back(Texte(Fonction(NomDuJour), X(10500), Y(7)).Gras());
-  jour.push_back(Texte(Fonction(JourDuMois), X(11500), Y(7)).Gras());
+  jour.push_back(Texte(Fonction(JourDuMois), X(11830 - 380), Y(7)).Gras().SansCrenage());
   const NombrePage haut = Y(-0.5).Fixe(), bas = Y(8.5);
   std::vector<ElementPage> regles = {
       Trait(X(20).Fixe(), haut, X(11830).Fixe(), haut),

@@ -26,7 +26,9 @@ const PageDessin& PagePassages();
 GeometriePage GeometriePassages(const MisePagePassages& m);
 
 // Draws the page of month `mois` from the cells of the passages (computed beforehand), one row
-// for each day of the month (the computation's day count). `couleur` is the colour of texts and
+// for each day of the month (the computation's day count), its day named in two columns as the
+// computation names it (JourDeLaDate, astronomie/calendrier.h): the name of the week day, and
+// the day of the month, one digit or two, its units in line. `couleur` is the colour of texts and
 // rules; `echelle` the print scale (1 on screen), which sets the width of the printed rules:
 // 3 x scale, rounded, at least 1. Reads the block only.
 void DessinePagePassages(plateforme::Surface& s, const Définitions& d, int mois,

@@ -71,7 +71,7 @@ std::vector<plateforme::Controle> CalendrierMensuel::RangeesMois() {
        .police = {.taille = 9.75, .gras = true},
        .bulle = "Saisissez ici l'année du calcul",
        .alignement = Alignement::Centre,
-       .nombre = ChampNombre{.consigne = "Une année de 1900 à 2100"}},
+       .nombre = ChampNombre{.consigne = "Une année de 1900 à 2100", .decimales = false}},
       {.genre = G::Liste,
        .nom = "Combo1",
        .place = {3720, 240, 1575, 360},

@@ -165,6 +165,7 @@ class Dessin {
     s_.FontBold = e.style.gras;
     s_.FontItalic = e.style.italique;
     s_.FontUnderline = e.style.souligne;
+    s_.Crenage = e.style.crenage;
     s_.FontTransparent = !e.style.opaque;
   }
 
@@ -201,7 +202,10 @@ class Dessin {
     s_.CurrentY = y;
     s_.PrintSuite(q);
     s_.BoiteTexte = QRectF();
-    precedent_ = {q, s_.FontName, s_.FontSize, s_.FontBold, s_.FontItalic, x, s_.CurrentX};
+    precedent_ = {q, s_.FontName, s_.FontSize, s_.FontBold, s_.FontItalic, s_.Crenage, x,
+                  s_.CurrentX};
+    // Kerning is no state of the surfaces' model: what draws next on the surface has it.
+    s_.Crenage = true;
   }
 
   // Where the text drawn just before ends: its cell, or its ink when that runs further (the
@@ -210,16 +214,18 @@ class Dessin {
     if (precedent_.texte.isEmpty()) return precedent_.fin;
     const QString nom = s_.FontName;
     const double taille = s_.FontSize;
-    const bool gras = s_.FontBold, italique = s_.FontItalic;
+    const bool gras = s_.FontBold, italique = s_.FontItalic, crenage = s_.Crenage;
     s_.FontName = precedent_.police;
     s_.FontSize = precedent_.taille;
     s_.FontBold = precedent_.gras;
     s_.FontItalic = precedent_.italique;
+    s_.Crenage = precedent_.crenage;
     const QRectF encre = s_.EncreTexte(precedent_.texte);
     s_.FontName = nom;
     s_.FontSize = taille;
     s_.FontBold = gras;
     s_.FontItalic = italique;
+    s_.Crenage = crenage;
     return encre.isNull() ? precedent_.fin : std::max(precedent_.fin, precedent_.x + encre.right());
   }
 
@@ -435,7 +441,7 @@ class Dessin {
     QString texte;
     QString police;
     double taille = 8;
-    bool gras = false, italique = false;
+    bool gras = false, italique = false, crenage = true;
     double x = 0, fin = 0;
   } precedent_;
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "tests/commun/bloc.h"
@@ -24,10 +26,9 @@ class PagePassages : public BlocNeuf {
  protected:
   void SetUp() override {
     d.Annee = 2010;
-    // Cells as the computation leaves them, for July and February.
+    // Cells as the computation leaves them, for July (the days' names and numbers come from
+    // the calendar: Thursday 1 July 2010).
     for (int j = 1; j <= 31; ++j) {
-      d.CellulesTexte[CellulePassage(7, j, 0)] =
-          "Jeudi    " + (j == 1 ? std::string("1er") : std::to_string(j));
       for (int k = 1; k <= 8; ++k)
         d.CellulesTexte[CellulePassage(7, j, k)] = TextePassage(k, j, 9);
     }
@@ -77,25 +78,26 @@ TEST_F(PagePassages, EcranJuillet) {
     EXPECT_EQ(t->y1, p.y) << p.texte;
     EXPECT_EQ(t->police.nom, "MS Sans Serif") << p.texte;
   }
-  // Day numbers apart from the names, in bold, at both ends of the row; a day below 10 has a
-  // blank before its digit, so that the units line up; the first is « 1er », inside its column
-  // (the rules at 1460 and 11830).
+  // Day numbers apart from the names, in bold, at both ends of the row, 380 twips before the
+  // rules at 1460 and 11830; a day below 10 has a figure space before its digit, so that the
+  // units line up; the first is « 1er », inside its column.
   auto Textes = [&](const char* texte) {
     std::vector<const Trace*> vus;
     for (const Trace& t : s.traces)
       if (t.genre == Trace::Genre::Texte && t.texte == QString::fromUtf8(texte)) vus.push_back(&t);
     return vus;
   };
-  EXPECT_EQ(Textes("Jeudi").size(), 62u);
-  for (const char* texte : {"Jeudi", " 1er", " 5", "14"}) {
+  EXPECT_EQ(Textes("Jeudi").size(), 10u);  // the 1st, 8th, 15th, 22nd and 29th, twice
+  EXPECT_EQ(Textes("Lundi").size(), 8u);
+  for (const char* texte : {"Jeudi", "\u20071er", "\u20075", "14"}) {
     const std::vector<const Trace*> vus = Textes(texte);
     ASSERT_GE(vus.size(), 2u) << texte;
-    const double x = std::string(texte) == "Jeudi" ? 100 : 1100;
-    EXPECT_EQ(vus[0]->x1, x) << texte;
-    EXPECT_EQ(vus[1]->x1, x + 10400) << texte;
+    const bool nom = std::string(texte) == "Jeudi";
+    EXPECT_EQ(vus[0]->x1, nom ? 100 : 1080) << texte;
+    EXPECT_EQ(vus[1]->x1, nom ? 10500 : 11450) << texte;
     EXPECT_TRUE(vus[0]->police.gras) << texte;
   }
-  const std::vector<const Trace*> premier = Textes(" 1er");
+  const std::vector<const Trace*> premier = Textes("\u20071er");
   ASSERT_EQ(premier.size(), 2u);
   EXPECT_LT(premier[0]->x1 + premier[0]->x2, 1460);
   EXPECT_LT(premier[1]->x1 + premier[1]->x2, 11830);
@@ -130,6 +132,48 @@ TEST_F(PagePassages, PapierEtFevrier) {
   DessinePagePassages(f, d, 2, PassagesEcran, 0, 1);
   EXPECT_EQ(d.NombreJoursMois, 28);
   EXPECT_EQ(Max(Horizontales(f)), 495 + (6 + 28 + 5) * 165 + 1.5 * 165);
+}
+
+// January 2027 (Friday the 1st), both date columns, on screen and on paper: the units of the days
+// of one digit stand on those of the days of two, within 0.1 mm on the support, « 1er » by its
+// « 1 », and « 11 », which the fonts kern, too. An edge is the text's x plus the width of its text
+// up to the units, measured as the page measures it: on the recording surface, with the text's
+// own font.
+TEST_F(BlocNeuf, UnitesDesJoursEnLigne) {
+  d.Annee = 2027;
+  const struct {
+    const char* quoi;
+    MisePagePassages mise;
+    double echelle;  // the print scale: 0.1 mm on paper is 5.67 / echelle design twips
+  } supports[] = {{"écran", PassagesEcran, 1}, {"papier", PassagesPapier, 1.25}};
+  // A day of the month, whatever blank pads it.
+  const QRegularExpression jourDuMois(QStringLiteral("^[ \u2007]?(\\d{1,2})(er)?$"));
+  for (const auto& support : supports) {
+    SCOPED_TRACE(support.quoi);
+    SurfaceEnregistreuse s;
+    s.imprimante = support.mise.imprimee;
+    DessinePagePassages(s, std::as_const(d), 1, support.mise, 0, support.echelle);
+    // The units' right edge of days 1 to 31 in each column, by day.
+    std::map<double, std::map<int, double>> colonnes;
+    for (const Trace* t : s.Textes()) {
+      const QRegularExpressionMatch m = jourDuMois.match(t->texte);
+      if (!m.hasMatch()) continue;
+      s.FontName = t->police.nom;
+      s.FontSize = t->police.taille;
+      s.FontBold = t->police.gras;
+      s.Crenage = t->police.crenage;
+      const QString unites = m.captured(2).isEmpty() ? t->texte : t->texte.chopped(2);
+      colonnes[t->x1][m.captured(1).toInt()] = t->x1 + s.TextWidth(unites);
+    }
+    ASSERT_EQ(colonnes.size(), 2u);
+    for (const auto& [x, bords] : colonnes) {
+      ASSERT_EQ(bords.size(), 31u) << "column at " << x;
+      EXPECT_EQ(bords.begin()->first, 1);
+      for (const auto& [jour, bord] : bords)
+        EXPECT_NEAR(bord, bords.at(10), 1440 / 25.4 * 0.1 / support.echelle)
+            << "column at " << x << ", day " << jour;
+    }
+  }
 }
 
 TEST(PagePhasesCodes, CodeDeLImage) {

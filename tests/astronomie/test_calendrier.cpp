@@ -1,7 +1,11 @@
 // Calendar dates, Julian days, the clock and the date texts.
 #include <erfa.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "astronomie/calendrier.h"
 #include "tests/commun/bloc.h"
@@ -229,6 +233,30 @@ TEST_F(Calendrier, TextesDeDateEtHeure) {
   CalculeJourJulien(d);
   FormateDateHeure(d);
   EXPECT_EQ(d.DateTexte.substr(d.DateTexte.size() - 7), " juin 2");
+}
+
+// A day set in two columns (the passages page) is the day that JourTexte names, date by date:
+// every day of 2027, of a leap February, and of October 1582, whose 5th to 14th are Julian days
+// that fall on the 15th to the 24th.
+TEST_F(Calendrier, JourDeLaDateCommeJourTexte) {
+  std::vector<std::pair<int, int>> mois = {{2000, 2}, {1582, 10}};
+  for (int m = 1; m <= 12; ++m) mois.emplace_back(2027, m);
+  for (const auto& [a, m] : mois) {
+    for (int j = 1; j <= 31; ++j) {
+      Date(d, a, m, j);
+      CalculeJourJulien(d);
+      FormateDateHeure(d);
+      const JourNomme jour = JourDeLaDate(a, m, j);
+      std::string nom = jour.nom;
+      nom.resize(std::max<std::size_t>(nom.size(), 8), ' ');
+      EXPECT_EQ(nom + " " + TexteJourDuMois(jour.jour), d.JourTexte) << a << "-" << m << "-" << j;
+    }
+  }
+  EXPECT_STREQ(JourDeLaDate(2027, 1, 1).nom, "Vendredi");
+  EXPECT_EQ(JourDeLaDate(1582, 10, 5).jour, 15);
+  EXPECT_EQ(TexteJourDuMois(1), "1er");
+  EXPECT_EQ(TexteJourDuMois(9), "9");
+  EXPECT_EQ(TexteJourDuMois(31), "31");
 }
 
 // One way for every time the program writes, whatever parts it gives: each number on two digits

@@ -535,6 +535,23 @@ TEST(Formulaire, EtatDUnNombreTape) {
   }
 }
 
+// A field of whole numbers (a year) refuses a decimal sign as a field without minus sign refuses
+// the minus: the comma and the point do not enter.
+TEST(Formulaire, EtatDUnNombreEntier) {
+  const ChampNombre annee{.consigne = "Une année de 1900 à 2100", .decimales = false};
+  using E = EtatNombre;
+  const struct {
+    const char* texte;
+    E etat;
+  } cas[] = {
+      {"2010", E::Complet}, {"+2 010", E::Complet}, {"", E::Incomplet},
+      {"2010,", E::Refuse}, {"20,10", E::Refuse},   {"2010.5", E::Refuse},
+      {",", E::Refuse},     {".5", E::Refuse},      {"-2010", E::Refuse},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(LitEtatNombre(QString::fromUtf8(c.texte), annee), c.etat) << c.texte;
+}
+
 namespace {
 
 // Two number boxes, the second at the bottom edge; like the margins dialog, each is checked

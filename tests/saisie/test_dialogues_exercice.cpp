@@ -286,7 +286,8 @@ TEST_F(DialoguesExercice, EnregistrementImpossible) {
   ASSERT_EQ(Boites(scenario).size(), 1u);
   EXPECT_EQ(Boites(scenario)[0].texte.toStdString(),
             "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
-                plateforme::Guillemets(Fichier().string()) + " (écriture interrompue).");
+                plateforme::Guillemets(Fichier().string()) +
+                " (écriture interrompue). L'ancien fichier est conservé.");
   EXPECT_EQ(Boites(scenario)[0].icone, plateforme::Icone::Exclamation);
   EXPECT_EQ(d.Collimation, 5.0f) << "the value chosen stays for this run";
   EXPECT_EQ(ContenuFichier(Fichier()), avant) << "the file keeps its old record";

@@ -1,5 +1,6 @@
 // The exercise record "Pratique.dat": byte layout, short and damaged files, whole writes, the
 // folder of an installed copy, and the installed default record.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -13,10 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/noms_dossier.h"
 #include "tests/commun/processus_fils.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/typographie.h"
@@ -335,9 +338,44 @@ TEST_F(EnregistrementExercice, EcritureImpossibleSignaleeEtFichierIntact) {
   ASSERT_TRUE(erreur);
   EXPECT_EQ(erreur->message, "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
                                  plateforme::Guillemets(Fichier().string()) +
-                                 " (écriture interrompue).");
+                                 " (écriture interrompue). L'ancien fichier est conservé.");
   EXPECT_EQ(ContenuFichier(Fichier()), Fixture) << "the old record is left whole";
   EXPECT_EQ(d.Collimation, 7.0f) << "the shared variables keep the values";
+}
+
+// A record its owner protected (chmod 444), in a folder the owner may write: not saved, and the
+// message says so and, as every failed write says it, that the old file is kept; the file keeps
+// its inode, mode and bytes, nothing left beside it. The super-user writes any file: the save is
+// run by another user in a child process.
+TEST_F(EnregistrementExercice, FichierProtegeGardeEtSignale) {
+  Pose(Fixture);
+  const uid_t autre = ::geteuid() == 0 ? 65534 : ::geteuid();
+  for (const fs::path& p : {programme.Chemin(), Fichier().parent_path(), Fichier()})
+    ASSERT_EQ(::chown(p.c_str(), autre, autre), 0) << p;
+  ASSERT_EQ(::chmod(Fichier().c_str(), 0444), 0);
+  struct stat avant {};
+  ASSERT_EQ(::stat(Fichier().c_str(), &avant), 0);
+
+  const auto enregistre = [&]() -> std::string {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(autre) != 0 || ::setuid(autre) != 0))
+      return "changement d'utilisateur impossible";
+    d.Collimation = 7;
+    const auto erreur = EcritEnregistrementExercice(d);
+    if (!erreur) return "enregistré";
+    const std::string attendu = "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
+                                plateforme::Guillemets(Fichier().string()) +
+                                " (accès refusé). L'ancien fichier est conservé.";
+    return erreur->message == attendu ? "" : "message « " + erreur->message + " »";
+  };
+  EXPECT_EQ(DansUnProcessusFils(enregistre), "");
+
+  struct stat apres {};
+  ASSERT_EQ(::stat(Fichier().c_str(), &apres), 0);
+  EXPECT_EQ(apres.st_ino, avant.st_ino);
+  EXPECT_EQ(apres.st_mode & 07777, 0444u);
+  EXPECT_EQ(ContenuFichier(Fichier()), Fixture);
+  EXPECT_EQ(NomsDans(Fichier().parent_path()), std::vector<std::string>{"Pratique.dat"});
 }
 
 TEST_F(EnregistrementExercice, CopieInstalleeEnLectureSeule) {
