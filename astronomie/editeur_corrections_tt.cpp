@@ -213,7 +213,8 @@ ListeEditeurTT ListeEditeurCorrectionsTT(const plateforme::Resultat<CorrectionsT
                TexteListeEndommagee(lu->chemin, *lu->lecture)));
   } else if (const auto& refus = lu->nonModifiable) {
     Fige(liste, ObstacleDe(*refus, ObstacleListeTT::InstallationEnLectureSeule),
-         "c'est le fichier installé avec le programme, et " + ListeNonEnregistrable(*refus, lu->chemin),
+         "c'est le fichier installé avec le programme, et " +
+             ListeNonEnregistrable(*refus, lu->chemin),
          Refus(IssueEditionTT::ErreurFichier, kTitreEnregistrementTT,
                TexteListeNonModifiable(lu->chemin, *refus)));
   } else {

@@ -197,13 +197,13 @@ std::string EcritureAutrui(const fs::path& dossier, const struct stat& etat, uid
   if (!ecrivains)
     return "a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(errno) + ")";
   for (const EntreeAcl& e : *ecrivains) {
-    std::string autrui;
     if (e.genre == ACL_USER && e.id != moi && e.id != 0)
       return "est ouvert en écriture par son ACL à l'utilisateur " + NomUtilisateur(e.id);
-    if (e.genre == ACL_GROUP_OBJ && !(autrui = GroupeAutrui(etat.st_gid, moi)).empty())
-      return "est ouvert en écriture " + autrui;
-    if (e.genre == ACL_GROUP && !(autrui = GroupeAutrui(e.id, moi)).empty())
-      return "est ouvert en écriture par son ACL " + autrui;
+    if (e.genre != ACL_GROUP_OBJ && e.genre != ACL_GROUP) continue;
+    const bool nommee = e.genre == ACL_GROUP;
+    const std::string autrui = GroupeAutrui(nommee ? e.id : etat.st_gid, moi);
+    if (!autrui.empty())
+      return std::string("est ouvert en écriture ") + (nommee ? "par son ACL " : "") + autrui;
   }
   return "";
 }
@@ -305,7 +305,8 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
       if (!nom.empty() && nom != ".") noms.push_back({nom, false});
     // A link to "/" or to its own folder ends on the folder it starts from.
     if (noms.empty()) {
-      if (!revient(cible.is_absolute() ? fs::path("/") : courant, etape.depart)) return insuivable(errno);
+      if (!revient(cible.is_absolute() ? fs::path("/") : courant, etape.depart))
+        return insuivable(errno);
       continue;
     }
     noms.back().depart = etape.depart;
@@ -363,7 +364,8 @@ DossierSur DossierDonneesUtilisateur() {
   const auto maison = DossierPersonnel();
   if (const auto xdg = VariableAbsolue("XDG_DATA_HOME"))
     return DossierVerifie(DepartDe(*xdg, "XDG_DATA_HOME", maison), *xdg / "Veltaris");
-  if (!maison) return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
+  if (!maison)
+    return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
   return DossierVerifie(DepartDe(maison->chemin, "", maison),
                         maison->chemin / ".local" / "share" / "Veltaris");
 }

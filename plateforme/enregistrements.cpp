@@ -576,7 +576,8 @@ ExamenCible ExamineCible(const fs::path& chemin) {
 // target is refused and left as it is. Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
-  if (const auto cause = FaitDossierDe(chemin)) return DossierNonCree(EchecEcriture(chemin, *cause, false));
+  if (const auto cause = FaitDossierDe(chemin))
+    return DossierNonCree(EchecEcriture(chemin, *cause, false));
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;
   const fs::path& cible = examen.cible;
