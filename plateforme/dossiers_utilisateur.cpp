@@ -7,12 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "plateforme/enregistrements.h"
@@ -97,46 +99,63 @@ Depart DepartDe(const fs::path& dossier, const char* variable, const std::option
 
 // Why group `groupe` lets another user than the user and root write where it may, as the rule's
 // refusal says it ("au groupe « staff », où sont d'autres utilisateurs"); empty when the user is
-// its one member besides root, listed or by their account's group. A member whose account is not
-// found counts as another user; so does a group without an entry or without the user: its number
-// may be given to anyone.
+// its one member besides root, listed or by their account's group. Every entry of that number
+// counts, as the system counts them (`groupadd -o` gives a second name to the same group, and
+// its members are members of it): the one the number names, then every other the group database
+// lists. A member whose account is not found counts as another user; so does a group without an
+// entry or without the user: its number may be given to anyone.
 std::string GroupeAutrui(gid_t groupe, uid_t moi) {
   std::vector<char> tampon(4096);
-  struct group g {};
-  if (!Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
-        return ::getgrgid_r(groupe, e, t, n, r);
-      }))
-    return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
-  const std::string nom = "au groupe " + Guillemets(g.gr_name ? g.gr_name : std::to_string(groupe));
-  const std::string partage = nom + ", où sont d'autres utilisateurs";
-  bool moiDedans = false;
-  // True for another user than the user and root.
-  const auto autre = [&](uid_t u) {
-    moiDedans = moiDedans || u == moi;
-    return u != moi && u != 0;
-  };
-  // The members' names first: the lookups below reuse no buffer of theirs.
+  std::optional<std::string> nom;  // the name `ls -l` shows
+  // Names first, as strings: the lookups that follow reuse the buffer.
   std::vector<std::string> membres;
-  for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
+  struct group g {};
+  if (Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
+        return ::getgrgid_r(groupe, e, t, n, r);
+      })) {
+    nom = g.gr_name ? g.gr_name : std::to_string(groupe);
+    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
+  }
+  // getgrent_r, as getpwent_r below, keeps its place when the buffer is too small.
+  ::setgrent();
+  while (Cherche(g, tampon, [](group* e, char* t, std::size_t n, group** r) {
+    return ::getgrent_r(e, t, n, r);
+  })) {
+    if (g.gr_gid != groupe) continue;
+    if (!nom) nom = g.gr_name ? g.gr_name : std::to_string(groupe);
+    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
+  }
+  ::endgrent();
+  std::sort(membres.begin(), membres.end());
+  membres.erase(std::unique(membres.begin(), membres.end()), membres.end());
+  if (!nom) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
+  const std::string texte = "au groupe " + Guillemets(*nom);
+
+  bool moiDedans = false, autreDedans = false;
   for (const std::string& membre : membres) {
     struct passwd compte {};
     if (!Cherche(compte, tampon, [&](passwd* e, char* t, std::size_t n, passwd** r) {
           return ::getpwnam_r(membre.c_str(), e, t, n, r);
-        }) ||
-        autre(compte.pw_uid))
-      return partage;
+        }))
+      autreDedans = true;
+    else if (compte.pw_uid == moi)
+      moiDedans = true;
+    else if (compte.pw_uid != 0)
+      autreDedans = true;
   }
-  bool autreCompte = false;
+  // The accounts whose own group it is.
   ::setpwent();
   struct passwd compte {};
-  // getpwent_r keeps its place when the buffer is too small: the entry comes again, whole.
-  while (!autreCompte && Cherche(compte, tampon, [](passwd* e, char* t, std::size_t n, passwd** r) {
+  while (!autreDedans && Cherche(compte, tampon, [](passwd* e, char* t, std::size_t n, passwd** r) {
            return ::getpwent_r(e, t, n, r);
-         }))
-    autreCompte = compte.pw_gid == groupe && autre(compte.pw_uid);
+         })) {
+    if (compte.pw_gid != groupe) continue;
+    if (compte.pw_uid == moi) moiDedans = true;
+    else if (compte.pw_uid != 0) autreDedans = true;
+  }
   ::endpwent();
-  if (autreCompte) return partage;
-  if (!moiDedans) return nom + ", dont vous n'êtes pas membre";
+  if (autreDedans) return texte + ", où sont d'autres utilisateurs";
+  if (!moiDedans) return texte + ", dont vous n'êtes pas membre";
   return "";
 }
 
@@ -152,17 +171,25 @@ std::string NomUtilisateur(uid_t uid) {
   return "n° " + std::to_string(uid);
 }
 
+// Tests: the error that reading an access list then fails with (EOPNOTSUPP as on a file system
+// without ACLs), or 0 to read it.
+int& ErreurAclFixee() {
+  static int numero = 0;
+  return numero;
+}
+
 // The entries of a folder's access list (ACL) that give write; the list that the mode bits make
 // when it has none of its own. Read only when the mask (the group's mode bits) gives write: every
-// entry's write is then within it. std::nullopt, with errno, when it cannot be read.
+// entry's write is then within it. The system error number when it cannot be read.
 struct EntreeAcl {
   acl_tag_t genre;
   id_t id;  // the named user or group
 };
-std::optional<std::vector<EntreeAcl>> EcrivainsAcl(const fs::path& dossier) {
+std::variant<std::vector<EntreeAcl>, int> EcrivainsAcl(const fs::path& dossier) {
+  if (ErreurAclFixee() != 0) return ErreurAclFixee();
   const std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(dossier.c_str(), ACL_TYPE_ACCESS),
                                                   ::acl_free);
-  if (!acl) return std::nullopt;
+  if (!acl) return errno;
   std::vector<EntreeAcl> ecrivains;
   acl_entry_t entree;
   int r = ::acl_get_entry(static_cast<acl_t>(acl.get()), ACL_FIRST_ENTRY, &entree);
@@ -170,19 +197,20 @@ std::optional<std::vector<EntreeAcl>> EcrivainsAcl(const fs::path& dossier) {
     acl_tag_t genre;
     acl_permset_t droits;
     if (::acl_get_tag_type(entree, &genre) != 0 || ::acl_get_permset(entree, &droits) != 0)
-      return std::nullopt;
+      return errno;
     const int ecrit = ::acl_get_perm(droits, ACL_WRITE);
-    if (ecrit < 0) return std::nullopt;
+    if (ecrit < 0) return errno;
     if (ecrit != 1) continue;
     id_t id = 0;
     if (genre == ACL_USER || genre == ACL_GROUP) {
-      const std::unique_ptr<void, int (*)(void*)> qui(::acl_get_qualifier(entree), ::acl_free);
-      if (!qui) return std::nullopt;
-      id = *static_cast<const id_t*>(qui.get());
+      void* qui = ::acl_get_qualifier(entree);
+      if (!qui) return errno;
+      id = *static_cast<const id_t*>(qui);
+      ::acl_free(qui);
     }
     ecrivains.push_back({genre, id});
   }
-  if (r < 0) return std::nullopt;
+  if (r < 0) return errno;
   return ecrivains;
 }
 
@@ -193,10 +221,14 @@ std::string EcritureAutrui(const fs::path& dossier, const struct stat& etat, uid
   // The group's bits are the mask of the access list's named entries and of the group's own:
   // without their write, no one else writes there, and nothing more is looked up.
   if (!(etat.st_mode & S_IWGRP)) return "";
-  const auto ecrivains = EcrivainsAcl(dossier);
-  if (!ecrivains)
-    return "a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(errno) + ")";
-  for (const EntreeAcl& e : *ecrivains) {
+  auto lue = EcrivainsAcl(dossier);
+  // A file system without POSIX ACLs (NFSv4, CIFS, vfat: EOPNOTSUPP, which is ENOTSUP) has the
+  // mode bits alone: the group's write is its owning group's.
+  if (const int* numero = std::get_if<int>(&lue); numero && *numero == EOPNOTSUPP)
+    lue = std::vector<EntreeAcl>{{ACL_GROUP_OBJ, 0}};
+  if (const int* numero = std::get_if<int>(&lue))
+    return "a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(*numero) + ")";
+  for (const EntreeAcl& e : std::get<std::vector<EntreeAcl>>(lue)) {
     if (e.genre == ACL_USER && e.id != moi && e.id != 0)
       return "est ouvert en écriture par son ACL à l'utilisateur " + NomUtilisateur(e.id);
     if (e.genre != ACL_GROUP_OBJ && e.genre != ACL_GROUP) continue;
@@ -360,14 +392,41 @@ std::optional<fs::path> DocumentsDe(const fs::path& fichier, const std::optional
 
 }  // namespace
 
-DossierSur DossierDonneesUtilisateur() {
+void FixeErreurLectureAcl(int numero) { ErreurAclFixee() = numero; }
+
+namespace {
+
+// Where the user's data folder is, or would be, and where the variable that gives it begins; no
+// start without a home nor XDG_DATA_HOME (the folder is then named from "~").
+struct Emplacement {
+  fs::path chemin;
+  std::optional<Depart> depart;
+};
+
+Emplacement EmplacementDonnees() {
   const auto maison = DossierPersonnel();
   if (const auto xdg = VariableAbsolue("XDG_DATA_HOME"))
-    return DossierVerifie(DepartDe(*xdg, "XDG_DATA_HOME", maison), *xdg / "Veltaris");
-  if (!maison)
-    return {kDossierDonneesSansMaison, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
-  return DossierVerifie(DepartDe(maison->chemin, "", maison),
-                        maison->chemin / ".local" / "share" / "Veltaris");
+    return {*xdg / "Veltaris", DepartDe(*xdg, "XDG_DATA_HOME", maison)};
+  if (!maison) return {kDossierDonneesSansMaison, std::nullopt};
+  return {maison->chemin / ".local" / "share" / "Veltaris", DepartDe(maison->chemin, "", maison)};
+}
+
+DossierSur Verifie(const Emplacement& emplacement, const fs::path& chemin) {
+  if (!emplacement.depart) return {chemin, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
+  return DossierVerifie(*emplacement.depart, chemin);
+}
+
+}  // namespace
+
+DossierSur DossierDonneesUtilisateur() {
+  const Emplacement donnees = EmplacementDonnees();
+  return Verifie(donnees, donnees.chemin);
+}
+
+std::optional<DossierSur> CheminDonneesVerifie(const fs::path& chemin) {
+  const Emplacement donnees = EmplacementDonnees();
+  if (!EstDans(chemin, donnees.chemin)) return std::nullopt;
+  return Verifie(donnees, chemin);
 }
 
 std::optional<fs::path> DossierDocuments() {

@@ -60,6 +60,19 @@ struct DossierSur {
 // A folder of the user's own group (Debian's per-user groups, umask 002) passes. A file of the
 // user's on the way is left for the write to name. Root may change anything and is not guarded
 // against.
+// A group's members are those of every entry of its number (a second name given to the number,
+// `groupadd -o`, lends it its members) and the accounts whose own group it is, as the password
+// and group databases list them: a directory service that does not list its accounts and groups
+// (enumeration off, as SSSD's default) shows only the entry that the number names, and accounts
+// it does not list are not seen. On a file system without POSIX ACLs (NFSv4, CIFS, vfat: reading
+// the list fails with EOPNOTSUPP) the mode bits alone are judged; any other failure to read a
+// list refuses the folder.
+//
+// The rule is held where a file of the user's is written, once a write, so that no writer can
+// forget it: on the way to the folder before the program makes what is missing, then, once those
+// folders are made, on the file's whole path as it then stands, every folder made by the program
+// and every sub-folder included (their default ACL, or the setgid group they took, judged as any
+// other), before a byte is written (plateforme/enregistrements.h, plateforme/imprimantes.h).
 
 // The user's data folder: $XDG_DATA_HOME/Veltaris when XDG_DATA_HOME is an absolute path (a
 // relative one is ignored, as the XDG rule says; an absolute one serves even without a home),
@@ -69,6 +82,16 @@ struct DossierSur {
 // home.
 DossierSur DossierDonneesUtilisateur();
 
+// The rule above held on `chemin`, a file or folder of the user's data folder, as it stands now:
+// its folders, those the program made included, and the links of its last name, the last name
+// itself standing for the file (a file of the user's or root's, or nothing yet). std::nullopt when
+// `chemin` does not lie in the data folder, where it is or would be: the rule is not for it.
+std::optional<DossierSur> CheminDonneesVerifie(const std::filesystem::path& chemin);
+
+// Tests: reading an access list fails with `numero` (EOPNOTSUPP, as on a file system without
+// ACLs; EIO), or is read again (0).
+void FixeErreurLectureAcl(int numero);
+
 // The user's Documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder
 // ($XDG_CONFIG_HOME when it is an absolute path, otherwise ~/.config), read only when the rule
 // above takes that folder, and when it gives an absolute path ("$HOME/…" standing for the home of
@@ -76,7 +99,8 @@ DossierSur DossierDonneesUtilisateur();
 // started. std::nullopt without a home nor such a path.
 std::optional<std::filesystem::path> DossierDocuments();
 
-// The folder of the printouts, Veltaris/Impressions in DossierDocuments(), held to the rule.
+// The folder of the printouts, Veltaris/Impressions in DossierDocuments(), held to the rule: before
+// the PDF printer makes it, and again once it is made.
 DossierSur DossierImpressionsUtilisateur();
 
 // True when `chemin` lies in `dossier`, by their names alone (nothing on the disk is looked at).

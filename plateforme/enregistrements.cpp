@@ -224,6 +224,37 @@ std::string CauseErreurSysteme(int numero) {
     case EOVERFLOW: return "fichier trop grand";
     case EEXIST: return "un fichier porte déjà ce nom";
     case EINTR: return "opération interrompue";
+    // A file system that lacks what is asked of it: no ACLs, no hard links (NFS, CIFS, vfat).
+    case EOPNOTSUPP: return "opération non prise en charge par ce système de fichiers";
+    case ENOSYS: return "opération non prise en charge par le système";
+    case EILSEQ: return "nom de fichier refusé par ce système de fichiers";
+    case EMLINK: return "trop de liens ou de sous-dossiers";
+    case ENOTEMPTY: return "un dossier non vide porte ce nom";
+    case ERANGE:
+    case E2BIG: return "donnée trop grande pour le système";
+    case ENODATA: return "donnée absente";
+    case EBADF: return "fichier qui n'est plus ouvert";
+    case EUCLEAN: return "système de fichiers endommagé";
+    case EBADMSG: return "données du support endommagées";
+    case ENOMEDIUM: return "aucun support dans le lecteur";
+    case ENOKEY:
+    case EKEYEXPIRED:
+    case EKEYREVOKED: return "dossier chiffré verrouillé";
+    // A network file system (NFS, CIFS).
+    case ESTALE: return "fichier d'un dossier réseau qui a changé sur le serveur";
+    case ETIMEDOUT: return "le serveur du dossier réseau ne répond pas";
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNREFUSED:
+    case ECONNABORTED:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ENOLINK:
+    case ECOMM:
+    case EREMOTEIO: return "dossier réseau injoignable";
     default: return "erreur système " + std::to_string(numero);
   }
 }
@@ -515,27 +546,36 @@ std::optional<std::string> FaitDossiers(const fs::path& dossier) {
 namespace {
 
 // Makes the missing folders above a file that the program is about to write, when the file is
-// one of its own: in the user's data folder (made at the first write, with the folders above it)
-// or in the program folder. Elsewhere nothing is made: a folder named wrongly (a generator's
-// output) is reported missing, not invented. std::nullopt when the folder is there or made;
-// otherwise FaitDossiers' cause.
-std::optional<std::string> FaitDossierDe(const fs::path& chemin) {
+// one of its own: in the user's data folder (`donnees`: made at the first write, with the folders
+// above it) or in the program folder. Elsewhere nothing is made: a folder named wrongly (a
+// generator's output) is reported missing, not invented. std::nullopt when the folder is there or
+// made; otherwise FaitDossiers' cause.
+std::optional<std::string> FaitDossierDe(const fs::path& chemin, bool donnees) {
   const fs::path dossier = chemin.parent_path();
   if (dossier.empty()) return std::nullopt;
   struct stat etat {};
-  if (::stat(dossier.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-    const auto utilisateur = DossierDonneesUtilisateur();
-    if (!(utilisateur && EstDans(chemin, *utilisateur)) && !EstDans(chemin, DossierProgramme()))
-      return std::nullopt;  // not a file of the program: the write says its folder is missing
-  }
+  if (::stat(dossier.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR) && !donnees &&
+      !EstDans(chemin, DossierProgramme()))
+    return std::nullopt;  // not a file of the program: the write says its folder is missing
   return FaitDossiers(dossier);
 }
 
 // `e`, a write that could not make the folders above its file, marked as the want of the user's
 // data folder when the file lies in it.
-ErreurFichier DossierNonCree(ErreurFichier e) {
-  const auto utilisateur = DossierDonneesUtilisateur();
-  if (utilisateur && EstDans(e.chemin, *utilisateur)) e.fauteDossier = FauteDossier::NonCree;
+ErreurFichier DossierNonCree(ErreurFichier e, bool donnees) {
+  if (donnees) e.fauteDossier = FauteDossier::NonCree;
+  return e;
+}
+
+// The refusal of the user's folders' rule (CheminDonneesVerifie) as the error of the write of
+// `chemin`, which writes nothing; std::nullopt when the rule takes it or is not for it.
+std::optional<ErreurFichier> RefusDuDossier(const fs::path& chemin,
+                                            const std::optional<DossierSur>& regle) {
+  if (!regle || *regle) return std::nullopt;
+  struct stat etat {};
+  auto e = EchecEcriture(chemin, regle->refus,
+                         ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode));
+  e.fauteDossier = regle->faute;
   return e;
 }
 
@@ -576,8 +616,18 @@ ExamenCible ExamineCible(const fs::path& chemin) {
 // target is refused and left as it is. Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
-  if (const auto cause = FaitDossierDe(chemin))
-    return DossierNonCree(EchecEcriture(chemin, *cause, false));
+  // A file of the user's data folder: the way to it held to the rule before a folder is made
+  // there, and its whole path again once the missing folders are made, before the first byte: a
+  // new folder takes the default ACL, or the setgid group, of the one above it, through which
+  // another user could write in it.
+  const auto regle = CheminDonneesVerifie(chemin);
+  if (auto refus = RefusDuDossier(chemin, regle)) return refus;
+  struct stat etatDossier {};
+  const bool aFaire = chemin.has_parent_path() && ::stat(chemin.parent_path().c_str(), &etatDossier) != 0;
+  if (const auto cause = FaitDossierDe(chemin, regle.has_value()))
+    return DossierNonCree(EchecEcriture(chemin, *cause, false), regle.has_value());
+  if (regle && aFaire)
+    if (auto refus = RefusDuDossier(chemin, CheminDonneesVerifie(chemin))) return refus;
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;
   const fs::path& cible = examen.cible;
@@ -653,6 +703,8 @@ bool ProtegeParLUtilisateur(const fs::path& chemin) {
 }
 
 std::optional<ErreurFichier> EcritureRefusee(const fs::path& chemin) {
+  const auto regle = CheminDonneesVerifie(chemin);
+  if (auto refus = RefusDuDossier(chemin, regle)) return refus;
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;
   // The new file is made in the target's folder, or in the nearest folder above it that is there
@@ -666,7 +718,7 @@ std::optional<ErreurFichier> EcritureRefusee(const fs::path& chemin) {
   if (::faccessat(AT_FDCWD, dossier.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     auto e = Erreur(ErreurFichier::Nature::Ecriture, chemin, errno, examen.present);
     // The file's own folder is missing and cannot be made.
-    return dossier == sien ? e : DossierNonCree(std::move(e));
+    return dossier == sien ? e : DossierNonCree(std::move(e), regle.has_value());
   }
   return std::nullopt;
 }

@@ -178,8 +178,9 @@ int RefusEcritureFichier(const std::filesystem::path& chemin);
 bool ProtegeParLUtilisateur(const std::filesystem::path& chemin);
 
 // Why EcritFichierEntier(chemin, …) would be refused before writing a byte, known without
-// writing: what stands at the target (as the write refuses it) or a folder the user may not make
-// the new file in; the error the write would give. std::nullopt when the write may go ahead (it
+// writing: the rule of the user's folders on the way to a file of the user's data folder, what
+// stands at the target (as the write refuses it) or a folder the user may not make the new file
+// in; the error the write would give. std::nullopt when the write may go ahead (it
 // can still fail: a full disk). Nothing is made or changed.
 [[nodiscard]] std::optional<ErreurFichier> EcritureRefusee(const std::filesystem::path& chemin);
 
@@ -190,6 +191,10 @@ bool ProtegeParLUtilisateur(const std::filesystem::path& chemin);
 //   refused, not made into a folder); the error then names the folder that could not be made and
 //   why, saying what stands in its place. Elsewhere a missing folder is an error ("dossier
 //   introuvable") and nothing is made.
+// - The user's data folder: the rule of the user's folders (CheminDonneesVerifie) is held on the
+//   file's way before a folder is made, and on its whole path once they are made, before the
+//   first byte: refused, the error carries its cause ("aucun dossier sûr : …", naming the folder)
+//   and its kind (fauteDossier), and nothing is written. The folders already made stay, empty.
 // - Permissions: a new file and a new folder get what the user's umask leaves of 0666 and 0777;
 //   a replaced file keeps its permissions.
 // - What is replaced: only a regular file that the user may write. A folder, a FIFO, a device or

@@ -319,6 +319,12 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     if (const auto cause = FaitDossiers(dossier_.chemin))
       Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + "\u00A0: " +
                      *cause + ".");
+    // Judged again once made: a folder made takes the default ACL, or the setgid group, of the
+    // one above it.
+    if (dossierUtilisateur_) {
+      dossier_ = DossierParDefaut();
+      if (!dossier_) Echec(doc, "Le fichier PDF ne peut pas être créé\u00A0: " + dossier_.refus + ".");
+    }
     // Beside the final name, hidden, until the run is whole; with the permissions of any file
     // the user makes.
     const auto neuf = CreeFichierNeuf(dossier_.chemin, ".Veltaris-impression-");

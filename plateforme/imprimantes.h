@@ -109,8 +109,9 @@ class Imprimante {
 
 // The PDF printer: each print run becomes one file in its folder (by default
 // Documents/Veltaris/Impressions of the user, DossierImpressionsUtilisateur, checked anew as each
-// file is begun: none without a home nor where another user could change the way to it, and the
-// print is then refused with that cause), named after the document and the moment the run
+// file is begun, and again once its missing folders are made: none without a home nor where
+// another user could change the way to it or write in it, and the print is then refused with that
+// cause), named after the document and the moment the run
 // began, in local time: "Passages au méridien 2026 2026-12-12 14h05.pdf"; " (2)", " (3)" ... are
 // added rather than replace a file already there. A job printed outside any run is a run of its
 // own named "Impression". The file is written beside its final name and appears only once whole;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "tests/commun/disque_plein.h"
+#include "tests/commun/groupe_essai.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/noms_dossier.h"
 #include "tests/commun/place_occupee.h"
@@ -29,6 +30,7 @@
 #include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
+#include "plateforme/surface.h"
 
 namespace fs = std::filesystem;
 using namespace plateforme;
@@ -208,11 +210,17 @@ TEST(FichierEnregistrementsEssai, SeulUnFichierOrdinaireDeTailleRaisonnableEstLu
 }
 
 TEST(FichierEnregistrementsEssai, CausesEnFrancais) {
-  // Every cause the file operations can meet has its French text, never a bare number.
-  for (const int numero : {ENOENT, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EFBIG, EISDIR, ENOTDIR,
-                           ENAMETOOLONG, ELOOP, EIO, ECANCELED, EMFILE, ENFILE, ENOMEM, EBUSY,
-                           ETXTBSY, EXDEV, EAGAIN, ENXIO, ENODEV, EINVAL, EOVERFLOW, EEXIST,
-                           EINTR}) {
+  // Every cause the file operations and the folder rule can meet has its French text, never a
+  // bare number: the errors of stat, open, read, write, fsync, close, mkdir, rename, link,
+  // readlink and of reading an access list (getxattr) as their manual pages give them, those of a
+  // network file system (NFS, CIFS), a damaged or encrypted one, and a removable disk.
+  for (const int numero :
+       {ENOENT, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EFBIG, EISDIR, ENOTDIR, ENAMETOOLONG, ELOOP,
+        EIO, ECANCELED, EMFILE, ENFILE, ENOMEM, EBUSY, ETXTBSY, EXDEV, EAGAIN, ENXIO, ENODEV,
+        EINVAL, EOVERFLOW, EEXIST, EINTR, EOPNOTSUPP, ENOTSUP, ENOSYS, EILSEQ, EMLINK, ENOTEMPTY,
+        ERANGE, E2BIG, ENODATA, EBADF, EUCLEAN, EBADMSG, ENOMEDIUM, ENOKEY, EKEYEXPIRED,
+        EKEYREVOKED, ESTALE, ETIMEDOUT, ENOTCONN, ECONNRESET, ECONNREFUSED, ECONNABORTED,
+        EHOSTDOWN, EHOSTUNREACH, ENETDOWN, ENETUNREACH, ENETRESET, ENOLINK, ECOMM, EREMOTEIO}) {
     const std::string cause = CauseErreurSysteme(numero);
     EXPECT_EQ(cause.find("erreur système"), std::string::npos) << numero << " " << cause;
     EXPECT_FALSE(cause.empty());
@@ -391,8 +399,126 @@ TEST(Dossiers, DossierDuProgrammeEstCeluiDeLExecutable) {
   EXPECT_EQ(DossierProgramme(), exe.parent_path());
 }
 
+namespace {
+
+// One set-up of the user's folders, and what the rule makes of it through the real save and
+// print paths.
+struct CasDossier {
+  const char* quoi;
+  std::function<void()> pose;             // in `utilisateur`, emptied before each case
+  std::optional<std::string> xdg, home;   // XDG_DATA_HOME, HOME
+  fs::path dossier;                       // the data folder, where it would be
+  std::string refus;                      // the way's to the data folder; empty: taken
+  bool impressions;                       // the printouts' folder refused alike
+  // The way taken, the write's once it has made the missing folders (empty: written), and the
+  // print's, when it is not the way's.
+  std::string refusEcriture = "";
+  std::string refusImpression = "";
+  std::optional<mode_t> umask = std::nullopt;
+  int erreurAcl = 0;                      // access lists read as failing with it
+};
+
+// The regular files below `dossier`, by their paths relative to it.
+std::vector<std::string> FichiersDans(const fs::path& dossier) {
+  std::vector<std::string> fichiers;
+  for (const std::string& nom : NomsDans(dossier, Parcours::Arbre))
+    if (!nom.ends_with("/") && nom.find(" -> ") == std::string::npos) fichiers.push_back(nom);
+  return fichiers;
+}
+
+// An access list set as setfacl writes it ("u::rwx,g::---,o::---,u:65534:rwx,m::rwx").
+void PoseAcl(const fs::path& dossier, const char* texte, acl_type_t genre = ACL_TYPE_ACCESS) {
+  const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(texte), ::acl_free);
+  ASSERT_TRUE(acl) << texte;
+  ASSERT_EQ(::acl_set_file(dossier.c_str(), genre, static_cast<acl_t>(acl.get())), 0)
+      << dossier << " : " << std::strerror(errno);
+}
+
+// Another account than the one running the tests and root, and its name as a refusal gives it.
+uid_t AutreCompte() { return ::geteuid() == 65534 ? 1 : 65534; }
+std::string NomAutreCompte() {
+  const passwd* p = ::getpwuid(AutreCompte());
+  return p ? "«\u00A0" + std::string(p->pw_name) + "\u00A0»" : "n° " + std::to_string(AutreCompte());
+}
+
+}  // namespace
+
 class DossierUtilisateur : public ::testing::Test {
  protected:
+  // The way to the data folder judged first (`refus`): refused, nothing is made, every change is
+  // refused with that cause, and the installed file is read in place. Taken, the installed record
+  // is copied to the user's folder at its first read and the change is written, unless the write,
+  // once it has made the missing folders, finds a folder another user may write in on the file's
+  // whole path (`refusEcriture`): refused with that cause, and no file is written, not the copy
+  // either (the folders made stay, empty). A print is held to the same rule on its own folder.
+  void Verifie(const CasDossier& c) {
+    SCOPED_TRACE(c.quoi);
+    for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+    std::optional<UmaskEssai> umask;
+    if (c.umask) umask.emplace(*c.umask);
+    c.pose();
+    xdgDonnees.Pose(c.xdg);
+    home.Pose(c.home);
+    FixeErreurLectureAcl(c.erreurAcl);
+    const DossierSur donnees = DossierDonneesUtilisateur();
+    EXPECT_EQ(donnees.chemin, c.dossier);
+    EXPECT_EQ(donnees.refus, c.refus);
+    EXPECT_EQ(donnees.faute, c.refus.empty() ? FauteDossier::Aucune : FauteDossier::CheminPeuSur);
+
+    fs::create_directories(programme / "Images et fichiers Pack 3");
+    EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", "installé");
+    FixeDossierProgrammeInscriptible(false);
+    const char* kPratique = "\\Images et fichiers Pack 3\\Pratique.dat";
+    const fs::path pratique = c.dossier / "Images et fichiers Pack 3" / "Pratique.dat";
+    const std::string ancien = ContenuFichier(pratique);  // the user's record, when there is one
+    const auto arbre = NomsDans(utilisateur.Chemin(), Parcours::Arbre);
+    const auto fichiers = FichiersDans(utilisateur.Chemin());
+    const auto modifiable = PrepareCheminModifiable(kPratique);
+    std::optional<ErreurFichier> ecriture;
+    if (modifiable) ecriture = EcritFichierEntier(*modifiable, OctetsDe("enregistré"));
+    const ErreurFichier* erreur = !modifiable ? &modifiable.Erreur() : ecriture ? &*ecriture : nullptr;
+    const std::string cause = c.refus.empty() ? c.refusEcriture : c.refus;
+    if (cause.empty()) {
+      EXPECT_EQ(erreur, nullptr) << erreur->message;
+      EXPECT_EQ(ContenuFichier(pratique), "enregistré");
+    } else if (!erreur) {
+      ADD_FAILURE() << "written in " << *modifiable;
+    } else {
+      EXPECT_EQ(erreur->cause, cause);
+      EXPECT_EQ(erreur->fauteDossier, FauteDossier::CheminPeuSur);
+      EXPECT_EQ(erreur->chemin, pratique);
+      EXPECT_EQ(ContenuFichier(pratique), ancien) << "the record as it was";
+      if (!modifiable) {
+        // Nothing copied: the installed file is read in place, and no change can be kept.
+        const auto lecture = PrepareCheminALire(kPratique);
+        EXPECT_TRUE(lecture && lecture->nonModifiable);
+        if (lecture) {
+          EXPECT_EQ(lecture->chemin, programme / "Images et fichiers Pack 3" / "Pratique.dat");
+        }
+      }
+      if (!c.refus.empty()) {
+        EXPECT_FALSE(CheminModifiable("\\Temp.dat"));
+        EXPECT_EQ(NomsDans(utilisateur.Chemin(), Parcours::Arbre), arbre) << "nothing made";
+      } else {
+        EXPECT_EQ(FichiersDans(utilisateur.Chemin()), fichiers) << "no file written";
+      }
+    }
+    FixeDossierProgrammeInscriptible(true);
+
+    const std::string refusImpression = c.impressions ? c.refus : c.refusImpression;
+    try {
+      ImprimantePDF pdf;
+      SurfaceImprimante page(pdf);
+      page.Print(QStringLiteral("Essai"));
+      page.Fin();
+      if (!refusImpression.empty()) ADD_FAILURE() << "printed to " << pdf.DernierFichier();
+    } catch (const ErreurImprimante& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Le fichier PDF ne peut pas être créé\u00A0: " + refusImpression + ".");
+    }
+    FixeErreurLectureAcl(0);
+  }
+
   DossierProgrammeEssai programme;
   DossierTemporaire utilisateur;
   VariableEssai xdgDonnees{"XDG_DATA_HOME", utilisateur.Chemin().string()};
@@ -441,124 +567,99 @@ TEST_F(DossierUtilisateur, DossierDeDonnees) {
   }
 }
 
-// A way to the data folder that another user could change: a folder or a link of theirs from the
-// root down, a folder they may write in (by its others' bit, or its group's when the group holds
-// them) that is not a sticky step to a folder of the user's: no data folder, as without a home,
-// and the cause names that folder or link (by its real path) and why. Root's folders are the
-// system's, a folder of the user's own group is the user's (umask 002), and a folder not there
-// yet is looked at where it would be made.
+// Names in the rule's refusals, and the set-ups the tables share.
+namespace {
+
+const auto kGroupeEcrit = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                          fs::perms::others_exec;
+std::string Ouvert(const std::string& d) {
+  return std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture aux autres utilisateurs";
+}
+std::string AUnAutre(const std::string& d) {
+  return std::string(kCauseDossierPeuSur) + d + " appartient à un autre utilisateur";
+}
+// Refused when `pourquoi` (after « est ouvert en écriture ») says why; empty otherwise.
+std::string OuvertSi(const std::string& d, const std::string& pourquoi) {
+  return pourquoi.empty() ? "" : std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture " + pourquoi;
+}
+std::string Nom(const fs::path& p) { return "le dossier «\u00A0" + p.string() + "\u00A0»"; }
+std::string NomLien(const fs::path& p) { return "le lien «\u00A0" + p.string() + "\u00A0»"; }
+std::string NomFichier(const fs::path& p) { return "le fichier «\u00A0" + p.string() + "\u00A0»"; }
+
+}  // namespace
+
+// A way to the data folder that another user could change: a folder of theirs from the root down,
+// a folder they may write in (by its others' bit, its group's when the group holds them, or its
+// access list) that is not a sticky step to a folder of the user's: no data folder, as without a
+// home, and the cause names that folder (by its real path) and why. The folders the program makes
+// are judged once made, before the first byte: a default access list of the home that gives
+// another user write, or the user's group when it holds another user (umask 002), refuses the
+// write, naming the folder made; a sub-folder open to another user refuses it too. Root's folders
+// are the system's, a folder of the user's own group is the user's, a default list that gives
+// another user read only changes nothing, and a folder not there yet is looked at where it would
+// be made. A file system without access lists (EOPNOTSUPP) is judged by its mode bits; any other
+// failure to read a list refuses the folder. Every case here runs as any account: the group's
+// expectations are worked out from the account's own group; cases that need another owner are in
+// DossierDAutruiNEstPasPris.
 TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
-  const uid_t autre = ::geteuid() == 0 ? 65534 : ::geteuid();  // another user, for the super-user
-  // A group that holds another user than the super-user: nobody's own.
-  const passwd* personne = ::getpwnam("nobody");
-  const gid_t groupePartage = personne ? personne->pw_gid : 65534;
-  const group* gp = ::getgrgid(groupePartage);
-  const std::string nomGroupePartage = gp ? gp->gr_name : std::to_string(groupePartage);
-  const auto ouvert = [](const std::string& d) {
-    return std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture aux autres utilisateurs";
-  };
-  const auto ouvertAuGroupe = [&](const std::string& d) {
-    return std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture au groupe «\u00A0" +
-           nomGroupePartage + "\u00A0», où sont d'autres utilisateurs";
-  };
-  const auto aUnAutre = [](const std::string& d) {
-    return std::string(kCauseDossierPeuSur) + d + " appartient à un autre utilisateur";
-  };
-  const auto nom = [](const fs::path& p) { return "le dossier «\u00A0" + p.string() + "\u00A0»"; };
-  const auto nomLien = [](const fs::path& p) { return "le lien «\u00A0" + p.string() + "\u00A0»"; };
-  const auto nomFichier = [](const fs::path& p) { return "le fichier «\u00A0" + p.string() + "\u00A0»"; };
-  const fs::perms kGroupeEcrit = fs::perms::owner_all | fs::perms::group_all |
-                                 fs::perms::others_read | fs::perms::others_exec;
   const fs::path maison = utilisateur / "maison";
   const fs::path veltaris = maison / ".local" / "share" / "Veltaris";
-  struct Cas {
-    const char* quoi;
-    std::function<void()> pose;             // in `utilisateur`, emptied before each case
-    std::optional<std::string> xdg, home;   // XDG_DATA_HOME, HOME
-    fs::path dossier;                       // the data folder, where it would be
-    std::string refus;                      // empty: used
-    bool impressions;                       // the printouts' folder refused alike
-    bool autreUtilisateur = false;          // needs chown: the super-user only
+  const fs::path pack3 = veltaris / "Images et fichiers Pack 3";
+  // What the rule says of a folder of the account's own group (nogroup for nobody is also _apt's).
+  const std::string sonGroupe = GroupeDUnAutre(::getegid(), ::geteuid());
+  const std::string aLAutre = "par son ACL à l'utilisateur " + NomAutreCompte();
+  const std::string aclAutre = "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":rwx,m::rwx";
+  const std::string aclAutreLit = "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":r-x,m::r-x";
+  // The folders of the data folder and the home, open to the group.
+  const auto ouvertsAuGroupe = [&] {
+    fs::create_directories(veltaris);
+    for (const fs::path& d : {maison, maison / ".local", maison / ".local" / "share", veltaris})
+      fs::permissions(d, kGroupeEcrit);
   };
-  const Cas cas[] = {
+  const CasDossier cas[] = {
       {"HOME à tous, sticky (/tmp)", [&] {
          fs::create_directory(maison);
          fs::permissions(maison, fs::perms::all | fs::perms::sticky_bit);
        },
-       std::nullopt, maison.string(), veltaris, ouvert(nom(maison) + " de HOME"), true},
+       std::nullopt, maison.string(), veltaris, Ouvert(Nom(maison) + " de HOME"), true},
       {"HOME à tous, sans sticky", [&] {
          fs::create_directory(maison);
          fs::permissions(maison, fs::perms::all);
        },
-       std::nullopt, maison.string(), veltaris, ouvert(nom(maison) + " de HOME"), true},
+       std::nullopt, maison.string(), veltaris, Ouvert(Nom(maison) + " de HOME"), true},
       {"HOME à l'utilisateur, .local à tous", [&] {
          fs::create_directories(maison / ".local");
          fs::permissions(maison / ".local", fs::perms::all);
        },
-       std::nullopt, maison.string(), veltaris, ouvert(nom(maison / ".local")), false},
-      {"HOME à l'utilisateur, son groupe y écrit (umask 002)", [&] {
-         fs::create_directories(veltaris);
-         for (const fs::path& d : {maison, maison / ".local", maison / ".local" / "share", veltaris})
-           fs::permissions(d, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
-                                  fs::perms::others_exec);
-       },
-       std::nullopt, maison.string(), veltaris, "", false},
+       std::nullopt, maison.string(), veltaris, Ouvert(Nom(maison / ".local")), false},
+      {"HOME à l'utilisateur, son groupe y écrit (umask 002)", ouvertsAuGroupe, std::nullopt,
+       maison.string(), veltaris, OuvertSi(Nom(maison) + " de HOME", sonGroupe), !sonGroupe.empty(),
+       "", "", 002},
       {"HOME, lien vers un dossier à tous", [&] {
          fs::create_directory(utilisateur / "ouvert");
          fs::permissions(utilisateur / "ouvert", fs::perms::all);
          fs::create_directory_symlink(utilisateur / "ouvert", maison);
        },
-       std::nullopt, maison.string(), veltaris, ouvert(nom(utilisateur / "ouvert") + " de HOME"), true},
+       std::nullopt, maison.string(), veltaris, Ouvert(Nom(utilisateur / "ouvert") + " de HOME"), true},
       {"HOME pas encore là, dans un dossier à tous", [&] {
          fs::create_directory(utilisateur / "ouvert");
          fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
        },
        std::nullopt, (utilisateur / "ouvert" / "maison").string(),
        utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris",
-       ouvert(nom(utilisateur / "ouvert")), true},
+       Ouvert(Nom(utilisateur / "ouvert")), true},
       {"XDG_DATA_HOME à tous", [&] {
          fs::create_directory(utilisateur / "données");
          fs::permissions(utilisateur / "données", fs::perms::all | fs::perms::sticky_bit);
        },
        (utilisateur / "données").string(), maison.string(), utilisateur / "données" / "Veltaris",
-       ouvert(nom(utilisateur / "données") + " de XDG_DATA_HOME"), false},
+       Ouvert(Nom(utilisateur / "données") + " de XDG_DATA_HOME"), false},
       {"XDG_DATA_HOME dans une HOME à tous", [&] {
          fs::create_directory(maison);
          fs::permissions(maison, fs::perms::all);
        },
        (maison / "données").string(), maison.string(), maison / "données" / "Veltaris",
-       ouvert(nom(maison) + " de HOME"), true},
-      {"HOME à un autre utilisateur, fermée", [&] {
-         fs::create_directory(maison);
-         ASSERT_EQ(::chown(maison.c_str(), autre, autre), 0);
-       },
-       std::nullopt, maison.string(), veltaris, aUnAutre(nom(maison) + " de HOME"), true, true},
-      {"Veltaris à un autre utilisateur", [&] {
-         fs::create_directories(veltaris);
-         ASSERT_EQ(::chown(veltaris.c_str(), autre, autre), 0);
-       },
-       std::nullopt, maison.string(), veltaris, aUnAutre(nom(veltaris)), false, true},
-      // They could point it anywhere, at any time.
-      {"HOME, lien d'un autre utilisateur vers un dossier de l'utilisateur", [&] {
-         fs::create_directory(utilisateur / "vraie");
-         fs::create_directory_symlink(utilisateur / "vraie", maison);
-         ASSERT_EQ(::lchown(maison.c_str(), autre, autre), 0);
-       },
-       std::nullopt, maison.string(), veltaris, aUnAutre(nomLien(maison) + " de HOME"), true, true},
-      // They could rename the home and put theirs in its place.
-      {"HOME dans le dossier d'un autre utilisateur", [&] {
-         fs::create_directories(utilisateur / "autrui" / "maison");
-         ASSERT_EQ(::chown((utilisateur / "autrui").c_str(), autre, autre), 0);
-       },
-       std::nullopt, (utilisateur / "autrui" / "maison").string(),
-       utilisateur / "autrui" / "maison" / ".local" / "share" / "Veltaris",
-       aUnAutre(nom(utilisateur / "autrui")), true, true},
-      {"HOME ouverte en écriture à un groupe où est un autre utilisateur", [&] {
-         fs::create_directory(maison);
-         fs::permissions(maison, kGroupeEcrit);
-         ASSERT_EQ(::chown(maison.c_str(), static_cast<uid_t>(-1), groupePartage), 0);
-       },
-       std::nullopt, maison.string(), veltaris, ouvertAuGroupe(nom(maison) + " de HOME"), true, true},
+       Ouvert(Nom(maison) + " de HOME"), true},
       {"HOME à l'utilisateur, dans un dossier sticky à tous (/tmp)", [&] {
          fs::create_directory(utilisateur / "ouvert");
          fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
@@ -576,7 +677,103 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
          fs::create_directory_symlink(utilisateur / "ouvert", maison);
        },
-       std::nullopt, maison.string(), veltaris, ouvert(nom(utilisateur / "ouvert") + " de HOME"), true},
+       std::nullopt, maison.string(), veltaris, Ouvert(Nom(utilisateur / "ouvert") + " de HOME"), true},
+      // The folders the program makes take the default list of the home: judged once made.
+      {"HOME 755, ACL par défaut : écriture à un autre", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+         PoseAcl(maison, aclAutre.c_str(), ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, "", false,
+       OuvertSi(Nom(maison / ".local"), aLAutre), OuvertSi(Nom(maison / "Documents"), aLAutre)},
+      {"HOME 700, ACL par défaut : lecture seule à un autre", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all);
+         PoseAcl(maison, aclAutreLit.c_str(), ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, "", false},
+      // The folders made by the program in the user's group (umask 002): the user's alone, or not.
+      {"HOME 700, umask 002", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(maison / ".local"), sonGroupe),
+       OuvertSi(Nom(maison / "Documents"), sonGroupe), 002},
+      // The rule reaches the folder the file is written in, below the data folder.
+      {"sous-dossier du dossier de données ouvert par son ACL à un autre", [&] {
+         fs::create_directories(pack3);
+         EcritContenu(pack3 / "Pratique.dat", "à garder");
+         PoseAcl(pack3, aclAutre.c_str());
+       },
+       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(pack3), aLAutre)},
+      // A file system without access lists: the mode bits alone.
+      {"HOME de son groupe, sans ACL (EOPNOTSUPP)", ouvertsAuGroupe, std::nullopt, maison.string(),
+       veltaris, OuvertSi(Nom(maison) + " de HOME", sonGroupe), !sonGroupe.empty(), "", "", 002,
+       EOPNOTSUPP},
+      {"HOME de son groupe, ACL illisible (EIO)", ouvertsAuGroupe, std::nullopt, maison.string(),
+       veltaris,
+       std::string(kCauseDossierPeuSur) + Nom(maison) +
+           " de HOME a une liste d'accès (ACL) qui ne peut pas être lue (erreur de lecture ou "
+           "d'écriture du support)",
+       true, "", "", 002, EIO},
+  };
+  for (const CasDossier& c : cas) Verifie(c);
+}
+
+// The same rule where another user owns what stands on the way (a folder, a link, a file, a
+// FIFO), or a group holds them: only the super-user can give a folder away.
+TEST_F(DossierUtilisateur, DossierDAutruiNEstPasPris) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to give folders to another account";
+  const uid_t autre = 65534;
+  // A group that holds another user than the super-user: nobody's own.
+  const passwd* personne = ::getpwnam("nobody");
+  const gid_t groupePartage = personne ? personne->pw_gid : 65534;
+  const std::string partage = GroupeDUnAutre(groupePartage, 0);
+  ASSERT_NE(partage, "") << "nobody's group holds nobody";
+  const fs::path maison = utilisateur / "maison";
+  const fs::path veltaris = maison / ".local" / "share" / "Veltaris";
+  const CasDossier cas[] = {
+      {"HOME à un autre utilisateur, fermée", [&] {
+         fs::create_directory(maison);
+         ASSERT_EQ(::chown(maison.c_str(), autre, autre), 0);
+       },
+       std::nullopt, maison.string(), veltaris, AUnAutre(Nom(maison) + " de HOME"), true},
+      {"Veltaris à un autre utilisateur", [&] {
+         fs::create_directories(veltaris);
+         ASSERT_EQ(::chown(veltaris.c_str(), autre, autre), 0);
+       },
+       std::nullopt, maison.string(), veltaris, AUnAutre(Nom(veltaris)), false},
+      // They could point it anywhere, at any time.
+      {"HOME, lien d'un autre utilisateur vers un dossier de l'utilisateur", [&] {
+         fs::create_directory(utilisateur / "vraie");
+         fs::create_directory_symlink(utilisateur / "vraie", maison);
+         ASSERT_EQ(::lchown(maison.c_str(), autre, autre), 0);
+       },
+       std::nullopt, maison.string(), veltaris, AUnAutre(NomLien(maison) + " de HOME"), true},
+      // They could rename the home and put theirs in its place.
+      {"HOME dans le dossier d'un autre utilisateur", [&] {
+         fs::create_directories(utilisateur / "autrui" / "maison");
+         ASSERT_EQ(::chown((utilisateur / "autrui").c_str(), autre, autre), 0);
+       },
+       std::nullopt, (utilisateur / "autrui" / "maison").string(),
+       utilisateur / "autrui" / "maison" / ".local" / "share" / "Veltaris",
+       AUnAutre(Nom(utilisateur / "autrui")), true},
+      {"HOME ouverte en écriture à un groupe où est un autre utilisateur", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, kGroupeEcrit);
+         ASSERT_EQ(::chown(maison.c_str(), static_cast<uid_t>(-1), groupePartage), 0);
+       },
+       std::nullopt, maison.string(), veltaris, OuvertSi(Nom(maison) + " de HOME", partage), true},
+      // A setgid home: the folders made take its group, which the umask opens to write.
+      {"HOME setgid 2750 d'un groupe où est un autre, umask 002", [&] {
+         fs::create_directory(maison);
+         ASSERT_EQ(::chown(maison.c_str(), static_cast<uid_t>(-1), groupePartage), 0);
+         fs::permissions(maison, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::set_gid);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(maison / ".local"), partage),
+       OuvertSi(Nom(maison / "Documents"), partage), 002},
       // A sticky folder is a step only to a folder of the user's: one of another user there is not.
       {"XDG_DATA_HOME sticky à tous, Veltaris à un autre utilisateur", [&] {
          fs::create_directories(utilisateur / "données" / "Veltaris");
@@ -584,7 +781,7 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          ASSERT_EQ(::chown((utilisateur / "données" / "Veltaris").c_str(), autre, autre), 0);
        },
        (utilisateur / "données").string(), maison.string(), utilisateur / "données" / "Veltaris",
-       aUnAutre(nom(utilisateur / "données" / "Veltaris")), false, true},
+       AUnAutre(Nom(utilisateur / "données" / "Veltaris")), false},
       // Another user's file, or FIFO, at the name of a home not made yet in a sticky folder
       // (/tmp cleaned): once the way is taken they could swap it for a folder of theirs.
       {"HOME un fichier d'un autre utilisateur, dans un dossier sticky à tous", [&] {
@@ -595,7 +792,7 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
        },
        std::nullopt, (utilisateur / "ouvert" / "maison").string(),
        utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris",
-       aUnAutre(nomFichier(utilisateur / "ouvert" / "maison") + " de HOME"), true, true},
+       AUnAutre(NomFichier(utilisateur / "ouvert" / "maison") + " de HOME"), true},
       {"HOME un FIFO d'un autre utilisateur, dans un dossier sticky à tous", [&] {
          fs::create_directory(utilisateur / "ouvert");
          fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
@@ -604,38 +801,9 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
        },
        std::nullopt, (utilisateur / "ouvert" / "maison").string(),
        utilisateur / "ouvert" / "maison" / ".local" / "share" / "Veltaris",
-       aUnAutre(nomFichier(utilisateur / "ouvert" / "maison") + " de HOME"), true, true},
+       AUnAutre(NomFichier(utilisateur / "ouvert" / "maison") + " de HOME"), true},
   };
-  for (const Cas& c : cas) {
-    if (c.autreUtilisateur && ::geteuid() != 0) continue;  // only the super-user gives a folder away
-    for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
-    c.pose();
-    xdgDonnees.Pose(c.xdg);
-    home.Pose(c.home);
-    const DossierSur donnees = DossierDonneesUtilisateur();
-    EXPECT_EQ(donnees.chemin, c.dossier) << c.quoi;
-    EXPECT_EQ(donnees.refus, c.refus) << c.quoi;
-    if (c.refus.empty()) continue;
-    // Every change refused with that cause, the installed file read in place; nothing made.
-    FixeDossierProgrammeInscriptible(false);
-    const auto avant = NomsDans(utilisateur.Chemin(), Parcours::Arbre);
-    const auto modifiable = PrepareCheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
-    EXPECT_FALSE(modifiable) << c.quoi;
-    if (!modifiable) {
-      EXPECT_EQ(modifiable.Erreur().cause, c.refus) << c.quoi;
-      EXPECT_EQ(modifiable.Erreur().fauteDossier, FauteDossier::CheminPeuSur) << c.quoi;
-      EXPECT_EQ(modifiable.Erreur().chemin, c.dossier / "Images et fichiers Pack 3" / "Pratique.dat");
-    }
-    const auto lecture = PrepareCheminALire("\\Images et fichiers Pack 3\\Pratique.dat");
-    ASSERT_TRUE(lecture) << c.quoi;
-    EXPECT_EQ(lecture->chemin, programme / "Images et fichiers Pack 3" / "Pratique.dat") << c.quoi;
-    EXPECT_TRUE(lecture->nonModifiable) << c.quoi;
-    EXPECT_FALSE(CheminModifiable("\\Temp.dat")) << c.quoi;
-    EXPECT_EQ(NomsDans(utilisateur.Chemin(), Parcours::Arbre), avant) << c.quoi;
-    FixeDossierProgrammeInscriptible(true);
-    // The printouts' folder under that home is refused the same way.
-    EXPECT_EQ(ImprimantePDF::DossierParDefaut().refus, c.impressions ? c.refus : "") << c.quoi;
-  }
+  for (const CasDossier& c : cas) Verifie(c);
 }
 
 // Who may write in a home open to its group, as an unprivileged user meets it: a child process
@@ -914,7 +1082,10 @@ TEST_F(DossierUtilisateur, DossierDesImpressionsVerifieAChaqueFichier) {
 // A file the program makes, and the folders it makes for it, get what the user's umask leaves of
 // 0666 and 0777, both writers alike; a file replaced keeps its own permissions
 // (EcritureEntiere.GardeLesDroitsDuFichierRemplace). Three masks, so that neither a fixed mode nor
-// one mask's answer passes.
+// one mask's answer passes. In the program folder: in the user's data folder, the folders that
+// umask 002 opens to a group that holds another user are refused once made
+// (DossierOuvertAUnAutreNEstPasPris, « HOME 700, umask 002 »), and which group the account has
+// is not the test's to choose.
 TEST_F(DossierUtilisateur, FichiersNeufsSelonLUmask) {
   const auto Octal = [](mode_t m) {
     std::ostringstream o;
@@ -924,8 +1095,8 @@ TEST_F(DossierUtilisateur, FichiersNeufsSelonLUmask) {
   for (const mode_t masque : {mode_t{077}, mode_t{027}, mode_t{002}}) {
     for (const auto& e : kEcrivains) {
       const std::string quoi = std::string(e.quoi) + ", umask 0" + Octal(masque);
-      fs::remove_all(utilisateur / "Veltaris");
-      const fs::path dossier = utilisateur / "Veltaris" / "Images et fichiers Pack 3";
+      fs::remove_all(programme / "Veltaris");
+      const fs::path dossier = programme / "Veltaris" / "Images et fichiers Pack 3";
       std::optional<ErreurFichier> erreur;
       {
         const UmaskEssai umask(masque);
