@@ -2,6 +2,7 @@
 // folders of the program.
 #include <acl/libacl.h>
 #include <grp.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sched.h>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -426,6 +428,17 @@ std::vector<std::string> FichiersDans(const fs::path& dossier) {
   return fichiers;
 }
 
+// What changed between two listings: "+ name" for what came, "- name" for what went.
+std::vector<std::string> Changements(const std::vector<std::string>& avant,
+                                     const std::vector<std::string>& apres) {
+  std::vector<std::string> changements;
+  for (const std::string& n : apres)
+    if (std::find(avant.begin(), avant.end(), n) == avant.end()) changements.push_back("+ " + n);
+  for (const std::string& n : avant)
+    if (std::find(apres.begin(), apres.end(), n) == apres.end()) changements.push_back("- " + n);
+  return changements;
+}
+
 // An access list set as setfacl writes it ("u::rwx,g::---,o::---,u:65534:rwx,m::rwx").
 void PoseAcl(const fs::path& dossier, const char* texte, acl_type_t genre = ACL_TYPE_ACCESS) {
   const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(texte), ::acl_free);
@@ -452,11 +465,23 @@ class DossierUtilisateur : public ::testing::Test {
   // whole path (`refusEcriture`): refused with that cause, and no file is written, not the copy
   // either (the folders made stay, empty). A print is held to the same rule on its own folder.
   void Verifie(const CasDossier& c) {
-    SCOPED_TRACE(c.quoi);
     for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+    c.pose();
+    InstallePratique();
+    Controle(c);
+  }
+
+  // The installed exercise record, which the first read copies to the user's folder.
+  void InstallePratique() {
+    fs::create_directories(programme / "Images et fichiers Pack 3");
+    EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", "installé");
+  }
+
+  // The case once set up, as the user who runs the program.
+  void Controle(const CasDossier& c) {
+    SCOPED_TRACE(c.quoi);
     std::optional<UmaskEssai> umask;
     if (c.umask) umask.emplace(*c.umask);
-    c.pose();
     xdgDonnees.Pose(c.xdg);
     home.Pose(c.home);
     FixeErreurLectureAcl(c.erreurAcl);
@@ -465,8 +490,6 @@ class DossierUtilisateur : public ::testing::Test {
     EXPECT_EQ(donnees.refus, c.refus);
     EXPECT_EQ(donnees.faute, c.refus.empty() ? FauteDossier::Aucune : FauteDossier::CheminPeuSur);
 
-    fs::create_directories(programme / "Images et fichiers Pack 3");
-    EcritContenu(programme / "Images et fichiers Pack 3" / "Pratique.dat", "installé");
     FixeDossierProgrammeInscriptible(false);
     const char* kPratique = "\\Images et fichiers Pack 3\\Pratique.dat";
     const fs::path pratique = c.dossier / "Images et fichiers Pack 3" / "Pratique.dat";
@@ -475,7 +498,7 @@ class DossierUtilisateur : public ::testing::Test {
     const auto fichiers = FichiersDans(utilisateur.Chemin());
     const auto modifiable = PrepareCheminModifiable(kPratique);
     std::optional<ErreurFichier> ecriture;
-    if (modifiable) ecriture = EcritFichierEntier(*modifiable, OctetsDe("enregistré"));
+    if (modifiable) ecriture = RemplaceDebutFichier(*modifiable, OctetsDe("enregistré"));
     const ErreurFichier* erreur = !modifiable ? &modifiable.Erreur() : ecriture ? &*ecriture : nullptr;
     const std::string cause = c.refus.empty() ? c.refusEcriture : c.refus;
     if (cause.empty()) {
@@ -498,9 +521,11 @@ class DossierUtilisateur : public ::testing::Test {
       }
       if (!c.refus.empty()) {
         EXPECT_FALSE(CheminModifiable("\\Temp.dat"));
-        EXPECT_EQ(NomsDans(utilisateur.Chemin(), Parcours::Arbre), arbre) << "nothing made";
+        EXPECT_EQ(Changements(arbre, NomsDans(utilisateur.Chemin(), Parcours::Arbre)),
+                  std::vector<std::string>{}) << "nothing made";
       } else {
-        EXPECT_EQ(FichiersDans(utilisateur.Chemin()), fichiers) << "no file written";
+        EXPECT_EQ(Changements(fichiers, FichiersDans(utilisateur.Chemin())), std::vector<std::string>{})
+            << "no file written";
       }
     }
     FixeDossierProgrammeInscriptible(true);
@@ -806,123 +831,174 @@ TEST_F(DossierUtilisateur, DossierDAutruiNEstPasPris) {
   for (const CasDossier& c : cas) Verifie(c);
 }
 
-// Who may write in a home open to its group, as an unprivileged user meets it: a child process
-// run as alice, with a password and group database of the test's own (bound over /etc/passwd and
-// /etc/group in a mount namespace of its own). The group passes only when alice is its one
-// member besides root, listed or by her account's group; an entry of the folder's access list
-// (ACL) that gives write within its mask counts as the group's bit does. Each home is then used
-// through the real save path: written when taken, refused with the rule's cause and nothing made
-// otherwise.
+// Who may write in a home open to its group, or through its access lists, as an unprivileged
+// user meets it: a child process run as alice (or carol), with a password and group database of
+// the test's own (bound over /etc/passwd and /etc/group in a mount namespace of its own). The
+// group passes only when she is its one member besides root, listed in any entry of its number or
+// by her account's group; an entry of the folder's access list (ACL) that gives write within its
+// mask counts as the group's bit does. The folders the program makes are judged once made: a
+// default list of the home that gives mallory write, or the group of a setgid home (umask 002),
+// refuses the write, as a pack folder open to mallory does. A home on a file system without ACLs
+// (ramfs) is judged by its mode bits. Each home is used through the real save and print paths,
+// checked in the child as the other tables check them (DossierUtilisateur::Controle).
 TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to give folders to other accounts";
   if (!RefusEspaceDeMontage().empty()) {
     if (DroitDeMonter()) FAIL() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
     GTEST_SKIP() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
   }
-  constexpr uid_t kAlice = 60001, kMallory = 60002;
+  constexpr uid_t kAlice = 60001, kMallory = 60002, kCarol = 60003;
   constexpr gid_t kSeul = 60010, kPartage = 60011, kVide = 60012, kFantome = 60013,
-                  kAvecRoot = 60014, kSansEntree = 60099;
+                  kAvecRoot = 60014, kDeuxNoms = 60015, kSansEntree = 60099;
   const fs::path base = utilisateur / "base";
   fs::create_directory(base);
   EcritContenu(base / "passwd",
                "root:x:0:0:root:/root:/bin/sh\n"
                "alice:x:60001:60001::/nonexistent:/bin/sh\n"
-               "mallory:x:60002:60002::/nonexistent:/bin/sh\n");
+               "mallory:x:60002:60002::/nonexistent:/bin/sh\n"
+               "carol:x:60003:60003::/nonexistent:/bin/sh\n");
+  // Carol's own group has a second entry of its number (groupadd -o) that lists mallory; the
+  // group « deuxnoms » has two that list alice alone.
   EcritContenu(base / "group",
-               "root:x:0:\nalice:x:60001:\nmallory:x:60002:\nseul:x:60010:alice\n"
+               "root:x:0:\nalice:x:60001:\nmallory:x:60002:\ncarol:x:60003:\nseul:x:60010:alice\n"
                "partage:x:60011:alice,mallory\nvide:x:60012:\nfantome:x:60013:alice,bob\n"
-               "avecroot:x:60014:root,alice\n");
-  // Alice walks down to her homes.
-  fs::permissions(utilisateur.Chemin(), fs::perms::owner_all | fs::perms::group_read |
-                                            fs::perms::group_exec | fs::perms::others_read |
-                                            fs::perms::others_exec);
+               "avecroot:x:60014:root,alice\ndouble:x:60003:mallory\ndeuxnoms:x:60015:alice\n"
+               "deuxnomsbis:x:60015:root,alice\n");
+  // She walks down to her homes, and reads the installed record.
+  const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                       fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(utilisateur.Chemin(), lisible);
+  fs::permissions(programme.Chemin(), lisible);
+  InstallePratique();
+  fs::permissions(programme / "Images et fichiers Pack 3", lisible);
   const auto groupe = [](const std::string& g) { return "au groupe «\u00A0" + g + "\u00A0»"; };
   const auto autres = [&](const std::string& g) { return groupe(g) + ", où sont d'autres utilisateurs"; };
   const std::string aMallory = "par son ACL à l'utilisateur «\u00A0mallory\u00A0»";
   const std::string partageAcl = "par son ACL " + autres("partage");
+  const fs::perms k775 = kGroupeEcrit, k755 = lisible, k700 = fs::perms::owner_all;
+  const fs::perms k2750 = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::set_gid;
   struct Cas {
     const char* quoi;
+    uid_t compte;
     gid_t groupe;
-    const char* acl;    // the folder's access list, as setfacl writes it; nullptr: mode 775
-    std::string pourquoi;  // after « est ouvert en écriture »; empty: taken
+    fs::perms mode;                   // the home's
+    const char* acl = nullptr;        // its access list, as setfacl writes it
+    const char* aclDefaut = nullptr;  // its default list
+    std::string pourquoi = "";        // the home's refusal, after « est ouvert en écriture »
+    std::string pourquoiFaits = "";   // the folders made in it (.local, Documents): the write's
+    mode_t umask = 022;
+    bool sansAcl = false;             // the home on a file system without ACLs (ramfs)
+    bool packOuvert = false;          // her data folder there, its pack folder open to mallory
   };
   const Cas cas[] = {
-      {"groupe de son compte", kAlice, nullptr, ""},
-      {"groupe qui ne nomme qu'elle", kSeul, nullptr, ""},
-      {"groupe d'elle et de root", kAvecRoot, nullptr, ""},
-      {"groupe partagé avec un autre", kPartage, nullptr, autres("partage")},
-      {"groupe du compte d'un autre", kMallory, nullptr, autres("mallory")},
-      {"groupe sans membre", kVide, nullptr, groupe("vide") + ", dont vous n'êtes pas membre"},
-      {"groupe d'un membre sans compte", kFantome, nullptr, autres("fantome")},
-      {"groupe sans entrée", kSansEntree, nullptr,
+      {"groupe de son compte", kAlice, kAlice, k775},
+      {"groupe qui ne nomme qu'elle", kAlice, kSeul, k775},
+      {"groupe d'elle et de root", kAlice, kAvecRoot, k775},
+      {"groupe partagé avec un autre", kAlice, kPartage, k775, nullptr, nullptr, autres("partage")},
+      {"groupe du compte d'un autre", kAlice, kMallory, k775, nullptr, nullptr, autres("mallory")},
+      {"groupe sans membre", kAlice, kVide, k775, nullptr, nullptr,
+       groupe("vide") + ", dont vous n'êtes pas membre"},
+      {"groupe d'un membre sans compte", kAlice, kFantome, k775, nullptr, nullptr, autres("fantome")},
+      {"groupe sans entrée", kAlice, kSansEntree, k775, nullptr, nullptr,
        "au groupe n° " + std::to_string(kSansEntree) + ", absent de la liste des groupes"},
-      {"ACL : écriture à un autre utilisateur", kAlice, "u::rwx,g::rwx,o::---,u:60002:rwx,m::rwx",
-       aMallory},
-      {"ACL : écriture à un autre utilisateur, hors du masque", kAlice,
-       "u::rwx,g::r-x,o::---,u:60002:rwx,m::r-x", ""},
-      {"ACL : écriture à un groupe partagé", kAlice, "u::rwx,g::r-x,o::---,g:60011:rwx,m::rwx",
-       partageAcl},
-      {"ACL : écriture à elle, à root et à son groupe seul", kAlice,
-       "u::rwx,g::rwx,o::---,u:60001:rwx,u:0:rwx,g:60010:rwx,m::rwx", ""},
-      {"ACL : groupe du dossier partagé", kPartage, "u::rwx,g::rwx,o::---,u:60001:rwx,m::rwx",
-       autres("partage")},
-      {"ACL : groupe du dossier partagé, hors du masque", kPartage,
-       "u::rwx,g::rwx,o::---,u:60001:rwx,m::r-x", ""},
+      {"groupe de deux entrées qui ne nomment qu'elle", kAlice, kDeuxNoms, k775},
+      {"groupe de son compte, une seconde entrée de son numéro nomme un autre", kCarol, kCarol, k775,
+       nullptr, nullptr, autres("carol")},
+      {"ACL : écriture à un autre utilisateur", kAlice, kAlice, k775,
+       "u::rwx,g::rwx,o::---,u:60002:rwx,m::rwx", nullptr, aMallory},
+      {"ACL : écriture à un autre utilisateur, hors du masque", kAlice, kAlice, k775,
+       "u::rwx,g::r-x,o::---,u:60002:rwx,m::r-x"},
+      {"ACL : écriture à un groupe partagé", kAlice, kAlice, k775,
+       "u::rwx,g::r-x,o::---,g:60011:rwx,m::rwx", nullptr, partageAcl},
+      {"ACL : écriture à elle, à root et à son groupe seul", kAlice, kAlice, k775,
+       "u::rwx,g::rwx,o::---,u:60001:rwx,u:0:rwx,g:60010:rwx,m::rwx"},
+      {"ACL : groupe du dossier partagé", kAlice, kPartage, k775,
+       "u::rwx,g::rwx,o::---,u:60001:rwx,m::rwx", nullptr, autres("partage")},
+      {"ACL : groupe du dossier partagé, hors du masque", kAlice, kPartage, k775,
+       "u::rwx,g::rwx,o::---,u:60001:rwx,m::r-x"},
+      // The folders the program makes.
+      {"HOME 755, ACL par défaut : écriture à mallory", kAlice, kAlice, k755, nullptr,
+       "u::rwx,g::r-x,o::r-x,u:60002:rwx,m::rwx", "", aMallory},
+      {"HOME 700, ACL par défaut : lecture seule à mallory", kAlice, kAlice, k700, nullptr,
+       "u::rwx,g::---,o::---,u:60002:r-x,m::r-x"},
+      {"HOME setgid 2750 d'un groupe partagé, umask 002", kAlice, kPartage, k2750, nullptr, nullptr,
+       "", autres("partage"), 002},
+      {"HOME 775 de son groupe, umask 002", kAlice, kAlice, k775, nullptr, nullptr, "", "", 002},
+      {"dossier du pack ouvert à mallory par son ACL", kAlice, kAlice, k755, nullptr, nullptr, "",
+       "", 022, false, true},
+      // No access lists at all: the mode bits judge.
+      {"sans ACL : HOME 775 de son groupe, umask 002", kAlice, kAlice, k775, nullptr, nullptr, "",
+       "", 002, true},
+      {"sans ACL : HOME 775 d'un groupe partagé", kAlice, kPartage, k775, nullptr, nullptr,
+       autres("partage"), "", 022, true},
   };
-  std::vector<fs::path> maisons;
-  for (const Cas& c : cas) {
-    const fs::path maison = utilisateur / ("maison " + std::to_string(maisons.size()));
-    fs::create_directory(maison);
-    ASSERT_EQ(::chown(maison.c_str(), kAlice, c.groupe), 0);
-    fs::permissions(maison, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
-                                fs::perms::others_exec);
-    if (c.acl) {
-      const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(c.acl), ::acl_free);
-      ASSERT_TRUE(acl) << c.acl;
-      ASSERT_EQ(::acl_set_file(maison.c_str(), ACL_TYPE_ACCESS, static_cast<acl_t>(acl.get())), 0)
-          << c.quoi << " : " << std::strerror(errno);
+  const auto maison = [&](std::size_t i) { return utilisateur / ("maison " + std::to_string(i)); };
+  const auto pack3 = [&](std::size_t i) {
+    return maison(i) / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3";
+  };
+  // What the tables check, from the rule's refusals above.
+  const auto controle = [&](std::size_t i) {
+    const Cas& c = cas[i];
+    const fs::path m = maison(i);
+    return CasDossier{
+        c.quoi, [] {}, std::nullopt, m.string(), m / ".local" / "share" / "Veltaris",
+        OuvertSi(Nom(m) + " de HOME", c.pourquoi), !c.pourquoi.empty(),
+        c.packOuvert ? OuvertSi(Nom(pack3(i)), aMallory) : OuvertSi(Nom(m / ".local"), c.pourquoiFaits),
+        OuvertSi(Nom(m / "Documents"), c.pourquoiFaits), c.umask};
+  };
+  // Her homes, made by root in the child's namespace (a ramfs mounted there is seen there only).
+  const auto pose = [&](std::size_t i) -> std::string {
+    const Cas& c = cas[i];
+    const fs::path m = maison(i);
+    fs::create_directory(m);
+    if (c.sansAcl && ::mount("none", m.c_str(), "ramfs", 0, nullptr) != 0)
+      return std::string("ramfs : ") + std::strerror(errno);
+    if (::chown(m.c_str(), c.compte, c.groupe) != 0) return std::string("chown : ") + std::strerror(errno);
+    fs::permissions(m, c.mode);
+    for (const auto& [texte, genre] : {std::pair{c.acl, ACL_TYPE_ACCESS}, {c.aclDefaut, ACL_TYPE_DEFAULT}}) {
+      if (!texte) continue;
+      const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(texte), ::acl_free);
+      if (!acl || ::acl_set_file(m.c_str(), genre, static_cast<acl_t>(acl.get())) != 0)
+        return std::string(texte) + " : " + std::strerror(errno);
     }
-    maisons.push_back(maison);
-  }
-  FixeDossierProgrammeInscriptible(false);
-  const std::string fautes = DansUnProcessusFils([&]() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare : ") + std::strerror(errno);
-    for (const char* f : {"passwd", "group"})
-      if (::mount((base / f).c_str(), (fs::path("/etc") / f).c_str(), nullptr, MS_BIND, nullptr) != 0)
-        return std::string("/etc/") + f + " du test impossible à monter : " + std::strerror(errno);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kAlice) != 0 || ::setuid(kAlice) != 0)
-      return "changement d'utilisateur impossible";
-    ::unsetenv("XDG_DATA_HOME");
-    std::string fautes;
-    for (std::size_t i = 0; i < std::size(cas); ++i) {
-      const Cas& c = cas[i];
-      ::setenv("HOME", maisons[i].c_str(), 1);
-      const std::string refus =
-          c.pourquoi.empty() ? "" : std::string(kCauseDossierPeuSur) + "le dossier «\u00A0" +
-                                        maisons[i].string() + "\u00A0» de HOME est ouvert en écriture " +
-                                        c.pourquoi;
-      const DossierSur dossier = DossierDonneesUtilisateur();
-      if (dossier.refus != refus) fautes += std::string(c.quoi) + " : « " + dossier.refus + " »\n";
-      const auto chemin = CheminModifiable("\\Temp.dat");
-      if (refus.empty()) {
-        if (!chemin) fautes += std::string(c.quoi) + " : " + chemin.Erreur().message + "\n";
-        else if (const auto e = EcritFichierEntier(*chemin, OctetsDe("travail")))
-          fautes += std::string(c.quoi) + " : " + e->message + "\n";
-      } else if (chemin) {
-        fautes += std::string(c.quoi) + " : enregistrable dans " + chemin->string() + "\n";
-      } else if (chemin.Erreur().cause != refus ||
-                 chemin.Erreur().fauteDossier != FauteDossier::CheminPeuSur) {
-        fautes += std::string(c.quoi) + " : refusé pour « " + chemin.Erreur().cause + " »\n";
+    if (c.packOuvert) {
+      fs::create_directories(pack3(i));
+      EcritContenu(pack3(i) / "Pratique.dat", "à garder");
+      for (fs::path d = pack3(i) / "Pratique.dat"; d != m; d = d.parent_path())
+        if (::chown(d.c_str(), c.compte, c.compte) != 0) return std::string("chown : ") + std::strerror(errno);
+      const std::unique_ptr<void, int (*)(void*)> acl(
+          ::acl_from_text("u::rwx,g::r-x,o::---,u:60002:rwx,m::rwx"), ::acl_free);
+      if (!acl || ::acl_set_file(pack3(i).c_str(), ACL_TYPE_ACCESS, static_cast<acl_t>(acl.get())) != 0)
+        return std::string("ACL du pack : ") + std::strerror(errno);
+    }
+    return "";
+  };
+  for (const uid_t compte : {kAlice, kCarol}) {
+    const std::string fautes = DansUnProcessusFils([&]() -> std::string {
+      if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare : ") + std::strerror(errno);
+      for (const char* f : {"passwd", "group"})
+        if (::mount((base / f).c_str(), (fs::path("/etc") / f).c_str(), nullptr, MS_BIND, nullptr) != 0)
+          return std::string("/etc/") + f + " du test impossible à monter : " + std::strerror(errno);
+      for (std::size_t i = 0; i < std::size(cas); ++i)
+        if (cas[i].compte == compte)
+          if (const std::string refus = pose(i); !refus.empty()) return cas[i].quoi + (" : " + refus);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(compte) != 0 || ::setuid(compte) != 0)
+        return "changement d'utilisateur impossible";
+      ::unsetenv("XDG_CONFIG_HOME");
+      // The tables' checks, their failures gathered here and handed to the test.
+      ::testing::TestPartResultArray resultats;
+      {
+        const ::testing::ScopedFakeTestPartResultReporter rapporteur(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &resultats);
+        for (std::size_t i = 0; i < std::size(cas); ++i)
+          if (cas[i].compte == compte) Controle(controle(i));
       }
-    }
-    return fautes;
-  });
-  FixeDossierProgrammeInscriptible(true);
-  EXPECT_EQ(fautes, "");
-  for (std::size_t i = 0; i < std::size(cas); ++i) {
-    const fs::path ecrit = maisons[i] / ".local" / "share" / "Veltaris" / "Temp.dat";
-    if (cas[i].pourquoi.empty()) EXPECT_TRUE(fs::is_regular_file(ecrit)) << cas[i].quoi;
-    else EXPECT_TRUE(NomsDans(maisons[i], Parcours::Arbre).empty()) << cas[i].quoi << " : something made";
+      std::string fautes;
+      for (int i = 0; i < resultats.size(); ++i) fautes += resultats.GetTestPartResult(i).message() + std::string("\n");
+      return fautes;
+    });
+    EXPECT_EQ(fautes, "") << "as " << compte;
   }
 }
 
