@@ -568,13 +568,15 @@ ErreurFichier DossierNonCree(ErreurFichier e, bool donnees) {
 }
 
 // The refusal of the user's folders' rule (CheminDonneesVerifie) as the error of the write of
-// `chemin`, which writes nothing; std::nullopt when the rule takes it or is not for it.
+// `chemin`, which writes nothing; std::nullopt when the rule takes it or is not for it. The old
+// file is said kept only when a regular file stands at the name itself: in a folder another user
+// may write in, a link there may be theirs, leading to a file the user never kept there.
 std::optional<ErreurFichier> RefusDuDossier(const fs::path& chemin,
                                             const std::optional<DossierSur>& regle) {
   if (!regle || *regle) return std::nullopt;
   struct stat etat {};
   auto e = EchecEcriture(chemin, regle->refus,
-                         ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode));
+                         ::lstat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode));
   e.fauteDossier = regle->faute;
   return e;
 }

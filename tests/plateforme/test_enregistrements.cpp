@@ -494,6 +494,9 @@ class DossierUtilisateur : public ::testing::Test {
     const char* kPratique = "\\Images et fichiers Pack 3\\Pratique.dat";
     const fs::path pratique = c.dossier / "Images et fichiers Pack 3" / "Pratique.dat";
     const std::string ancien = ContenuFichier(pratique);  // the user's record, when there is one
+    // A failed write says the old file is kept when one stands at the name itself.
+    struct stat etat {};
+    const bool fichierLa = ::lstat(pratique.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
     const auto arbre = NomsDans(utilisateur.Chemin(), Parcours::Arbre);
     const auto fichiers = FichiersDans(utilisateur.Chemin());
     const auto modifiable = PrepareCheminModifiable(kPratique);
@@ -511,6 +514,9 @@ class DossierUtilisateur : public ::testing::Test {
       EXPECT_EQ(erreur->fauteDossier, FauteDossier::CheminPeuSur);
       EXPECT_EQ(erreur->chemin, pratique);
       EXPECT_EQ(ContenuFichier(pratique), ancien) << "the record as it was";
+      if (c.refus.empty()) {
+        EXPECT_EQ(erreur->ancienConserve, fichierLa);
+      }
       if (!modifiable) {
         // Nothing copied: the installed file is read in place, and no change can be kept.
         const auto lecture = PrepareCheminALire(kPratique);
@@ -729,6 +735,15 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
       {"sous-dossier du dossier de données ouvert par son ACL à un autre", [&] {
          fs::create_directories(pack3);
          EcritContenu(pack3 / "Pratique.dat", "à garder");
+         PoseAcl(pack3, aclAutre.c_str());
+       },
+       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(pack3), aLAutre)},
+      // Another user could have put a link there, to a file of the user's kept elsewhere: it is
+      // not followed, and not said to be an old file kept.
+      {"sous-dossier ouvert par son ACL à un autre, un lien à la place du fichier", [&] {
+         fs::create_directories(pack3);
+         EcritContenu(utilisateur / "secret", "à garder");
+         fs::create_symlink(utilisateur / "secret", pack3 / "Pratique.dat");
          PoseAcl(pack3, aclAutre.c_str());
        },
        std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(pack3), aLAutre)},

@@ -6,10 +6,12 @@
 // would change them say that nothing can be kept, and why. A user without a home folder has no
 // data folder: nothing is taken from /tmp nor from wherever the program was started. What the
 // program makes for the user follows the user's umask.
+#include <acl/libacl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/acl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,13 +156,15 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
   EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee()) << "the installed list is left as it was";
 }
 
-// HOME cannot be written, so no user's data folder can be made (the super-user writes anywhere:
-// the case runs as another user in a child process). The installed exercise record and leap-
-// second list are read in place. The exercise entry window shows the installed record and says,
-// when it opens, that what is typed cannot be kept and why; a change is refused with that cause.
-// The leap-second editor shows the installed list, says that it cannot be changed and why, and
-// offers no change; an observation added all the same is refused with the cause. Nothing is
-// written anywhere.
+// No user's data folder can be kept: HOME cannot be written, so none can be made (the super-user
+// writes anywhere: the case runs as another user in a child process), or the folders the program
+// makes in it take its default access list, which gives another user write, and the rule of the
+// user's folders refuses them once made. The installed exercise record and leap-second list are
+// read in place. The exercise entry window shows the installed record and says, when it opens,
+// that what is typed cannot be kept and why; a change is refused with that cause. The leap-second
+// editor shows the installed list, says that it cannot be changed and why, and offers no change;
+// an observation added all the same is refused with the cause. No file is written anywhere (the
+// folders made under the second home stay, empty).
 TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontLus) {
   const auto installe = std::make_unique<Définitions>();
   installe->LatitudeEstimee = 47.5f;
@@ -176,91 +180,120 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
   const auto lectureSeule = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                             fs::perms::others_read | fs::perms::others_exec;
   fs::permissions(programme.Chemin(), lectureSeule);
-  DossierTemporaire maison;
-  fs::permissions(maison.Chemin(), lectureSeule);
-  const fs::path copiePratique =
-      maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
-  const fs::path copieListe = maison / ".local" / "share" / "Veltaris" / "CorrectionsTT.dat";
-  const std::string cause =
-      "le dossier «\u00A0" + (maison / ".local").string() + "\u00A0» ne peut pas être créé\u00A0: accès refusé";
   d.DateHeureExercice = 2460482.5;  // 21 June 2024, 0 h
-
-  const auto travail = [&]() -> std::string {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      return "changement d'utilisateur impossible";
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", maison.Chemin().c_str(), 1);
-    std::string fautes;
-    const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
-    const auto attendu = [&](const std::string& quoi, const std::string& vu, const std::string& voulu) {
-      if (vu != voulu) faute(quoi + " : « " + vu + " » au lieu de « " + voulu + " »");
+  // The user who runs the program: nobody, for the super-user; and another account than theirs.
+  const uid_t lui = ::geteuid() == 0 ? 65534 : ::geteuid();
+  const uid_t autre = lui == 65534 ? 1 : 65534;
+  const passwd* compteAutre = ::getpwuid(autre);
+  const std::string nomAutre = compteAutre ? plateforme::Guillemets(compteAutre->pw_name)
+                                           : "n° " + std::to_string(autre);
+  for (const bool aclParDefaut : {false, true}) {
+    SCOPED_TRACE(aclParDefaut ? "HOME dont l'ACL par défaut donne l'écriture à un autre"
+                              : "HOME où l'on ne peut pas écrire");
+    DossierTemporaire maison;
+    fs::permissions(maison.Chemin(), lectureSeule);
+    if (aclParDefaut) {
+      ASSERT_EQ(::chown(maison.Chemin().c_str(), lui, static_cast<gid_t>(-1)), 0);
+      const std::string texte = "u::rwx,g::r-x,o::r-x,u:" + std::to_string(autre) + ":rwx,m::rwx";
+      const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(texte.c_str()), ::acl_free);
+      ASSERT_TRUE(acl && ::acl_set_file(maison.Chemin().c_str(), ACL_TYPE_DEFAULT,
+                                        static_cast<acl_t>(acl.get())) == 0)
+          << std::strerror(errno);
+    }
+    const fs::path copiePratique =
+        maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
+    const fs::path copieListe = maison / ".local" / "share" / "Veltaris" / "CorrectionsTT.dat";
+    const std::string cause =
+        aclParDefaut ? std::string(plateforme::kCauseDossierPeuSur) + "le dossier «\u00A0" +
+                           (maison / ".local").string() +
+                           "\u00A0» est ouvert en écriture par son ACL à l'utilisateur " +
+                           nomAutre
+                     : "le dossier «\u00A0" + (maison / ".local").string() +
+                           "\u00A0» ne peut pas être créé\u00A0: accès refusé";
+    // No file under the home; under the second, the folders made stay.
+    const auto rienEcrit = [&] {
+      for (const auto& f : fs::recursive_directory_iterator(maison.Chemin()))
+        if (!aclParDefaut || !f.is_directory()) return false;
+      return true;
     };
 
-    // The exercise entry window.
-    plateforme::Scenario s;
-    s.RepondOK();
-    auto entree = std::make_unique<EntreeExercice>(MembreEntreeSoleil(), d, nullptr);
-    if (TitresBoites(s) != std::vector<QString>{"ERREUR D'ENREGISTREMENT\u00A0!"}) {
-      faute("boîtes à l'ouverture : " + std::to_string(TitresBoites(s).size()));
-    } else {
-      attendu("boîte à l'ouverture", Boites(s)[0].texte.toStdString(),
-              "     Les données de l'exercice sont lues dans le fichier installé avec le "
-              "programme\u00A0: " + plateforme::Guillemets(pratique.string()) +
-                  ".\n\n     Les données saisies ne pourront pas être enregistrées dans " +
-                  plateforme::Guillemets(copiePratique.string()) + " (" + cause +
-                  ")\u00A0: les exercices reprendront celles du fichier installé.");
-    }
-    const auto etiquette = [&](const char* nom) {
-      return entree->Etiquette(QString::fromUtf8(nom))->text().toStdString();
+    const auto travail = [&]() -> std::string {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(lui) != 0))
+        return "changement d'utilisateur impossible";
+      ::unsetenv("XDG_DATA_HOME");
+      ::setenv("HOME", maison.Chemin().c_str(), 1);
+      std::string fautes;
+      const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
+      const auto attendu = [&](const std::string& quoi, const std::string& vu, const std::string& voulu) {
+        if (vu != voulu) faute(quoi + " : « " + vu + " » au lieu de « " + voulu + " »");
+      };
+
+      // The exercise entry window.
+      plateforme::Scenario s;
+      s.RepondOK();
+      auto entree = std::make_unique<EntreeExercice>(MembreEntreeSoleil(), d, nullptr);
+      if (TitresBoites(s) != std::vector<QString>{"ERREUR D'ENREGISTREMENT\u00A0!"}) {
+        faute("boîtes à l'ouverture : " + std::to_string(TitresBoites(s).size()));
+      } else {
+        attendu("boîte à l'ouverture", Boites(s)[0].texte.toStdString(),
+                "     Les données de l'exercice sont lues dans le fichier installé avec le "
+                "programme\u00A0: " + plateforme::Guillemets(pratique.string()) +
+                    ".\n\n     Les données saisies ne pourront pas être enregistrées dans " +
+                    plateforme::Guillemets(copiePratique.string()) + " (" + cause +
+                    ")\u00A0: les exercices reprendront celles du fichier installé.");
+      }
+      const auto etiquette = [&](const char* nom) {
+        return entree->Etiquette(QString::fromUtf8(nom))->text().toStdString();
+      };
+      attendu("latitude", etiquette("Label3"), AfficheLatitude(installe->LatitudeEstimee));
+      attendu("longitude", etiquette("Label4"), AfficheLongitude(installe->LongitudeEstimee));
+      attendu("collimation", etiquette("Label5"), AfficheCollimation(installe->Collimation));
+      attendu("hauteur de l'œil", etiquette("Label6"), AfficheOeil(installe->HauteurOeil));
+      s.RepondOK();
+      entree->Option2->setChecked(true);
+      if (Boites(s).size() != 2) {
+        faute("changement sans refus");
+      } else {
+        attendu("refus du changement", Boites(s)[1].texte.toStdString(),
+                "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
+                    plateforme::Guillemets(copiePratique.string()) + " (" + cause + ").");
+      }
+      entree.reset();
+
+      // The leap-second editor.
+      plateforme::Scenario e;
+      int lignes = -1;
+      std::vector<bool> actifs;
+      e.Remplit([&](QWidget& f) {
+         auto& t = dynamic_cast<TableauSecondesIntercalaires&>(f);
+         lignes = t.List1->count();
+         actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
+         t.Command4->click();
+       }).RepondOK();
+      OuvreEditeurCorrectionsTT(nullptr, d);
+      if (lignes != static_cast<int>(CorrectionsTTInstallees().size()))
+        faute("lignes de la liste : " + std::to_string(lignes));
+      if (actifs != std::vector<bool>(3, false)) faute("une modification est proposée");
+      if (TitresBoites(e) != std::vector<QString>{"Erreur d'enregistrement de T.A.I. - U.T.C.\u00A0!"}) {
+        faute("boîtes de l'éditeur : " + std::to_string(TitresBoites(e).size()));
+      } else {
+        attendu("boîte de l'éditeur", Boites(e)[0].texte.toStdString(),
+                "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec "
+                "le programme\u00a0: «\u00a0" + Installee().string() +
+                    "\u00a0».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
+                    "enregistrées dans «\u00a0" + copieListe.string() + "\u00a0» (" + cause + ").");
+      }
+      const auto r = AjouteObservationTT(d, 2027, 7, "38");
+      attendu("ajout", r.message,
+              "     Le fichier «\u00A0" + copieListe.string() + "\u00A0» n'a pas pu être enregistré (" +
+                  cause + ").");
+
+      if (!rienEcrit()) faute("écrit dans le dossier personnel");
+      return fautes;
     };
-    attendu("latitude", etiquette("Label3"), AfficheLatitude(installe->LatitudeEstimee));
-    attendu("longitude", etiquette("Label4"), AfficheLongitude(installe->LongitudeEstimee));
-    attendu("collimation", etiquette("Label5"), AfficheCollimation(installe->Collimation));
-    attendu("hauteur de l'œil", etiquette("Label6"), AfficheOeil(installe->HauteurOeil));
-    s.RepondOK();
-    entree->Option2->setChecked(true);
-    if (Boites(s).size() != 2) {
-      faute("changement sans refus");
-    } else {
-      attendu("refus du changement", Boites(s)[1].texte.toStdString(),
-              "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
-                  plateforme::Guillemets(copiePratique.string()) + " (" + cause + ").");
-    }
-    entree.reset();
-
-    // The leap-second editor.
-    plateforme::Scenario e;
-    int lignes = -1;
-    std::vector<bool> actifs;
-    e.Remplit([&](QWidget& f) {
-       auto& t = dynamic_cast<TableauSecondesIntercalaires&>(f);
-       lignes = t.List1->count();
-       actifs = {t.Command1->isEnabled(), t.Command2->isEnabled(), t.Command3->isEnabled()};
-       t.Command4->click();
-     }).RepondOK();
-    OuvreEditeurCorrectionsTT(nullptr, d);
-    if (lignes != static_cast<int>(CorrectionsTTInstallees().size()))
-      faute("lignes de la liste : " + std::to_string(lignes));
-    if (actifs != std::vector<bool>(3, false)) faute("une modification est proposée");
-    if (TitresBoites(e) != std::vector<QString>{"Erreur d'enregistrement de T.A.I. - U.T.C.\u00A0!"}) {
-      faute("boîtes de l'éditeur : " + std::to_string(TitresBoites(e).size()));
-    } else {
-      attendu("boîte de l'éditeur", Boites(e)[0].texte.toStdString(),
-              "     Les observations de T.A.I. - U.T.C. sont lues dans le fichier installé avec "
-              "le programme\u00a0: «\u00a0" + Installee().string() +
-                  "\u00a0».\r\n\n     Elles ne pourront pas être modifiées, faute de pouvoir être "
-                  "enregistrées dans «\u00a0" + copieListe.string() + "\u00a0» (" + cause + ").");
-    }
-    const auto r = AjouteObservationTT(d, 2027, 7, "38");
-    attendu("ajout", r.message,
-            "     Le fichier «\u00A0" + copieListe.string() + "\u00A0» n'a pas pu être enregistré (" +
-                cause + ").");
-
-    if (!fs::is_empty(maison.Chemin())) faute("écrit dans le dossier personnel");
-    return fautes;
-  };
-  EXPECT_EQ(DansUnProcessusFils(travail), "");
-  EXPECT_TRUE(fs::is_empty(maison.Chemin()));
+    EXPECT_EQ(DansUnProcessusFils(travail), "");
+    EXPECT_TRUE(rienEcrit());
+  }
   EXPECT_TRUE(ContenuFichier(pratique) == Texte(CodeEnregistrementExercice(*installe)));
   EXPECT_TRUE(ContenuFichier(Installee()) == ListeInstallee());
   std::vector<fs::path> fichiers;
