@@ -227,7 +227,8 @@ std::string EcritureAutrui(const fs::path& dossier, const struct stat& etat, uid
   if (const int* numero = std::get_if<int>(&lue); numero && *numero == EOPNOTSUPP)
     lue = std::vector<EntreeAcl>{{ACL_GROUP_OBJ, 0}};
   if (const int* numero = std::get_if<int>(&lue))
-    return "a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(*numero) + ")";
+    return "a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(*numero) +
+           ")";
   for (const EntreeAcl& e : std::get<std::vector<EntreeAcl>>(lue)) {
     if (e.genre == ACL_USER && e.id != moi && e.id != 0)
       return "est ouvert en écriture par son ACL à l'utilisateur " + NomUtilisateur(e.id);

@@ -625,7 +625,8 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
   const auto regle = CheminDonneesVerifie(chemin);
   if (auto refus = RefusDuDossier(chemin, regle)) return refus;
   struct stat etatDossier {};
-  const bool aFaire = chemin.has_parent_path() && ::stat(chemin.parent_path().c_str(), &etatDossier) != 0;
+  const bool aFaire =
+      chemin.has_parent_path() && ::stat(chemin.parent_path().c_str(), &etatDossier) != 0;
   if (const auto cause = FaitDossierDe(chemin, regle.has_value()))
     return DossierNonCree(EchecEcriture(chemin, *cause, false), regle.has_value());
   if (regle && aFaire)

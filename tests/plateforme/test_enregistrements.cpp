@@ -1010,7 +1010,8 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
           if (cas[i].compte == compte) Controle(controle(i));
       }
       std::string fautes;
-      for (int i = 0; i < resultats.size(); ++i) fautes += resultats.GetTestPartResult(i).message() + std::string("\n");
+      for (int i = 0; i < resultats.size(); ++i)
+        fautes += resultats.GetTestPartResult(i).message() + std::string("\n");
       return fautes;
     });
     EXPECT_EQ(fautes, "") << "as " << compte;
