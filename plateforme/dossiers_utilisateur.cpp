@@ -203,10 +203,9 @@ std::variant<std::vector<EntreeAcl>, int> EcrivainsAcl(const fs::path& dossier) 
     if (ecrit != 1) continue;
     id_t id = 0;
     if (genre == ACL_USER || genre == ACL_GROUP) {
-      void* qui = ::acl_get_qualifier(entree);
+      const std::unique_ptr<void, int (*)(void*)> qui(::acl_get_qualifier(entree), ::acl_free);
       if (!qui) return errno;
-      id = *static_cast<const id_t*>(qui);
-      ::acl_free(qui);
+      id = *static_cast<const id_t*>(qui.get());
     }
     ecrivains.push_back({genre, id});
   }

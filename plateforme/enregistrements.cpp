@@ -549,15 +549,19 @@ namespace {
 // one of its own: in the user's data folder (`donnees`: made at the first write, with the folders
 // above it) or in the program folder. Elsewhere nothing is made: a folder named wrongly (a
 // generator's output) is reported missing, not invented. std::nullopt when the folder is there or
-// made; otherwise FaitDossiers' cause.
-std::optional<std::string> FaitDossierDe(const fs::path& chemin, bool donnees) {
+// made (`faits`: it was not there); otherwise FaitDossiers' cause.
+std::optional<std::string> FaitDossierDe(const fs::path& chemin, bool donnees, bool& faits) {
+  faits = false;
   const fs::path dossier = chemin.parent_path();
   if (dossier.empty()) return std::nullopt;
   struct stat etat {};
-  if (::stat(dossier.c_str(), &etat) != 0 && (errno == ENOENT || errno == ENOTDIR) && !donnees &&
-      !EstDans(chemin, DossierProgramme()))
+  const int absent = ::stat(dossier.c_str(), &etat) == 0 ? 0 : errno;
+  if (absent == 0 && S_ISDIR(etat.st_mode)) return std::nullopt;
+  if ((absent == ENOENT || absent == ENOTDIR) && !donnees && !EstDans(chemin, DossierProgramme()))
     return std::nullopt;  // not a file of the program: the write says its folder is missing
-  return FaitDossiers(dossier);
+  auto cause = FaitDossiers(dossier);
+  faits = !cause;
+  return cause;
 }
 
 // `e`, a write that could not make the folders above its file, marked as the want of the user's
@@ -624,12 +628,10 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
   // another user could write in it.
   const auto regle = CheminDonneesVerifie(chemin);
   if (auto refus = RefusDuDossier(chemin, regle)) return refus;
-  struct stat etatDossier {};
-  const bool aFaire =
-      chemin.has_parent_path() && ::stat(chemin.parent_path().c_str(), &etatDossier) != 0;
-  if (const auto cause = FaitDossierDe(chemin, regle.has_value()))
+  bool faits = false;
+  if (const auto cause = FaitDossierDe(chemin, regle.has_value(), faits))
     return DossierNonCree(EchecEcriture(chemin, *cause, false), regle.has_value());
-  if (regle && aFaire)
+  if (regle && faits)
     if (auto refus = RefusDuDossier(chemin, CheminDonneesVerifie(chemin))) return refus;
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;

@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/commun/acl_essai.h"
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/groupe_essai.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -439,12 +440,8 @@ std::vector<std::string> Changements(const std::vector<std::string>& avant,
   return changements;
 }
 
-// An access list set as setfacl writes it ("u::rwx,g::---,o::---,u:65534:rwx,m::rwx").
-void PoseAcl(const fs::path& dossier, const char* texte, acl_type_t genre = ACL_TYPE_ACCESS) {
-  const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(texte), ::acl_free);
-  ASSERT_TRUE(acl) << texte;
-  ASSERT_EQ(::acl_set_file(dossier.c_str(), genre, static_cast<acl_t>(acl.get())), 0)
-      << dossier << " : " << std::strerror(errno);
+void PoseAcl(const fs::path& dossier, const std::string& texte, acl_type_t genre = ACL_TYPE_ACCESS) {
+  ASSERT_EQ(PoseListeAcces(dossier, texte, genre), "");
 }
 
 // Another account than the one running the tests and root, and its name as a refusal gives it.
@@ -714,14 +711,14 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          fs::create_directory(maison);
          fs::permissions(maison, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
-         PoseAcl(maison, aclAutre.c_str(), ACL_TYPE_DEFAULT);
+         PoseAcl(maison, aclAutre, ACL_TYPE_DEFAULT);
        },
        std::nullopt, maison.string(), veltaris, "", false,
        OuvertSi(Nom(maison / ".local"), aLAutre), OuvertSi(Nom(maison / "Documents"), aLAutre)},
       {"HOME 700, ACL par défaut : lecture seule à un autre", [&] {
          fs::create_directory(maison);
          fs::permissions(maison, fs::perms::owner_all);
-         PoseAcl(maison, aclAutreLit.c_str(), ACL_TYPE_DEFAULT);
+         PoseAcl(maison, aclAutreLit, ACL_TYPE_DEFAULT);
        },
        std::nullopt, maison.string(), veltaris, "", false},
       // The folders made by the program in the user's group (umask 002): the user's alone, or not.
@@ -735,7 +732,7 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
       {"sous-dossier du dossier de données ouvert par son ACL à un autre", [&] {
          fs::create_directories(pack3);
          EcritContenu(pack3 / "Pratique.dat", "à garder");
-         PoseAcl(pack3, aclAutre.c_str());
+         PoseAcl(pack3, aclAutre);
        },
        std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(pack3), aLAutre)},
       // Another user could have put a link there, to a file of the user's kept elsewhere: it is
@@ -744,7 +741,7 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          fs::create_directories(pack3);
          EcritContenu(utilisateur / "secret", "à garder");
          fs::create_symlink(utilisateur / "secret", pack3 / "Pratique.dat");
-         PoseAcl(pack3, aclAutre.c_str());
+         PoseAcl(pack3, aclAutre);
        },
        std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(pack3), aLAutre)},
       // A file system without access lists: the mode bits alone.
@@ -971,21 +968,17 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
       return std::string("ramfs : ") + std::strerror(errno);
     if (::chown(m.c_str(), c.compte, c.groupe) != 0) return std::string("chown : ") + std::strerror(errno);
     fs::permissions(m, c.mode);
-    for (const auto& [texte, genre] : {std::pair{c.acl, ACL_TYPE_ACCESS}, {c.aclDefaut, ACL_TYPE_DEFAULT}}) {
-      if (!texte) continue;
-      const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(texte), ::acl_free);
-      if (!acl || ::acl_set_file(m.c_str(), genre, static_cast<acl_t>(acl.get())) != 0)
-        return std::string(texte) + " : " + std::strerror(errno);
-    }
+    for (const auto& [texte, genre] : {std::pair{c.acl, ACL_TYPE_ACCESS}, {c.aclDefaut, ACL_TYPE_DEFAULT}})
+      if (texte)
+        if (std::string refus = PoseListeAcces(m, texte, genre); !refus.empty()) return refus;
     if (c.packOuvert) {
       fs::create_directories(pack3(i));
       EcritContenu(pack3(i) / "Pratique.dat", "à garder");
       for (fs::path d = pack3(i) / "Pratique.dat"; d != m; d = d.parent_path())
         if (::chown(d.c_str(), c.compte, c.compte) != 0) return std::string("chown : ") + std::strerror(errno);
-      const std::unique_ptr<void, int (*)(void*)> acl(
-          ::acl_from_text("u::rwx,g::r-x,o::---,u:60002:rwx,m::rwx"), ::acl_free);
-      if (!acl || ::acl_set_file(pack3(i).c_str(), ACL_TYPE_ACCESS, static_cast<acl_t>(acl.get())) != 0)
-        return std::string("ACL du pack : ") + std::strerror(errno);
+      if (std::string refus = PoseListeAcces(pack3(i), "u::rwx,g::r-x,o::---,u:60002:rwx,m::rwx");
+          !refus.empty())
+        return refus;
     }
     return "";
   };

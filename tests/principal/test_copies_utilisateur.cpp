@@ -6,12 +6,10 @@
 // would change them say that nothing can be kept, and why. A user without a home folder has no
 // data folder: nothing is taken from /tmp nor from wherever the program was started. What the
 // program makes for the user follows the user's umask.
-#include <acl/libacl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sched.h>
-#include <sys/acl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +49,7 @@
 #include "saisie/enregistrement_exercice.h"
 #include "saisie/fenetres/entree_exercice.h"
 #include "tests/annuelle/commun_feuille.h"
+#include "tests/commun/acl_essai.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/pages_pdf.h"
@@ -194,11 +193,10 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     fs::permissions(maison.Chemin(), lectureSeule);
     if (aclParDefaut) {
       ASSERT_EQ(::chown(maison.Chemin().c_str(), lui, static_cast<gid_t>(-1)), 0);
-      const std::string texte = "u::rwx,g::r-x,o::r-x,u:" + std::to_string(autre) + ":rwx,m::rwx";
-      const std::unique_ptr<void, int (*)(void*)> acl(::acl_from_text(texte.c_str()), ::acl_free);
-      ASSERT_TRUE(acl && ::acl_set_file(maison.Chemin().c_str(), ACL_TYPE_DEFAULT,
-                                        static_cast<acl_t>(acl.get())) == 0)
-          << std::strerror(errno);
+      ASSERT_EQ(PoseListeAcces(maison.Chemin(),
+                               "u::rwx,g::r-x,o::r-x,u:" + std::to_string(autre) + ":rwx,m::rwx",
+                               ACL_TYPE_DEFAULT),
+                "");
     }
     const fs::path copiePratique =
         maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
