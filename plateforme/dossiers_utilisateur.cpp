@@ -246,9 +246,16 @@ struct Etape {
   bool depart;
 };
 
+// What the path judged ends on: a folder the program makes files in (the data folder, the
+// printouts'), a folder it only reads from (the configuration folder), or a file.
+enum class Bout { DossierEcrit, DossierLu, Fichier };
+
 // `dossier` when the rule of the user's folders takes the way to it; otherwise why not, naming
-// the folder or link that stands in the way (the variable's own folder named after it).
-DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
+// the folder or link that stands in the way (the variable's own folder named after it). `faits`:
+// the folders the program has just made on the way.
+DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bout,
+                          std::span<const fs::path> faits = {}) {
+  (void)faits;
   const uid_t moi = ::geteuid();
   const DossierSur pris{dossier, "", FauteDossier::Aucune};
   const auto refus = [&](const std::string& cause) {
@@ -310,7 +317,10 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier) {
       if (errno != ENOENT) return insuivable(errno);
       // Not there: the program makes it, where no one else may have made it first.
       if (!autrui.empty()) return refus(nomme("le dossier", courant, courantDepart) + " " + autrui);
-      return pris;
+      DossierSur r = pris;
+      // A file not there is no folder missing: the folder it goes into was judged.
+      if (bout != Bout::Fichier || !reste.empty()) r.absent = suivant;
+      return r;
     }
     const bool lien = S_ISLNK(sien.st_mode);
     // Whatever stands on the way, even what is no folder: another user could swap a file of
@@ -411,22 +421,24 @@ Emplacement EmplacementDonnees() {
   return {maison->chemin / ".local" / "share" / "Veltaris", DepartDe(maison->chemin, "", maison)};
 }
 
-DossierSur Verifie(const Emplacement& emplacement, const fs::path& chemin) {
+DossierSur Verifie(const Emplacement& emplacement, const fs::path& chemin, Bout bout,
+                   std::span<const fs::path> faits) {
   if (!emplacement.depart) return {chemin, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
-  return DossierVerifie(*emplacement.depart, chemin);
+  return DossierVerifie(*emplacement.depart, chemin, bout, faits);
 }
 
 }  // namespace
 
 DossierSur DossierDonneesUtilisateur() {
   const Emplacement donnees = EmplacementDonnees();
-  return Verifie(donnees, donnees.chemin);
+  return Verifie(donnees, donnees.chemin, Bout::DossierEcrit, {});
 }
 
-std::optional<DossierSur> CheminDonneesVerifie(const fs::path& chemin) {
+std::optional<DossierSur> CheminDonneesVerifie(const fs::path& chemin,
+                                               std::span<const fs::path> faits) {
   const Emplacement donnees = EmplacementDonnees();
   if (!EstDans(chemin, donnees.chemin)) return std::nullopt;
-  return Verifie(donnees, chemin);
+  return Verifie(donnees, chemin, Bout::Fichier, faits);
 }
 
 std::optional<fs::path> DossierDocuments() {
@@ -435,18 +447,18 @@ std::optional<fs::path> DossierDocuments() {
   if (!config && maison) config = maison->chemin / ".config";
   // Read only from a folder the rule takes: a user-dirs.dirs put there by another user would
   // send the printouts where they choose.
-  if (config && DossierVerifie(DepartDe(*config, "XDG_CONFIG_HOME", maison), *config))
+  if (config && DossierVerifie(DepartDe(*config, "XDG_CONFIG_HOME", maison), *config, Bout::DossierLu))
     if (auto documents = DocumentsDe(*config / "user-dirs.dirs", maison)) return documents;
   if (!maison) return std::nullopt;
   return maison->chemin / "Documents";
 }
 
-DossierSur DossierImpressionsUtilisateur() {
+DossierSur DossierImpressionsUtilisateur(std::span<const fs::path> faits) {
   const auto documents = DossierDocuments();
   if (!documents)
     return {kDossierImpressionsSansMaison, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
   return DossierVerifie(DepartDe(*documents, "XDG_DOCUMENTS_DIR", DossierPersonnel()),
-                        *documents / "Veltaris" / "Impressions");
+                        *documents / "Veltaris" / "Impressions", Bout::DossierEcrit, faits);
 }
 
 }  // namespace plateforme

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace plateforme {
@@ -34,11 +35,15 @@ enum class FauteDossier { Aucune, SansMaison, CheminPeuSur, NonCree };
 // A folder where the program keeps the user's files, or why the user has none: no home, or a way
 // to it that another user could change. `chemin` is where the folder is, or would be (named from
 // "~" without a home); `refus`, the cause, is empty when it may be used, and `faute` says which
-// kind of cause it is.
+// kind of cause it is. `absent` is the first folder of the way that was not there, where it would
+// be (empty when every folder was): the judgment stops there, and what stands in its place once
+// made, by the program or by any other hand, is judged only by a new judgment, which a write
+// makes before its first byte.
 struct DossierSur {
   std::filesystem::path chemin;
   std::string refus;
   FauteDossier faute = FauteDossier::Aucune;
+  std::filesystem::path absent = {};
   explicit operator bool() const { return refus.empty(); }
   const std::filesystem::path& operator*() const { return chemin; }
 };
@@ -84,9 +89,14 @@ DossierSur DossierDonneesUtilisateur();
 
 // The rule above held on `chemin`, a file or folder of the user's data folder, as it stands now:
 // its folders, those the program made included, and the links of its last name, the last name
-// itself standing for the file (a file of the user's or root's, or nothing yet). std::nullopt when
-// `chemin` does not lie in the data folder, where it is or would be: the rule is not for it.
-std::optional<DossierSur> CheminDonneesVerifie(const std::filesystem::path& chemin);
+// itself standing for the file (a file of the user's or root's, or nothing yet: a file not there
+// is not `absent`, its folder having been judged whole). std::nullopt when `chemin` does not lie
+// in the data folder, where it is or would be: the rule is not for it. `faits` are the folders the
+// write has just made for the file (as FaitDossiers named them): a refusal of one of them says
+// that it took its access list, or its group, from the folder above that the program did not
+// make, and names that one.
+std::optional<DossierSur> CheminDonneesVerifie(const std::filesystem::path& chemin,
+                                               std::span<const std::filesystem::path> faits = {});
 
 // Tests: reading an access list fails with `numero` (EOPNOTSUPP, as on a file system without
 // ACLs; EIO), or is read again (0).
@@ -100,8 +110,9 @@ void FixeErreurLectureAcl(int numero);
 std::optional<std::filesystem::path> DossierDocuments();
 
 // The folder of the printouts, Veltaris/Impressions in DossierDocuments(), held to the rule: before
-// the PDF printer makes it, and again once it is made.
-DossierSur DossierImpressionsUtilisateur();
+// the PDF printer makes it, and again once it is made (`faits`, the folders it made: as for
+// CheminDonneesVerifie).
+DossierSur DossierImpressionsUtilisateur(std::span<const std::filesystem::path> faits = {});
 
 // True when `chemin` lies in `dossier`, by their names alone (nothing on the disk is looked at).
 bool EstDans(const std::filesystem::path& chemin, const std::filesystem::path& dossier);
