@@ -1,7 +1,9 @@
 #include "plateforme/enregistrements.h"
 
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/acl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 #include "plateforme/dossiers_utilisateur.h"
@@ -509,11 +512,12 @@ std::string CauseAuLieuDUnDossier(const fs::path& d) {
 
 }  // namespace
 
-std::optional<std::string> FaitDossiers(const fs::path& dossier) {
-  if (dossier.empty()) return std::nullopt;
-  const auto refus = [](const fs::path& d, const std::string& cause) {
-    return "le dossier " + Guillemets(d.string()) +
-           " ne peut pas être créé\u00A0: " + cause;
+DossiersFaits FaitDossiers(const fs::path& dossier) {
+  DossiersFaits resultat;
+  if (dossier.empty()) return resultat;
+  const auto refus = [&](const fs::path& d, const std::string& cause) {
+    resultat.cause = "le dossier " + Guillemets(d.string()) + " ne peut pas être créé\u00A0: " + cause;
+    return resultat;
   };
   // Up to the nearest folder that is there; what stands in the way of a folder is refused.
   std::vector<fs::path> manquants;
@@ -533,14 +537,45 @@ std::optional<std::string> FaitDossiers(const fs::path& dossier) {
   }
   for (auto d = manquants.rbegin(); d != manquants.rend(); ++d) {
     // The mode passes through the umask, as for any folder the user makes.
-    if (::mkdir(d->c_str(), 0777) == 0) continue;
+    if (::mkdir(d->c_str(), 0777) == 0) {
+      resultat.faits.push_back(*d);
+      continue;
+    }
     const int numero = errno;
     // Made meanwhile by another hand: good, when it is a folder; a dangling link is not.
     struct stat etat {};
     if (numero == EEXIST && ::stat(d->c_str(), &etat) == 0 && S_ISDIR(etat.st_mode)) continue;
     return refus(*d, numero == EEXIST ? CauseAuLieuDUnDossier(*d) : CauseErreurSysteme(numero));
   }
-  return std::nullopt;
+  return resultat;
+}
+
+namespace {
+std::function<void()>& AttenteAvantDossiers() {
+  static std::function<void()> attente;
+  return attente;
+}
+}  // namespace
+
+void FixeAttenteAvantDossiers(std::function<void()> attente) {
+  AttenteAvantDossiers() = std::move(attente);
+}
+
+DossierPret PrepareDossier(
+    const std::function<std::optional<DossierSur>(std::span<const fs::path>)>& juge,
+    const std::function<DossiersFaits(const std::optional<DossierSur>&)>& fait) {
+  DossierPret pret{juge({}), std::nullopt};
+  if (pret.regle && !*pret.regle) return pret;
+  // A copy: the function may remove itself.
+  if (const auto attente = AttenteAvantDossiers()) attente();
+  const DossiersFaits faits = fait(pret.regle);
+  if (faits.cause) {
+    pret.nonCree = faits.cause;
+    return pret;
+  }
+  // A folder that was not there is now what it is, whoever made it: the way is judged again.
+  if (pret.regle && !pret.regle->absent.empty()) pret.regle = juge(faits.faits);
+  return pret;
 }
 
 namespace {
@@ -548,20 +583,17 @@ namespace {
 // Makes the missing folders above a file that the program is about to write, when the file is
 // one of its own: in the user's data folder (`donnees`: made at the first write, with the folders
 // above it) or in the program folder. Elsewhere nothing is made: a folder named wrongly (a
-// generator's output) is reported missing, not invented. std::nullopt when the folder is there or
-// made (`faits`: it was not there); otherwise FaitDossiers' cause.
-std::optional<std::string> FaitDossierDe(const fs::path& chemin, bool donnees, bool& faits) {
-  faits = false;
+// generator's output) is reported missing, not invented. What FaitDossiers did: none made when the
+// folder is there.
+DossiersFaits FaitDossierDe(const fs::path& chemin, bool donnees) {
   const fs::path dossier = chemin.parent_path();
-  if (dossier.empty()) return std::nullopt;
+  if (dossier.empty()) return {};
   struct stat etat {};
   const int absent = ::stat(dossier.c_str(), &etat) == 0 ? 0 : errno;
-  if (absent == 0 && S_ISDIR(etat.st_mode)) return std::nullopt;
+  if (absent == 0 && S_ISDIR(etat.st_mode)) return {};
   if ((absent == ENOENT || absent == ENOTDIR) && !donnees && !EstDans(chemin, DossierProgramme()))
-    return std::nullopt;  // not a file of the program: the write says its folder is missing
-  auto cause = FaitDossiers(dossier);
-  faits = !cause;
-  return cause;
+    return {};  // not a file of the program: the write says its folder is missing
+  return FaitDossiers(dossier);
 }
 
 // `e`, a write that could not make the folders above its file, marked as the want of the user's
@@ -616,6 +648,27 @@ ExamenCible ExamineCible(const fs::path& chemin) {
   return e;
 }
 
+// The new file `fd` made like `ancien`, the file it replaces (`etat`): its group, its access list
+// and its mode, before it takes the name. A folder gives a file made in it its setgid group and
+// its default access list: without this, a save would open the user's file to whoever they name.
+// The cause when that cannot be done (the user is not a member of the file's group).
+std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, const struct stat& etat) {
+  struct stat neuf {};
+  if (::fstat(fd, &neuf) != 0) return CauseErreurSysteme(errno);
+  if (neuf.st_gid != etat.st_gid && ::fchown(fd, static_cast<uid_t>(-1), etat.st_gid) != 0)
+    return "le fichier ne peut pas garder son groupe (" + CauseErreurSysteme(errno) + ")";
+  // The whole list, even one that only stands for the mode bits: it takes the place of the
+  // entries the folder's default list gave the new file. A file system without access lists
+  // has the mode alone.
+  const std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(ancien.c_str(), ACL_TYPE_ACCESS),
+                                                  ::acl_free);
+  if (!acl && errno != EOPNOTSUPP) return CauseErreurSysteme(errno);
+  if (acl && ::acl_set_fd(fd, static_cast<acl_t>(acl.get())) != 0 && errno != EOPNOTSUPP)
+    return CauseErreurSysteme(errno);
+  if (::fchmod(fd, etat.st_mode & 07777) != 0) return CauseErreurSysteme(errno);
+  return std::nullopt;
+}
+
 // The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
 // number that stopped it), which is flushed and renamed over the file (over the target of a
 // symbolic link). Only a regular file that the user may write is replaced; anything else at the
@@ -623,16 +676,15 @@ ExamenCible ExamineCible(const fs::path& chemin) {
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
   // A file of the user's data folder: the way to it held to the rule before a folder is made
-  // there, and its whole path again once the missing folders are made, before the first byte: a
+  // there, and its whole path again once the missing folders are there, before the first byte: a
   // new folder takes the default ACL, or the setgid group, of the one above it, through which
   // another user could write in it.
-  const auto regle = CheminDonneesVerifie(chemin);
-  if (auto refus = RefusDuDossier(chemin, regle)) return refus;
-  bool faits = false;
-  if (const auto cause = FaitDossierDe(chemin, regle.has_value(), faits))
-    return DossierNonCree(EchecEcriture(chemin, *cause, false), regle.has_value());
-  if (regle && faits)
-    if (auto refus = RefusDuDossier(chemin, CheminDonneesVerifie(chemin))) return refus;
+  const DossierPret pret = PrepareDossier(
+      [&](std::span<const fs::path> faits) { return CheminDonneesVerifie(chemin, faits); },
+      [&](const std::optional<DossierSur>& regle) { return FaitDossierDe(chemin, regle.has_value()); });
+  if (auto refus = RefusDuDossier(chemin, pret.regle)) return refus;
+  if (pret.nonCree)
+    return DossierNonCree(EchecEcriture(chemin, *pret.nonCree, false), pret.regle.has_value());
   const ExamenCible examen = ExamineCible(chemin);
   if (examen.refus) return examen.refus;
   const fs::path& cible = examen.cible;
@@ -654,9 +706,14 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
     return echec(numero);
   };
 
-  // The new file takes the permissions of the one it replaces; a file new to the folder keeps
-  // those the system gave it, as to any file the user makes.
-  if (ancienFichier && ::fchmod(f.fd, ancien.st_mode & 07777) != 0) return abandonne(errno);
+  // The new file takes the group, the access list and the mode of the one it replaces; a file new
+  // to the folder keeps those the system gave it, as to any file the user makes.
+  if (ancienFichier)
+    if (const auto refus = PrendLesDroitsDe(f.fd, cible, ancien)) {
+      ::close(f.Libere());
+      ::unlink(temporaire.c_str());
+      return EchecEcriture(chemin, *refus, true);
+    }
 
   if (const int numero = contenu(f.fd)) return abandonne(numero);
   if (::fsync(f.fd) != 0) return abandonne(errno);
@@ -841,6 +898,9 @@ Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
     return e;
   }
   const fs::path utilisateur = JointCheminDonnees(*dossier, cheminAncien);
+  // The user's file is read from there only where no other user could have put it or changed it:
+  // the rule held on its whole path, sub-folders and the links of its name included.
+  if (auto refus = RefusDuDossier(utilisateur, CheminDonneesVerifie(utilisateur))) return *refus;
   struct stat etat {};
   if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;
   // The user's copy starts as the installed one, copied whole, or not at all: a copy made from

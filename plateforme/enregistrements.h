@@ -192,11 +192,14 @@ bool ProtegeParLUtilisateur(const std::filesystem::path& chemin);
 //   why, saying what stands in its place. Elsewhere a missing folder is an error ("dossier
 //   introuvable") and nothing is made.
 // - The user's data folder: the rule of the user's folders (CheminDonneesVerifie) is held on the
-//   file's way before a folder is made, and on its whole path once they are made, before the
-//   first byte: refused, the error carries its cause ("aucun dossier sûr : …", naming the folder)
-//   and its kind (fauteDossier), and nothing is written. The folders already made stay, empty.
-// - Permissions: a new file and a new folder get what the user's umask leaves of 0666 and 0777;
-//   a replaced file keeps its permissions.
+//   file's way before a folder is made, and on its whole path once they are there, whoever made
+//   them (PrepareDossier), before the first byte: refused, the error carries its cause ("aucun
+//   dossier sûr : …", naming the folder) and its kind (fauteDossier), and nothing is written. The
+//   folders already made stay, empty.
+// - Permissions: a new file and a new folder get what the user's umask leaves of 0666 and 0777
+//   (and what the folder's default access list or setgid group gives them); a replaced file keeps
+//   its group, its access list and its mode, the new file taking them before it takes the name.
+//   A group the user may not give it (not one of theirs) refuses the write.
 // - What is replaced: only a regular file that the user may write. A folder, a FIFO, a device or
 //   a socket at the path, or at the end of its links, is refused with its cause and left as it
 //   is, without being opened. A file its owner protected (chmod 444) is not replaced either,
@@ -238,11 +241,35 @@ void FixeControleAvantRenommage(std::function<bool(const std::filesystem::path&)
 
 // Makes the missing folders of `dossier`, those of the path as given: a link is followed to a
 // folder that is there, as by any open, but a link that leads nowhere is refused, never made into
-// the folder it names. A new folder gets what the user's umask leaves of 0777. std::nullopt when
-// the folder is there or made; otherwise why not, naming the folder that could not be made and
-// what stands in its place ("le dossier « … » ne peut pas être créé : un fichier porte déjà ce
-// nom"). The whole-file writes make the folders of the program's files with it.
-std::optional<std::string> FaitDossiers(const std::filesystem::path& dossier);
+// the folder it names. A new folder gets what the user's umask leaves of 0777. The folders it made,
+// from the highest down (not one that another hand made meanwhile), and, when one could not be
+// made, why not, naming that folder and what stands in its place ("le dossier « … » ne peut pas
+// être créé : un fichier porte déjà ce nom"). The whole-file writes make the folders of the
+// program's files with it.
+struct DossiersFaits {
+  std::vector<std::filesystem::path> faits;
+  std::optional<std::string> cause;
+};
+DossiersFaits FaitDossiers(const std::filesystem::path& dossier);
+
+// The folder of a new file of the user's made ready in the one order that holds the rule of the
+// user's folders, for every writer of them (the whole-file writes, the PDF printer): `juge` judges
+// the way as it stands (std::nullopt when the rule is not for it), given the folders this write
+// made (none at first); refused, nothing is made. Then `fait` makes the missing folders, given
+// that first judgment. Once they are there, the way is judged again whenever the first judgment
+// met a folder that was not there (DossierSur::absent), whoever made it since: this write,
+// another window or instance of the program, or another user.
+struct DossierPret {
+  std::optional<DossierSur> regle;     // the last judgment; refused when it holds a cause
+  std::optional<std::string> nonCree;  // why a missing folder could not be made
+};
+DossierPret PrepareDossier(
+    const std::function<std::optional<DossierSur>(std::span<const std::filesystem::path> faits)>& juge,
+    const std::function<DossiersFaits(const std::optional<DossierSur>& regle)>& fait);
+
+// Tests: a function called between the first judgment of PrepareDossier and the making of the
+// folders (a write held there while another goes on); nullptr removes it.
+void FixeAttenteAvantDossiers(std::function<void()> attente);
 
 // ---------------------------------------------------------------------------------------------
 // Folders.
@@ -271,7 +298,10 @@ std::filesystem::path CheminInstalle(std::string_view cheminAncien);
 // folder is then made). When the installed copy is there but cannot be read (nature Lecture: its
 // path and the cause) or the copy cannot be written (nature Ecriture: the user's path and why,
 // as when the user's data folder cannot be made, or when there is none: the path is then where
-// it would be, the cause DossierDonneesUtilisateur's refusal), the error, and nothing is written.
+// it would be, the cause DossierDonneesUtilisateur's refusal; or when the rule of the user's
+// folders refuses the user's file's whole path, CheminDonneesVerifie's refusal: a sub-folder, or a
+// link of its name, that another user could change), the error, and nothing is written: the
+// user's file is then never read either.
 Resultat<std::filesystem::path> PrepareCheminModifiable(std::string_view cheminAncien);
 // The same for a file that is only ever written whole, whose installed contents do not matter
 // (the scratch file, the print settings): when the installed copy cannot be read, the user's

@@ -309,27 +309,25 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
   Document& doc = *pile_.back();
   if (doc.enEchec)
     throw ErreurEcriture(doc.cause, doc.numero);
-  // The way to the user's folder may have changed since the printer list was made: it is held
-  // to the rule for each file, just before the file is made.
-  if (!doc.peintre && dossierUtilisateur_) dossier_ = DossierParDefaut();
-  const std::string dossier = Guillemets(dossier_.chemin.string());
+  const auto dossier = [&] { return Guillemets(dossier_.chemin.string()); };
   if (!doc.peintre) {
-    if (!dossier_) Echec(doc, "Le fichier PDF ne peut pas être créé\u00A0: " + dossier_.refus + ".");
-    // Its folders as the files of the program get theirs: the cause names what stands in the way.
-    if (const auto cause = FaitDossiers(dossier_.chemin))
-      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + "\u00A0: " +
-                     *cause + ".");
-    // Judged again once made: a folder made takes the default ACL, or the setgid group, of the
-    // one above it.
-    if (dossierUtilisateur_) {
-      dossier_ = DossierParDefaut();
-      if (!dossier_) Echec(doc, "Le fichier PDF ne peut pas être créé\u00A0: " + dossier_.refus + ".");
-    }
+    // The way to the user's folder may have changed since the printer list was made: it is held
+    // to the rule for each file, and its folders made, as for any file of the user's.
+    const DossierPret pret = PrepareDossier(
+        [&](std::span<const std::filesystem::path> faits) -> std::optional<DossierSur> {
+          if (dossierUtilisateur_) dossier_ = DossierImpressionsUtilisateur(faits);
+          return dossier_;
+        },
+        [&](const std::optional<DossierSur>&) { return FaitDossiers(dossier_.chemin); });
+    if (!dossier_) Echec(doc, "Le fichier PDF ne peut pas être créé (" + dossier_.refus + ").");
+    if (pret.nonCree)
+      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier() + " (" +
+                     *pret.nonCree + ").");
     // Beside the final name, hidden, until the run is whole; with the permissions of any file
     // the user makes.
     const auto neuf = CreeFichierNeuf(dossier_.chemin, ".Veltaris-impression-");
     if (const int* numero = std::get_if<int>(&neuf))
-      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier + "\u00A0: " +
+      Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier() + "\u00A0: " +
                      CauseErreurSysteme(*numero) + ".", *numero);
     const int descripteur = std::get<FichierNeuf>(neuf).descripteur;
     doc.temporaire = std::get<FichierNeuf>(neuf).chemin;
@@ -344,16 +342,16 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     if (!doc.peintre) {
       doc.peintre = std::make_unique<QPainter>();
       if (!doc.peintre->begin(doc.pdf.get()))
-        Echec(doc, "Le fichier PDF ne peut pas être commencé dans le dossier " + dossier + ".",
+        Echec(doc, "Le fichier PDF ne peut pas être commencé dans le dossier " + dossier() + ".",
               doc.sortie->Erreur());
     } else if (!doc.pdf->newPage()) {
       Echec(doc, "Le fichier PDF n'a pas pu recevoir une nouvelle page dans le dossier " +
-                     dossier + ".", doc.sortie->Erreur());
+                     dossier() + ".", doc.sortie->Erreur());
     }
     DessineFeuille(*doc.peintre, *this, feuille, doc.pdf->resolution());
   }
   if (doc.sortie->Erreur() != 0)
-    Echec(doc, "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier + "\u00A0: " +
+    Echec(doc, "Le fichier PDF n'a pas pu être écrit dans le dossier " + dossier() + "\u00A0: " +
                    CauseErreurSysteme(doc.sortie->Erreur()) + ". Rien n'a été gardé du document.",
           doc.sortie->Erreur());
 }

@@ -453,6 +453,103 @@ std::string NomAutreCompte() {
 
 }  // namespace
 
+namespace {
+
+// One file replaced in a folder that gives a new file other rights than the file's (`pose` sets
+// them up once the file, 0640 and of the user's group, is there), by each writer.
+struct CasDroitsGardes {
+  const char* quoi;
+  std::function<void(const fs::path& fichier)> pose;
+};
+
+// The file keeps its group, its access list and its mode, and a new file beside it gets another
+// group or list: the set-up bites.
+void VerifieDroitsGardes(const CasDroitsGardes& c) {
+  for (const auto& e : kEcrivains) {
+    SCOPED_TRACE(std::string(c.quoi) + ", " + e.quoi);
+    const DossierTemporaire d;
+    const fs::path fichier = d / "Pratique.dat";
+    EcritContenu(fichier, "ancien");
+    ASSERT_EQ(::chmod(fichier.c_str(), 0640), 0);
+    c.pose(fichier);
+    struct stat avant {};
+    ASSERT_EQ(::stat(fichier.c_str(), &avant), 0);
+    const std::string listeAvant = ListeAcces(fichier);
+    EcritContenu(d / "témoin", "");
+    struct stat temoin {};
+    ASSERT_EQ(::stat((d / "témoin").c_str(), &temoin), 0);
+    ASSERT_TRUE(temoin.st_gid != avant.st_gid || ListeAcces(d / "témoin") != listeAvant)
+        << "a new file there is made as the file is: " << listeAvant;
+
+    ASSERT_EQ(e.ecrit(fichier, OctetsDe("nouveau")), std::nullopt);
+    struct stat apres {};
+    ASSERT_EQ(::stat(fichier.c_str(), &apres), 0);
+    EXPECT_NE(apres.st_ino, avant.st_ino) << "a new file took the name";
+    EXPECT_EQ(ContenuFichier(fichier), "nouveau");
+    EXPECT_EQ(apres.st_gid, avant.st_gid);
+    EXPECT_EQ(apres.st_mode & 07777, avant.st_mode & 07777);
+    EXPECT_EQ(ListeAcces(fichier), listeAvant);
+  }
+}
+
+// A second group of the account's own, for a folder of another group than the user's files: any
+// group for the super-user, who may give any; std::nullopt for an account of one group.
+std::optional<gid_t> AutreGroupeDuCompte() {
+  if (::geteuid() == 0) return ::getegid() == 65534 ? 0 : 65534;
+  std::vector<gid_t> groupes(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  const int n = ::getgroups(static_cast<int>(groupes.size()), groupes.data());
+  groupes.resize(static_cast<std::size_t>(std::max(n, 0)));
+  for (const gid_t g : groupes)
+    if (g != ::getegid()) return g;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A replaced file keeps its access list and its mode, whatever the folder's default access list
+// gives a file made in it: the new file takes them before it takes the name.
+TEST_F(EcritureEntiere, GardeLaListeDAccesDuFichierRemplace) {
+  const std::string autre = std::to_string(AutreCompte());
+  const CasDroitsGardes cas[] = {
+      {"une entrée de lecture pour un autre utilisateur",
+       [&](const fs::path& fichier) {
+         PoseAcl(fichier, "u::rw-,g::r--,o::---,u:" + autre + ":r--,m::r--");
+       }},
+      {"dossier dont la liste par défaut donne la lecture à un autre",
+       [&](const fs::path& fichier) {
+         PoseAcl(fichier.parent_path(), "u::rwx,g::r-x,o::---,u:" + autre + ":r-x,m::r-x",
+                 ACL_TYPE_DEFAULT);
+       }},
+  };
+  for (const auto& c : cas) VerifieDroitsGardes(c);
+}
+
+// The same for its group, in a setgid folder of another group of the user's: the file of the
+// user's own group stays so.
+TEST_F(EcritureEntiere, GardeLeGroupeDuFichierRemplace) {
+  const auto groupe = AutreGroupeDuCompte();
+  if (!groupe)
+    GTEST_SKIP() << "needs an account of two groups, or the super-user, to give the folder another "
+                    "group than the file's";
+  const std::string autre = std::to_string(AutreCompte());
+  const auto setgid = [&](const fs::path& dossier) {
+    ASSERT_EQ(::chown(dossier.c_str(), static_cast<uid_t>(-1), *groupe), 0);
+    ASSERT_EQ(::chmod(dossier.c_str(), 02755), 0);
+  };
+  const CasDroitsGardes cas[] = {
+      {"dossier setgid d'un autre groupe de l'utilisateur",
+       [&](const fs::path& fichier) { setgid(fichier.parent_path()); }},
+      {"dossier setgid d'un autre groupe, ouvert au groupe par sa liste par défaut ; une entrée de "
+       "lecture pour un autre",
+       [&](const fs::path& fichier) {
+         PoseAcl(fichier, "u::rw-,g::r--,o::---,u:" + autre + ":r--,m::r--");
+         setgid(fichier.parent_path());
+         PoseAcl(fichier.parent_path(), "u::rwx,g::rwx,o::---,m::rwx", ACL_TYPE_DEFAULT);
+       }},
+  };
+  for (const auto& c : cas) VerifieDroitsGardes(c);
+}
+
 class DossierUtilisateur : public ::testing::Test {
  protected:
   // The way to the data folder judged first (`refus`): refused, nothing is made, every change is
@@ -460,7 +557,9 @@ class DossierUtilisateur : public ::testing::Test {
   // is copied to the user's folder at its first read and the change is written, unless the write,
   // once it has made the missing folders, finds a folder another user may write in on the file's
   // whole path (`refusEcriture`): refused with that cause, and no file is written, not the copy
-  // either (the folders made stay, empty). A print is held to the same rule on its own folder.
+  // either (the folders made stay, empty). Refused either way, the user's record is not read (the
+  // installed one is, in place) and the advance check of a change refuses it alike. A print is
+  // held to the same rule on its own folder.
   void Verifie(const CasDossier& c) {
     for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
     c.pose();
@@ -514,13 +613,13 @@ class DossierUtilisateur : public ::testing::Test {
       if (c.refus.empty()) {
         EXPECT_EQ(erreur->ancienConserve, fichierLa);
       }
-      if (!modifiable) {
-        // Nothing copied: the installed file is read in place, and no change can be kept.
-        const auto lecture = PrepareCheminALire(kPratique);
-        EXPECT_TRUE(lecture && lecture->nonModifiable);
-        if (lecture) {
-          EXPECT_EQ(lecture->chemin, programme / "Images et fichiers Pack 3" / "Pratique.dat");
-        }
+      // The user's record is not read: the installed file is, in place, and no change can be
+      // kept, for that cause.
+      const auto lecture = PrepareCheminALire(kPratique);
+      EXPECT_TRUE(lecture && lecture->nonModifiable);
+      if (lecture && lecture->nonModifiable) {
+        EXPECT_EQ(lecture->chemin, programme / "Images et fichiers Pack 3" / "Pratique.dat");
+        EXPECT_EQ(lecture->nonModifiable->cause, cause);
       }
       if (!c.refus.empty()) {
         EXPECT_FALSE(CheminModifiable("\\Temp.dat"));
@@ -530,6 +629,17 @@ class DossierUtilisateur : public ::testing::Test {
         EXPECT_EQ(Changements(fichiers, FichiersDans(utilisateur.Chemin())), std::vector<std::string>{})
             << "no file written";
       }
+    }
+    // The advance check of a change (the leap-second editor's) says what the save says, on the
+    // path as the save left it.
+    const auto prevu = EcritureRefusee(pratique);
+    if (cause.empty()) {
+      EXPECT_EQ(prevu, std::nullopt) << prevu->message;
+    } else if (!prevu) {
+      ADD_FAILURE() << "a change offered that the save refuses";
+    } else {
+      EXPECT_EQ(prevu->cause, cause);
+      EXPECT_EQ(prevu->fauteDossier, FauteDossier::CheminPeuSur);
     }
     FixeDossierProgrammeInscriptible(true);
 
@@ -542,7 +652,7 @@ class DossierUtilisateur : public ::testing::Test {
       if (!refusImpression.empty()) ADD_FAILURE() << "printed to " << pdf.DernierFichier();
     } catch (const ErreurImprimante& e) {
       EXPECT_EQ(std::string(e.what()),
-                "Le fichier PDF ne peut pas être créé\u00A0: " + refusImpression + ".");
+                "Le fichier PDF ne peut pas être créé (" + refusImpression + ").");
     }
     FixeErreurLectureAcl(0);
   }
@@ -744,6 +854,15 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          PoseAcl(pack3, aclAutre);
        },
        std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(pack3), aLAutre)},
+      // The user's own link, to a file in a folder open to all: another user could swap that file.
+      {"le fichier, lien de l'utilisateur vers un fichier d'un dossier à tous", [&] {
+         fs::create_directories(pack3);
+         fs::create_directory(utilisateur / "ouvert");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all);
+         EcritContenu(utilisateur / "ouvert" / "Pratique.dat", "à garder");
+         fs::create_symlink(utilisateur / "ouvert" / "Pratique.dat", pack3 / "Pratique.dat");
+       },
+       std::nullopt, maison.string(), veltaris, "", false, Ouvert(Nom(utilisateur / "ouvert"))},
       // A file system without access lists: the mode bits alone.
       {"HOME de son groupe, sans ACL (EOPNOTSUPP)", ouvertsAuGroupe, std::nullopt, maison.string(),
        veltaris, OuvertSi(Nom(maison) + " de HOME", sonGroupe), !sonGroupe.empty(), "", "", 002,
@@ -1011,6 +1130,56 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
   }
 }
 
+// Two saves at the first run (two windows, two instances of the program): the second judges the
+// way to its file while the folders are missing, and is held there. Meanwhile the folders are
+// made by another hand, open to another user (here by an access list, as a folder takes its
+// parent's default list), a first save there is refused, and that user puts a link at the
+// second's name, to a file of the user's. The second, held no more, finds its folder there and
+// made none itself: it judges the way again all the same, is refused naming the open folder, and
+// none of the user's files changes.
+TEST_F(DossierUtilisateur, DeuxEnregistrementsAuPremierLancement) {
+  const fs::path maison = utilisateur / "maison";
+  const fs::path veltaris = maison / ".local" / "share" / "Veltaris";
+  const std::string aclAutre = "u::rwx,g::r-x,o::r-x,u:" + std::to_string(AutreCompte()) + ":rwx,m::rwx";
+  const std::string cause =
+      OuvertSi(Nom(maison / ".local"), "par son ACL à l'utilisateur " + NomAutreCompte());
+  xdgDonnees.Pose(std::nullopt);
+  home.Pose(maison.string());
+  for (const auto& e : kEcrivains) {
+    SCOPED_TRACE(e.quoi);
+    for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+    fs::create_directory(maison);
+    fs::permissions(maison, fs::perms::owner_all);
+    const fs::path secret = utilisateur / "secret";
+    EcritContenu(secret, "à garder");
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+
+    std::optional<ErreurFichier> premier;
+    int attentes = 0;
+    FixeAttenteAvantDossiers([&] {
+      ++attentes;
+      FixeAttenteAvantDossiers(nullptr);
+      fs::create_directories(veltaris);
+      PoseAcl(maison / ".local", aclAutre);
+      premier = EcritFichierEntier(veltaris / "Temp.dat", OctetsDe("premier"));
+      fs::create_symlink(secret, veltaris / "CorrectionsTT.dat");
+    });
+    const auto second = e.ecrit(veltaris / "CorrectionsTT.dat", OctetsDe("second"));
+    FixeAttenteAvantDossiers(nullptr);
+    ASSERT_EQ(attentes, 1) << "held once, before its folders";
+    ASSERT_TRUE(premier);
+    EXPECT_EQ(premier->cause, cause);
+    ASSERT_TRUE(second) << "written through the link";
+    EXPECT_EQ(second->cause, cause);
+    EXPECT_EQ(second->fauteDossier, FauteDossier::CheminPeuSur);
+    EXPECT_EQ(ContenuFichier(secret), "à garder");
+    struct stat etat {};
+    ASSERT_EQ(::stat(secret.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0600u);
+    EXPECT_EQ(FichiersDans(utilisateur.Chemin()), std::vector<std::string>{"secret"}) << "no file written";
+  }
+}
+
 // The system follows 40 symbolic links in a path and no more: a home reached through 40 is taken
 // and written in; through 41 the rule itself refuses it, naming the path and the cause, where
 // the write would otherwise have been the one to fail.
@@ -1150,9 +1319,9 @@ TEST_F(DossierUtilisateur, DossierDesImpressionsVerifieAChaqueFichier) {
     ADD_FAILURE() << "printed under a home open to others";
   } catch (const ErreurImprimante& e) {
     EXPECT_EQ(std::string(e.what()),
-              "Le fichier PDF ne peut pas être créé\u00A0: " + std::string(kCauseDossierPeuSur) +
+              "Le fichier PDF ne peut pas être créé (" + std::string(kCauseDossierPeuSur) +
                   "le dossier «\u00A0" + maison.string() +
-                  "\u00A0» de HOME est ouvert en écriture aux autres utilisateurs.");
+                  "\u00A0» de HOME est ouvert en écriture aux autres utilisateurs).");
   }
   EXPECT_TRUE(NomsDans(maison, Parcours::Arbre).empty()) << "nothing made under that home";
   fs::permissions(maison, fs::perms::owner_all);

@@ -511,9 +511,9 @@ TEST_F(ImprimantePDFEssai, DossierImpossibleNomme) {
         ADD_FAILURE() << quoi << " : no error";
       } catch (const ErreurEcriture& e) {
         EXPECT_EQ(std::string(e.what()), "Le fichier PDF ne peut pas être créé dans le dossier «\u00A0" +
-                                             impressions.string() + "\u00A0»\u00A0: le dossier «\u00A0" +
+                                             impressions.string() + "\u00A0» (le dossier «\u00A0" +
                                              chose.string() + "\u00A0» ne peut pas être créé\u00A0: " +
-                                             c.cause + ".")
+                                             c.cause + ").")
             << quoi;
       }
       EXPECT_NO_THROW(pdf.FinDocument());
