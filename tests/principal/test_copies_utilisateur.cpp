@@ -190,7 +190,9 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     SCOPED_TRACE(aclParDefaut ? "HOME dont l'ACL par défaut donne l'écriture à un autre"
                               : "HOME où l'on ne peut pas écrire");
     DossierTemporaire maison;
-    fs::permissions(maison.Chemin(), lectureSeule);
+    // Its owner may not write in it either, whoever runs the tests.
+    fs::permissions(maison.Chemin(), aclParDefaut ? lectureSeule
+                                                  : lectureSeule & ~fs::perms::owner_write);
     if (aclParDefaut) {
       ASSERT_EQ(::chown(maison.Chemin().c_str(), lui, static_cast<gid_t>(-1)), 0);
       ASSERT_EQ(PoseListeAcces(maison.Chemin(),
@@ -297,6 +299,73 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
   std::vector<fs::path> fichiers;
   for (const auto& f : fs::recursive_directory_iterator(programme.Chemin())) fichiers.push_back(f.path());
   EXPECT_EQ(fichiers.size(), 3u) << "the installed files and their folder, nothing beside them";
+}
+
+// The user's data folder is theirs, but its pack folder is open by its access list to another
+// user, who could have put or changed the user's exercise record there: that record is not read.
+// The exercise entry window shows the installed record and says, as it opens, that what is typed
+// cannot be kept and why, naming that folder; a change is refused with that cause, and the user's
+// record keeps its bytes.
+TEST_F(InstallationLectureSeule, DossierDuPackOuvertLeFichierInstalleEstLu) {
+  const auto installe = std::make_unique<Définitions>();
+  installe->LatitudeEstimee = 47.5f;
+  installe->LongitudeEstimee = -3.25f;
+  installe->Collimation = 2.0f;
+  installe->HauteurOeil = 3.5f;
+  const fs::path pratique = programme / "Images et fichiers Pack 3" / "Pratique.dat";
+  fs::create_directories(pratique.parent_path());
+  EcritContenu(pratique, Texte(CodeEnregistrementExercice(*installe)));
+  d.DateHeureExercice = 2460482.5;  // 21 June 2024, 0 h
+
+  DossierTemporaire maison;
+  fs::permissions(maison.Chemin(), fs::perms::owner_all);
+  const VariableEssai home("HOME", maison.Chemin().string());
+  const VariableEssai xdg("XDG_DATA_HOME", std::nullopt);
+  const fs::path pack = maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3";
+  fs::create_directories(pack);
+  auto sienne = std::make_unique<Définitions>();
+  sienne->LatitudeEstimee = -12.0f;
+  sienne->LongitudeEstimee = 150.0f;
+  sienne->Collimation = -1.0f;
+  sienne->HauteurOeil = 9.0f;
+  const std::string octetsSiens = Texte(CodeEnregistrementExercice(*sienne));
+  EcritContenu(pack / "Pratique.dat", octetsSiens);
+  const uid_t autre = ::geteuid() == 65534 ? 1 : 65534;
+  ASSERT_EQ(PoseListeAcces(pack, "u::rwx,g::r-x,o::r-x,u:" + std::to_string(autre) + ":rwx,m::rwx"), "");
+  const passwd* compteAutre = ::getpwuid(autre);
+  const std::string cause = std::string(plateforme::kCauseDossierPeuSur) + "le dossier " +
+                            plateforme::Guillemets(pack.string()) +
+                            " est ouvert en écriture par son ACL à l'utilisateur " +
+                            (compteAutre ? plateforme::Guillemets(compteAutre->pw_name)
+                                         : "n° " + std::to_string(autre));
+
+  plateforme::Scenario s;
+  s.RepondOK();
+  auto entree = std::make_unique<EntreeExercice>(MembreEntreeSoleil(), d, nullptr);
+  ASSERT_EQ(TitresBoites(s), std::vector<QString>{"ERREUR D'ENREGISTREMENT\u00A0!"});
+  EXPECT_EQ(Boites(s)[0].texte.toStdString(),
+            "     Les données de l'exercice sont lues dans le fichier installé avec le "
+            "programme\u00A0: " + plateforme::Guillemets(pratique.string()) +
+                ".\n\n     Les données saisies ne pourront pas être enregistrées dans " +
+                plateforme::Guillemets((pack / "Pratique.dat").string()) + " (" + cause +
+                ")\u00A0: les exercices reprendront celles du fichier installé.");
+  const auto etiquette = [&](const char* nom) {
+    return entree->Etiquette(QString::fromUtf8(nom))->text().toStdString();
+  };
+  EXPECT_EQ(etiquette("Label3"), AfficheLatitude(installe->LatitudeEstimee));
+  EXPECT_EQ(etiquette("Label4"), AfficheLongitude(installe->LongitudeEstimee));
+  EXPECT_EQ(etiquette("Label5"), AfficheCollimation(installe->Collimation));
+  EXPECT_EQ(etiquette("Label6"), AfficheOeil(installe->HauteurOeil));
+  s.RepondOK();
+  entree->Option2->setChecked(true);
+  ASSERT_EQ(Boites(s).size(), 2u) << "a change kept";
+  EXPECT_EQ(Boites(s)[1].texte.toStdString(),
+            "     Impossible d'enregistrer les données de l'exercice\u00A0: " +
+                plateforme::Guillemets((pack / "Pratique.dat").string()) + " (" + cause +
+                "). L'ancien fichier est conservé.");
+  entree.reset();
+  EXPECT_TRUE(ContenuFichier(pack / "Pratique.dat") == octetsSiens) << "the user's record as it was";
+  EXPECT_TRUE(ContenuFichier(pratique) == Texte(CodeEnregistrementExercice(*installe)));
 }
 
 // No user's data folder yet: the first observation added makes it, with a list that starts as
@@ -688,7 +757,7 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
         faute("impression PDF\u00A0: pas refusée");
       } catch (const plateforme::ErreurEcriture& e) {
         if (!c.refus.empty() &&
-            std::string(e.what()) != "Le fichier PDF ne peut pas être créé\u00A0: " + refusImpressions + ".")
+            std::string(e.what()) != "Le fichier PDF ne peut pas être créé (" + refusImpressions + ").")
           faute(std::string("impression PDF\u00A0: ") + e.what());
       }
       return fautes;
