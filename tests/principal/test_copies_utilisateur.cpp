@@ -83,8 +83,36 @@ class InstallationLectureSeule : public BlocNeuf {
     FixeFichierAideApplication(QString());
   }
   fs::path Installee() const { return programme / "CorrectionsTT.dat"; }
+  fs::path Pratique() const { return programme / "Images et fichiers Pack 3" / "Pratique.dat"; }
+  // The exercise record installed with the program, whose values the entry window then shows.
+  std::unique_ptr<Définitions> InstallePratique() const {
+    auto installe = std::make_unique<Définitions>();
+    installe->LatitudeEstimee = 47.5f;
+    installe->LongitudeEstimee = -3.25f;
+    installe->Collimation = 2.0f;
+    installe->HauteurOeil = 3.5f;
+    installe->BordObserve = 1;
+    fs::create_directories(Pratique().parent_path());
+    EcritContenu(Pratique(), Texte(CodeEnregistrementExercice(*installe)));
+    return installe;
+  }
   DossierProgrammeEssai programme;
 };
+
+// What the entry window shows that is not the record `r`: a line for each value, empty when it
+// shows the record.
+std::string EcartsAuxEtiquettes(EntreeExercice& entree, const Définitions& r) {
+  std::string ecarts;
+  const auto attendu = [&](const char* nom, const std::string& voulu) {
+    const std::string vu = entree.Etiquette(QString::fromUtf8(nom))->text().toStdString();
+    if (vu != voulu) ecarts += std::string(nom) + " : « " + vu + " » au lieu de « " + voulu + " »\n";
+  };
+  attendu("Label3", AfficheLatitude(r.LatitudeEstimee));
+  attendu("Label4", AfficheLongitude(r.LongitudeEstimee));
+  attendu("Label5", AfficheCollimation(r.Collimation));
+  attendu("Label6", AfficheOeil(r.HauteurOeil));
+  return ecarts;
+}
 
 }  // namespace
 
@@ -165,15 +193,8 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
 // an observation added all the same is refused with the cause. No file is written anywhere (the
 // folders made under the second home stay, empty).
 TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontLus) {
-  const auto installe = std::make_unique<Définitions>();
-  installe->LatitudeEstimee = 47.5f;
-  installe->LongitudeEstimee = -3.25f;
-  installe->Collimation = 2.0f;
-  installe->HauteurOeil = 3.5f;
-  installe->BordObserve = 1;
-  const fs::path pratique = programme / "Images et fichiers Pack 3" / "Pratique.dat";
-  fs::create_directories(pratique.parent_path());
-  EcritContenu(pratique, Texte(CodeEnregistrementExercice(*installe)));
+  const auto installe = InstallePratique();
+  const fs::path pratique = Pratique();
   EcritContenu(Installee(), ListeInstallee());
   // Read and searched by anyone, written by no one but the owner.
   const auto lectureSeule = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -242,13 +263,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
                     plateforme::Guillemets(copiePratique.string()) + " (" + cause +
                     ")\u00A0: les exercices reprendront celles du fichier installé.");
       }
-      const auto etiquette = [&](const char* nom) {
-        return entree->Etiquette(QString::fromUtf8(nom))->text().toStdString();
-      };
-      attendu("latitude", etiquette("Label3"), AfficheLatitude(installe->LatitudeEstimee));
-      attendu("longitude", etiquette("Label4"), AfficheLongitude(installe->LongitudeEstimee));
-      attendu("collimation", etiquette("Label5"), AfficheCollimation(installe->Collimation));
-      attendu("hauteur de l'œil", etiquette("Label6"), AfficheOeil(installe->HauteurOeil));
+      fautes += EcartsAuxEtiquettes(*entree, *installe);
       s.RepondOK();
       entree->Option2->setChecked(true);
       if (Boites(s).size() != 2) {
@@ -307,14 +322,8 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
 // cannot be kept and why, naming that folder; a change is refused with that cause, and the user's
 // record keeps its bytes.
 TEST_F(InstallationLectureSeule, DossierDuPackOuvertLeFichierInstalleEstLu) {
-  const auto installe = std::make_unique<Définitions>();
-  installe->LatitudeEstimee = 47.5f;
-  installe->LongitudeEstimee = -3.25f;
-  installe->Collimation = 2.0f;
-  installe->HauteurOeil = 3.5f;
-  const fs::path pratique = programme / "Images et fichiers Pack 3" / "Pratique.dat";
-  fs::create_directories(pratique.parent_path());
-  EcritContenu(pratique, Texte(CodeEnregistrementExercice(*installe)));
+  const auto installe = InstallePratique();
+  const fs::path pratique = Pratique();
   d.DateHeureExercice = 2460482.5;  // 21 June 2024, 0 h
 
   DossierTemporaire maison;
@@ -349,13 +358,7 @@ TEST_F(InstallationLectureSeule, DossierDuPackOuvertLeFichierInstalleEstLu) {
                 ".\n\n     Les données saisies ne pourront pas être enregistrées dans " +
                 plateforme::Guillemets((pack / "Pratique.dat").string()) + " (" + cause +
                 ")\u00A0: les exercices reprendront celles du fichier installé.");
-  const auto etiquette = [&](const char* nom) {
-    return entree->Etiquette(QString::fromUtf8(nom))->text().toStdString();
-  };
-  EXPECT_EQ(etiquette("Label3"), AfficheLatitude(installe->LatitudeEstimee));
-  EXPECT_EQ(etiquette("Label4"), AfficheLongitude(installe->LongitudeEstimee));
-  EXPECT_EQ(etiquette("Label5"), AfficheCollimation(installe->Collimation));
-  EXPECT_EQ(etiquette("Label6"), AfficheOeil(installe->HauteurOeil));
+  EXPECT_EQ(EcartsAuxEtiquettes(*entree, *installe), "");
   s.RepondOK();
   entree->Option2->setChecked(true);
   ASSERT_EQ(Boites(s).size(), 2u) << "a change kept";
