@@ -13,15 +13,23 @@ travail=$(mktemp -d /tmp/veltaris-compte-XXXXXX)
 journaux=$(mktemp -d /tmp/veltaris-journaux-XXXXXX)
 trap 'rm -rf "$travail" "$journaux"' EXIT
 chown "$compte": "$travail"
-echec=0
+# The programs side by side, as ctest -j runs them; their lines in the order of their names.
+programmes=()
 for programme in "$construction"/tests/tests_*; do
   [[ -f $programme && -x $programme ]] || continue
+  programmes+=("$programme")
+  (cd "$travail" && runuser -u "$compte" -- env QT_QPA_PLATFORM=offscreen \
+      ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$programme") \
+    >"$journaux/$(basename "$programme").txt" 2>&1 &
+  echo $! >"$journaux/$(basename "$programme").pid"
+done
+echec=0
+for programme in "${programmes[@]}"; do
   nom=$(basename "$programme")
   journal=$journaux/$nom.txt
   etat=réussi
-  if ! (cd "$travail" && runuser -u "$compte" -- env QT_QPA_PLATFORM=offscreen \
-          ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-          UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "$programme") >"$journal" 2>&1; then
+  if ! wait "$(cat "$journaux/$nom.pid")"; then
     etat=échoué
     echec=1
   fi
