@@ -263,10 +263,11 @@ class Comptes {
 // the program): /proc/self/status. Unknown, it is taken as leaving everything open.
 mode_t UmaskCourant() {
   const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen("/proc/self/status", "re"), std::fclose);
+  constexpr std::string_view kCle = "Umask:";
   char ligne[256];
-  unsigned masque = 0;
   while (f && std::fgets(ligne, sizeof ligne, f.get()))
-    if (std::sscanf(ligne, "Umask: %o", &masque) == 1) return static_cast<mode_t>(masque);
+    if (std::string_view(ligne).starts_with(kCle))
+      return static_cast<mode_t>(std::strtoul(ligne + kCle.size(), nullptr, 8));
   return 0;
 }
 
