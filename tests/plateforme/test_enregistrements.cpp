@@ -881,6 +881,15 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
            " de HOME a une liste d'accès (ACL) qui ne peut pas être lue (erreur de lecture ou "
            "d'écriture du support)",
        true, "", "", 002, EIO},
+      {"HOME 700, ACL par défaut illisible (EIO)", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all);
+       },
+       std::nullopt, maison.string(), veltaris,
+       std::string(kCauseDossierPeuSur) + Nom(maison) +
+           " de HOME a une liste d'accès (ACL) par défaut qui ne peut pas être lue (erreur de "
+           "lecture ou d'écriture du support)",
+       true, "", "", std::nullopt, EIO},
   };
   for (const CasDossier& c : cas) Verifie(c);
 }
