@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -97,78 +100,175 @@ Depart DepartDe(const fs::path& dossier, const char* variable, const std::option
   return {dossier, variable};
 }
 
-// Why group `groupe` lets another user than the user and root write where it may, as the rule's
-// refusal says it ("au groupe « staff », où sont d'autres utilisateurs"); empty when the user is
-// its one member besides root, listed or by their account's group. Every entry of that number
-// counts, as the system counts them (`groupadd -o` gives a second name to the same group, and
-// its members are members of it): the one the number names, then every other the group database
-// lists. A member whose account is not found counts as another user; so does a group without an
-// entry or without the user: its number may be given to anyone.
-std::string GroupeAutrui(gid_t groupe, uid_t moi) {
-  std::vector<char> tampon(4096);
-  std::optional<std::string> nom;  // the name `ls -l` shows
-  // Names first, as strings: the lookups that follow reuse the buffer.
-  std::vector<std::string> membres;
-  struct group g {};
-  if (Cherche(g, tampon, [&](group* e, char* t, std::size_t n, group** r) {
-        return ::getgrgid_r(groupe, e, t, n, r);
-      })) {
-    nom = g.gr_name ? g.gr_name : std::to_string(groupe);
-    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
-  }
-  // getgrent_r, as getpwent_r below, keeps its place when the buffer is too small.
-  ::setgrent();
-  while (Cherche(g, tampon, [](group* e, char* t, std::size_t n, group** r) {
-    return ::getgrent_r(e, t, n, r);
-  })) {
-    if (g.gr_gid != groupe) continue;
-    if (!nom) nom = g.gr_name ? g.gr_name : std::to_string(groupe);
-    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
-  }
-  ::endgrent();
-  std::sort(membres.begin(), membres.end());
-  membres.erase(std::unique(membres.begin(), membres.end()), membres.end());
-  if (!nom) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
-  const std::string texte = "au groupe " + Guillemets(*nom);
-
-  bool moiDedans = false, autreDedans = false;
-  for (const std::string& membre : membres) {
-    struct passwd compte {};
-    if (!Cherche(compte, tampon, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-          return ::getpwnam_r(membre.c_str(), e, t, n, r);
-        }))
-      autreDedans = true;
-    else if (compte.pw_uid == moi)
-      moiDedans = true;
-    else if (compte.pw_uid != 0)
-      autreDedans = true;
-  }
-  // The accounts whose own group it is.
-  ::setpwent();
-  struct passwd compte {};
-  while (!autreDedans && Cherche(compte, tampon, [](passwd* e, char* t, std::size_t n, passwd** r) {
-           return ::getpwent_r(e, t, n, r);
-         })) {
-    if (compte.pw_gid != groupe) continue;
-    if (compte.pw_uid == moi) moiDedans = true;
-    else if (compte.pw_uid != 0) autreDedans = true;
-  }
-  ::endpwent();
-  if (autreDedans) return texte + ", où sont d'autres utilisateurs";
-  if (!moiDedans) return texte + ", dont vous n'êtes pas membre";
-  return "";
+// Tests: the folder whose `passwd` and `group` files stand for the system's databases, or none.
+std::optional<fs::path>& BasesFixees() {
+  static std::optional<fs::path> dossier;
+  return dossier;
 }
 
-// The name of account `uid` as a refusal says it: « mallory », or its number without an entry.
-std::string NomUtilisateur(uid_t uid) {
-  std::vector<char> tampon(4096);
-  struct passwd compte {};
-  if (Cherche(compte, tampon, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-        return ::getpwuid_r(uid, e, t, n, r);
-      }) &&
-      compte.pw_name)
-    return Guillemets(compte.pw_name);
-  return "n° " + std::to_string(uid);
+// The password and group databases as one judgment reads them: each read whole once, when a
+// group is first judged, and each group's verdict kept for the rest of the judgment (a way of
+// folders open to the user's group asks the same question of every folder).
+class Comptes {
+ public:
+  explicit Comptes(uid_t moi) : moi_(moi) {}
+
+  // Why group `groupe` lets another user than the user and root write where it may, as the
+  // rule's refusal says it ("au groupe « staff », où sont d'autres utilisateurs"); empty when the
+  // user is its one member besides root, listed or by their account's group. Every entry of that
+  // number counts, as the system counts them (`groupadd -o` gives a second name to the same
+  // group, and its members are members of it): the one the number names, then every other the
+  // group database lists. A member whose account is not found counts as another user; so does a
+  // group without an entry or without the user: its number may be given to anyone.
+  std::string GroupeAutrui(gid_t groupe) {
+    if (const auto v = verdicts_.find(groupe); v != verdicts_.end()) return v->second;
+    return verdicts_[groupe] = Juge(groupe);
+  }
+
+  // The name of account `uid` as a refusal says it: « mallory », or its number without an entry.
+  std::string NomUtilisateur(uid_t uid) {
+    if (BasesFixees()) {
+      Lit();
+      for (const auto& [nom, numero] : comptes_)
+        if (numero == uid) return Guillemets(nom);
+      return "n° " + std::to_string(uid);
+    }
+    struct passwd compte {};
+    if (Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+          return ::getpwuid_r(uid, e, t, n, r);
+        }) &&
+        compte.pw_name)
+      return Guillemets(compte.pw_name);
+    return "n° " + std::to_string(uid);
+  }
+
+ private:
+  struct Entree {
+    std::string nom;
+    std::vector<std::string> membres;
+  };
+  struct Principal {
+    bool moi = false, autre = false;  // an account whose own group it is: the user, another
+  };
+
+  static void Membres(const group& g, std::vector<std::string>& membres) {
+    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
+  }
+
+  // Both databases, whole: every group entry by number, every account by name and by the group
+  // it has. getgrent_r and getpwent_r (as fgetgrent_r and fgetpwent_r) keep their place when
+  // the buffer is too small.
+  void Lit() {
+    if (lues_) return;
+    lues_ = true;
+    const auto groupe = [&](const group& g) {
+      Entree e{g.gr_name ? g.gr_name : std::to_string(g.gr_gid), {}};
+      Membres(g, e.membres);
+      groupes_.emplace(g.gr_gid, std::move(e));
+    };
+    const auto compte = [&](const passwd& c) {
+      if (c.pw_name) comptes_.emplace(c.pw_name, c.pw_uid);
+      Principal& p = principaux_[c.pw_gid];
+      if (c.pw_uid == moi_) p.moi = true;
+      else if (c.pw_uid != 0) p.autre = true;
+    };
+    struct group g {};
+    struct passwd c {};
+    if (const auto& bases = BasesFixees()) {
+      const std::unique_ptr<FILE, int (*)(FILE*)> fg(std::fopen((*bases / "group").c_str(), "re"),
+                                                     std::fclose);
+      while (fg && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
+               return ::fgetgrent_r(fg.get(), e, t, n, r);
+             }))
+        groupe(g);
+      const std::unique_ptr<FILE, int (*)(FILE*)> fp(std::fopen((*bases / "passwd").c_str(), "re"),
+                                                     std::fclose);
+      while (fp && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+               return ::fgetpwent_r(fp.get(), e, t, n, r);
+             }))
+        compte(c);
+      return;
+    }
+    ::setgrent();
+    while (Cherche(g, tampon_, [](group* e, char* t, std::size_t n, group** r) {
+      return ::getgrent_r(e, t, n, r);
+    }))
+      groupe(g);
+    ::endgrent();
+    ::setpwent();
+    while (Cherche(c, tampon_, [](passwd* e, char* t, std::size_t n, passwd** r) {
+      return ::getpwent_r(e, t, n, r);
+    }))
+      compte(c);
+    ::endpwent();
+  }
+
+  std::string Juge(gid_t groupe) {
+    Lit();
+    std::optional<std::string> nom;  // the name `ls -l` shows
+    std::vector<std::string> membres;
+    // The entry the number names, which a directory that does not list its groups still gives.
+    struct group g {};
+    if (!BasesFixees() && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
+          return ::getgrgid_r(groupe, e, t, n, r);
+        })) {
+      nom = g.gr_name ? g.gr_name : std::to_string(groupe);
+      Membres(g, membres);
+    }
+    for (auto [e, fin] = groupes_.equal_range(groupe); e != fin; ++e) {
+      if (!nom) nom = e->second.nom;
+      membres.insert(membres.end(), e->second.membres.begin(), e->second.membres.end());
+    }
+    if (!nom) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
+    const std::string texte = "au groupe " + Guillemets(*nom);
+
+    bool moiDedans = false, autreDedans = false;
+    const auto compte = [&](uid_t uid) {
+      if (uid == moi_) moiDedans = true;
+      else if (uid != 0) autreDedans = true;
+    };
+    for (const std::string& membre : membres) {
+      if (const auto c = comptes_.find(membre); c != comptes_.end()) {
+        compte(c->second);
+        continue;
+      }
+      // An account the database does not list (a directory without enumeration), or none.
+      struct passwd c {};
+      if (!BasesFixees() && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+            return ::getpwnam_r(membre.c_str(), e, t, n, r);
+          }))
+        compte(c.pw_uid);
+      else
+        autreDedans = true;
+    }
+    if (const auto p = principaux_.find(groupe); p != principaux_.end()) {
+      moiDedans = moiDedans || p->second.moi;
+      autreDedans = autreDedans || p->second.autre;
+    }
+    if (autreDedans) return texte + ", où sont d'autres utilisateurs";
+    if (!moiDedans) return texte + ", dont vous n'êtes pas membre";
+    return "";
+  }
+
+  uid_t moi_;
+  bool lues_ = false;
+  std::vector<char> tampon_ = std::vector<char>(4096);
+  std::unordered_multimap<gid_t, Entree> groupes_;
+  std::unordered_map<std::string, uid_t> comptes_;  // the first account of each name
+  std::unordered_map<gid_t, Principal> principaux_;
+  std::unordered_map<gid_t, std::string> verdicts_;
+};
+
+// The user's file-creation mask, read without changing it (umask() sets it for every thread of
+// the program): /proc/self/status. Unknown, it is taken as leaving everything open.
+mode_t UmaskCourant() {
+  const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen("/proc/self/status", "re"), std::fclose);
+  constexpr std::string_view kCle = "Umask:";
+  char ligne[256];
+  while (f && std::fgets(ligne, sizeof ligne, f.get()))
+    if (std::string_view(ligne).starts_with(kCle))
+      return static_cast<mode_t>(std::strtoul(ligne + kCle.size(), nullptr, 8));
+  return 0;
 }
 
 // Tests: the error that reading an access list then fails with (EOPNOTSUPP as on a file system
@@ -178,21 +278,28 @@ int& ErreurAclFixee() {
   return numero;
 }
 
-// The entries of a folder's access list (ACL) that give write; the list that the mode bits make
-// when it has none of its own. Read only when the mask (the group's mode bits) gives write: every
-// entry's write is then within it. The system error number when it cannot be read.
+// The entries of a folder's access list (ACL), or of its default list, that give write within
+// the list's mask (the named entries and the owning group's; without a mask, none is masked).
+// A folder's access list, when it has none of its own, is the one its mode bits make; its default
+// list may be absent (`presente` false: what is made in it takes the mode less the umask). The
+// system error number when it cannot be read.
 struct EntreeAcl {
   acl_tag_t genre;
   id_t id;  // the named user or group
 };
-std::variant<std::vector<EntreeAcl>, int> EcrivainsAcl(const fs::path& dossier) {
-  if (ErreurAclFixee() != 0) return ErreurAclFixee();
-  const std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(dossier.c_str(), ACL_TYPE_ACCESS),
-                                                  ::acl_free);
-  if (!acl) return errno;
+struct ListeAcl {
   std::vector<EntreeAcl> ecrivains;
+  bool presente = true;
+};
+std::variant<ListeAcl, int> EcrivainsAcl(const fs::path& dossier, acl_type_t type) {
+  if (ErreurAclFixee() != 0) return ErreurAclFixee();
+  const std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(dossier.c_str(), type), ::acl_free);
+  if (!acl) return errno;
+  ListeAcl liste;
+  bool masque = true;
   acl_entry_t entree;
   int r = ::acl_get_entry(static_cast<acl_t>(acl.get()), ACL_FIRST_ENTRY, &entree);
+  liste.presente = r == 1;
   for (; r == 1; r = ::acl_get_entry(static_cast<acl_t>(acl.get()), ACL_NEXT_ENTRY, &entree)) {
     acl_tag_t genre;
     acl_permset_t droits;
@@ -200,50 +307,110 @@ std::variant<std::vector<EntreeAcl>, int> EcrivainsAcl(const fs::path& dossier) 
       return errno;
     const int ecrit = ::acl_get_perm(droits, ACL_WRITE);
     if (ecrit < 0) return errno;
-    if (ecrit != 1) continue;
+    if (genre == ACL_MASK) masque = ecrit == 1;
+    if (ecrit != 1 || genre == ACL_MASK) continue;
     id_t id = 0;
     if (genre == ACL_USER || genre == ACL_GROUP) {
       const std::unique_ptr<void, int (*)(void*)> qui(::acl_get_qualifier(entree), ::acl_free);
       if (!qui) return errno;
       id = *static_cast<const id_t*>(qui.get());
     }
-    ecrivains.push_back({genre, id});
+    liste.ecrivains.push_back({genre, id});
   }
   if (r < 0) return errno;
-  return ecrivains;
+  if (!masque)
+    std::erase_if(liste.ecrivains, [](const EntreeAcl& e) {
+      return e.genre == ACL_USER || e.genre == ACL_GROUP || e.genre == ACL_GROUP_OBJ;
+    });
+  return liste;
 }
 
-// Why another user than the user and root may write in the folder `dossier` (a real path: no
-// link on it) that `etat` describes, or empty.
-std::string EcritureAutrui(const fs::path& dossier, const struct stat& etat, uid_t moi) {
-  if (etat.st_mode & S_IWOTH) return "est ouvert en écriture aux autres utilisateurs";
+// Why another user than the user and root may write in a folder, or in what is made in it, as
+// the refusal says it after the folder's name; empty when no one else may. `parSonGroupe`: by
+// the folder's own group (which a setgid folder gives what is made in it).
+struct Ecriture {
+  std::string pourquoi;
+  bool parSonGroupe = false;
+  explicit operator bool() const { return !pourquoi.empty(); }
+};
+
+// Why another user may write in the folder `dossier` (a real path: no link on it) that `etat`
+// describes.
+Ecriture EcritureAutrui(const fs::path& dossier, const struct stat& etat, uid_t moi,
+                        Comptes& comptes) {
+  if (etat.st_mode & S_IWOTH) return {"est ouvert en écriture aux autres utilisateurs"};
   // The group's bits are the mask of the access list's named entries and of the group's own:
   // without their write, no one else writes there, and nothing more is looked up.
-  if (!(etat.st_mode & S_IWGRP)) return "";
-  auto lue = EcrivainsAcl(dossier);
+  if (!(etat.st_mode & S_IWGRP)) return {};
+  auto lue = EcrivainsAcl(dossier, ACL_TYPE_ACCESS);
   // A file system without POSIX ACLs (NFSv4, CIFS, vfat: EOPNOTSUPP, which is ENOTSUP) has the
   // mode bits alone: the group's write is its owning group's.
   if (const int* numero = std::get_if<int>(&lue); numero && *numero == EOPNOTSUPP)
-    lue = std::vector<EntreeAcl>{{ACL_GROUP_OBJ, 0}};
+    lue = ListeAcl{{{ACL_GROUP_OBJ, 0}}};
   if (const int* numero = std::get_if<int>(&lue))
-    return "a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(*numero) +
-           ")";
-  for (const EntreeAcl& e : std::get<std::vector<EntreeAcl>>(lue)) {
+    return {"a une liste d'accès (ACL) qui ne peut pas être lue (" + CauseErreurSysteme(*numero) +
+            ")"};
+  for (const EntreeAcl& e : std::get<ListeAcl>(lue).ecrivains) {
     if (e.genre == ACL_USER && e.id != moi && e.id != 0)
-      return "est ouvert en écriture par son ACL à l'utilisateur " + NomUtilisateur(e.id);
+      return {"est ouvert en écriture par son ACL à l'utilisateur " + comptes.NomUtilisateur(e.id)};
     if (e.genre != ACL_GROUP_OBJ && e.genre != ACL_GROUP) continue;
     const bool nommee = e.genre == ACL_GROUP;
-    const std::string autrui = GroupeAutrui(nommee ? e.id : etat.st_gid, moi);
+    const std::string autrui = comptes.GroupeAutrui(nommee ? e.id : etat.st_gid);
     if (!autrui.empty())
-      return std::string("est ouvert en écriture ") + (nommee ? "par son ACL " : "") + autrui;
+      return {std::string("est ouvert en écriture ") + (nommee ? "par son ACL " : "") + autrui, !nommee};
   }
-  return "";
+  return {};
 }
 
-// One name of the path still to walk; `depart` marks the one where the variable's folder ends.
+// Why another user may write in what the program makes in the folder `dossier` (`etat`): a file
+// or a folder made there takes the folder's default access list, within its mask, whatever the
+// umask; without one, the mode less the umask, and the group of the folder when it is setgid
+// (the user's own otherwise, theirs to open by their umask).
+Ecriture TransmisAutrui(const fs::path& dossier, const struct stat& etat, uid_t moi,
+                        mode_t umask, Comptes& comptes) {
+  const bool setgid = etat.st_mode & S_ISGID;
+  const gid_t groupe = setgid ? etat.st_gid : ::getegid();  // the group of what is made there
+  auto lue = EcrivainsAcl(dossier, ACL_TYPE_DEFAULT);
+  if (const int* numero = std::get_if<int>(&lue); numero && *numero == EOPNOTSUPP)
+    lue = ListeAcl{{}, false};
+  if (const int* numero = std::get_if<int>(&lue))
+    return {"a une liste d'accès (ACL) par défaut qui ne peut pas être lue (" +
+            CauseErreurSysteme(*numero) + ")"};
+  const ListeAcl& liste = std::get<ListeAcl>(lue);
+  const std::string debut = "ouvre en écriture ce qui y est créé, ";
+  if (!liste.presente) {
+    if (!setgid || (umask & S_IWGRP)) return {};
+    const std::string autrui = comptes.GroupeAutrui(groupe);
+    if (autrui.empty()) return {};
+    char masque[8];
+    std::snprintf(masque, sizeof masque, "%03o", static_cast<unsigned>(umask & 0777));
+    return {debut + "par son bit setgid et l'umask " + masque + ", " + autrui, true};
+  }
+  for (const EntreeAcl& e : liste.ecrivains) {
+    if (e.genre == ACL_OTHER) return {debut + "par son ACL par défaut, aux autres utilisateurs"};
+    if (e.genre == ACL_USER && e.id != moi && e.id != 0)
+      return {debut + "par son ACL par défaut, à l'utilisateur " + comptes.NomUtilisateur(e.id)};
+    if (e.genre != ACL_GROUP_OBJ && e.genre != ACL_GROUP) continue;
+    const bool nommee = e.genre == ACL_GROUP;
+    const std::string autrui = comptes.GroupeAutrui(nommee ? e.id : groupe);
+    if (!autrui.empty()) return {debut + "par son ACL par défaut, " + autrui, !nommee};
+  }
+  return {};
+}
+
+// True when the folder `dossier` has a default access list of its own.
+bool AListeParDefaut(const fs::path& dossier) {
+  const auto lue = EcrivainsAcl(dossier, ACL_TYPE_DEFAULT);
+  const ListeAcl* liste = std::get_if<ListeAcl>(&lue);
+  return liste && liste->presente;
+}
+
+// One name of the path still to walk; `depart` marks the one where the variable's folder ends,
+// `dedans` those of the data folder and below it.
 struct Etape {
   fs::path nom;
   bool depart;
+  bool dedans;
 };
 
 // What the path judged ends on: a folder the program makes files in (the data folder, the
@@ -251,12 +418,14 @@ struct Etape {
 enum class Bout { DossierEcrit, DossierLu, Fichier };
 
 // `dossier` when the rule of the user's folders takes the way to it; otherwise why not, naming
-// the folder or link that stands in the way (the variable's own folder named after it). `faits`:
-// the folders the program has just made on the way.
+// the folder or link that stands in the way (the variable's own folder named after it).
+// `donnees`: the data folder, when `dossier` lies in it. `faits`: the folders the program has
+// just made on the way.
 DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bout,
+                          const std::optional<fs::path>& donnees = std::nullopt,
                           std::span<const fs::path> faits = {}) {
-  (void)faits;
   const uid_t moi = ::geteuid();
+  Comptes comptes(moi);
   const DossierSur pris{dossier, "", FauteDossier::Aucune};
   const auto refus = [&](const std::string& cause) {
     return DossierSur{dossier, kCauseDossierPeuSur + cause, FauteDossier::CheminPeuSur};
@@ -274,49 +443,107 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bo
     return s;
   };
 
-  // The names of the path as given, the last of the variable's marked (none: the root is it).
+  // The names of the path as given, the last of the variable's marked (none: the root is it), and
+  // those from the data folder's own down.
+  const auto compte = [](const fs::path& p) {
+    std::size_t n = 0;
+    for (const fs::path& nom : p.relative_path())
+      if (!nom.empty() && nom != ".") ++n;
+    return n;
+  };
+  const std::size_t nomsDepart = compte(depart.chemin);
+  const std::size_t nomsDehors =
+      donnees ? std::max<std::size_t>(compte(*donnees), 1) - 1 : compte(dossier) + 1;
   std::deque<Etape> reste;
-  std::size_t nomsDepart = 0;
-  for (const fs::path& nom : depart.chemin.relative_path())
-    if (!nom.empty() && nom != ".") ++nomsDepart;
   for (const fs::path& nom : dossier.relative_path())
-    if (!nom.empty() && nom != ".") reste.push_back({nom, reste.size() + 1 == nomsDepart});
+    if (!nom.empty() && nom != ".")
+      reste.push_back({nom, reste.size() + 1 == nomsDepart, reste.size() >= nomsDehors});
 
-  // The folder reached, by its real path, and what it is.
+  // The folders just made, known by their device and inode whatever path named them.
+  std::vector<std::pair<dev_t, ino_t>> neufs;
+  for (const fs::path& f : faits) {
+    struct stat e {};
+    if (::stat(f.c_str(), &e) == 0) neufs.emplace_back(e.st_dev, e.st_ino);
+  }
+  const auto estNeuf = [&](const struct stat& e) {
+    return std::find(neufs.begin(), neufs.end(), std::pair{e.st_dev, e.st_ino}) != neufs.end();
+  };
+
+  // The folder reached, by its real path, and what it is; every folder reached, and whether it
+  // was the variable's.
   fs::path courant;
   struct stat etat {};
-  bool courantDepart = false;
-  const auto revient = [&](const fs::path& p, bool estDepart) {
+  bool courantDepart = false, courantDedans = false;
+  std::vector<std::pair<fs::path, bool>> vus;
+  const auto revient = [&](const fs::path& p, const Etape& e) {
     courant = p;
-    courantDepart = estDepart;
+    courantDepart = e.depart;
+    courantDedans = e.dedans;
     return ::lstat(courant.c_str(), &etat) == 0;
   };
-  if (!revient("/", nomsDepart == 0)) return insuivable(errno);
+  std::optional<mode_t> umask;
+  const auto transmis = [&] {
+    if (!umask) umask = UmaskCourant();
+    return TransmisAutrui(courant, etat, moi, *umask, comptes);
+  };
+  // The folder reached refused for `e`. One the program has just made took its access list, or
+  // its group, from the folder above it: the nearest it did not make is named, where the user
+  // can mend it.
+  const auto refuse = [&](const Ecriture& e) {
+    std::string cause = nomme("le dossier", courant, courantDepart) + " " + e.pourquoi;
+    if (!estNeuf(etat)) return refus(cause);
+    fs::path source = courant.parent_path();
+    struct stat sien {};
+    while (::lstat(source.c_str(), &sien) == 0 && estNeuf(sien) && source.has_relative_path())
+      source = source.parent_path();
+    const bool sourceDepart = std::any_of(vus.begin(), vus.end(), [&](const auto& v) {
+      return v.first == source && v.second;
+    });
+    const std::string nom = nomme("du dossier", source, sourceDepart);
+    if (e.parSonGroupe && (sien.st_mode & S_ISGID) && sien.st_gid == etat.st_gid)
+      cause += " (le programme vient de le créer, et il a pris le groupe " + nom + ")";
+    else if (AListeParDefaut(source))
+      cause += " (le programme vient de le créer, et il a pris la liste d'accès par défaut " + nom + ")";
+    return refus(cause);
+  };
+
+  if (!revient("/", {"/", nomsDepart == 0, nomsDehors == 0})) return insuivable(errno);
   // The system follows at most 40 links in a path (MAXSYMLINKS); the 41st fails with ELOOP.
   constexpr int kLiensAuPlus = 40;
   int liens = 0;
   for (;;) {
+    vus.emplace_back(courant, courantDepart);
     // The folder reached: the user's or root's (those below the root were looked at as they
     // were met), and may no one else change what it holds?
     if (etat.st_uid != moi && etat.st_uid != 0)
       return refus(nomme("le dossier", courant, courantDepart) + " appartient à un autre utilisateur");
-    const std::string autrui = EcritureAutrui(courant, etat, moi);
-    if (!autrui.empty() && (reste.empty() || !(etat.st_mode & S_ISVTX)))
-      return refus(nomme("le dossier", courant, courantDepart) + " " + autrui);
-    if (reste.empty()) return pris;
+    const Ecriture autrui = EcritureAutrui(courant, etat, moi, comptes);
+    // A sticky folder (/tmp) is a step on the way to the data folder, never one in it: the
+    // program makes none there.
+    if (autrui && (reste.empty() || !(etat.st_mode & S_ISVTX) || courantDedans)) return refuse(autrui);
+    if (reste.empty()) {
+      // The folder the program writes in passes nothing to what it makes there that another
+      // user may write.
+      if (bout == Bout::DossierEcrit)
+        if (const Ecriture t = transmis()) return refuse(t);
+      return pris;
+    }
     const Etape etape = reste.front();
     reste.pop_front();
     if (etape.nom == "..") {
       // The folder above one reached by its real path was met on the way.
-      if (!revient(courant.parent_path(), etape.depart)) return insuivable(errno);
+      if (!revient(courant.parent_path(), etape)) return insuivable(errno);
       continue;
     }
     const fs::path suivant = courant / etape.nom;
     struct stat sien {};
     if (::lstat(suivant.c_str(), &sien) != 0) {
       if (errno != ENOENT) return insuivable(errno);
-      // Not there: the program makes it, where no one else may have made it first.
-      if (!autrui.empty()) return refus(nomme("le dossier", courant, courantDepart) + " " + autrui);
+      // Not there: the program makes it, where no one else may have made it first, and it
+      // takes what this folder passes to it.
+      if (autrui) return refuse(autrui);
+      if (bout != Bout::DossierLu)
+        if (const Ecriture t = transmis()) return refuse(t);
       DossierSur r = pris;
       // A file not there is no folder missing: the folder it goes into was judged.
       if (bout != Bout::Fichier || !reste.empty()) r.absent = suivant;
@@ -329,11 +556,20 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bo
       return refus(nomme(lien ? "le lien" : S_ISDIR(sien.st_mode) ? "le dossier" : "le fichier",
                          suivant, etape.depart) +
                    " appartient à un autre utilisateur");
-    if (!lien && !S_ISDIR(sien.st_mode)) return pris;  // the user's: the write names what it is
+    if (!lien && !S_ISDIR(sien.st_mode)) {
+      // The file itself: its new contents are made beside it, in this folder, which is then no
+      // step but the folder it goes into. Anything else is the user's, which the write names.
+      if (bout == Bout::Fichier && reste.empty()) {
+        if (autrui) return refuse(autrui);
+        if (const Ecriture t = transmis()) return refuse(t);
+      }
+      return pris;
+    }
     if (!lien) {
       courant = suivant;
       etat = sien;
       courantDepart = etape.depart;
+      courantDedans = etape.dedans;
       continue;
     }
     // A link of the user's or root's: the path it leads to, walked in its place.
@@ -344,16 +580,16 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bo
     if (cible.empty()) return insuivable(ENOENT);
     std::vector<Etape> noms;
     for (const fs::path& nom : cible.relative_path())
-      if (!nom.empty() && nom != ".") noms.push_back({nom, false});
+      if (!nom.empty() && nom != ".") noms.push_back({nom, false, false});
     // A link to "/" or to its own folder ends on the folder it starts from.
     if (noms.empty()) {
-      if (!revient(cible.is_absolute() ? fs::path("/") : courant, etape.depart))
-        return insuivable(errno);
+      if (!revient(cible.is_absolute() ? fs::path("/") : courant, etape)) return insuivable(errno);
       continue;
     }
     noms.back().depart = etape.depart;
+    noms.back().dedans = etape.dedans;
     reste.insert(reste.begin(), noms.begin(), noms.end());
-    if (cible.is_absolute() && !revient("/", false)) return insuivable(errno);
+    if (cible.is_absolute() && !revient("/", {"/", false, false})) return insuivable(errno);
   }
 }
 
@@ -404,6 +640,8 @@ std::optional<fs::path> DocumentsDe(const fs::path& fichier, const std::optional
 
 void FixeErreurLectureAcl(int numero) { ErreurAclFixee() = numero; }
 
+void FixeBasesDesComptes(std::optional<fs::path> dossier) { BasesFixees() = std::move(dossier); }
+
 namespace {
 
 // Where the user's data folder is, or would be, and where the variable that gives it begins; no
@@ -424,7 +662,7 @@ Emplacement EmplacementDonnees() {
 DossierSur Verifie(const Emplacement& emplacement, const fs::path& chemin, Bout bout,
                    std::span<const fs::path> faits) {
   if (!emplacement.depart) return {chemin, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
-  return DossierVerifie(*emplacement.depart, chemin, bout, faits);
+  return DossierVerifie(*emplacement.depart, chemin, bout, emplacement.chemin, faits);
 }
 
 }  // namespace
@@ -458,7 +696,8 @@ DossierSur DossierImpressionsUtilisateur(std::span<const fs::path> faits) {
   if (!documents)
     return {kDossierImpressionsSansMaison, kCauseSansDossierPersonnel, FauteDossier::SansMaison};
   return DossierVerifie(DepartDe(*documents, "XDG_DOCUMENTS_DIR", DossierPersonnel()),
-                        *documents / "Veltaris" / "Impressions", Bout::DossierEcrit, faits);
+                        *documents / "Veltaris" / "Impressions", Bout::DossierEcrit, std::nullopt,
+                        faits);
 }
 
 }  // namespace plateforme

@@ -52,14 +52,24 @@ struct DossierSur {
 // symbolic link followed as the system follows it (the link, then the path it leads to, 40 links
 // at most, as the system):
 // - whatever stands on the way, folder, link or anything else, belongs to the user or to root;
-// - a folder that another user may write in is a step only when it is sticky (/tmp), and only to
-//   a folder or link of the user's or root's that is there: what the program would make in it,
-//   or the folder itself as the end, is refused. Another user may write in it by its others'
-//   bit; by its group's, unless the user is the group's one member (listed, or by the group of
-//   the user's account; root aside), a group without an entry or without the user counting as
-//   another user's; by an entry of its access list (ACL) that gives write, within the list's
-//   mask, to another user than the user and root, or to a group as above;
-// - the first folder not there yet, and every one below it, is made later by the program;
+// - a folder that another user may write in is a step only when it is sticky (/tmp), only on the
+//   way to the data folder (a sticky folder at or below it is refused: the program makes none
+//   there), and only to a folder or link of the user's or root's that is there: what the program
+//   would make in it, the file it would write there, or the folder itself as the end, is
+//   refused. Another user may write in it by its others' bit; by its group's, unless the user is
+//   the group's one member (listed, or by the group of the user's account; root aside), a group
+//   without an entry or without the user counting as another user's; by an entry of its access
+//   list (ACL) that gives write, within the list's mask, to another user than the user and root,
+//   or to a group as above;
+// - the folder a file goes into (the file's own, the folder the program writes in, and the one
+//   where it makes the first missing folder) passes nothing that another user may write to what
+//   is made in it: its default access list gives write, within its mask, to no other user than
+//   the user and root, nor to a group as above (its owning group's entry standing for the group
+//   of what is made there); without a default list, a setgid folder gives what is made in it its
+//   group, which must pass as above when the umask leaves the group write. The user's own group
+//   with umask 002, and a default list giving another user read only, pass;
+// - the first folder not there yet, and every one below it, is made later by the program: the
+//   judgment names it (`absent`), and what stands there once made is for a new judgment;
 // - a way that cannot be followed to its end (more than 40 links, a folder that cannot be
 //   looked into) is refused, naming the path given and why.
 // A folder of the user's own group (Debian's per-user groups, umask 002) passes. A file of the
@@ -71,7 +81,8 @@ struct DossierSur {
 // (enumeration off, as SSSD's default) shows only the entry that the number names, and accounts
 // it does not list are not seen. On a file system without POSIX ACLs (NFSv4, CIFS, vfat: reading
 // the list fails with EOPNOTSUPP) the mode bits alone are judged; any other failure to read a
-// list refuses the folder.
+// list refuses the folder. A judgment reads the password and group databases once, at its first
+// group, and keeps each group's verdict until it ends.
 //
 // The rule is held where a file of the user's is written, once a write, so that no writer can
 // forget it: on the way to the folder before the program makes what is missing, then, once those
@@ -101,6 +112,10 @@ std::optional<DossierSur> CheminDonneesVerifie(const std::filesystem::path& chem
 // Tests: reading an access list fails with `numero` (EOPNOTSUPP, as on a file system without
 // ACLs; EIO), or is read again (0).
 void FixeErreurLectureAcl(int numero);
+
+// Tests: the password and group databases read from the files `passwd` and `group` of `dossier`,
+// as /etc writes them, in place of the system's; std::nullopt for the system's again.
+void FixeBasesDesComptes(std::optional<std::filesystem::path> dossier);
 
 // The user's Documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder
 // ($XDG_CONFIG_HOME when it is an absolute path, otherwise ~/.config), read only when the rule

@@ -1,73 +1,32 @@
-// Who is in a group, as the system's own `getent` lists the group and password databases, for a
-// test to work out what the folder rule must say of a folder open to that group whatever account
-// runs the tests: nobody's group (nogroup) is also _apt's, a "users" group holds every account,
-// root's holds root alone.
+// A password and group database written by a test, for the folder rule to read in place of the
+// system's (plateforme::FixeBasesDesComptes), so that what the rule says of a group follows from
+// facts the test sets up, whatever account runs the tests: the account running them is « moi »
+// (its own number and group), « autre » is another account, root is root, and the group lines
+// are the test's.
 #pragma once
 
-#include <sys/types.h>
+#include <unistd.h>
 
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <sstream>
+#include <filesystem>
 #include <string>
-#include <vector>
 
-namespace groupe_essai {
+#include "tests/commun/dossier_temporaire.h"
 
-// The lines `getent <base>` prints, split on ':'.
-inline std::vector<std::vector<std::string>> Entrees(const char* base) {
-  std::vector<std::vector<std::string>> entrees;
-  const std::unique_ptr<FILE, int (*)(FILE*)> sortie(
-      ::popen((std::string("getent ") + base).c_str(), "r"), ::pclose);
-  if (!sortie) return entrees;
-  std::string texte;
-  char tampon[4096];
-  for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, sortie.get())) > 0;)
-    texte.append(tampon, n);
-  std::istringstream lignes(texte);
-  for (std::string ligne; std::getline(lignes, ligne);) {
-    std::vector<std::string> champs;
-    std::istringstream l(ligne);
-    for (std::string champ; std::getline(l, champ, ':');) champs.push_back(champ);
-    if (ligne.ends_with(':')) champs.emplace_back();
-    entrees.push_back(std::move(champs));
-  }
-  return entrees;
+// Another account than the one running the tests and root.
+inline uid_t AutreCompte() { return ::geteuid() == 65534 ? 1 : 65534; }
+
+// The accounts, then `groupes` (lines of /etc/group, "\n" ended) after root's group.
+inline void EcritBasesDesComptes(const std::filesystem::path& dossier, const std::string& groupes) {
+  const std::string moi = std::to_string(::geteuid()), sonGroupe = std::to_string(::getegid());
+  const std::string autre = std::to_string(AutreCompte());
+  EcritContenu(dossier / "passwd", "root:x:0:0:root:/root:/bin/sh\nmoi:x:" + moi + ":" + sonGroupe +
+                                       "::/nonexistent:/bin/sh\nautre:x:" + autre + ":" + autre +
+                                       "::/nonexistent:/bin/sh\n");
+  // Root's group is the account's own when root runs the tests: « moi » then names it.
+  EcritContenu(dossier / "group", (::getegid() == 0 ? "" : "root:x:0:\n") + groupes);
 }
 
-}  // namespace groupe_essai
-
-// Why another user than `moi` and root may write where group `groupe` may, as the folder rule's
-// refusal words it after « est ouvert en écriture »; empty when `moi` is its one member besides
-// root (listed in any entry of its number, or by their account's group).
-inline std::string GroupeDUnAutre(gid_t groupe, uid_t moi) {
-  using groupe_essai::Entrees;
-  std::map<std::string, uid_t> comptes;
-  bool moiDedans = false, autreDedans = false;
-  for (const auto& c : Entrees("passwd")) {
-    if (c.size() < 4) continue;
-    const auto uid = static_cast<uid_t>(std::stoul(c[2]));
-    comptes.emplace(c[0], uid);
-    if (static_cast<gid_t>(std::stoul(c[3])) != groupe) continue;
-    if (uid == moi) moiDedans = true;
-    else if (uid != 0) autreDedans = true;
-  }
-  std::string nom;
-  for (const auto& g : Entrees("group")) {
-    if (g.size() < 4 || static_cast<gid_t>(std::stoul(g[2])) != groupe) continue;
-    if (nom.empty()) nom = g[0];
-    std::istringstream membres(g[3]);
-    for (std::string m; std::getline(membres, m, ',');) {
-      const auto compte = comptes.find(m);
-      if (compte == comptes.end()) autreDedans = true;
-      else if (compte->second == moi) moiDedans = true;
-      else if (compte->second != 0) autreDedans = true;
-    }
-  }
-  if (nom.empty()) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
-  const std::string texte = "au groupe «\u00A0" + nom + "\u00A0»";
-  if (autreDedans) return texte + ", où sont d'autres utilisateurs";
-  if (!moiDedans) return texte + ", dont vous n'êtes pas membre";
-  return "";
-}
+// The account's own group named « moi », listing no one: the user is its one member.
+inline std::string GroupeAMoiSeul() { return "moi:x:" + std::to_string(::getegid()) + ":\n"; }
+// The same group listing « autre » too.
+inline std::string GroupeAvecUnAutre() { return "moi:x:" + std::to_string(::getegid()) + ":autre\n"; }

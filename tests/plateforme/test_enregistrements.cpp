@@ -7,6 +7,7 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/acl.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -419,6 +421,9 @@ struct CasDossier {
   std::string refusImpression = "";
   std::optional<mode_t> umask = std::nullopt;
   int erreurAcl = 0;                      // access lists read as failing with it
+  // The group lines of the databases the rule reads in place of the system's
+  // (tests/commun/groupe_essai.h); std::nullopt: the system's.
+  std::optional<std::string> groupes = std::nullopt;
 };
 
 // The regular files below `dossier`, by their paths relative to it.
@@ -444,8 +449,8 @@ void PoseAcl(const fs::path& dossier, const std::string& texte, acl_type_t genre
   ASSERT_EQ(PoseListeAcces(dossier, texte, genre), "");
 }
 
-// Another account than the one running the tests and root, and its name as a refusal gives it.
-uid_t AutreCompte() { return ::geteuid() == 65534 ? 1 : 65534; }
+// The name of another account than the one running the tests and root (AutreCompte), as a
+// refusal gives it from the system's databases.
 std::string NomAutreCompte() {
   const passwd* p = ::getpwuid(AutreCompte());
   return p ? "«\u00A0" + std::string(p->pw_name) + "\u00A0»" : "n° " + std::to_string(AutreCompte());
@@ -552,6 +557,11 @@ TEST_F(EcritureEntiere, GardeLeGroupeDuFichierRemplace) {
 
 class DossierUtilisateur : public ::testing::Test {
  protected:
+  void TearDown() override {
+    FixeErreurLectureAcl(0);
+    FixeBasesDesComptes(std::nullopt);
+  }
+
   // The way to the data folder judged first (`refus`): refused, nothing is made, every change is
   // refused with that cause, and the installed file is read in place. Taken, the installed record
   // is copied to the user's folder at its first read and the change is written, unless the write,
@@ -581,6 +591,10 @@ class DossierUtilisateur : public ::testing::Test {
     xdgDonnees.Pose(c.xdg);
     home.Pose(c.home);
     FixeErreurLectureAcl(c.erreurAcl);
+    if (c.groupes) {
+      EcritBasesDesComptes(bases.Chemin(), *c.groupes);
+      FixeBasesDesComptes(bases.Chemin());
+    }
     const DossierSur donnees = DossierDonneesUtilisateur();
     EXPECT_EQ(donnees.chemin, c.dossier);
     EXPECT_EQ(donnees.refus, c.refus);
@@ -655,9 +669,11 @@ class DossierUtilisateur : public ::testing::Test {
                 "Le fichier PDF ne peut pas être créé (" + refusImpression + ").");
     }
     FixeErreurLectureAcl(0);
+    FixeBasesDesComptes(std::nullopt);
   }
 
   DossierProgrammeEssai programme;
+  DossierTemporaire bases;  // the databases a case writes
   DossierTemporaire utilisateur;
   VariableEssai xdgDonnees{"XDG_DATA_HOME", utilisateur.Chemin().string()};
   // No user-dirs.dirs of the account running the tests: the Documents folder is ~/Documents.
@@ -720,6 +736,13 @@ std::string AUnAutre(const std::string& d) {
 std::string OuvertSi(const std::string& d, const std::string& pourquoi) {
   return pourquoi.empty() ? "" : std::string(kCauseDossierPeuSur) + d + " est ouvert en écriture " + pourquoi;
 }
+// Refused when `pourquoi` (after « ouvre en écriture ce qui y est créé, ») says why; empty
+// otherwise.
+std::string TransmisSi(const std::string& d, const std::string& pourquoi) {
+  return pourquoi.empty() ? ""
+                          : std::string(kCauseDossierPeuSur) + d +
+                                " ouvre en écriture ce qui y est créé, " + pourquoi;
+}
 std::string Nom(const fs::path& p) { return "le dossier «\u00A0" + p.string() + "\u00A0»"; }
 std::string NomLien(const fs::path& p) { return "le lien «\u00A0" + p.string() + "\u00A0»"; }
 std::string NomFichier(const fs::path& p) { return "le fichier «\u00A0" + p.string() + "\u00A0»"; }
@@ -743,9 +766,12 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
   const fs::path maison = utilisateur / "maison";
   const fs::path veltaris = maison / ".local" / "share" / "Veltaris";
   const fs::path pack3 = veltaris / "Images et fichiers Pack 3";
-  // What the rule says of a folder of the account's own group (nogroup for nobody is also _apt's).
-  const std::string sonGroupe = GroupeDUnAutre(::getegid(), ::geteuid());
+  // The account's own group, as the databases the case writes list it: the user alone, or with
+  // another account.
+  const std::string seul = GroupeAMoiSeul(), partage = GroupeAvecUnAutre();
+  const std::string avecUnAutre = "au groupe «\u00A0moi\u00A0», où sont d'autres utilisateurs";
   const std::string aLAutre = "par son ACL à l'utilisateur " + NomAutreCompte();
+  const std::string aDefautLAutre = "par son ACL par défaut, à l'utilisateur " + NomAutreCompte();
   const std::string aclAutre = "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":rwx,m::rwx";
   const std::string aclAutreLit = "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":r-x,m::r-x";
   // The folders of the data folder and the home, open to the group.
@@ -770,9 +796,11 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          fs::permissions(maison / ".local", fs::perms::all);
        },
        std::nullopt, maison.string(), veltaris, Ouvert(Nom(maison / ".local")), false},
-      {"HOME à l'utilisateur, son groupe y écrit (umask 002)", ouvertsAuGroupe, std::nullopt,
-       maison.string(), veltaris, OuvertSi(Nom(maison) + " de HOME", sonGroupe), !sonGroupe.empty(),
-       "", "", 002},
+      {"HOME à l'utilisateur, son groupe à lui seul y écrit (umask 002)", ouvertsAuGroupe,
+       std::nullopt, maison.string(), veltaris, "", false, "", "", 002, 0, seul},
+      {"HOME à l'utilisateur, son groupe où est un autre y écrit (umask 002)", ouvertsAuGroupe,
+       std::nullopt, maison.string(), veltaris, OuvertSi(Nom(maison) + " de HOME", avecUnAutre), true,
+       "", "", 002, 0, partage},
       {"HOME, lien vers un dossier à tous", [&] {
          fs::create_directory(utilisateur / "ouvert");
          fs::permissions(utilisateur / "ouvert", fs::perms::all);
@@ -823,21 +851,118 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
                                      fs::perms::others_read | fs::perms::others_exec);
          PoseAcl(maison, aclAutre, ACL_TYPE_DEFAULT);
        },
-       std::nullopt, maison.string(), veltaris, "", false,
-       OuvertSi(Nom(maison / ".local"), aLAutre), OuvertSi(Nom(maison / "Documents"), aLAutre)},
+       std::nullopt, maison.string(), veltaris, TransmisSi(Nom(maison) + " de HOME", aDefautLAutre),
+       true},
       {"HOME 700, ACL par défaut : lecture seule à un autre", [&] {
          fs::create_directory(maison);
          fs::permissions(maison, fs::perms::owner_all);
          PoseAcl(maison, aclAutreLit, ACL_TYPE_DEFAULT);
        },
        std::nullopt, maison.string(), veltaris, "", false},
+      // What the folder a file goes into passes to the files and folders made in it: its
+      // default list, within its mask, or the group of a setgid folder that the umask opens.
+      {"Veltaris, ACL par défaut : écriture à un autre", [&] {
+         fs::create_directories(veltaris);
+         PoseAcl(veltaris, aclAutre, ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, TransmisSi(Nom(veltaris), aDefautLAutre), false},
+      {"Veltaris, ACL par défaut : écriture à un autre, hors du masque", [&] {
+         fs::create_directories(veltaris);
+         PoseAcl(veltaris, "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":rwx,m::r-x",
+                 ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, "", false},
+      {"Veltaris, ACL par défaut : écriture aux autres", [&] {
+         fs::create_directories(veltaris);
+         PoseAcl(veltaris, "u::rwx,g::---,o::rwx", ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris,
+       TransmisSi(Nom(veltaris), "par son ACL par défaut, aux autres utilisateurs"), false},
+      {"Veltaris, ACL par défaut : lecture seule à un autre", [&] {
+         fs::create_directories(veltaris);
+         PoseAcl(veltaris, aclAutreLit, ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, "", false},
+      {"sous-dossier, ACL par défaut : écriture à un autre, le fichier de l'utilisateur dedans", [&] {
+         fs::create_directories(pack3);
+         EcritContenu(pack3 / "Pratique.dat", "à garder");
+         PoseAcl(pack3, aclAutre, ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, TransmisSi(Nom(pack3), aDefautLAutre)},
+      // The owning group's entry of a default list stands for the group of what is made there:
+      // the user's own, the folder not being setgid.
+      {"HOME 700, ACL par défaut : son groupe à lui seul y écrit", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all);
+         PoseAcl(maison, "u::rwx,g::rwx,o::---", ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, "", "", std::nullopt, 0, seul},
+      {"HOME 700, ACL par défaut : son groupe où est un autre y écrit", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all);
+         PoseAcl(maison, "u::rwx,g::rwx,o::---", ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris,
+       TransmisSi(Nom(maison) + " de HOME", "par son ACL par défaut, " + avecUnAutre), true, "", "",
+       std::nullopt, 0, partage},
+      // A pack folder made setgid (chmod 2755) of a group where another user is: what is made in
+      // it takes that group, which umask 002 opens to write; umask 022 does not.
+      {"sous-dossier setgid de son groupe où est un autre, umask 002", [&] {
+         fs::create_directories(pack3);
+         EcritContenu(pack3 / "Pratique.dat", "à garder");
+         fs::permissions(pack3, fs::perms::set_gid, fs::perm_options::add);
+       },
+       std::nullopt, maison.string(), veltaris, "", false,
+       TransmisSi(Nom(pack3), "par son bit setgid et l'umask 002, " + avecUnAutre),
+       OuvertSi(Nom(maison / "Documents"), avecUnAutre), 002, 0, partage},
+      {"sous-dossier setgid de son groupe où est un autre, umask 022", [&] {
+         fs::create_directories(pack3);
+         EcritContenu(pack3 / "Pratique.dat", "à garder");
+         fs::permissions(pack3, fs::perms::set_gid, fs::perm_options::add);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, "", "", 022, 0, partage},
+      {"sous-dossier setgid de son groupe à lui seul, umask 002", [&] {
+         fs::create_directories(pack3);
+         EcritContenu(pack3 / "Pratique.dat", "à garder");
+         fs::permissions(pack3, fs::perms::set_gid, fs::perm_options::add);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, "", "", 002, 0, seul},
+      // A folder open to others where the file is, sticky or not, is the folder it goes into, no
+      // step: below the data folder, or where a link of the user's leads.
+      {"sous-dossier sticky à tous, le fichier de l'utilisateur dedans", [&] {
+         fs::create_directories(pack3);
+         EcritContenu(pack3 / "Pratique.dat", "à garder");
+         fs::permissions(pack3, fs::perms::all | fs::perms::sticky_bit);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, Ouvert(Nom(pack3))},
+      {"sous-dossier, lien de l'utilisateur vers un dossier sticky à tous où est le fichier", [&] {
+         fs::create_directories(veltaris);
+         fs::create_directory(utilisateur / "ouvert");
+         EcritContenu(utilisateur / "ouvert" / "Pratique.dat", "à garder");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
+         fs::create_directory_symlink(utilisateur / "ouvert", pack3);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, Ouvert(Nom(utilisateur / "ouvert"))},
+      {"le fichier, lien de l'utilisateur vers un fichier d'un dossier sticky à tous", [&] {
+         fs::create_directories(pack3);
+         fs::create_directory(utilisateur / "ouvert");
+         EcritContenu(utilisateur / "ouvert" / "Pratique.dat", "à garder");
+         fs::permissions(utilisateur / "ouvert", fs::perms::all | fs::perms::sticky_bit);
+         fs::create_symlink(utilisateur / "ouvert" / "Pratique.dat", pack3 / "Pratique.dat");
+       },
+       std::nullopt, maison.string(), veltaris, "", false, Ouvert(Nom(utilisateur / "ouvert"))},
       // The folders made by the program in the user's group (umask 002): the user's alone, or not.
-      {"HOME 700, umask 002", [&] {
+      {"HOME 700, umask 002, son groupe à lui seul", [&] {
          fs::create_directory(maison);
          fs::permissions(maison, fs::perms::owner_all);
        },
-       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(maison / ".local"), sonGroupe),
-       OuvertSi(Nom(maison / "Documents"), sonGroupe), 002},
+       std::nullopt, maison.string(), veltaris, "", false, "", "", 002, 0, seul},
+      {"HOME 700, umask 002, son groupe où est un autre", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all);
+       },
+       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(maison / ".local"), avecUnAutre),
+       OuvertSi(Nom(maison / "Documents"), avecUnAutre), 002, 0, partage},
       // The rule reaches the folder the file is written in, below the data folder.
       {"sous-dossier du dossier de données ouvert par son ACL à un autre", [&] {
          fs::create_directories(pack3);
@@ -864,15 +989,26 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
        },
        std::nullopt, maison.string(), veltaris, "", false, Ouvert(Nom(utilisateur / "ouvert"))},
       // A file system without access lists: the mode bits alone.
-      {"HOME de son groupe, sans ACL (EOPNOTSUPP)", ouvertsAuGroupe, std::nullopt, maison.string(),
-       veltaris, OuvertSi(Nom(maison) + " de HOME", sonGroupe), !sonGroupe.empty(), "", "", 002,
-       EOPNOTSUPP},
+      {"HOME de son groupe à lui seul, sans ACL (EOPNOTSUPP)", ouvertsAuGroupe, std::nullopt,
+       maison.string(), veltaris, "", false, "", "", 002, EOPNOTSUPP, seul},
+      {"HOME de son groupe où est un autre, sans ACL (EOPNOTSUPP)", ouvertsAuGroupe, std::nullopt,
+       maison.string(), veltaris, OuvertSi(Nom(maison) + " de HOME", avecUnAutre), true, "", "", 002,
+       EOPNOTSUPP, partage},
       {"HOME de son groupe, ACL illisible (EIO)", ouvertsAuGroupe, std::nullopt, maison.string(),
        veltaris,
        std::string(kCauseDossierPeuSur) + Nom(maison) +
            " de HOME a une liste d'accès (ACL) qui ne peut pas être lue (erreur de lecture ou "
            "d'écriture du support)",
        true, "", "", 002, EIO},
+      {"HOME 700, ACL par défaut illisible (EIO)", [&] {
+         fs::create_directory(maison);
+         fs::permissions(maison, fs::perms::owner_all);
+       },
+       std::nullopt, maison.string(), veltaris,
+       std::string(kCauseDossierPeuSur) + Nom(maison) +
+           " de HOME a une liste d'accès (ACL) par défaut qui ne peut pas être lue (erreur de "
+           "lecture ou d'écriture du support)",
+       true, "", "", std::nullopt, EIO},
   };
   for (const CasDossier& c : cas) Verifie(c);
 }
@@ -882,11 +1018,11 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
 TEST_F(DossierUtilisateur, DossierDAutruiNEstPasPris) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to give folders to another account";
   const uid_t autre = 65534;
-  // A group that holds another user than the super-user: nobody's own.
-  const passwd* personne = ::getpwnam("nobody");
-  const gid_t groupePartage = personne ? personne->pw_gid : 65534;
-  const std::string partage = GroupeDUnAutre(groupePartage, 0);
-  ASSERT_NE(partage, "") << "nobody's group holds nobody";
+  // A group that holds another user than the super-user, as the databases the cases write list
+  // it.
+  constexpr gid_t groupePartage = 60011;
+  const std::string groupes = "partage:x:" + std::to_string(groupePartage) + ":autre\n";
+  const std::string partage = "au groupe «\u00A0partage\u00A0», où sont d'autres utilisateurs";
   const fs::path maison = utilisateur / "maison";
   const fs::path veltaris = maison / ".local" / "share" / "Veltaris";
   const CasDossier cas[] = {
@@ -920,16 +1056,18 @@ TEST_F(DossierUtilisateur, DossierDAutruiNEstPasPris) {
          fs::permissions(maison, kGroupeEcrit);
          ASSERT_EQ(::chown(maison.c_str(), static_cast<uid_t>(-1), groupePartage), 0);
        },
-       std::nullopt, maison.string(), veltaris, OuvertSi(Nom(maison) + " de HOME", partage), true},
-      // A setgid home: the folders made take its group, which the umask opens to write.
+       std::nullopt, maison.string(), veltaris, OuvertSi(Nom(maison) + " de HOME", partage), true, "",
+       "", std::nullopt, 0, groupes},
+      // A setgid home: the folders made would take its group, which the umask opens to write.
       {"HOME setgid 2750 d'un groupe où est un autre, umask 002", [&] {
          fs::create_directory(maison);
          ASSERT_EQ(::chown(maison.c_str(), static_cast<uid_t>(-1), groupePartage), 0);
          fs::permissions(maison, fs::perms::owner_all | fs::perms::group_read |
                                      fs::perms::group_exec | fs::perms::set_gid);
        },
-       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(maison / ".local"), partage),
-       OuvertSi(Nom(maison / "Documents"), partage), 002},
+       std::nullopt, maison.string(), veltaris,
+       TransmisSi(Nom(maison) + " de HOME", "par son bit setgid et l'umask 002, " + partage), true,
+       "", "", 002, 0, groupes},
       // A sticky folder is a step only to a folder of the user's: one of another user there is not.
       {"XDG_DATA_HOME sticky à tous, Veltaris à un autre utilisateur", [&] {
          fs::create_directories(utilisateur / "données" / "Veltaris");
@@ -1021,6 +1159,9 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
     mode_t umask = 022;
     bool sansAcl = false;             // the home on a file system without ACLs (ramfs)
     bool packOuvert = false;          // her data folder there, its pack folder open to mallory
+    // The home's refusal for what it passes to the folders made in it, after « ouvre en écriture
+    // ce qui y est créé, »: nothing is made.
+    std::string transmis = "";
   };
   const Cas cas[] = {
       {"groupe de son compte", kAlice, kAlice, k775},
@@ -1050,11 +1191,18 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
        "u::rwx,g::rwx,o::---,u:60001:rwx,m::r-x"},
       // The folders the program makes.
       {"HOME 755, ACL par défaut : écriture à mallory", kAlice, kAlice, k755, nullptr,
-       "u::rwx,g::r-x,o::r-x,u:60002:rwx,m::rwx", "", aMallory},
+       "u::rwx,g::r-x,o::r-x,u:60002:rwx,m::rwx", "", "", 022, false, false,
+       "par son ACL par défaut, à l'utilisateur «\u00A0mallory\u00A0»"},
+      {"HOME 700, ACL par défaut : écriture à un groupe partagé", kAlice, kAlice, k700, nullptr,
+       "u::rwx,g::---,o::---,g:60011:rwx,m::rwx", "", "", 022, false, false,
+       "par son ACL par défaut, " + autres("partage")},
       {"HOME 700, ACL par défaut : lecture seule à mallory", kAlice, kAlice, k700, nullptr,
        "u::rwx,g::---,o::---,u:60002:r-x,m::r-x"},
       {"HOME setgid 2750 d'un groupe partagé, umask 002", kAlice, kPartage, k2750, nullptr, nullptr,
-       "", autres("partage"), 002},
+       "", "", 002, false, false, "par son bit setgid et l'umask 002, " + autres("partage")},
+      {"HOME setgid 2750 d'un groupe partagé, umask 022", kAlice, kPartage, k2750},
+      {"HOME setgid 2770 de son groupe seul, umask 002", kAlice, kSeul, k2750 | fs::perms::group_write,
+       nullptr, nullptr, "", "", 002},
       {"HOME 775 de son groupe, umask 002", kAlice, kAlice, k775, nullptr, nullptr, "", "", 002},
       {"dossier du pack ouvert à mallory par son ACL", kAlice, kAlice, k755, nullptr, nullptr, "",
        "", 022, false, true},
@@ -1074,7 +1222,9 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
     const fs::path m = maison(i);
     return CasDossier{
         c.quoi, [] {}, std::nullopt, m.string(), m / ".local" / "share" / "Veltaris",
-        OuvertSi(Nom(m) + " de HOME", c.pourquoi), !c.pourquoi.empty(),
+        c.transmis.empty() ? OuvertSi(Nom(m) + " de HOME", c.pourquoi)
+                           : TransmisSi(Nom(m) + " de HOME", c.transmis),
+        !c.pourquoi.empty() || !c.transmis.empty(),
         c.packOuvert ? OuvertSi(Nom(pack3(i)), aMallory) : OuvertSi(Nom(m / ".local"), c.pourquoiFaits),
         OuvertSi(Nom(m / "Documents"), c.pourquoiFaits), c.umask};
   };
@@ -1213,6 +1363,214 @@ TEST_F(DossierUtilisateur, QuaranteLiensAuPlus) {
       EXPECT_TRUE(NomsDans(vraie, Parcours::Arbre).empty()) << quoi << " : something made";
     }
   }
+}
+
+// A judgment that met a folder not there says which, where it would be (by the real path of the
+// folder above it): what is made there later, by the program or by another hand, is judged only
+// by a new judgment. A file not there is no folder missing (its folder was judged whole), unless a
+// link of the user's leads it through a folder that is missing. The three judgments alike: the
+// data folder's, a file's of it, the printouts' folder's.
+TEST_F(DossierUtilisateur, LeJugementNommeLePremierDossierAbsent) {
+  const fs::path maison = utilisateur / "maison";
+  const fs::path vraie = utilisateur / "vraie";
+  const fs::path pack3 = "Images et fichiers Pack 3";
+  const auto veltaris = [](const fs::path& m) { return m / ".local" / "share" / "Veltaris"; };
+  const struct {
+    const char* quoi;
+    std::function<void()> pose;
+    fs::path donnees, fichier, impressions;  // the first folder not there; empty: none
+  } cas[] = {
+      {"HOME seule", [&] { fs::create_directory(maison); }, maison / ".local", maison / ".local",
+       maison / "Documents"},
+      {"HOME lien vers un dossier : le chemin réel", [&] {
+         fs::create_directory(vraie);
+         fs::create_directory_symlink(vraie, maison);
+       },
+       vraie / ".local", vraie / ".local", vraie / "Documents"},
+      {"dossier de données là, pas son sous-dossier", [&] {
+         fs::create_directories(veltaris(maison));
+         fs::create_directories(maison / "Documents" / "Veltaris");
+       },
+       "", veltaris(maison) / pack3, maison / "Documents" / "Veltaris" / "Impressions"},
+      {"sous-dossier là, pas le fichier", [&] {
+         fs::create_directories(veltaris(maison) / pack3);
+         fs::create_directories(maison / "Documents" / "Veltaris" / "Impressions");
+       },
+       "", "", ""},
+      {"le fichier là", [&] {
+         fs::create_directories(veltaris(maison) / pack3);
+         EcritContenu(veltaris(maison) / pack3 / "Pratique.dat", "à garder");
+       },
+       "", "", maison / "Documents"},
+      {"le fichier, lien vers un dossier absent", [&] {
+         fs::create_directories(veltaris(maison) / pack3);
+         fs::create_symlink("../Ailleurs/Pratique.dat", veltaris(maison) / pack3 / "Pratique.dat");
+       },
+       "", veltaris(maison) / "Ailleurs", maison / "Documents"},
+  };
+  home.Pose(maison.string());
+  xdgDonnees.Pose(std::nullopt);
+  for (const auto& c : cas) {
+    for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+    c.pose();
+    const auto arbre = NomsDans(utilisateur.Chemin(), Parcours::Arbre);
+    const DossierSur donnees = DossierDonneesUtilisateur();
+    const auto fichier = CheminDonneesVerifie(veltaris(maison) / pack3 / "Pratique.dat");
+    const DossierSur impressions = DossierImpressionsUtilisateur();
+    ASSERT_TRUE(donnees && fichier && *fichier && impressions) << c.quoi;
+    EXPECT_EQ(donnees.absent, c.donnees) << c.quoi;
+    EXPECT_EQ(fichier->absent, c.fichier) << c.quoi;
+    EXPECT_EQ(impressions.absent, c.impressions) << c.quoi;
+    EXPECT_EQ(NomsDans(utilisateur.Chemin(), Parcours::Arbre), arbre) << c.quoi << " : nothing made";
+  }
+}
+
+// A refusal of a folder the write has just made says that it took its access list, or its group,
+// from the folder above it, and names that one, where the user can mend it: the folders made
+// under a home whose default list gives another user write (as when that list came after the
+// write's first look), or a setgid home of the user's group where another user is (umask 002).
+// A folder the write did not make, or one opened by the umask alone, is named as any other.
+TEST_F(DossierUtilisateur, UnDossierQueLeProgrammeVientDeCreerNommeCeluiDontIlTient) {
+  const fs::path maison = utilisateur / "maison";
+  const fs::path local = maison / ".local";
+  const fs::path veltaris = local / "share" / "Veltaris";
+  const fs::path pack3 = veltaris / "Images et fichiers Pack 3";
+  const fs::path impressions = maison / "Documents" / "Veltaris" / "Impressions";
+  const std::vector<fs::path> tousFaits = {local, local / "share", veltaris, pack3};
+  const std::vector<fs::path> documentsFaits = {maison / "Documents", impressions.parent_path(),
+                                                impressions};
+  const std::string parLAcl = "est ouvert en écriture par son ACL à l'utilisateur " + NomAutreCompte();
+  const std::string avecUnAutre = "au groupe «\u00A0moi\u00A0», où sont d'autres utilisateurs";
+  const std::string liste = " (le programme vient de le créer, et il a pris la liste d'accès par "
+                            "défaut du dossier «\u00A0" + maison.string() + "\u00A0» de HOME)";
+  const std::string groupe = " (le programme vient de le créer, et il a pris le groupe du dossier "
+                             "«\u00A0" + maison.string() + "\u00A0» de HOME)";
+  const auto parDefaut = [&] {
+    PoseAcl(maison, "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":rwx,m::rwx",
+            ACL_TYPE_DEFAULT);
+  };
+  const auto setgid = [&] { fs::permissions(maison, fs::perms::set_gid, fs::perm_options::add); };
+  const struct {
+    const char* quoi;
+    std::function<void()> pose;  // on the 700 home, before the folders are made
+    std::vector<fs::path> faits, faitsImpressions;  // by the save, by the printer
+    std::string pourquoi;        // the refusal of .local and Documents, after their names
+    std::string provenance;      // what it adds
+    std::optional<std::string> groupes = std::nullopt;
+  } cas[] = {
+      {"ACL par défaut de HOME, dossiers faits", parDefaut, tousFaits, documentsFaits, parLAcl, liste},
+      {"ACL par défaut de HOME, dossiers là avant", parDefaut, {}, {}, parLAcl, ""},
+      {"ACL par défaut de HOME, .local et Documents là avant", parDefaut, {veltaris, pack3},
+       {impressions.parent_path(), impressions}, parLAcl, ""},
+      {"HOME setgid de son groupe où est un autre, umask 002", setgid, tousFaits, documentsFaits,
+       "est ouvert en écriture " + avecUnAutre, groupe, GroupeAvecUnAutre()},
+      {"son groupe où est un autre, umask 002", [] {}, tousFaits, documentsFaits,
+       "est ouvert en écriture " + avecUnAutre, "", GroupeAvecUnAutre()},
+  };
+  home.Pose(maison.string());
+  xdgDonnees.Pose(std::nullopt);
+  for (const auto& c : cas) {
+    for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
+    fs::create_directory(maison);
+    fs::permissions(maison, fs::perms::owner_all);
+    c.pose();
+    if (c.groupes) {
+      EcritBasesDesComptes(bases.Chemin(), *c.groupes);
+      FixeBasesDesComptes(bases.Chemin());
+    }
+    {
+      const UmaskEssai umask(c.groupes ? 002 : 022);
+      fs::create_directories(pack3);
+      fs::create_directories(impressions);
+    }
+    const auto regle = CheminDonneesVerifie(pack3 / "Pratique.dat", c.faits);
+    ASSERT_TRUE(regle) << c.quoi;
+    EXPECT_EQ(regle->refus,
+              std::string(kCauseDossierPeuSur) + Nom(local) + " " + c.pourquoi + c.provenance)
+        << c.quoi;
+    // The printouts' folder alike, of the folders its printer made.
+    EXPECT_EQ(DossierImpressionsUtilisateur(c.faitsImpressions).refus,
+              std::string(kCauseDossierPeuSur) + Nom(maison / "Documents") + " " + c.pourquoi +
+                  c.provenance)
+        << c.quoi;
+    FixeBasesDesComptes(std::nullopt);
+  }
+}
+
+// A sticky folder open to others is a step only on the way to the data folder, and only to a
+// folder or link: at or below the data folder (the program makes none there), or where the file
+// itself is, the way is refused, naming it.
+TEST_F(DossierUtilisateur, UnDossierStickyNEstUnPasQuAuDessusDuDossierDeDonnees) {
+  const fs::path donnees = utilisateur / "données";
+  const fs::path veltaris = donnees / "Veltaris";
+  const fs::path pack3 = veltaris / "Images et fichiers Pack 3";
+  const auto ouvert = [](const fs::path& d) {
+    fs::permissions(d, fs::perms::all | fs::perms::sticky_bit);
+  };
+  const struct {
+    const char* quoi;
+    std::function<void()> pose;
+    fs::path fichier;  // of the user's, already there
+    std::string refus;
+  } cas[] = {
+      {"au-dessus du dossier de données, vers un dossier", [&] { ouvert(donnees); },
+       veltaris / "Temp.dat", ""},
+      {"le dossier de données, le fichier dedans", [&] { ouvert(veltaris); }, veltaris / "Temp.dat",
+       Ouvert(Nom(veltaris))},
+      {"sous-dossier, vers un dossier de l'utilisateur", [&] { ouvert(pack3); },
+       pack3 / "dossier" / "Pratique.dat", Ouvert(Nom(pack3))},
+      {"sous-dossier, le fichier dedans", [&] { ouvert(pack3); }, pack3 / "Pratique.dat",
+       Ouvert(Nom(pack3))},
+  };
+  xdgDonnees.Pose(donnees.string());
+  for (const auto& c : cas) {
+    fs::remove_all(donnees);
+    fs::create_directories(c.fichier.parent_path());
+    EcritContenu(c.fichier, "à garder");
+    c.pose();
+    const auto regle = CheminDonneesVerifie(c.fichier);
+    ASSERT_TRUE(regle) << c.quoi;
+    EXPECT_EQ(regle->refus, c.refus) << c.quoi;
+  }
+}
+
+// A judgment reads each database once, however many folders open to a group it meets and however
+// many groups they name; the next judgment reads them again. A way of five folders open to the
+// user's group, the last also by its ACL to a second group of the user's alone.
+TEST_F(DossierUtilisateur, UnJugementLitLesBasesUneFois) {
+  const fs::path maison = utilisateur / "maison";
+  const fs::path pack3 = maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3";
+  fs::create_directories(pack3);
+  EcritContenu(pack3 / "Pratique.dat", "à garder");
+  for (fs::path d = pack3; d != utilisateur.Chemin(); d = d.parent_path())
+    fs::permissions(d, kGroupeEcrit);
+  PoseAcl(pack3, "u::rwx,g::rwx,o::r-x,g:60015:rwx,m::rwx");
+  EcritBasesDesComptes(bases.Chemin(), GroupeAMoiSeul() + "second:x:60015:moi\n");
+  FixeBasesDesComptes(bases.Chemin());
+  home.Pose(maison.string());
+  xdgDonnees.Pose(std::nullopt);
+  const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(veille, 0);
+  const int passwd = ::inotify_add_watch(veille, (bases / "passwd").c_str(), IN_OPEN);
+  const int group = ::inotify_add_watch(veille, (bases / "group").c_str(), IN_OPEN);
+  const auto lectures = [&] {
+    std::map<int, int> n;
+    alignas(inotify_event) char tampon[4096];
+    for (ssize_t lus; (lus = ::read(veille, tampon, sizeof tampon)) > 0;)
+      for (char* e = tampon; e < tampon + lus;) {
+        const auto* evenement = reinterpret_cast<const inotify_event*>(e);
+        ++n[evenement->wd];
+        e += sizeof(inotify_event) + evenement->len;
+      }
+    return std::pair{n[passwd], n[group]};
+  };
+  const auto regle = CheminDonneesVerifie(pack3 / "Pratique.dat");
+  ASSERT_TRUE(regle);
+  EXPECT_EQ(regle->refus, "");
+  EXPECT_EQ(lectures(), std::pair(1, 1)) << "passwd, group: one judgment";
+  EXPECT_TRUE(DossierDonneesUtilisateur());
+  EXPECT_EQ(lectures(), std::pair(1, 1)) << "passwd, group: the next judgment";
+  ::close(veille);
 }
 
 // The printouts' folder: Veltaris/Impressions in the Documents folder that user-dirs.dirs gives

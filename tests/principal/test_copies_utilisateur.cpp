@@ -226,16 +226,16 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     const fs::path copieListe = maison / ".local" / "share" / "Veltaris" / "CorrectionsTT.dat";
     const std::string cause =
         aclParDefaut ? std::string(plateforme::kCauseDossierPeuSur) + "le dossier «\u00A0" +
-                           (maison / ".local").string() +
-                           "\u00A0» est ouvert en écriture par son ACL à l'utilisateur " +
+                           maison.Chemin().string() +
+                           "\u00A0» de HOME ouvre en écriture ce qui y est créé, par son ACL par "
+                           "défaut, à l'utilisateur " +
                            nomAutre
                      : "le dossier «\u00A0" + (maison / ".local").string() +
                            "\u00A0» ne peut pas être créé\u00A0: accès refusé";
-    // No file under the home; under the second, the folders made stay.
+    // Nothing under either home: the second passes write to what is made in it, and is refused
+    // before a folder is made.
     const auto rienEcrit = [&] {
-      for (const auto& f : fs::recursive_directory_iterator(maison.Chemin()))
-        if (!aclParDefaut || !f.is_directory()) return false;
-      return true;
+      return fs::recursive_directory_iterator(maison.Chemin()) == fs::recursive_directory_iterator();
     };
 
     const auto travail = [&]() -> std::string {
