@@ -33,11 +33,11 @@ for programme in "${programmes[@]}"; do
     etat=échoué
     echec=1
   fi
-  compte_de() { grep -oP "^\[  $1 *\] \K[0-9]+(?= tests?\.)" "$journal" || echo 0; }
+  compte_de() { grep -oP "^\[  $1 *\] \K[0-9]+(?= tests?[,.])" "$journal" || echo 0; }
   echo "$nom : $(compte_de PASSED) réussis, $(compte_de SKIPPED) sautés, $(compte_de FAILED) en échec ($etat)"
   # The line after « Skipped » is the reason the test gives.
   awk '/: Skipped$/ { raison = 1; next } raison { r = $0; raison = 0 }
-       /^\[  SKIPPED \] [^0-9]/ { print "    sauté : " $4 " : " r }' "$journal"
-  [[ $etat == réussi ]] || grep -E '^\[  FAILED  \] [^0-9]' "$journal" | sed 's/^/    /' || true
+       /^\[  SKIPPED \] [^0-9].*\([0-9]+ ms\)$/ { print "    sauté : " $4 " : " r }' "$journal"
+  [[ $etat == réussi ]] || grep -E '^\[  FAILED  \] [^0-9].*\([0-9]+ ms\)$' "$journal" | sed 's/^/    /' || true
 done
 exit $echec

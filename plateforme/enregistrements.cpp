@@ -656,7 +656,7 @@ std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, cons
   struct stat neuf {};
   if (::fstat(fd, &neuf) != 0) return CauseErreurSysteme(errno);
   if (neuf.st_gid != etat.st_gid && ::fchown(fd, static_cast<uid_t>(-1), etat.st_gid) != 0)
-    return "le fichier ne peut pas garder son groupe (" + CauseErreurSysteme(errno) + ")";
+    return "le fichier ne peut pas garder son groupe\u00A0: " + CauseErreurSysteme(errno);
   // The whole list, even one that only stands for the mode bits: it takes the place of the
   // entries the folder's default list gave the new file. A file system without access lists
   // has the mode alone.
