@@ -89,6 +89,9 @@ TEST(Aide, VisionneuseALaSection) {
 // the tests of this program handed over, message boxes included (the main of every test
 // program checks the same after its tests).
 TEST(Aide, UnSujetPourChaqueContexteDuProgramme) {
+  // The exercise windows keep their record: in the user's data folder for an account that may not
+  // write in the program folder (the build tree, run by another account than its owner).
+  const DossierUtilisateurEssai donnees;
   auto bloc = std::make_unique<Définitions>();
   Définitions& d = *bloc;
   InitialiseCouleurs(d);
