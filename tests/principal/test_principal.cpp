@@ -219,6 +219,10 @@ TEST_F(FenetrePrincipale, QuotidiennesSelonCalendrier) {
 }
 
 TEST_F(FenetrePrincipale, SecondesIntercalaires) {
+  // The list is kept in the user's data folder for an account that may not write in the program
+  // folder (the build tree, run by another account than its owner): no box of a list it cannot
+  // keep.
+  const DossierUtilisateurEssai donnees;
   FixeFabrique(QStringLiteral("TableauSecondesIntercalaires"),
                Temoin(QStringLiteral("TableauSecondesIntercalaires")));
   Principal p(d);
