@@ -127,50 +127,63 @@ class Comptes {
 
   // The name of account `uid` as a refusal says it: « mallory », or its number without an entry.
   std::string NomUtilisateur(uid_t uid) {
-    if (BasesFixees()) {
-      Lit();
-      for (const auto& [nom, numero] : comptes_)
-        if (numero == uid) return Guillemets(nom);
-      return "n° " + std::to_string(uid);
-    }
     struct passwd compte {};
-    if (Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-          return ::getpwuid_r(uid, e, t, n, r);
-        }) &&
-        compte.pw_name)
-      return Guillemets(compte.pw_name);
+    bool trouve = false;
+    if (const auto& bases = BasesFixees()) {
+      const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen((*bases / "passwd").c_str(), "re"),
+                                                    std::fclose);
+      while (!trouve && f && Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+               return ::fgetpwent_r(f.get(), e, t, n, r);
+             }))
+        trouve = compte.pw_uid == uid;
+    } else {
+      trouve = Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+        return ::getpwuid_r(uid, e, t, n, r);
+      });
+    }
+    if (trouve && compte.pw_name) return Guillemets(compte.pw_name);
     return "n° " + std::to_string(uid);
   }
 
  private:
+  // The entries of a group's number: the first one's name, the members of all.
   struct Entree {
     std::string nom;
     std::vector<std::string> membres;
-  };
-  struct Principal {
-    bool moi = false, autre = false;  // an account whose own group it is: the user, another
   };
 
   static void Membres(const group& g, std::vector<std::string>& membres) {
     for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
   }
 
-  // Both databases, whole: every group entry by number, every account by name and by the group
-  // it has. getgrent_r and getpwent_r (as fgetgrent_r and fgetpwent_r) keep their place when
-  // the buffer is too small.
+  // Both databases, whole, keeping what a verdict asks of them and no more: every group's
+  // entries by number; the accounts that some group lists, by name; every account's own group.
+  // getgrent_r and getpwent_r (as fgetgrent_r and fgetpwent_r) keep their place when the buffer
+  // is too small.
   void Lit() {
     if (lues_) return;
     lues_ = true;
     const auto groupe = [&](const group& g) {
-      Entree e{g.gr_name ? g.gr_name : std::to_string(g.gr_gid), {}};
-      Membres(g, e.membres);
-      groupes_.emplace(g.gr_gid, std::move(e));
+      auto [e, neuf] = groupes_.try_emplace(g.gr_gid);
+      if (neuf) e->second.nom = g.gr_name ? g.gr_name : std::to_string(g.gr_gid);
+      Membres(g, e->second.membres);
+    };
+    // The groups' members, by views into the entries kept, which no longer change; their
+    // accounts are filled in from the password database.
+    const auto listes = [&] {
+      std::size_t n = 0;
+      for (const auto& [numero, e] : groupes_) n += e.membres.size();
+      comptes_.reserve(n);
+      for (const auto& [numero, e] : groupes_)
+        for (const std::string& m : e.membres) comptes_.try_emplace(m, kSansCompte);
     };
     const auto compte = [&](const passwd& c) {
-      if (c.pw_name) comptes_.emplace(c.pw_name, c.pw_uid);
-      Principal& p = principaux_[c.pw_gid];
-      if (c.pw_uid == moi_) p.moi = true;
-      else if (c.pw_uid != 0) p.autre = true;
+      principaux_.emplace_back(c.pw_gid, c.pw_uid);
+      if (!c.pw_name) return;
+      // The first account of the name, as a lookup by name finds it.
+      if (const auto m = comptes_.find(std::string_view(c.pw_name));
+          m != comptes_.end() && m->second == kSansCompte)
+        m->second = c.pw_uid;
     };
     struct group g {};
     struct passwd c {};
@@ -181,6 +194,7 @@ class Comptes {
                return ::fgetgrent_r(fg.get(), e, t, n, r);
              }))
         groupe(g);
+      listes();
       const std::unique_ptr<FILE, int (*)(FILE*)> fp(std::fopen((*bases / "passwd").c_str(), "re"),
                                                      std::fclose);
       while (fp && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
@@ -195,6 +209,7 @@ class Comptes {
     }))
       groupe(g);
     ::endgrent();
+    listes();
     ::setpwent();
     while (Cherche(c, tampon_, [](passwd* e, char* t, std::size_t n, passwd** r) {
       return ::getpwent_r(e, t, n, r);
@@ -207,17 +222,18 @@ class Comptes {
     Lit();
     std::optional<std::string> nom;  // the name `ls -l` shows
     std::vector<std::string> membres;
-    // The entry the number names, which a directory that does not list its groups still gives.
+    // The entries listed, or else the one the number names, which a directory that does not
+    // list its groups still gives (when it is listed, it is the first listed: the lookup asks
+    // the same sources in the same order).
     struct group g {};
-    if (!BasesFixees() && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
-          return ::getgrgid_r(groupe, e, t, n, r);
-        })) {
+    if (const auto e = groupes_.find(groupe); e != groupes_.end()) {
+      nom = e->second.nom;
+      membres = e->second.membres;
+    } else if (!BasesFixees() && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
+                 return ::getgrgid_r(groupe, e, t, n, r);
+               })) {
       nom = g.gr_name ? g.gr_name : std::to_string(groupe);
       Membres(g, membres);
-    }
-    for (auto [e, fin] = groupes_.equal_range(groupe); e != fin; ++e) {
-      if (!nom) nom = e->second.nom;
-      membres.insert(membres.end(), e->second.membres.begin(), e->second.membres.end());
     }
     if (!nom) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
     const std::string texte = "au groupe " + Guillemets(*nom);
@@ -228,7 +244,7 @@ class Comptes {
       else if (uid != 0) autreDedans = true;
     };
     for (const std::string& membre : membres) {
-      if (const auto c = comptes_.find(membre); c != comptes_.end()) {
+      if (const auto c = comptes_.find(membre); c != comptes_.end() && c->second != kSansCompte) {
         compte(c->second);
         continue;
       }
@@ -241,10 +257,9 @@ class Comptes {
       else
         autreDedans = true;
     }
-    if (const auto p = principaux_.find(groupe); p != principaux_.end()) {
-      moiDedans = moiDedans || p->second.moi;
-      autreDedans = autreDedans || p->second.autre;
-    }
+    // The accounts whose own group it is.
+    for (const auto& [sien, uid] : principaux_)
+      if (sien == groupe) compte(uid);
     if (autreDedans) return texte + ", où sont d'autres utilisateurs";
     if (!moiDedans) return texte + ", dont vous n'êtes pas membre";
     return "";
@@ -253,9 +268,11 @@ class Comptes {
   uid_t moi_;
   bool lues_ = false;
   std::vector<char> tampon_ = std::vector<char>(4096);
-  std::unordered_multimap<gid_t, Entree> groupes_;
-  std::unordered_map<std::string, uid_t> comptes_;  // the first account of each name
-  std::unordered_map<gid_t, Principal> principaux_;
+  // A name listed whose account the password database does not list.
+  static constexpr uid_t kSansCompte = static_cast<uid_t>(-1);
+  std::unordered_map<gid_t, Entree> groupes_;
+  std::unordered_map<std::string_view, uid_t> comptes_;  // every name a group lists: its account
+  std::vector<std::pair<gid_t, uid_t>> principaux_;     // every account, by its own group
   std::unordered_map<gid_t, std::string> verdicts_;
 };
 
