@@ -127,124 +127,124 @@ class Comptes {
 
   // The name of account `uid` as a refusal says it: « mallory », or its number without an entry.
   std::string NomUtilisateur(uid_t uid) {
-    if (BasesFixees()) {
-      Lit();
-      for (const auto& [nom, numero] : comptes_)
-        if (numero == uid) return Guillemets(nom);
-      return "n° " + std::to_string(uid);
-    }
     struct passwd compte {};
-    if (Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-          return ::getpwuid_r(uid, e, t, n, r);
-        }) &&
-        compte.pw_name)
-      return Guillemets(compte.pw_name);
+    bool trouve = false;
+    if (const auto& bases = BasesFixees()) {
+      const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen((*bases / "passwd").c_str(), "re"),
+                                                    std::fclose);
+      while (!trouve && f && Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+               return ::fgetpwent_r(f.get(), e, t, n, r);
+             }))
+        trouve = compte.pw_uid == uid;
+    } else {
+      trouve = Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+        return ::getpwuid_r(uid, e, t, n, r);
+      });
+    }
+    if (trouve && compte.pw_name) return Guillemets(compte.pw_name);
     return "n° " + std::to_string(uid);
   }
 
  private:
+  // What a verdict asks of a group entry: its name, and whether it lists the user, or another
+  // user than the user and root (a name without an account counting as another's).
   struct Entree {
+    gid_t numero;
     std::string nom;
-    std::vector<std::string> membres;
-  };
-  struct Principal {
-    bool moi = false, autre = false;  // an account whose own group it is: the user, another
+    bool moi, autre;
   };
 
-  static void Membres(const group& g, std::vector<std::string>& membres) {
-    for (char** m = g.gr_mem; m && *m; ++m) membres.emplace_back(*m);
+  // Who a name listed in a group is: the user by one of their accounts' names, root by one of
+  // root's; anyone else is another user.
+  void Membres(const group& g, bool& moi, bool& autre) const {
+    for (char** m = g.gr_mem; m && *m; ++m) {
+      if (std::find(nomsMoi_.begin(), nomsMoi_.end(), *m) != nomsMoi_.end()) moi = true;
+      else if (std::find(nomsRoot_.begin(), nomsRoot_.end(), *m) == nomsRoot_.end()) autre = true;
+    }
   }
 
-  // Both databases, whole: every group entry by number, every account by name and by the group
-  // it has. getgrent_r and getpwent_r (as fgetgrent_r and fgetpwent_r) keep their place when
-  // the buffer is too small.
+  // Both databases, whole, keeping of them what a verdict asks: every account's own group, the
+  // names of the user's accounts and of root's, and what each group entry lists. The password
+  // database first, so that each group entry is read as it comes. getpwent_r and getgrent_r (as
+  // fgetpwent_r and fgetgrent_r) keep their place when the buffer is too small.
   void Lit() {
     if (lues_) return;
     lues_ = true;
-    const auto groupe = [&](const group& g) {
-      Entree e{g.gr_name ? g.gr_name : std::to_string(g.gr_gid), {}};
-      Membres(g, e.membres);
-      groupes_.emplace(g.gr_gid, std::move(e));
-    };
     const auto compte = [&](const passwd& c) {
-      if (c.pw_name) comptes_.emplace(c.pw_name, c.pw_uid);
-      Principal& p = principaux_[c.pw_gid];
-      if (c.pw_uid == moi_) p.moi = true;
-      else if (c.pw_uid != 0) p.autre = true;
+      principaux_.emplace_back(c.pw_gid, c.pw_uid);
+      if (!c.pw_name) return;
+      if (c.pw_uid == moi_) nomsMoi_.emplace_back(c.pw_name);
+      else if (c.pw_uid == 0) nomsRoot_.emplace_back(c.pw_name);
+    };
+    const auto groupe = [&](const group& g) {
+      Entree e{g.gr_gid, g.gr_name ? g.gr_name : std::to_string(g.gr_gid), false, false};
+      Membres(g, e.moi, e.autre);
+      groupes_.push_back(std::move(e));
     };
     struct group g {};
     struct passwd c {};
     if (const auto& bases = BasesFixees()) {
-      const std::unique_ptr<FILE, int (*)(FILE*)> fg(std::fopen((*bases / "group").c_str(), "re"),
-                                                     std::fclose);
-      while (fg && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
-               return ::fgetgrent_r(fg.get(), e, t, n, r);
-             }))
-        groupe(g);
       const std::unique_ptr<FILE, int (*)(FILE*)> fp(std::fopen((*bases / "passwd").c_str(), "re"),
                                                      std::fclose);
       while (fp && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
                return ::fgetpwent_r(fp.get(), e, t, n, r);
              }))
         compte(c);
+      const std::unique_ptr<FILE, int (*)(FILE*)> fg(std::fopen((*bases / "group").c_str(), "re"),
+                                                     std::fclose);
+      while (fg && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
+               return ::fgetgrent_r(fg.get(), e, t, n, r);
+             }))
+        groupe(g);
       return;
     }
-    ::setgrent();
-    while (Cherche(g, tampon_, [](group* e, char* t, std::size_t n, group** r) {
-      return ::getgrent_r(e, t, n, r);
-    }))
-      groupe(g);
-    ::endgrent();
     ::setpwent();
     while (Cherche(c, tampon_, [](passwd* e, char* t, std::size_t n, passwd** r) {
       return ::getpwent_r(e, t, n, r);
     }))
       compte(c);
     ::endpwent();
+    // The user's account from a directory that does not list its accounts.
+    if (nomsMoi_.empty() && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+          return ::getpwuid_r(moi_, e, t, n, r);
+        }) && c.pw_name)
+      nomsMoi_.emplace_back(c.pw_name);
+    ::setgrent();
+    while (Cherche(g, tampon_, [](group* e, char* t, std::size_t n, group** r) {
+      return ::getgrent_r(e, t, n, r);
+    }))
+      groupe(g);
+    ::endgrent();
   }
 
   std::string Juge(gid_t groupe) {
     Lit();
-    std::optional<std::string> nom;  // the name `ls -l` shows
-    std::vector<std::string> membres;
-    // The entry the number names, which a directory that does not list its groups still gives.
+    std::optional<std::string> nom;  // the name `ls -l` shows: the first entry's
+    bool moiDedans = false, autreDedans = false;
+    for (const Entree& e : groupes_) {
+      if (e.numero != groupe) continue;
+      if (!nom) nom = e.nom;
+      moiDedans = moiDedans || e.moi;
+      autreDedans = autreDedans || e.autre;
+    }
+    // None listed: the entry the number names, which a directory that does not list its groups
+    // still gives (a listed one is the first listed: the lookup asks the same sources in the same
+    // order).
     struct group g {};
-    if (!BasesFixees() && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
+    if (!nom && !BasesFixees() && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
           return ::getgrgid_r(groupe, e, t, n, r);
         })) {
       nom = g.gr_name ? g.gr_name : std::to_string(groupe);
-      Membres(g, membres);
-    }
-    for (auto [e, fin] = groupes_.equal_range(groupe); e != fin; ++e) {
-      if (!nom) nom = e->second.nom;
-      membres.insert(membres.end(), e->second.membres.begin(), e->second.membres.end());
+      Membres(g, moiDedans, autreDedans);
     }
     if (!nom) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
-    const std::string texte = "au groupe " + Guillemets(*nom);
-
-    bool moiDedans = false, autreDedans = false;
-    const auto compte = [&](uid_t uid) {
+    // The accounts whose own group it is.
+    for (const auto& [sien, uid] : principaux_) {
+      if (sien != groupe) continue;
       if (uid == moi_) moiDedans = true;
       else if (uid != 0) autreDedans = true;
-    };
-    for (const std::string& membre : membres) {
-      if (const auto c = comptes_.find(membre); c != comptes_.end()) {
-        compte(c->second);
-        continue;
-      }
-      // An account the database does not list (a directory without enumeration), or none.
-      struct passwd c {};
-      if (!BasesFixees() && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-            return ::getpwnam_r(membre.c_str(), e, t, n, r);
-          }))
-        compte(c.pw_uid);
-      else
-        autreDedans = true;
     }
-    if (const auto p = principaux_.find(groupe); p != principaux_.end()) {
-      moiDedans = moiDedans || p->second.moi;
-      autreDedans = autreDedans || p->second.autre;
-    }
+    const std::string texte = "au groupe " + Guillemets(*nom);
     if (autreDedans) return texte + ", où sont d'autres utilisateurs";
     if (!moiDedans) return texte + ", dont vous n'êtes pas membre";
     return "";
@@ -253,9 +253,9 @@ class Comptes {
   uid_t moi_;
   bool lues_ = false;
   std::vector<char> tampon_ = std::vector<char>(4096);
-  std::unordered_multimap<gid_t, Entree> groupes_;
-  std::unordered_map<std::string, uid_t> comptes_;  // the first account of each name
-  std::unordered_map<gid_t, Principal> principaux_;
+  std::vector<std::pair<gid_t, uid_t>> principaux_;  // every account, by its own group
+  std::vector<std::string> nomsMoi_, nomsRoot_;
+  std::vector<Entree> groupes_;                       // every group entry listed
   std::unordered_map<gid_t, std::string> verdicts_;
 };
 

@@ -79,7 +79,8 @@ struct DossierSur {
 // `groupadd -o`, lends it its members) and the accounts whose own group it is, as the password
 // and group databases list them: a directory service that does not list its accounts and groups
 // (enumeration off, as SSSD's default) shows only the entry that the number names, and accounts
-// it does not list are not seen. On a file system without POSIX ACLs (NFSv4, CIFS, vfat: reading
+// it does not list are not seen. A name listed is the user's when one of their accounts bears
+// it, root's when one of root's does, another user's otherwise. On a file system without POSIX ACLs (NFSv4, CIFS, vfat: reading
 // the list fails with EOPNOTSUPP) the mode bits alone are judged; any other failure to read a
 // list refuses the folder. A judgment reads the password and group databases once, at its first
 // group, and keeps each group's verdict until it ends.
