@@ -155,8 +155,9 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
 
 // The sign between L1 and L2, at its four places (page 1 rows 16 and 20, page 2 its data row and
 // Table A's): in the statement and on the blank sheet an underlined "+" (±); in the solution the
-// sign of its |L1 - L2|, "+" for latitudes of contrary poles, " -" for one pole, bold. The
-// heading names the difference in that order.
+// sign of its |L1 - L2| where it reads true, "+" for latitudes of contrary letters, " -" for one
+// letter and L1 the larger, bold; the ± for one letter and L2 the larger, where " -" would take
+// the larger from the smaller. The heading names the difference in that order.
 TEST_F(FeuillesRoute, SigneDesLatitudes) {
   const auto signes = [this](int membre) {
     std::vector<Signe> r;
@@ -183,11 +184,19 @@ TEST_F(FeuillesRoute, SigneDesLatitudes) {
   const Cas cas[] = {
       {45, 40, false, RouteExercice, pm, "the statement"},
       {45, 40, true, RouteExercice, moins, "both north: 45° - 40°"},
-      {-10, -30, true, RouteExercice, moins, "both south: |-10° + 30°|"},
+      {-30, -10, true, RouteExercice, moins, "both south: 30° - 10°"},
+      {20.5f, 20.5f, true, RouteExercice, moins, "one latitude twice: 20° 30' - 20° 30'"},
+      {36 + 5 / 60.0f, 68 + 6 / 60.0f, true, RouteExercice, pm, "both north, L2 the larger"},
+      {-(9 + 45 / 60.0f), -(43 + 46 / 60.0f), true, RouteExercice, pm, "both south, L2 the larger"},
+      {40, 40 + 1 / 60.0f, true, RouteExercice, pm, "L2 a minute the larger"},
       {45, -40, true, RouteExercice, plus, "north to south: 45° + 40°"},
-      {-5, 12, true, RouteExercice, plus, "south to north"},
-      {0, 12, true, RouteExercice, moins, "from the equator: either sign, the one of one pole"},
+      {-5, 12, true, RouteExercice, plus, "south to north, L2 the larger"},
+      {0, 12, true, RouteExercice, pm, "from the equator (N) to the north: L2 the larger"},
+      {0, -12, true, RouteExercice, plus, "from the equator (N) to the south: 0° + 12°"},
+      {-12, 0, true, RouteExercice, plus, "to the equator (N) from the south: 12° + 0°"},
+      {12, 0, true, RouteExercice, moins, "to the equator from the north: 12° - 0°"},
       {45, -40, true, RouteVierge, pm, "the blank sheet, whatever the block says"},
+      {36, 68, true, RouteVierge, pm, "the blank sheet, L2 the larger"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
