@@ -75,23 +75,36 @@ class OperationsFeuilles : public VuesAuHasard {
     for (const char* b : noms) EXPECT_GT(branches[b], 0) << "never met: " << b;
   }
 
-  FeuilleDessinee Meridienne(SupportPage support) {
-    const GeometriePage g = GeometrieMeridienne(support, MeridienneExercice);
-    if (support == SupportPage::Ecran)
-      return feuille_dessinee::SurEcran(d, FeuilleMeridienne(), g, MeridienneExercice);
-    PageImprimee format;
-    format.largeur = LargeurMeridienne;
-    format.hauteur = HauteurMeridienne;
-    return feuille_dessinee::Imprimee(d, format, FeuilleMeridienne(), g, MeridienneExercice);
+  // A check of the sheet drawn on screen, then printed; a text that cannot be read fails it.
+  template <class Verifie>
+  void SurLesDeuxSupports(Verifie verifie) {
+    SCOPED_TRACE(Visee());
+    for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
+      SCOPED_TRACE(support == SupportPage::Ecran ? "on screen" : "on paper");
+      try {
+        verifie(support);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+    }
   }
-  FeuilleDessinee Polaire(SupportPage support) {
-    const GeometriePage g = GeometriePolaire(support);
-    if (support == SupportPage::Ecran)
-      return feuille_dessinee::SurEcran(d, FeuillePolaire(), g, PolaireExercice);
+
+  // The exercise's sheet on a support: the page, its geometry there, its printed design size.
+  FeuilleDessinee Dessine(const PageDessin& page, const GeometriePage& g, int membre,
+                          float largeur, float hauteur, SupportPage support) {
+    if (support == SupportPage::Ecran) return feuille_dessinee::SurEcran(d, page, g, membre);
     PageImprimee format;
-    format.largeur = LargeurPolaire;
-    format.hauteur = HauteurPolaire;
-    return feuille_dessinee::Imprimee(d, format, FeuillePolaire(), g, PolaireExercice);
+    format.largeur = largeur;
+    format.hauteur = hauteur;
+    return feuille_dessinee::Imprimee(d, format, page, g, membre);
+  }
+  FeuilleDessinee Meridienne(SupportPage s) {
+    return Dessine(FeuilleMeridienne(), GeometrieMeridienne(s, MeridienneExercice),
+                   MeridienneExercice, LargeurMeridienne, HauteurMeridienne, s);
+  }
+  FeuilleDessinee Polaire(SupportPage s) {
+    return Dessine(FeuillePolaire(), GeometriePolaire(s), PolaireExercice, LargeurPolaire,
+                   HauteurPolaire, s);
   }
 
   // Hi + collimation = ho, as both sheets print it; the stated data beside.
@@ -324,15 +337,7 @@ TEST_F(OperationsFeuilles, MeridienneDessinee) {
     ASSERT_TRUE(CalculeJourPassageMeridienne(d));
     CalculeSolutionMeridienne(d);
     ++faites;
-    SCOPED_TRACE(Visee());
-    for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
-      SCOPED_TRACE(support == SupportPage::Ecran ? "on screen" : "on paper");
-      try {
-        VerifieMeridienne(Meridienne(support));
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    }
+    SurLesDeuxSupports([this](SupportPage s) { VerifieMeridienne(Meridienne(s)); });
   }
   ASSERT_EQ(faites, Visees);
   TousRencontres({"+ G si Ouest", "- G si Est", "same day", "past midnight", "before midnight",
@@ -353,15 +358,7 @@ TEST_F(OperationsFeuilles, PolaireDessinee) {
     d.ModeSolution = VRAI;
     ASSERT_TRUE(CalculeSolutionPolaire(d));
     ++faites;
-    SCOPED_TRACE(Visee());
-    for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
-      SCOPED_TRACE(support == SupportPage::Ecran ? "on screen" : "on paper");
-      try {
-        VerifiePolaire(Polaire(support));
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    }
+    SurLesDeuxSupports([this](SupportPage s) { VerifiePolaire(Polaire(s)); });
   }
   ASSERT_EQ(faites, Visees);
   TousRencontres({"360° taken off AHso", "AHso within 360°", "- G si Ouest", "+ G si Est",

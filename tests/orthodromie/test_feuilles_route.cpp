@@ -19,6 +19,7 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/lecture_feuille.h"
 #include "tests/commun/traces_page.h"
+#include "tests/orthodromie/routes_au_hasard.h"
 
 using namespace traces_page;
 
@@ -411,29 +412,11 @@ TEST_F(FeuillesRoute, DifferenceDeLongitudeQuiSAdditionne) {
 TEST_F(FeuillesRoute, LesLignesSAdditionnent) {
   using namespace lecture_feuille;
   std::mt19937 hasard(45);
-  auto entre = [&hasard](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
   auto c = [this](int n) -> const std::string& { return d.CellulesTexte[n]; };
   constexpr int Routes = 500;
   int faites = 0, autourDe180 = 0, plusDUnTour = 0;
   for (int essai = 0; essai < 20 * Routes && faites < Routes; ++essai) {
-    d.LatitudeEstimee = static_cast<float>(entre(-75 * 60, 75 * 60)) / 60.0f;
-    d.LatitudeArrivee = static_cast<float>(entre(-75 * 60, 75 * 60)) / 60.0f;
-    // One departure in four beyond 180°, half of those to an arrival beyond 180° on the other
-    // side (G2 - G1 past a whole turn either way); the other departures anywhere.
-    const int cote = entre(0, 1) == 0 ? -1 : 1;
-    const bool au180 = essai % 4 == 3;
-    const int g1 = au180 ? cote * entre(180 * 60 + 1, 180 * 60 + 59) : entre(-180 * 60, 180 * 60);
-    d.LongitudeEstimee = static_cast<float>(g1) / 60.0f;
-    // Half the other arrivals within 60° of the departure, the rest anywhere.
-    int g2 = essai % 2 == 0 ? entre(-181 * 60 + 1, 181 * 60 - 1) : g1 + entre(-60 * 60, 60 * 60);
-    if (au180 && entre(0, 1) == 0) g2 = -cote * entre(180 * 60, 180 * 60 + 59);
-    if (g2 < -181 * 60 + 1 || g2 > 181 * 60 - 1) continue;
-    d.LongitudeArrivee = static_cast<float>(g2) / 60.0f;
-    d.ModeSolution = VRAI;
-    d.CasParticulierDieumegard = FAUX;
-    if (VerifieRouteOrthodromie(d) != RefusRoute::Aucun) continue;
-    PrepareEnonceOrthodromie(d);
-    if (!CalculeSolutionOrthodromie(d, {})) continue;
+    if (!RouteAuHasard(d, hasard, essai)) continue;
     ++faites;
     SCOPED_TRACE(c(3) + c(4) + " to " + c(5) + c(6));
     if (std::fabs(d.LongitudeEstimee) > 180 || std::fabs(d.LongitudeArrivee) > 180) ++autourDe180;

@@ -21,6 +21,7 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/feuille_dessinee.h"
 #include "tests/commun/lecture_feuille.h"
+#include "tests/orthodromie/routes_au_hasard.h"
 
 using feuille_dessinee::FeuilleDessinee;
 using lecture_feuille::LitAngle;
@@ -83,7 +84,6 @@ class OperationsRoute : public BlocNeuf {
   std::mt19937 hasard{88};
   std::map<std::string, int> branches;  // each branch met, on screen and on paper
 
-  int Entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); }
   void Compte(const std::string& branche) { ++branches[branche]; }
 
   FeuilleDessinee Page(int page, SupportPage support) {
@@ -288,24 +288,7 @@ TEST_F(OperationsRoute, ChaqueOperationImprimeeEstVraie) {
   constexpr int Routes = 250;
   int faites = 0;
   for (int essai = 0; essai < 40 * Routes && faites < Routes; ++essai) {
-    // Latitudes to 75°, one in ten on the equator; longitudes as the dialogs give them, to
-    // 180° 59' either way, one departure in four beyond 180°, half the arrivals within 60°.
-    auto latitude = [&] { return Entre(0, 9) == 0 ? 0 : Entre(-75 * 60, 75 * 60); };
-    d.LatitudeEstimee = static_cast<float>(latitude()) / 60.0f;
-    d.LatitudeArrivee = static_cast<float>(latitude()) / 60.0f;
-    const int cote = Entre(0, 1) == 0 ? -1 : 1;
-    const bool au180 = essai % 4 == 3;
-    const int g1 = au180 ? cote * Entre(180 * 60 + 1, 180 * 60 + 59) : Entre(-180 * 60, 180 * 60);
-    int g2 = essai % 2 == 0 ? Entre(-181 * 60 + 1, 181 * 60 - 1) : g1 + Entre(-60 * 60, 60 * 60);
-    if (au180 && Entre(0, 1) == 0) g2 = -cote * Entre(180 * 60, 180 * 60 + 59);
-    if (g2 < -181 * 60 + 1 || g2 > 181 * 60 - 1) continue;
-    d.LongitudeEstimee = static_cast<float>(g1) / 60.0f;
-    d.LongitudeArrivee = static_cast<float>(g2) / 60.0f;
-    d.ModeSolution = VRAI;
-    d.CasParticulierDieumegard = FAUX;
-    if (VerifieRouteOrthodromie(d) != RefusRoute::Aucun) continue;
-    PrepareEnonceOrthodromie(d);
-    if (!CalculeSolutionOrthodromie(d, {})) continue;
+    if (!RouteAuHasard(d, hasard, essai, 10)) continue;
     ++faites;
     const auto& c = d.CellulesTexte;
     SCOPED_TRACE(c[3] + c[4] + " to " + c[5] + c[6]);
