@@ -107,6 +107,14 @@ struct Reduction {
   int64_t hv = 0;
 };
 
+// A sheet as the exercise window shows it (on screen) or prints it (through the frame on A4).
+FeuilleDessinee Dessine(Définitions& d, const PageFeuille& p, SupportPage support) {
+  const GeometriePage g = p.geometrie(support);
+  if (support == SupportPage::Ecran) return feuille_dessinee::SurEcran(d, *p.page, g, p.membre);
+  return feuille_dessinee::Imprimee(d, p.format, *p.page, g,
+                                    p.membrePapier >= 0 ? p.membrePapier : p.membre);
+}
+
 class OperationsFeuilles : public VuesResolues {
  protected:
   std::array<int, Branches> rencontres{};
@@ -369,16 +377,9 @@ class OperationsFeuilles : public VuesResolues {
       SCOPED_TRACE(VueResolue());
       for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
         SCOPED_TRACE(support == SupportPage::Ecran ? "screen" : "paper");
-        auto dessine = [&](const PageFeuille& p) {
-          const GeometriePage g = p.geometrie(support);
-          if (support == SupportPage::Ecran)
-            return feuille_dessinee::SurEcran(d, *p.page, g, p.membre);
-          return feuille_dessinee::Imprimee(d, p.format, *p.page, g,
-                                            p.membrePapier >= 0 ? p.membrePapier : p.membre);
-        };
         try {
-          const Reduction r = Preliminaires(dessine(preliminaires), lignes, lune);
-          InterceptAzimut(dessine(intercept), r);
+          const Reduction r = Preliminaires(Dessine(d, preliminaires, support), lignes, lune);
+          InterceptAzimut(Dessine(d, intercept, support), r);
         } catch (const std::exception& e) {
           ADD_FAILURE() << e.what();
         }
@@ -404,7 +405,7 @@ const std::vector<Branche> Communes = {
     AHagAuDela180, Vers, Oppose, Ze1, Ze2, Ze3, Ze4};
 
 // Sights per body: enough that each branch above is met with this seed (the count says it).
-constexpr int Visees = 40;
+constexpr int Visees = 60;
 
 }  // namespace
 
@@ -484,13 +485,6 @@ std::vector<FeuillePreliminaire> FeuillesPreliminaires() {
        MembreCanevasLune().pages.at(0).feuille, CelluleSimple, "359° 60'", "359° 60'",
        "359° 60'", "359° 60'"},
   };
-}
-
-FeuilleDessinee Dessine(Définitions& d, const PageFeuille& p, SupportPage support) {
-  const GeometriePage g = p.geometrie(support);
-  if (support == SupportPage::Ecran) return feuille_dessinee::SurEcran(d, *p.page, g, p.membre);
-  return feuille_dessinee::Imprimee(d, p.format, *p.page, g,
-                                    p.membrePapier >= 0 ? p.membrePapier : p.membre);
 }
 
 }  // namespace
