@@ -118,6 +118,7 @@ FeuilleDessinee Dessine(Définitions& d, const PageFeuille& p, SupportPage suppo
 class OperationsFeuilles : public VuesResolues {
  protected:
   std::array<int, Branches> rencontres{};
+  // Counted on each drawing, screen and paper.
   void Note(Branche b) { ++rencontres[b]; }
 
   // The sign written before a line at column `colonne`: -1 for "-", +1 for "+" (plain or
