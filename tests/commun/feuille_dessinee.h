@@ -54,17 +54,38 @@ struct FeuilleDessinee {
     return TextesEn(X(colonne, decale), Y(ligne, bas));
   }
 
-  // The one text at a place, "" when none; two texts there are a fault of the drawing.
+  // The one text that shows at a place (an empty cell drawn there shows nothing), "" when
+  // none; two texts that show there are a fault of the drawing.
   std::string Texte(const char* colonne, double ligne, double decale = 0) const {
-    const std::vector<std::string> t = Textes(colonne, ligne, decale);
+    std::vector<std::string> t;
+    for (std::string& x : Textes(colonne, ligne, decale))
+      if (x.find_first_not_of(' ') != std::string::npos) t.push_back(std::move(x));
     EXPECT_LE(t.size(), 1u) << "several texts at " << colonne << " line " << ligne;
     return t.empty() ? std::string() : t.front();
   }
-  // Nothing written there, or only blanks.
+  // Nothing shows there: no text, or only blanks.
   bool Vide(const char* colonne, double ligne, double decale = 0) const {
     for (const std::string& t : Textes(colonne, ligne, decale))
       if (t.find_first_not_of(' ') != std::string::npos) return false;
     return true;
+  }
+  // The box drawn round the value at a place (its outline holds the text's top-left corner).
+  const Trace* BoiteDe(const char* colonne, double ligne, double decale = 0) const {
+    const double x = X(colonne, decale), y = Y(ligne);
+    for (const Trace& t : traces)
+      if (t.genre == Trace::Genre::Boite && t.x1 <= x && x <= t.x2 && t.y1 <= y && y <= t.y2)
+        return &t;
+    return nullptr;
+  }
+  // The lines drawn inside a box (a cross in a check box is two).
+  int TraitsDans(const Trace& boite) const {
+    int n = 0;
+    for (const Trace& t : traces)
+      if (t.genre == Trace::Genre::Ligne && std::min(t.x1, t.x2) >= boite.x1 - tolerance &&
+          std::max(t.x1, t.x2) <= boite.x2 + tolerance &&
+          std::min(t.y1, t.y2) >= boite.y1 - tolerance && std::max(t.y1, t.y2) <= boite.y2 + tolerance)
+        ++n;
+    return n;
   }
 
   // The angle written at a place (lecture_feuille::LitAngle); a missing or unreadable angle
