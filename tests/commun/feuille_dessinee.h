@@ -19,6 +19,7 @@
 
 #include "astronomie/definitions.h"
 #include "commun/page.h"
+#include "droites/fenetres/fenetre_feuille.h"
 #include "plateforme/surface.h"
 #include "tests/commun/lecture_feuille.h"
 #include "tests/commun/traces_page.h"
@@ -151,6 +152,14 @@ inline FeuilleDessinee Imprimee(Définitions& d, const PageImprimee& format, con
   EXPECT_EQ(p.travaux, 1u);
   return {RameneAuDessin(p.traces, d.OrigineDessinX, d.OrigineDessinY, d.EchelleImpression),
           papier};
+}
+
+// A sheet as its window shows it (on screen) or prints it (through the frame, on A4 with margins
+// of 10 mm), by the window's own description of the page.
+inline FeuilleDessinee Dessinee(Définitions& d, const PageFeuille& p, SupportPage support) {
+  const GeometriePage g = p.geometrie(support);
+  if (support == SupportPage::Ecran) return SurEcran(d, *p.page, g, p.membre);
+  return Imprimee(d, p.format, *p.page, g, p.membrePapier >= 0 ? p.membrePapier : p.membre);
 }
 
 }  // namespace feuille_dessinee

@@ -89,22 +89,19 @@ class OperationsFeuilles : public VuesAuHasard {
     }
   }
 
-  // The exercise's sheet on a support: the page, its geometry there, its printed design size.
-  FeuilleDessinee Dessine(const PageDessin& page, const GeometriePage& g, int membre,
-                          float largeur, float hauteur, SupportPage support) {
-    if (support == SupportPage::Ecran) return feuille_dessinee::SurEcran(d, page, g, membre);
-    PageImprimee format;
-    format.largeur = largeur;
-    format.hauteur = hauteur;
-    return feuille_dessinee::Imprimee(d, format, page, g, membre);
-  }
+  // The exercise's sheet as its window shows or prints it.
   FeuilleDessinee Meridienne(SupportPage s) {
-    return Dessine(FeuilleMeridienne(), GeometrieMeridienne(s, MeridienneExercice),
-                   MeridienneExercice, LargeurMeridienne, HauteurMeridienne, s);
+    return feuille_dessinee::Dessinee(
+        d,
+        PageFeuille::De(FeuilleMeridienne(), MeridienneExercice, GeometrieMeridienneExercice,
+                        LargeurMeridienne, HauteurMeridienne),
+        s);
   }
   FeuilleDessinee Polaire(SupportPage s) {
-    return Dessine(FeuillePolaire(), GeometriePolaire(s), PolaireExercice, LargeurPolaire,
-                   HauteurPolaire, s);
+    return feuille_dessinee::Dessinee(
+        d, PageFeuille::De(FeuillePolaire(), PolaireExercice, GeometriePolaire, LargeurPolaire,
+                           HauteurPolaire),
+        s);
   }
 
   // Hi + collimation = ho, as both sheets print it; the stated data beside.
@@ -308,7 +305,7 @@ class OperationsFeuilles : public VuesAuHasard {
 
     // The azimuth: the pole star stands within 3° of the north.
     const std::string texteAzimut = f.Texte("XV", 42);
-    const int64_t azimut = lecture_feuille::LitDecimales(texteAzimut.substr(0, texteAzimut.rfind("°")));
+    const int64_t azimut = lecture_feuille::LitDixiemesDeDegre(texteAzimut);
     EXPECT_TRUE(azimut <= 30 || azimut >= 3570) << texteAzimut;
     if (azimut != 0 && azimut != 3600) Compte(azimut < 1800 ? "azimuth east of north" : "azimuth west of north");
   }

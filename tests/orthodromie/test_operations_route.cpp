@@ -71,14 +71,6 @@ int64_t DegresAvantLeSigne(const std::string& texte) {
   return LitEntier(texte.substr(0, degre));
 }
 
-// "  45,5°": tenths of a degree.
-int64_t DixiemesDeDegre(const std::string& texte) {
-  const size_t degre = texte.rfind("°");
-  if (degre == std::string::npos || degre + 2 != texte.size())
-    throw std::runtime_error("not a degree: [" + texte + "]");
-  return LitDecimales(texte.substr(0, degre));
-}
-
 class OperationsRoute : public BlocNeuf {
  protected:
   std::mt19937 hasard{88};
@@ -86,15 +78,16 @@ class OperationsRoute : public BlocNeuf {
 
   void Compte(const std::string& branche) { ++branches[branche]; }
 
+  // A page as the exercise window shows or prints it.
   FeuilleDessinee Page(int page, SupportPage support) {
-    const PageDessin& dessin = page == 1 ? FeuilleCalculsPreliminaires() : FeuilleDistanceEtCap();
-    const GeometriePage g = page == 1 ? GeometrieCalculsPreliminaires(support)
-                                      : GeometrieDistanceEtCap(support, RouteExercice);
-    if (support == SupportPage::Ecran) return feuille_dessinee::SurEcran(d, dessin, g, RouteExercice);
-    PageImprimee format;
-    format.largeur = LargeurRoute;
-    format.hauteur = page == 1 ? HauteurCalculsPreliminaires : HauteurDistanceEtCap;
-    return feuille_dessinee::Imprimee(d, format, dessin, g, RouteExercice);
+    const PageFeuille p =
+        page == 1 ? PageFeuille::De(FeuilleCalculsPreliminaires(), RouteExercice,
+                                    GeometrieCalculsPreliminaires, LargeurRoute,
+                                    HauteurCalculsPreliminaires)
+                  : PageFeuille::De(FeuilleDistanceEtCap(), RouteExercice,
+                                    GeometrieDistanceEtCapExercice, LargeurRoute,
+                                    HauteurDistanceEtCap);
+    return feuille_dessinee::Dessinee(d, p, support);
   }
 
   // L1 and L2 with the sign between them: on page 1 rows 12, 16 and 20 (the sign drawn twice),
@@ -252,7 +245,7 @@ class OperationsRoute : public BlocNeuf {
     EXPECT_EQ(m + n, mn) << "m + n";
     if (mn != 0) Compte(mn > 0 ? "m + n positive" : "m + n negative");
 
-    const int64_t z = DixiemesDeDegre(f.Texte("XRV", 38));
+    const int64_t z = lecture_feuille::LitDixiemesDeDegre(f.Texte("XRV", 38));
     const double lignes[] = {65, 67, 69, 71};
     int regle = 0;
     for (int r = 1; r <= 4; ++r)
@@ -261,7 +254,7 @@ class OperationsRoute : public BlocNeuf {
         regle = r;
       }
     ASSERT_NE(regle, 0) << "no course on a rule's row";
-    const int64_t route = DixiemesDeDegre(f.Texte("XRV", lignes[regle - 1]));
+    const int64_t route = lecture_feuille::LitDixiemesDeDegre(f.Texte("XRV", lignes[regle - 1]));
     const int64_t attendue[] = {z, 3600 - z, 1800 + z, 1800 - z};
     EXPECT_EQ(route, attendue[regle - 1]) << "the course by the rule of its row";
     // The rule's choice: counted from the elevated pole (the departure's) when m + n > 0, from
