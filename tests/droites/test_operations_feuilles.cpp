@@ -30,6 +30,7 @@
 #include "tests/commun/lecture_feuille.h"
 #include "tests/droites/visees_resolues.h"
 
+using feuille_dessinee::Dessinee;
 using feuille_dessinee::FeuilleDessinee;
 using lecture_feuille::AngleLu;
 using lecture_feuille::LitAngle;
@@ -106,14 +107,6 @@ struct Reduction {
   int64_t local = 0;
   int64_t hv = 0;
 };
-
-// A sheet as the exercise window shows it (on screen) or prints it (through the frame on A4).
-FeuilleDessinee Dessine(Définitions& d, const PageFeuille& p, SupportPage support) {
-  const GeometriePage g = p.geometrie(support);
-  if (support == SupportPage::Ecran) return feuille_dessinee::SurEcran(d, *p.page, g, p.membre);
-  return feuille_dessinee::Imprimee(d, p.format, *p.page, g,
-                                    p.membrePapier >= 0 ? p.membrePapier : p.membre);
-}
 
 class OperationsFeuilles : public VuesResolues {
  protected:
@@ -379,8 +372,8 @@ class OperationsFeuilles : public VuesResolues {
       for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
         SCOPED_TRACE(support == SupportPage::Ecran ? "screen" : "paper");
         try {
-          const Reduction r = Preliminaires(Dessine(d, preliminaires, support), lignes, lune);
-          InterceptAzimut(Dessine(d, intercept, support), r);
+          const Reduction r = Preliminaires(Dessinee(d, preliminaires, support), lignes, lune);
+          InterceptAzimut(Dessinee(d, intercept, support), r);
         } catch (const std::exception& e) {
           ADD_FAILURE() << e.what();
         }
@@ -519,7 +512,7 @@ TEST_F(OperationsFeuilles, AngleAuPoleDesQuatreFeuilles) {
         // The blank star sheet reads the plain cells on screen, the slots on paper.
         for (int n : {106, f.cellule(106)}) d.CellulesTexte[n] = c.texteAhag;
         for (int n : {108, f.cellule(108)}) d.CellulesTexte[n] = c.texteP;
-        const FeuilleDessinee s = Dessine(d, f.exercice, support);
+        const FeuilleDessinee s = Dessinee(d, f.exercice, support);
         for (double ligne : {51.0, 54.0, 57.0})
           EXPECT_NE(s.BoiteDe("XRV", ligne), nullptr) << "no box on line " << ligne;
         // The labels and the two rules stay.
@@ -540,13 +533,13 @@ TEST_F(OperationsFeuilles, AngleAuPoleDesQuatreFeuilles) {
 
         // The statement on the same sheet keeps the form, whatever the hour angle left.
         d.ModeSolution = FAUX;
-        const FeuilleDessinee enonce = Dessine(d, f.exercice, support);
+        const FeuilleDessinee enonce = Dessinee(d, f.exercice, support);
         EXPECT_EQ(enonce.Texte("XRV", 51), support == SupportPage::Ecran ? f.ecran : f.papier);
         EXPECT_EQ(enonce.Texte("XRV", 54), c.texteAhag);
 
         // The blank sheet too, with a solution's mode left by an exercise.
         d.ModeSolution = VRAI;
-        const FeuilleDessinee vierge = Dessine(d, f.canevas, support);
+        const FeuilleDessinee vierge = Dessinee(d, f.canevas, support);
         EXPECT_EQ(vierge.Texte("XRV", 51),
                   support == SupportPage::Ecran ? f.vierge : f.viergeImprimee);
         EXPECT_FALSE(vierge.Vide("XRV", 54));
