@@ -1,5 +1,6 @@
 #include "canevas/grille_mercator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plateforme/runtime.h"
@@ -29,6 +30,20 @@ std::string Hemisphere(int64_t minutes, const char* positif, const char* negatif
   if (minutes > 0) return std::string("' ") + positif;
   if (minutes < 0) return std::string("' ") + negatif;
   return "'  ";
+}
+
+// Whether the label `texte` at x, y keeps its white from the labels already placed (the
+// latitude labels) and ends that far short of `droite`, every cell measured.
+bool Degagee(const std::vector<ElementCanevas>& placees, double x, double y,
+             const std::string& texte, double droite, const MesureEtiquettes& mesure) {
+  const double b = BlancEtiquettes, h = mesure.hauteur;
+  const double fin = x + mesure.largeur(texte);
+  if (fin + b > droite) return false;
+  for (const ElementCanevas& e : placees) {
+    const double finE = e.x1 + mesure.largeur(e.texte);
+    if (x < finE + b && e.x1 < fin + b && y < e.y1 + h + b && e.y1 < y + h + b) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -80,7 +95,7 @@ std::string TexteEtiquetteLongitude(int64_t minutes) {
 
 GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& support, int k,
                                      double latitudeMoyenne, double longitudeMoyenne,
-                                     double taillePolice) {
+                                     double taillePolice, const MesureEtiquettes& mesure) {
   GrilleMercator g;
   const double W = support.largeur, H = support.hauteur;
   const double M = d.MargeCarte;
@@ -178,6 +193,12 @@ GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& suppo
     const double yLigne = M + r * eLat;
     double y = yLigne - (20 * F + support.ecartEtiquetteLatitude);
     if (yLigne < M + 20 * F + 40) y = yLigne + 40;
+    if (mesure.largeur && y < yLigne) {
+      // On paper F is the printed size, shorter in design twips than the cell at scales below
+      // 1: the label is raised off its line, or put below it where that leaves it no room.
+      y = std::min(y, yLigne - mesure.hauteur - BlancSurLigne);
+      if (y < M) y = yLigne + 40;
+    }
     g.etiquettes.push_back(Element(Genre::Texte, place(M + support.decalageEtiquetteLatitude),
                                    place(y), 0, 0, TexteEtiquetteLatitude(rt::EnEntier(v * 60))));
   }
@@ -198,8 +219,9 @@ GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& suppo
     } else {
       libre = x > M + 45 * F + 40 && x + 100 * F + 40 < W - M;
     }
-    if (libre)
-      g.etiquettes.push_back(Element(Genre::Texte, x, y, 0, 0, TexteEtiquetteLongitude(minutes)));
+    const std::string texte = TexteEtiquetteLongitude(minutes);
+    if (libre && mesure.largeur) libre = Degagee(g.etiquettes, x, y, texte, W - M, mesure);
+    if (libre) g.etiquettes.push_back(Element(Genre::Texte, x, y, 0, 0, texte));
   }
   g.complete = true;
   return g;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,14 +69,33 @@ struct GrilleMercator {
   std::vector<ElementCanevas> etiquettes;
 };
 
+// A label's cell as the surface will draw it, in design twips: its width for a text, and the
+// height of a line of the font.
+struct MesureEtiquettes {
+  std::function<double(const std::string&)> largeur;
+  double hauteur = 0;
+};
+
+// The white a longitude label keeps from a latitude label's cell and from the right border, in
+// design twips: the 20 each label stands off its own ruled line.
+inline constexpr double BlancEtiquettes = 20;
+// The white at least between a latitude label's cell and the line under it: a pixel of the
+// screen, where the 8-point cell (184 twips) stands 16 under the 200 of the room test.
+inline constexpr double BlancSurLigne = 15;
+
 // The grid for k minutes of latitude around the mean position (degrees, latitude north
 // positive, longitude west positive), the labels sized for a font of `taillePolice` points
 // (on paper, the printed size). Writes EchelleLatitude, EchelleLongitude, IndiceLigneLongitude,
 // IndiceLigneLatitude, GraduationLatitude, GraduationLongitude and PasGraduation (the longitude
 // step, the last one worked out); reads MargeCarte.
+// With `mesure`, the cells of the labels keep clear of one another and of the border bands: a
+// latitude label's cell stands at least BlancSurLigne above its line (or goes below it), and a
+// longitude label is written only where its cell keeps BlancEtiquettes clear of every latitude
+// label's cell and of the right border, besides the room tests by the font size: those count a
+// latitude label shorter than it is and leave out the one moved below the top line.
 GrilleMercator CalculeGrilleMercator(Définitions& d, const SupportGrille& support, int k,
                                      double latitudeMoyenne, double longitudeMoyenne,
-                                     double taillePolice);
+                                     double taillePolice, const MesureEtiquettes& mesure = {});
 
 // The step between ruled columns: the smallest multiple of 5 minutes at least 100 F + 40 twips
 // long, at most a whole turn (21600 minutes): the step of any scale (0 or not a number included)

@@ -281,6 +281,10 @@ ElementPage ElementPage::Releve() && {
   releve = true;
   return std::move(*this);
 }
+ElementPage ElementPage::ConduiteJusqua(NombrePage x, TextePage texte) && {
+  conduite = Conduite{x, std::move(texte)};
+  return std::move(*this);
+}
 ElementPage ElementPage::Boite(NombrePage largeur, NombrePage hauteur, NombrePage gauche,
                                NombrePage haut) && {
   boite = BoiteTexte{gauche, haut, largeur, hauteur};

@@ -415,6 +415,15 @@ struct ElementPage {
     NombrePage gauche, haut, largeur, hauteur;
   };
   std::optional<BoiteTexte> boite;
+  // A leader: the text's first character (a dot) repeated from its x up to the text drawn next
+  // on its line, `texte` at `x` (the cell's leading blanks counted), as many as end before that
+  // text's ink by the white the dots keep between them, all measured with the leader's font.
+  // Without `texte`, up to `x` itself.
+  struct Conduite {
+    NombrePage x;
+    TextePage texte;
+  };
+  std::optional<Conduite> conduite;
   ConditionPage condition;
   RepetitionPage repetition;
   std::vector<ElementPage> enfants;
@@ -440,6 +449,7 @@ struct ElementPage {
   ElementPage Releve() &&;
   ElementPage Boite(NombrePage largeur, NombrePage hauteur = Abs(0), NombrePage gauche = Abs(0),
                     NombrePage haut = Abs(0)) &&;
+  ElementPage ConduiteJusqua(NombrePage x, TextePage texte = {}) &&;
 };
 
 ElementPage Texte(TextePage texte, NombrePage x, NombrePage y);

@@ -88,11 +88,13 @@ PageDessin FaitPage() {
   ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHag")));
   ajoute(Groupe(Emplacements(), LibellesAngleAuPoleGauche(51, "AHag")));
   Ajoute(e, LibellesAngleAuPoleDroite("AHag"));
-  ajoute(Valeur(106, "XRV", 54));
+  const ConditionPage soustraction = SoustractionAngleAuPole(Remplie());
+  ajoute(Valeur(106, "XRV", 54).Si(soustraction));
   ajoute(Valeur(108, "XRV", 57));
   ajoute(Libelle("359°     60'", "XRV", 51, S::Normal).Si(Vierge()));
-  ajoute(Libelle("359° 60'", "XRV", 51, S::Normal).Si(Et({Remplie(), SurEcran()})));
-  ajoute(Libelle("359°    60'", "XRV", 51, S::Normal).Si(Et({Emplacements(), SurPapier()})));
+  ajoute(Libelle("359° 60'", "XRV", 51, S::Normal).Si(Et({Remplie(), SurEcran(), soustraction})));
+  ajoute(Libelle("359°    60'", "XRV", 51, S::Normal)
+             .Si(Et({Emplacements(), SurPapier(), soustraction})));
 
   // The boxes: date and star, time, the hour and the minutes and seconds, the values.
   ajoute(Reinitialise());

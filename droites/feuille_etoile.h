@@ -15,7 +15,7 @@ enum MembreFeuilleEtoile : int {
   // CanevasEtoile on screen: the worksheet cells, the window's colours.
   FeuilleEtoileVierge = 0,
   // ExoEtoile, on screen and on paper: the star slots (CelluleEtoile), black on white; reads
-  // ModeSolution and LongitudeEstimee.
+  // ModeSolution, LongitudeEstimee and AngleHoraireLocalExercice.
   FeuilleEtoileRemplie = 1,
   // CanevasEtoile on paper: the star slots, which hold the blank sheet's placeholders.
   FeuilleEtoileViergeImprimee = 2,
@@ -33,7 +33,8 @@ inline constexpr const char* TitreFeuilleEtoile =
 // angle's heading and rules (lines 48 to 54, or 51 to 57) and "359°     60'". The G lines show
 // AHao (cell 503) on both blank sheets; the filled sheet shows the first 11 characters of the
 // estimated longitude on one of them in the solution, nothing in the statement. On the filled
-// sheet "359° 60'" on screen, "359°    60'" on paper.
+// sheet "359° 60'" on screen, "359°    60'" on paper; in the solution it and AHag (line 54)
+// only for an AHag above 180° (SoustractionAngleAuPole, droites/libelles_feuille.h).
 const PageDessin& FeuilleCalculsPreliminairesEtoile();
 
 // Screen: the picture box's twips, origin 400, column offsets 0, 2800, 3000, 1000, the title at

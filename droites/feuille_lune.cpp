@@ -130,7 +130,7 @@ PageDessin FaitPage() {
   // The polar angle.
   ajoute(Reinitialise());
   Ajoute(e, LibellesAngleAuPoleGauche(51, "AHag"));
-  Ajoute(e, AngleAuPoleDroite("AHag"));
+  Ajoute(e, AngleAuPoleDroite("AHag", Remplie()));
 
   // The 38 boxes: date, body, time, the horizontal parallax, the hour fields (the blank print's
   // v box narrow, round the v alone), the left values, the right values.

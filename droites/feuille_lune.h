@@ -14,8 +14,8 @@
 // The members, in the order of the page's member table.
 enum MembreFeuilleLune : int {
   FeuilleLuneVierge = 0,   // CanevasLune: the window's colours
-  FeuilleLuneRemplie = 1,  // ExoLune: black on white, reads ModeSolution, LongitudeEstimee and
-                           // BordObserve
+  FeuilleLuneRemplie = 1,  // ExoLune: black on white, reads ModeSolution, LongitudeEstimee,
+                           // BordObserve and AngleHoraireLocalExercice
 };
 
 inline constexpr const char* TitreFeuilleLune = "DROITE DE HAUTEUR\u00A0: LUNE. CALCULS PRÉLIMINAIRES.";
@@ -25,7 +25,9 @@ inline constexpr const char* TitreFeuilleLune = "DROITE DE HAUTEUR\u00A0: LUNE. 
 // sign of v (an underlined "+", or a plain "+" and cell 501 in the solution), the G lines (the
 // placeholder of cell 106 on both, or the estimated longitude on one of them in the solution),
 // the third correction (the placeholder, or cell 25 for the upper limb only) and the latitude of
-// L ± D (cell 19, or cell 3 from its third character). On paper the filled sheet's v line has six
+// L ± D (cell 19, or cell 3 from its third character); the filled sheet's solution writes
+// "359° 60'" and AHag on lines 51 and 54 only for an AHag above 180° (SoustractionAngleAuPole,
+// droites/libelles_feuille.h). On paper the filled sheet's v line has six
 // blanks before v and its sign printed before and after it, the notes of the correction for d
 // are 20 and 40 twips under their lines (40 and 20 elsewhere), and the blank sheet's v box is
 // narrow. π ("p" in Symbol) and its "=" stand above their line by twice the size they are drawn

@@ -82,7 +82,7 @@ PageDessin FaitPage() {
   // The polar angle.
   ajoute(Reinitialise());
   Ajoute(e, LibellesAngleAuPoleGauche(51, "AHag"));
-  Ajoute(e, AngleAuPoleDroite("AHag"));
+  Ajoute(e, AngleAuPoleDroite("AHag", Remplie()));
 
   // The boxes: the date and the planet, the time, the hour fields (the v label's among them),
   // the values.

@@ -13,7 +13,8 @@
 // The members, in the order of the page's member table.
 enum MembreFeuillePlanete : int {
   FeuillePlaneteVierge = 0,   // CanevasPlanete: the window's colours
-  FeuillePlaneteRemplie = 1,  // ExoPlanete: black on white, reads LongitudeEstimee
+  FeuillePlaneteRemplie = 1,  // ExoPlanete: black on white, reads LongitudeEstimee and
+                              // AngleHoraireLocalExercice
 };
 
 inline constexpr const char* TitreFeuillePlanete =
@@ -23,7 +24,9 @@ inline constexpr const char* TitreFeuillePlanete =
 // ModeSolution: in the solution the sign of v (cell 501) stands on line 21, otherwise an
 // underlined "+". Blank and filled differ in the G lines (cell 105 on both, or in the solution
 // the first 11 characters of the estimated longitude on the line of its side) and in the latitude
-// of L ± D (cell 19, or cell 3 from its third character).
+// of L ± D (cell 19, or cell 3 from its third character); the filled sheet's solution writes
+// "359° 60'" and AHag on lines 51 and 54 only for an AHag above 180° (SoustractionAngleAuPole,
+// droites/libelles_feuille.h).
 const PageDessin& FeuilleCalculsPreliminairesPlanete();
 
 // Screen: the picture box's twips, origin 400, column offsets 0, 2800, 3000, 1000, the title at

@@ -75,7 +75,7 @@ PageDessin FaitPage() {
   ajoute(Reinitialise());
   ajoute(Groupe(Vierge(), LibellesAngleAuPoleGauche(48, "AHvg")));
   ajoute(Groupe(Remplie(), LibellesAngleAuPoleGauche(51, "AHvg")));
-  Ajoute(e, AngleAuPoleDroite("AHvg"));
+  Ajoute(e, AngleAuPoleDroite("AHvg", Remplie()));
 
   // The boxes.
   ajoute(Reinitialise());

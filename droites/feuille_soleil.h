@@ -12,7 +12,8 @@
 // The members, in the order of the page's member table.
 enum MembreFeuilleSoleil : int {
   FeuilleSoleilVierge = 0,  // CanevasSoleil: the window's colours
-  FeuilleSoleilRemplie = 1,  // ExoSoleil: black on white, reads ModeSolution and LongitudeEstimee
+  FeuilleSoleilRemplie = 1,  // ExoSoleil: black on white, reads ModeSolution, LongitudeEstimee
+                             // and AngleHoraireLocalExercice
 };
 
 inline constexpr const char* TitreFeuilleSoleil =
@@ -23,7 +24,8 @@ inline constexpr const char* TitreFeuilleSoleil =
 // collimation of lines 6 and 18 (four blanks and cell 22, or cells 6 and 20), the G lines
 // (cell 105 on both, or the estimated longitude on one of them in the solution), the latitude of
 // L ± D (cell 19, or cell 3 from its fifth character) and the place of the polar angle's heading
-// and rules (lines 48 to 54, or 51 to 57).
+// and rules (lines 48 to 54, or 51 to 57); the filled sheet's solution writes "359° 60'" and
+// AHvg on lines 51 and 54 only for an AHvg above 180° (SoustractionAngleAuPole).
 const PageDessin& FeuilleCalculsPreliminairesSoleil();
 
 // Screen: the picture box's twips, origin 400, column offsets 0, 2800, 3000, 1000, the title at

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "droites/arithmetique_visee.h"
+
 ElementPage Libelle(const char* texte, const char* colonne, double ligne, StyleFeuille style) {
   return TexteFeuille(Lit(texte), colonne, ligne, style);
 }
@@ -140,10 +142,26 @@ std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle) {
           Libelle("Angle au Pôle\u00A0:", "XR", 57, S::Gras)};
 }
 
-std::vector<ElementPage> AngleAuPoleDroite(const char* angle) {
+namespace {
+
+// The hour angle as printed (to the tenth) above 180°: P is then 360° less it.
+bool AngleHoraireAuDelaDe180(const ContextePage& c) {
+  return DixiemesVisee(c.d.AngleHoraireLocalExercice) > DixiemesParTour / 2;
+}
+
+}  // namespace
+
+ConditionPage SoustractionAngleAuPole(const ConditionPage& remplie) {
+  // A solution whose P is the hour angle itself would otherwise print 359° 60' - AHag = AHag.
+  return Non(Et({remplie, SiVariable(VarModeSolution, {VRAI}),
+                 Non(SiFonction(AngleHoraireAuDelaDe180))}));
+}
+
+std::vector<ElementPage> AngleAuPoleDroite(const char* angle, const ConditionPage& remplie) {
+  const ConditionPage soustraction = SoustractionAngleAuPole(remplie);
   std::vector<ElementPage> e = LibellesAngleAuPoleDroite(angle);
-  e.push_back(TexteFeuille(Lit("359° 60'"), "XRV", 51, StyleFeuille::Normal));
-  e.push_back(Valeur(106, "XRV", 54));
+  e.push_back(TexteFeuille(Lit("359° 60'"), "XRV", 51, StyleFeuille::Normal).Si(soustraction));
+  e.push_back(Valeur(106, "XRV", 54).Si(soustraction));
   e.push_back(Valeur(108, "XRV", 57));
   return e;
 }

@@ -89,7 +89,13 @@ std::vector<ElementPage> ValeursLatitudeMoinsDeclinaison(double ligneLatitude,
 // followed by " :" with its "-", "Angle au Pôle :".
 std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const char* angle);
 std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle);
-// The same with its values: 360° read "359° 60'", the hour angle (cell 106), P (cell 108).
-std::vector<ElementPage> AngleAuPoleDroite(const char* angle);
+// Where the subtraction from 360° is written: on the blank sheets and in the statement, where
+// it is the form to fill; in the solution on the filled sheet (`remplie`) only when the hour
+// angle (AngleHoraireLocalExercice, as printed) is above 180°. Below, P is the hour angle and
+// the rows of 360° and of the hour angle stay empty in their boxes.
+ConditionPage SoustractionAngleAuPole(const ConditionPage& remplie);
+// The same with its values: 360° read "359° 60'" and the hour angle (cell 106) where
+// SoustractionAngleAuPole(remplie) holds, P (cell 108).
+std::vector<ElementPage> AngleAuPoleDroite(const char* angle, const ConditionPage& remplie);
 // The boxes of the date and the body (3500 wide) and of the time (1300 wide).
 std::vector<ElementPage> CadresDonneesVisee();

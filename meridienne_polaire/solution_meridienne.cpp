@@ -262,12 +262,24 @@ void CalculeSolutionMeridienne(Définitions& d) {
   d.HauteurInstrumentaleExercice = z;
   cellules[25] = TexteHauteurVisee(z);
   const float absLe = std::fabs(d.LatitudeEstimee);
-  const int64_t absD = std::llabs(DixiemesVisee(declinaison));
+  const int64_t declinaisonDixiemes = DixiemesVisee(declinaison);
+  const int64_t absD = std::llabs(declinaisonDixiemes);
   d.CasLatitude = CasLatitudeMeridienne(d.LatitudeEstimee, declinaison);
+  // Near the equator the latitude found can lie across it from the estimate: Dz - D (case 1) or
+  // D - Dz (case 3) would take the larger from the smaller. The other of the two cases reads
+  // true, the latitude on the declination's side (3) or across from it (1).
+  if (d.CasLatitude == 1 && zDixiemes < absD) d.CasLatitude = 3;
+  else if (d.CasLatitude == 3 && zDixiemes > absD) d.CasLatitude = 1;
   const int64_t latitudeDixiemes = d.CasLatitude == 2 ? zDixiemes + absD : std::llabs(zDixiemes - absD);
   const float latitude = DegresViseeSimple(latitudeDixiemes);
   d.TravailSimple7 = latitude;
-  cellules[26] = TexteHauteurVisee(latitude) + (d.LatitudeEstimee >= 0 ? " N" : " S");
+  // Named as its case says: across from the declination in case 1, on its side in case 3 (both
+  // the estimate's but across the equator), the estimate's in case 2 and beside a declination
+  // of 0.
+  bool sud = d.LatitudeEstimee < 0;
+  if (absD != 0 && d.CasLatitude == 1) sud = declinaisonDixiemes > 0;
+  if (absD != 0 && d.CasLatitude == 3) sud = declinaisonDixiemes < 0;
+  cellules[26] = TexteHauteurVisee(latitude) + (sud ? " S" : " N");
 
   // The culmination at the estimated position, above the sea horizon seen from the exercise's
   // height of eye.

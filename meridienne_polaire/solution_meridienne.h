@@ -20,7 +20,8 @@ inline constexpr int DerniereCelluleMeridienneVidee = 4000;
 // The latitude's case, by the names (signs -1, 0, +1) of the estimated latitude and the
 // declination, |Le| against |D| in single precision: 1 contrary names (L = |z - |D||), 2 the same
 // name and |Le| >= |D| (L = z + |D|), 3 the same name and |Le| < |D| (L = |z - |D||). An
-// estimated latitude of 0 with a declination is case 1; both 0 is case 2.
+// estimated latitude of 0 with a declination is case 1; both 0 is case 2. The solution turns
+// case 1 into 3, or 3 into 1, when the latitude found lies across the equator from the estimate.
 int16_t CasLatitudeMeridienne(float latitudeEstimee, double declinaison);
 
 // The Sun's passage at Greenwich on the date of JourJulienAffiche, to the last whole second

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "droites/textes_visee.h"
 #include "orthodromie/route.h"
 
 namespace {
@@ -21,10 +22,19 @@ double VarDifferenceLongitudes(const Définitions& d) {
   return static_cast<float>(d.LongitudeArrivee - d.LongitudeEstimee);
 }
 bool ArriveeAPlusDe180(const ContextePage& c) { return c.d.AngleHoraireLocal > 180; }
-// L1 and L2 on either side of the equator: the solution's |L1 - L2| is then their sum.
+// L1 and L2 of contrary letters as the sheet prints them (0° is N): the solution's |L1 - L2| is
+// then their sum.
 bool PolesContraires(const ContextePage& c) {
-  const float l1 = c.d.LatitudeEstimee, l2 = c.d.LatitudeArrivee;
-  return (l1 > 0 && l2 < 0) || (l1 < 0 && l2 > 0);
+  return (c.d.LatitudeEstimee < 0) != (c.d.LatitudeArrivee < 0);
+}
+// The solution's sign between L1 and L2 reads true: a sum, or L2 taken from an L1 at least as
+// far from the equator, to the whole minute the sheet prints.
+bool SigneDesLatitudesVrai(const ContextePage& c) {
+  const auto minutes = [](float latitude) {
+    const DegresMinutesVisee a = DecoupeALaMinute(latitude);
+    return 60 * a.degres + a.minutes;
+  };
+  return PolesContraires(c) || minutes(c.d.LatitudeEstimee) >= minutes(c.d.LatitudeArrivee);
 }
 // The turns the solution adds to G2 - G1 on row 24.
 template <int N>
@@ -93,13 +103,17 @@ constexpr RangeeFeuille LibellesAngleAuPole[] = {
 };
 
 // A sign at `colonne` (moved `decale` across): in the statement (and on the blank sheet) an
-// underlined "+" that reads as ±; in the solution the sign it used, "+" or " -".
+// underlined "+" that reads as ±; in the solution the sign it used, "+" or " -", where `vrai`
+// holds, and the ± where that sign would not read true.
 void Signe(std::vector<ElementPage>& e, const char* colonne, double ligne, ConditionPage plus,
-           double decale = 0) {
-  e.push_back(TexteFeuille(Lit("+"), colonne, ligne, S::GrasSouligne, decale).Si(Enonce()));
-  e.push_back(TexteFeuille(Lit("+"), colonne, ligne, S::Gras, decale).Si(Et({Solution(), plus})));
+           double decale = 0, ConditionPage vrai = {}) {
+  const ConditionPage signeDeLaSolution = Et({Solution(), std::move(vrai)});
+  e.push_back(TexteFeuille(Lit("+"), colonne, ligne, S::GrasSouligne, decale)
+                  .Si(Non(signeDeLaSolution)));
   e.push_back(
-      TexteFeuille(Lit(" -"), colonne, ligne, S::Gras, decale).Si(Et({Solution(), Non(plus)})));
+      TexteFeuille(Lit("+"), colonne, ligne, S::Gras, decale).Si(Et({signeDeLaSolution, plus})));
+  e.push_back(TexteFeuille(Lit(" -"), colonne, ligne, S::Gras, decale)
+                  .Si(Et({signeDeLaSolution, Non(plus)})));
 }
 // The sign of one of G2, G1 and G2 - G1 at XS, then ":" after it, past three blanks drawn over
 // the sign (the last one non-breaking, before the colon).
@@ -109,10 +123,11 @@ void SigneLongitude(std::vector<ElementPage>& e, double ligne, ConditionPage plu
   if (deuxPoints) e.push_back(TexteFeuille(Lit("  \u00A0:"), "XS", ligne, S::Gras));
 }
 // The sign between L1 and L2, the order of the solution's |L1 - L2|: "+" for latitudes of
-// contrary poles, " -" for latitudes of one pole.
+// contrary poles, " -" for latitudes of one pole with L1 the larger; for L2 the larger, the ±
+// and the rule beneath it, since " -" would read the larger taken from the smaller.
 void SigneLatitudes(std::vector<ElementPage>& e, const char* colonne, double ligne,
                     double decale = 0) {
-  Signe(e, colonne, ligne, SiFonction(PolesContraires), decale);
+  Signe(e, colonne, ligne, SiFonction(PolesContraires), decale, SiFonction(SigneDesLatitudesVrai));
 }
 
 PageDessin FaitPage1() {

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -52,6 +55,48 @@ std::pair<int, int> CouleursParDefaut(G genre) {
     default: return {RoleFond, RoleTexte};
   }
 }
+
+// A command button whose caption keeps from its edges the room the style gives a caption (half
+// its button margin each side, inside the frame): a caption too long for the button in its font
+// is drawn in a smaller one, by whole pixels down to two thirds of the size, so that the window
+// keeps its layout whatever caption the button takes.
+class BoutonCommande : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter peintre(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont police = PoliceQuiTient(option);
+    peintre.setFont(police);
+    option.fontMetrics = QFontMetrics(police);
+    peintre.drawControl(QStyle::CE_PushButton, option);
+  }
+
+ private:
+  QFont PoliceQuiTient(const QStyleOptionButton& option) const {
+    QFont police = font();
+    if (option.text.isEmpty()) return police;
+    int place = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() -
+                2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2);
+    if (!option.icon.isNull()) place -= option.iconSize.width() + 4;
+    const auto largeur = [&](const QFont& f) {
+      return QFontMetrics(f).size(Qt::TextShowMnemonic, option.text).width();
+    };
+    if (police.pixelSize() > 0) {
+      const int minimum = (2 * police.pixelSize() + 2) / 3;
+      while (largeur(police) > place && police.pixelSize() > minimum)
+        police.setPixelSize(police.pixelSize() - 1);
+    } else {
+      const double minimum = police.pointSizeF() * 2 / 3;
+      while (largeur(police) > place && police.pointSizeF() - 0.5 >= minimum)
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    }
+    return police;
+  }
+};
 
 Qt::Alignment Horizontal(Alignement a, Qt::Alignment defaut) {
   switch (a) {
@@ -282,7 +327,7 @@ QWidget* Dialogue::Construit(const Controle& c, const Formulaire& f) {
       break;
     }
     case G::Bouton: {
-      auto* b = new QPushButton(U(c.texte), parent);
+      auto* b = new BoutonCommande(U(c.texte), parent);
       // Enter is the window's (keyPressEvent): no button presses itself.
       b->setAutoDefault(false);
       boutons_.insert(b);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include "commun/cadre_impression.h"
 #include "commun/fenetres/impression.h"
 #include "plateforme/runtime.h"
@@ -10,6 +12,17 @@ using plateforme::Surface;
 
 double TaillePoliceGrille(const Surface& s, const SupportGrille& support) {
   return support.papier ? rt::Arrondi(s.FontSize * support.echelle) : s.FontSize;
+}
+
+GrilleMercator GrilleSurSurface(Définitions& d, Surface& s, const SupportGrille& support, int k,
+                                double latitude, double longitude) {
+  MesureEtiquettes mesure;
+  mesure.largeur = [&s](const std::string& texte) {
+    return s.TextWidth(QString::fromStdString(texte));
+  };
+  mesure.hauteur = s.TextHeight();
+  return CalculeGrilleMercator(d, support, k, latitude, longitude, TaillePoliceGrille(s, support),
+                               mesure);
 }
 
 void DessineTrame(Surface& s, const GrilleMercator& grille) {
@@ -41,8 +54,7 @@ void DessineEtiquettes(Surface& s, const GrilleMercator& grille, int32_t fond) {
 
 GrilleMercator DessineGrilleMercator(Définitions& d, Surface& s, const SupportGrille& support,
                                      int k, double latitude, double longitude, int32_t fond) {
-  const GrilleMercator grille =
-      CalculeGrilleMercator(d, support, k, latitude, longitude, TaillePoliceGrille(s, support));
+  const GrilleMercator grille = GrilleSurSurface(d, s, support, k, latitude, longitude);
   DessineTrame(s, grille);
   DessineEtiquettes(s, grille, fond);
   return grille;

@@ -18,6 +18,12 @@
 // at, round(size x scale).
 double TaillePoliceGrille(const plateforme::Surface& s, const SupportGrille& support);
 
+// The grid computed for the surface: its font's size and its labels measured in that font as the
+// surface draws them (the block's grid variables written).
+GrilleMercator GrilleSurSurface(Définitions& d, plateforme::Surface& s,
+                                const SupportGrille& support, int k, double latitude,
+                                double longitude);
+
 // Borders, tenths and ruled lines.
 void DessineTrame(plateforme::Surface& s, const GrilleMercator& grille);
 // The labels, each on a box of `fond` that hides what lies beneath it.

@@ -32,11 +32,13 @@ plateforme::Formulaire Modele() {
   auto barre = [](const char* nom, double x) -> Controle {
     return {.genre = G::BarreV, .nom = nom, .place = {x, 7860, 135, 285}, .style = Inversee};
   };
+  // A caption stands a pixel below the sheet's shadow (which ends at 70 + 7550 = 7620, while
+  // the design puts the captions at 7600), its bottom at 7855 as designed, over the bars.
   auto legendeBarres = [&](const char* nom, const char* texte, double x, double largeur,
                            Alignement a) -> Controle {
     return {.genre = G::Etiquette,
             .nom = nom,
-            .place = {x, 7600, largeur, 255},
+            .place = {x, 7635, largeur, 220},
             .texte = texte,
             .fond = RoleFond,
             .couleurTexte = CouleurLegende,

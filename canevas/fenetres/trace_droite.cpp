@@ -39,8 +39,8 @@ void DessineMarques(Définitions& d, Surface& s, const SupportGrille& support) {
 }  // namespace
 
 void DessineTraceDroite(Définitions& d, Surface& s, const SupportGrille& support, int k) {
-  const GrilleMercator grille = CalculeGrilleMercator(
-      d, support, k, d.LatitudeEstimee, d.LongitudeEstimee, TaillePoliceGrille(s, support));
+  const GrilleMercator grille =
+      GrilleSurSurface(d, s, support, k, d.LatitudeEstimee, d.LongitudeEstimee);
   DessineTrame(s, grille);
   if (d.ModeSolution != FAUX && grille.complete) DessineMarques(d, s, support);
   DessineEtiquettes(s, grille, plateforme::Blanc);

@@ -190,6 +190,10 @@ class Dessin {
     else
       x = X(e.x, c, dx);
     if (e.apresTextePrecedent) x = std::max(x, FinPrecedent());
+    if (e.conduite) {
+      q = Conduite(*e.conduite, q.front(), c, dx, x);
+      if (q.isEmpty()) return;
+    }
     double y = Y(e.y, c, dy);
     if (e.releve) y = rt::Arrondi(y + ReleveDeDeuxFoisLaTaille(TailleDessinee()));
     if (g_.arrondiYTextes) y = rt::Arrondi(y);
@@ -206,6 +210,27 @@ class Dessin {
                   s_.CurrentX};
     // Kerning is no state of the surfaces' model: what draws next on the surface has it.
     s_.Crenage = true;
+  }
+
+  // The dots of a leader from x: as many as end before the ink of the text it leads to by the
+  // white between two of them (a dot's advance less its ink), in the font in use.
+  QString Conduite(const ElementPage::Conduite& k, QChar point, const ContextePage& c, double dx,
+                   double x) {
+    double cible = X(k.x, c, dx);
+    if (k.texte.ACellule() || !k.texte.avant.empty() || k.texte.fonction) {
+      const QRectF encre = s_.EncreTexte(QString::fromStdString(TexteDe(k.texte, c)));
+      if (!encre.isNull()) cible += encre.left();
+    }
+    const QRectF unPoint = s_.EncreTexte(QString(point));
+    const double pas = s_.TextWidth(QString(2, point)) - s_.TextWidth(QString(point));
+    if (unPoint.isNull() || pas <= 0) return {};
+    const double blanc = pas - unPoint.width();
+    const auto fin = [&](int n) { return x + s_.EncreTexte(QString(n, point)).right(); };
+    int n = std::max(0, static_cast<int>(std::floor((cible - blanc - fin(1)) / pas)) + 1);
+    // The estimate by the advance, checked on the run itself (kerning, whole pixels on screen).
+    while (n > 0 && fin(n) + blanc > cible) --n;
+    while (fin(n + 1) + blanc <= cible) ++n;
+    return QString(n, point);
   }
 
   // Where the text drawn just before ends: its cell, or its ink when that runs further (the

@@ -21,12 +21,6 @@ TextePage EnCapitales(const char* texte) {
 // An x from the column's left edge L (the column block moves it across).
 NombrePage XL(double x) { return Col("L", x); }
 
-// The leading blanks of a star number, as dots: the leader runs on up to the digits.
-std::string PointsAvant(const std::string& numero) {
-  const auto blancs = numero.find_first_not_of(' ');
-  return std::string(blancs == std::string::npos ? numero.size() : blancs, '.');
-}
-
 // A star's Greek letter within its row's band, a pixel of the screen short of the row: a letter
 // with a tail (β, ζ) drawn taller than the row by the font at hand is drawn smaller than meet the
 // letter of the next row.
@@ -49,12 +43,11 @@ int LettreN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::Lettre)
 int ChiffreN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::ChiffreCode); }
 int ConstellationN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::Constellation); }
 int NumeroN(const ContextePage& c) { return Cellule(EtoileNom(c), champ::Numero); }
-std::string PointsNumeroN(const ContextePage& c) {
-  return PointsAvant(c.d.CellulesTexte[NumeroN(c)]);
-}
 
 // The texts of a name row; `premierePasse`: the leader, the blank run and the opaque
-// backgrounds that hide it, else the same texts again, transparent.
+// backgrounds that hide it, else the same texts again, transparent. The leader runs over the
+// number's leading blanks up to its digits, which it keeps a dot's white from, and stops there:
+// the number, drawn over it, leaves it whole.
 std::vector<ElementPage> RangeeNom(bool premierePasse) {
   std::vector<ElementPage> r;
   const NombrePage y = Col("yRangee");
@@ -63,7 +56,8 @@ std::vector<ElementPage> RangeeNom(bool premierePasse) {
     return premierePasse ? std::move(e).Opaque() : std::move(e);
   };
   r.push_back(Reinitialise());
-  if (premierePasse) r.push_back(Texte(Lit(std::string(100, '.')), XL(200), y));
+  if (premierePasse)
+    r.push_back(Texte(Lit("."), XL(200), y).ConduiteJusqua(Col("xNumero"), CelIndexee(NumeroN)));
   r.push_back(opaque(Texte(CelIndexee(NomN), XL(200), y).Gras()));
   if (premierePasse) {
     // Up to the constellation's cell: a dot of the leader left between the letter's index and
@@ -82,8 +76,7 @@ std::vector<ElementPage> RangeeNom(bool premierePasse) {
                   .Police("Arial", 7));
   r.push_back(Reinitialise());
   r.push_back(opaque(Texte(CelIndexee(ConstellationN), Col("xConstellation"), y)));
-  r.push_back(opaque(Texte(CelIndexee(NumeroN), Col("xNumero"), y)));
-  if (premierePasse) r.push_back(Texte(Fonction(PointsNumeroN), Col("xNumero"), y).Opaque());
+  r.push_back(Texte(CelIndexee(NumeroN), Col("xNumero"), y));
   for (ElementPage& e : r) e = std::move(e).Si(SiFonction(RangeeNomOccupee));
   return r;
 }
@@ -181,7 +174,8 @@ std::vector<ElementPage> RangeeConstellation(bool premierePasse) {
   };
   r.push_back(Reinitialise());
   if (premierePasse) {
-    r.push_back(Texte(Lit(std::string(40, '.')), XL(1700), y));
+    // Up to the number's cell, a dot's white short of it: its leading blanks stay blank.
+    r.push_back(Texte(Lit("."), XL(1700), y).ConduiteJusqua(XL(3265)));
     r.push_back(Texte(Lit(std::string(5, ' ')), XL(1700), Calculee(YTitre, "p", -20))
                     .Police("Symbol", 9)
                     .Opaque());

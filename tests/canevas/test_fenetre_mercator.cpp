@@ -119,6 +119,30 @@ TEST_F(FenetreMercator, ChargementEtFeuilleDOuverture) {
   EXPECT_EQ(w.Command2->toolTip(), "");
 }
 
+// The sheet and its grey shadow and the controls keep apart: each control lies clear of both
+// pictures, and the shadow shows whole under the sheet.
+TEST_F(FenetreMercator, LaFeuilleNeCouvreAucunControle) {
+  Mercator w(d, nullptr);
+  w.show();
+  const QRect feuille = w.Picture1->geometry(), ombre = w.Picture2->geometry();
+  int controles = 0;
+  for (QWidget* c : w.findChildren<QWidget*>()) {
+    if (c->parentWidget() != &w || c == w.Picture1 || c == w.Picture2) continue;
+    ++controles;
+    EXPECT_FALSE(c->geometry().intersects(feuille)) << c->objectName().toStdString();
+    EXPECT_FALSE(c->geometry().intersects(ombre)) << c->objectName().toStdString();
+  }
+  EXPECT_EQ(controles, 19);
+  // The shadow's band under the sheet, grey all along, cut by no caption.
+  const QImage fenetre = w.grab().toImage();
+  const QColor gris = w.Picture2->Image().pixelColor(10, 10);
+  EXPECT_EQ(gris, QColor(128, 128, 128));
+  ASSERT_GT(ombre.bottom(), feuille.bottom());
+  for (int y = feuille.bottom() + 1; y <= ombre.bottom(); ++y)
+    for (int x = ombre.left(); x <= ombre.right(); ++x)
+      ASSERT_EQ(fenetre.pixelColor(x, y), gris) << x << " " << y;
+}
+
 TEST_F(FenetreMercator, ChaqueBarreRedessineLaFeuille) {
   Mercator w(d, nullptr);
   EXPECT_TRUE(w.Command2->isEnabled());

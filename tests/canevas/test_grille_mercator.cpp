@@ -363,4 +363,55 @@ TEST_F(Grille, SurPapier) {
   EXPECT_DOUBLE_EQ(g.etiquettes.back().x1, 10498);  // 10498.4
 }
 
+// Labels measured as the surface draws them (here 78 twips a character, cells 184 high: the
+// 8-point screen font's "52°25' S" is 620 wide): a longitude label that the room tests let
+// through over a latitude label or past the right border is left out, and a latitude label
+// raised off its line where the printed size is short of the cell; the rest as the room tests
+// place them.
+TEST_F(Grille, EtiquettesMesurees) {
+  MesureEtiquettes mesure;
+  mesure.largeur = [](const std::string& t) { return 78.0 * static_cast<double>(t.size()); };
+  mesure.hauteur = 184;
+  struct Cas {
+    const char* quoi;
+    SupportGrille support;
+    int k;
+    double latitude, longitude, police;
+    std::vector<std::string> sansMesure;  // labels the room tests alone keep and the measure not
+    std::vector<std::pair<std::string, double>> releves;  // latitude labels moved: their new y
+  };
+  const Cas cas[] = {
+      {"row 0's label in the corner, under the first longitude label",
+       SupportEcran(), 21, -DegresMinutes(52, 35), DegresMinutes(139, 8), 8, {"139°30' W"}, {}},
+      {"row 1 243 below the top edge: its label above it, in the longitude labels' band",
+       SupportEcran(), 30, DegresMinutes(45, 56), DegresMinutes(0, 3), 8, {"  0°30' W"}, {}},
+      {"paper at 1.25: the last label would run past the right border",
+       SupportPapier(1.25), 10, 57, DegresMinutes(0, 2), 10, {"  0°10' E"}, {}},
+      // Rows 5 and 10 at 4242.5 and 8385: 184 + 15 above them, whole twips (4043.5 to even).
+      {"paper at 0.75: 20 F + 20 = 140 above the line, short of the 184 of the cell",
+       SupportPapier(0.75), 10, 0, 0, 6, {}, {{"  0°  0'  ", 4044}, {"  0°  5' S", 8385 - 184 - 15}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const GrilleMercator avant =
+        CalculeGrilleMercator(d, c.support, c.k, c.latitude, c.longitude, c.police);
+    const GrilleMercator apres =
+        CalculeGrilleMercator(d, c.support, c.k, c.latitude, c.longitude, c.police, mesure);
+    std::vector<std::string> laissees;
+    for (const ElementCanevas& e : avant.etiquettes) {
+      const ElementCanevas* m = Etiquette(apres, e.texte);
+      if (!m) {
+        laissees.push_back(e.texte);
+        continue;
+      }
+      EXPECT_DOUBLE_EQ(m->x1, e.x1) << e.texte;
+      const auto releve = std::find_if(c.releves.begin(), c.releves.end(),
+                                       [&](const auto& r) { return r.first == e.texte; });
+      EXPECT_DOUBLE_EQ(m->y1, releve == c.releves.end() ? e.y1 : releve->second) << e.texte;
+    }
+    EXPECT_EQ(laissees, c.sansMesure);
+    EXPECT_EQ(apres.etiquettes.size() + laissees.size(), avant.etiquettes.size());
+  }
+}
+
 }  // namespace

@@ -13,6 +13,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QString>
 #include <QWidget>
 
@@ -87,4 +91,35 @@ inline testing::AssertionResult EncreDe(const QColor& encre, const QColor& atten
   if (Ecart(encre.rgb(), attendue.rgb()) <= quart) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "ink " << Rvb(encre) << ", not " << Rvb(attendue)
                                      << " (told from " << Rvb(autre) << ")";
+}
+
+// Where `w` draws its text `texte`: the box of the pixels that change when the text is taken out
+// (null when none). Its own text is put back.
+inline QRect EncreDuTexteDessine(QWidget* w, const QString& texte) {
+  using namespace encre_texte;
+  const QString avant = Texte(w);
+  FixeTexte(w, QString());
+  const QImage sans = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  FixeTexte(w, texte);
+  const QImage avec = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  FixeTexte(w, avant);
+  QRect encre;
+  if (avec.size() != sans.size()) return encre;
+  for (int y = 0; y < avec.height(); ++y)
+    for (int x = 0; x < avec.width(); ++x)
+      if (avec.pixel(x, y) != sans.pixel(x, y)) encre |= QRect(x, y, 1, 1);
+  return encre;
+}
+
+// The room the style gives a push button's caption when it sizes the button to it: inside the
+// button's frame (its contents), less half the style's button margin each way across.
+inline QRect PlaceDeLaLegende(QPushButton* b) {
+  QStyleOptionButton option;
+  option.initFrom(b);
+  option.features =
+      b->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+  const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b) / 2;
+  return b->style()
+      ->subElementRect(QStyle::SE_PushButtonContents, &option, b)
+      .adjusted(marge, 0, -marge, 0);
 }

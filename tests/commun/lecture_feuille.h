@@ -126,6 +126,19 @@ inline int64_t LitDecimales(const std::string& texte) {
   return moins ? -n : n;
 }
 
+// An angle in degrees and tenths: "  45,5°" 455, "359,3°" 3593, " 0,0°" 0, "-12,0°" -120.
+inline int64_t LitDixiemesDeDegre(const std::string& texte) {
+  const std::string degre = "\xC2\xB0";
+  const size_t fin = texte.rfind(degre);
+  if (fin == std::string::npos || fin + degre.size() != texte.size())
+    throw std::runtime_error("not an angle in degrees: [" + texte + "]");
+  const std::string nombre = texte.substr(0, fin);
+  const size_t virgule = nombre.find(',');
+  if (virgule == std::string::npos || virgule + 2 != nombre.size())
+    throw std::runtime_error("not one decimal: [" + texte + "]");
+  return LitDecimales(nombre);
+}
+
 // A whole number of miles: "2160 milles", "    37 milles".
 inline int64_t LitEntier(const std::string& texte) {
   int64_t n = 0;

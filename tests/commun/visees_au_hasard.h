@@ -11,6 +11,7 @@
 #include "plateforme/horloge.h"
 #include "saisie/hauteur_aleatoire.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/instant.h"
 
 
 class VuesAuHasard : public BlocNeuf {

@@ -2,31 +2,17 @@
 // is the sum of the terms printed above it, read back from the cells as a student reads them.
 // Sights are made by the program itself (the random instrumental altitude of an observer at the
 // estimated position), for random dates, positions, heights of eye, collimations and limbs, so
-// that the checks hold whatever the positions of the bodies are.
+// that the checks hold whatever the positions of the bodies are (tests/droites/visees_resolues.h).
+// The same sheets read as drawn: test_operations_feuilles.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 
-#include "astronomie/calendrier.h"
-#include "astronomie/delta_t.h"
-#include "astronomie/etoiles.h"
 #include "droites/cellules_visee.h"
-#include "droites/solution_etoile.h"
-#include "droites/solution_lune.h"
-#include "droites/solution_planete.h"
-#include "droites/solution_soleil.h"
-#include "etoiles/catalogue_etoiles.h"
-#include "plateforme/enregistrements.h"
-#include "plateforme/horloge.h"
-#include "saisie/hauteur_aleatoire.h"
-#include "tests/commun/bloc.h"
-#include "tests/commun/instant.h"
 #include "tests/commun/lecture_feuille.h"
-#include "tests/commun/visees_au_hasard.h"
+#include "tests/droites/visees_resolues.h"
 
 using namespace lecture_feuille;
 
@@ -104,30 +90,8 @@ void VerifieHauteurObservee(const Cellules& c) {
       << c(7) << " + " << c(20) << " = " << c(21);
 }
 
-// Random sights from 1990 to 2039 (latitudes within 65°), the body between 8° and 85°.
-class Feuilles : public VuesAuHasard {
+class Feuilles : public VuesResolues {
  protected:
-  std::vector<MessageDroite> messages;
-  AfficheMessageDroite affiche = [this](const MessageDroite& m) { messages.push_back(m); };
-
-  void VueAuHasard() {
-    VuesAuHasard::VueAuHasard(1990, 2039, -65, 65);
-    d.ModeSolution = VRAI;
-  }
-
-  bool Hauteur(AstreExercice astre) {
-    if (!HauteurAuHasard(astre, 8, 85)) return false;
-    d.PointAberrant = FAUX;
-    messages.clear();
-    return true;
-  }
-
-  // A solution that went through to the azimuth.
-  bool Resolue(const Cellules& c) const {
-    return d.PointAberrant == FAUX && d.PointVraisemblable == VRAI && !c(304).empty();
-  }
-
-  const std::string& Cellule(int n) const { return d.CellulesTexte[n]; }
   Cellules Simples() const {
     return [this](int n) -> const std::string& { return Cellule(n); };
   }
@@ -144,12 +108,9 @@ TEST_F(Feuilles, SoleilLesLignesSAdditionnent) {
   const Cellules c = Simples();
   int resolues = 0;
   for (int essai = 0; essai < 20 * Visees && resolues < Visees; ++essai) {
-    VueAuHasard();
-    if (!Hauteur(AstreExercice::Soleil)) continue;
-    CalculeSolutionSoleil(d, affiche);
-    if (!Resolue(c)) continue;
+    if (!ResoutAuHasard(AstreExercice::Soleil)) continue;
     ++resolues;
-    SCOPED_TRACE(Visee());
+    SCOPED_TRACE(VueResolue());
     EXPECT_EQ(Dixiemes(c(105)), Dixiemes(c(103)) + Dixiemes(c(104)))
         << c(103) << " + " << c(104) << " = " << c(105);
     VerifieLignesG(c, 105, 106);
@@ -166,12 +127,9 @@ TEST_F(Feuilles, LuneLesLignesSAdditionnent) {
   const Cellules c = Simples();
   int resolues = 0;
   for (int essai = 0; essai < 20 * Visees && resolues < Visees; ++essai) {
-    VueAuHasard();
-    if (!Hauteur(AstreExercice::Lune)) continue;
-    CalculeSolutionLune(d, affiche);
-    if (!Resolue(c)) continue;
+    if (!ResoutAuHasard(AstreExercice::Lune)) continue;
     ++resolues;
-    SCOPED_TRACE(Visee());
+    SCOPED_TRACE(VueResolue());
     // The correction for v is always added.
     EXPECT_EQ(Dixiemes(c(105)), Dixiemes(c(103)) + Dixiemes(c(104)) + Dixiemes(c(502)))
         << c(103) << " + " << c(104) << " + " << c(502) << " = " << c(105);
@@ -189,18 +147,11 @@ TEST_F(Feuilles, LuneLesLignesSAdditionnent) {
 
 TEST_F(Feuilles, PlaneteLesLignesSAdditionnent) {
   const Cellules c = Simples();
-  const char* planetes[] = {"Vénus", "Mars", "Jupiter", "Saturne"};
   int resolues = 0;
   for (int essai = 0; essai < 40 * Visees && resolues < Visees; ++essai) {
-    VueAuHasard();
-    const int k = Entre(0, 3);
-    d.NomPlanete = planetes[k];
-    d.PlaneteExercice = static_cast<int16_t>(k);
-    if (!Hauteur(AstreExercice::Planete)) continue;
-    CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche);
-    if (!Resolue(c)) continue;
+    if (!ResoutAuHasard(AstreExercice::Planete)) continue;
     ++resolues;
-    SCOPED_TRACE(Visee() + " " + d.NomPlanete);
+    SCOPED_TRACE(VueResolue());
     const int64_t v = (c(501) == "-" ? -1 : 1) * Dixiemes(c(502));
     EXPECT_EQ(Dixiemes(c(105)), Dixiemes(c(103)) + Dixiemes(c(104)) + v)
         << c(103) << " + " << c(104) << " " << c(501) << c(502) << " = " << c(105);
@@ -217,21 +168,13 @@ TEST_F(Feuilles, PlaneteLesLignesSAdditionnent) {
 }
 
 TEST_F(Feuilles, EtoileLesLignesSAdditionnent) {
-  d.NombreEtoiles = static_cast<int16_t>(
-      std::filesystem::file_size(plateforme::CheminInstalle(CheminFichierEtoiles)) / 84);
-  ASSERT_TRUE(CalculeListesEtoiles(d));
+  PrepareEtoiles();
   const Cellules c = DeLEtoile();
   int resolues = 0;
   for (int essai = 0; essai < 20 * Visees && resolues < Visees; ++essai) {
-    VueAuHasard();
-    d.EtoileExercice = static_cast<int16_t>(Entre(1, d.NombreEtoiles));
-    if (!Hauteur(AstreExercice::Etoile)) continue;
-    const DonneesEtoileExercice etoile = PrendDonneesEtoile(d);
-    ASSERT_TRUE(etoile.lisible);
-    ASSERT_TRUE(CalculeSolutionEtoile(d, etoile, affiche));
-    if (!Resolue(c)) continue;
+    if (!ResoutAuHasard(AstreExercice::Etoile)) continue;
     ++resolues;
-    SCOPED_TRACE(Visee() + " " + etoile.designation);
+    SCOPED_TRACE(VueResolue());
     EXPECT_EQ(Dixiemes(c(105)), Dixiemes(c(103)) + Dixiemes(c(104)))
         << c(103) << " + " << c(104) << " = " << c(105);
     EXPECT_EQ(Dixiemes(c(501)), Dixiemes(c(105)) + Dixiemes(c(500)))

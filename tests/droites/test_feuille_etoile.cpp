@@ -15,6 +15,7 @@
 #include "droites/textes_visee.h"
 #include "plateforme/surface.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/feuille_dessinee.h"
 #include "tests/droites/traces_feuille.h"
 
 using plateforme::Trace;
@@ -226,7 +227,7 @@ TEST_F(FeuilleEtoile, Imprimees) {
       EXPECT_FLOAT_EQ(d.OrigineDessinY, c.y + c.marge);
       ASSERT_EQ(imprimee.travaux, 1u);
       const std::vector<Trace> page =
-          essai_feuille::AuDessin(imprimee.traces, d.OrigineDessinX, d.OrigineDessinY, c.echelle);
+          feuille_dessinee::RameneAuDessin(imprimee.traces, d.OrigineDessinX, d.OrigineDessinY, c.echelle);
       for (const Trace* t : DeGenre(page, Trace::Genre::Texte)) {
         EXPECT_EQ(t->couleur, plateforme::Noir);
         EXPECT_EQ(t->police.nom, "Arial");

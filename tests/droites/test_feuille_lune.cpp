@@ -16,6 +16,7 @@
 #include "droites/textes_visee.h"
 #include "plateforme/surface.h"
 #include "tests/commun/bloc.h"
+#include "tests/commun/feuille_dessinee.h"
 #include "tests/droites/traces_feuille.h"
 
 using plateforme::SurfaceEnregistreuse;
@@ -366,7 +367,7 @@ TEST_F(FeuilleLune, ImpriméeSurA4) {
       EXPECT_TRUE(imprimee.demandes.empty());
       // Back to the design page's twips.
       const std::vector<Trace> page =
-          essai_feuille::AuDessin(imprimee.traces, c.x, c.y, c.echelle);
+          feuille_dessinee::RameneAuDessin(imprimee.traces, c.x, c.y, c.echelle);
       for (const Trace* t : DeGenre(page, Trace::Genre::Texte)) {
         EXPECT_EQ(t->couleur, plateforme::Noir);
         if (t->texte == "p") {

@@ -152,10 +152,12 @@ TEST_F(FeuillePlanete, Defilement) {
 }
 
 // Blank and filled differ in nothing but the colours, the G lines and the latitude of L ± D;
-// the sign of v follows the same rule in both.
+// the sign of v follows the same rule in both. (An hour angle above 180°: below it, the
+// solution leaves the polar block's 360° rows empty, test_operations_feuilles.cpp.)
 TEST_F(FeuillePlanete, ToutesLesDifferences) {
   CellulesNommees();
   d.LongitudeEstimee = 3;
+  d.AngleHoraireLocalExercice = 200;
   for (Drapeau mode : {FAUX, VRAI}) {
     SCOPED_TRACE(mode == VRAI ? "solution" : "statement");
     d.ModeSolution = mode;

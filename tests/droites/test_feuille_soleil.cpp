@@ -123,6 +123,9 @@ TEST_F(FeuilleSoleil, ViergeEtRemplie) {
   CellulesNommees();
   d.LongitudeEstimee = 3;
   d.ModeSolution = VRAI;
+  // Above 180° the solution subtracts AHvg from 359° 60' as the blank sheet offers; below, its
+  // two rows stay empty (test_operations_feuilles.cpp).
+  d.AngleHoraireLocalExercice = 200;
   const SurfaceEnregistreuse vierge = Ecran(FeuilleSoleilVierge);
   const SurfaceEnregistreuse remplie = Ecran(FeuilleSoleilRemplie);
   struct Cas {
@@ -257,6 +260,7 @@ TEST_F(FeuilleSoleil, ImpriméeSurA4) {
   CellulesNommees();
   d.ModeSolution = VRAI;
   d.LongitudeEstimee = -2;
+  d.AngleHoraireLocalExercice = 200;  // the polar block whole
   for (const bool remplie : {false, true}) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(testing::Message() << (remplie ? "filled " : "blank ") << c.marge);

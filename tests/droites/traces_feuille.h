@@ -28,19 +28,4 @@ inline void AttendTitreEcran(const std::vector<plateforme::Trace>& traces, const
   EXPECT_EQ(t->police.nom, "MS Sans Serif");
 }
 
-// A page printed at `echelle` from the origin (x, y), brought back to the design page's twips:
-// the place of a text, both ends of anything else.
-inline std::vector<plateforme::Trace> AuDessin(std::vector<plateforme::Trace> page, double x,
-                                               double y, double echelle) {
-  for (plateforme::Trace& t : page) {
-    t.x1 = (t.x1 - x) / echelle;
-    t.y1 = (t.y1 - y) / echelle;
-    if (t.genre != plateforme::Trace::Genre::Texte) {
-      t.x2 = (t.x2 - x) / echelle;
-      t.y2 = (t.y2 - y) / echelle;
-    }
-  }
-  return page;
-}
-
 }  // namespace essai_feuille

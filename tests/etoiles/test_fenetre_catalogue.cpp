@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "astronomie/etoiles.h"
@@ -33,6 +35,7 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/papier_a4.h"
+#include "tests/commun/releve_pages.h"
 #include "tests/commun/scenario_verifie.h"
 #include "tests/commun/sortie_programme.h"
 #include "tests/etoiles/fichiers_etoiles.h"
@@ -270,6 +273,132 @@ TEST_F(FenetreCatalogue, Listes) {
   EXPECT_EQ(d.DecalageClassementNom, 0);
   w->Command7->click();
   EXPECT_EQ(d.ConstellationSuivante, "Vierge");
+}
+
+namespace {
+
+// The leaders of a list page as the reader meets them, each with the number that ends its row:
+// the dots' ink (their advance and the white between two of them read on the first two) against
+// the number's cell and its digits' ink. What is wrong is said in `fautes`.
+struct Conduites {
+  int rangees = 0;
+  std::vector<std::string> fautes;
+};
+
+// On each row, the dots that come after the last opaque text drawn over the leader (the name or
+// the constellation) lead to the number: the last of them keeps from the digits, or with
+// `blancsVides` from the number's cell (its leading blanks blank), the white between two dots,
+// and stands less than a dot's advance further off (none is missing); none lies over or after
+// a digit.
+void LitConduites(const PageRelevee& page, bool blancsVides, Conduites& r) {
+  using plateforme::Trace;
+  const auto estNumero = [](const QString& t) {
+    return QRegularExpression(QStringLiteral("^ *[0-9]+$")).match(t).hasMatch();
+  };
+  for (size_t i = 0; i < page.traces.size(); ++i) {
+    const Trace& points = page.traces[i];
+    if (points.genre != Trace::Genre::Texte || !releve::EstPointille(points.texte)) continue;
+    // The number, and the opaque cells drawn over the leader on its row (the name, the
+    // constellation; the number on the constellation list).
+    const Trace* numero = nullptr;
+    double apresOpaques = points.x1;
+    std::vector<std::pair<double, double>> cellules;
+    for (size_t j = i + 1; j < page.traces.size(); ++j) {
+      const Trace& t = page.traces[j];
+      if (t.genre != Trace::Genre::Texte || t.y1 != points.y1) continue;
+      if (!t.texteTransparent) cellules.emplace_back(t.x1, t.x1 + t.x2);
+      if (estNumero(t.texte)) {
+        if (!numero) numero = &t;
+      } else if (!t.texteTransparent && !numero) {
+        apresOpaques = std::max(apresOpaques, t.x1 + t.x2);
+      }
+    }
+    const std::string rangee =
+        "rangée y " + std::to_string(std::lround(points.y1)) +
+        (numero ? " « " + numero->texte.toStdString() + " »" : std::string(" sans numéro"));
+    if (!numero || points.glyphes.size() < 2 || numero->glyphes.empty()) {
+      r.fautes.push_back(rangee + " : points de conduite illisibles");
+      continue;
+    }
+    ++r.rangees;
+    const double pas = points.glyphes[1].left() - points.glyphes[0].left();
+    const double blanc = points.glyphes[1].left() - points.glyphes[0].right();
+    const double chiffres = numero->glyphes.front().left();
+    const double butee = blancsVides ? numero->x1 : chiffres;
+    const QRectF* dernier = nullptr;
+    for (const QRectF& g : points.glyphes) {
+      if (g.left() < apresOpaques) continue;
+      // A dot under an opaque cell is hidden; one that its edge cuts shows as a piece of dot.
+      const auto cache = [&](const std::pair<double, double>& c) {
+        return g.left() >= c.first && g.right() <= c.second;
+      };
+      const auto coupe = [&](const std::pair<double, double>& c) {
+        return g.left() < c.second && g.right() > c.first && !cache(c);
+      };
+      if (std::any_of(cellules.begin(), cellules.end(), cache)) continue;
+      if (std::any_of(cellules.begin(), cellules.end(), coupe))
+        r.fautes.push_back(rangee + " : un point coupé par un texte, à " +
+                           std::to_string(std::lround(g.left())));
+      else if (g.right() > chiffres - releve::Jeu)
+        r.fautes.push_back(rangee + " : un point sur ou après le nombre, à " +
+                           std::to_string(std::lround(g.left())));
+      else
+        dernier = &g;
+    }
+    if (!dernier) {
+      r.fautes.push_back(rangee + " : aucun point avant le nombre");
+      continue;
+    }
+    const double ecart = butee - dernier->right();
+    if (ecart < blanc - releve::Jeu || ecart > blanc + pas)
+      r.fautes.push_back(rangee + " : dernier point à " + std::to_string(std::lround(ecart)) +
+                         " twips (blanc entre deux points " + std::to_string(std::lround(blanc)) +
+                         ", pas " + std::to_string(std::lround(pas)) + ")");
+  }
+}
+
+}  // namespace
+
+// The leaders of both lists, on screen and on paper, read on the dots and figures as drawn: on
+// the name list they run over the number's leading blanks up to its digits and stop there, a
+// dot's white short of them; on the constellation list they stop as far short of the number's
+// cell (its blanks stay blank). No dot after a number, none over a digit.
+TEST_F(FenetreCatalogue, PointsDeConduiteJusquAuNumero) {
+  RelevePages releve;
+  auto w = Ouvre();
+  w->Command3->click();  // the name list's second page
+  std::vector<PageRelevee> noms = releve.Prend();
+  w->Command7->click();
+  for (int k = 0; k < 4; ++k) w->Command3->click();  // the five constellation pages
+  std::vector<PageRelevee> constellations = releve.Prend();
+  for (const int16_t decalage : {0, 74}) {
+    d.DecalageClassementNomImpression = decalage;
+    w->ImprimeClassementNom();
+  }
+  for (PageRelevee& p : releve.Prend()) noms.push_back(std::move(p));
+  for (const char* suivante : {"", "Hydre Femelle"}) {
+    d.ConstellationSuivanteImpression = suivante;
+    w->ImprimeClassementConstellation();
+  }
+  for (PageRelevee& p : releve.Prend()) constellations.push_back(std::move(p));
+
+  for (const auto& [pages, blancsVides, rangees] :
+       {std::tuple(&noms, false, 148 * 2), std::tuple(&constellations, true, 0)}) {
+    SCOPED_TRACE(blancsVides ? "par constellation" : "par nom");
+    int ecran = 0, papier = 0;
+    Conduites r;
+    for (const PageRelevee& p : *pages) {
+      ++(p.imprimee ? papier : ecran);
+      LitConduites(p, blancsVides, r);
+    }
+    EXPECT_EQ(ecran, blancsVides ? 5 : 2);
+    EXPECT_EQ(papier, 2);
+    // Each named star twice (148 a list), or every star of the file twice.
+    EXPECT_EQ(r.rangees, rangees ? rangees : 2 * d.NombreEtoiles);
+    std::string tout;
+    for (const std::string& f : r.fautes) tout += f + "\n";
+    EXPECT_TRUE(r.fautes.empty()) << r.fautes.size() << " fautes :\n" << tout;
+  }
 }
 
 // Page Up and Page Down turn the page whichever of the six buttons has the focus.

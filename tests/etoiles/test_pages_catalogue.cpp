@@ -50,6 +50,14 @@ bool ABoite(const SurfaceEnregistreuse& s, double x1, double y1, double x2, doub
     if (t->x1 == x1 && t->y1 == y1 && t->x2 == x2 && t->y2 == y2) return true;
   return false;
 }
+// The leader (a run of dots) that starts at x, y, or nullptr.
+const Trace* PointsA(const SurfaceEnregistreuse& s, double x, double y) {
+  for (const Trace* t : s.Textes())
+    if (t->x1 == x && t->y1 == y && !t->texte.isEmpty() &&
+        t->texte == QString(t->texte.size(), u'.'))
+      return t;
+  return nullptr;
+}
 // The texts of a row at y.
 std::vector<QString> Rangee(const SurfaceEnregistreuse& s, double y) {
   std::vector<QString> r;
@@ -398,9 +406,18 @@ TEST_F(PagesListes, ListeParNomEcran) {
   }
   // Row 3 (star 7) at T + 5 p = 1200.
   const double y = 1200;
-  const Trace* points = TexteA(s, QString(100, '.'), 600, y);
+  // The leader from L + 200 up to the digits of "    7" (4870 + 4 blanks of 44.45, the 8-point
+  // cell measured one dot a twip): the last dot ends a dot's white before the 7's ink.
+  const Trace* points = PointsA(s, 600, y);
   ASSERT_NE(points, nullptr);
   EXPECT_TRUE(points->texteTransparent);
+  SurfaceEnregistreuse mesure;
+  const QRectF point = mesure.EncreTexte(".");
+  const double pas = mesure.TextWidth("..") - mesure.TextWidth(".");
+  const double sept = 4870 + mesure.TextWidth("    ") + mesure.EncreTexte("7").left();
+  const double fin = 600 + mesure.EncreTexte(points->texte).right();
+  EXPECT_GE(sept - fin, pas - point.width());
+  EXPECT_LT(sept - fin, 2 * pas - point.width());
   const auto noms = TextesA(s, "Ankaa", 600, y);
   ASSERT_EQ(noms.size(), 2u);  // pass 1 opaque, pass 2 transparent
   EXPECT_FALSE(noms[0]->texteTransparent);
@@ -421,10 +438,10 @@ TEST_F(PagesListes, ListeParNomEcran) {
   EXPECT_GE(blancs->x1 + blancs->x2, constellations[0]->x1);
   EXPECT_FALSE(constellations[0]->texteTransparent);
   EXPECT_FALSE(constellations[0]->police.gras);
-  EXPECT_EQ(TextesA(s, "    7", 4870, y).size(), 2u);
-  const Trace* avant = TexteA(s, "....", 4870, y);
-  ASSERT_NE(avant, nullptr);
-  EXPECT_FALSE(avant->texteTransparent);
+  // The number over the leader, which runs on under its blanks: drawn without its cell.
+  const auto numeros = TextesA(s, "    7", 4870, y);
+  ASSERT_EQ(numeros.size(), 2u);
+  EXPECT_TRUE(numeros[0]->texteTransparent);
   // A three-digit number has no dots before it; star 123's small digit is empty: not drawn.
   EXPECT_NE(TexteA(s, "123", 4870, 840), nullptr);
   for (const Trace* t : s.Textes()) EXPECT_NE(t->texte, "") << t->x1;
@@ -505,7 +522,17 @@ TEST_F(PagesListes, ListeParConstellation) {
   const Trace* orion = TexteA(s, "Orion", 1200, 980);
   ASSERT_NE(orion, nullptr);
   EXPECT_TRUE(orion->police.gras);
-  EXPECT_NE(TexteA(s, QString(40, '.'), 2800, 1160), nullptr);
+  // The leader from L + 1700 to the number's cell at L + 3265, a dot's white short of it.
+  const Trace* points = PointsA(s, 2800, 1160);
+  ASSERT_NE(points, nullptr);
+  {
+    SurfaceEnregistreuse mesure;
+    const double pas = mesure.TextWidth("..") - mesure.TextWidth(".");
+    const double blanc = pas - mesure.EncreTexte(".").width();
+    const double fin = 2800 + mesure.EncreTexte(points->texte).right();
+    EXPECT_GE(4365 - fin, blanc);
+    EXPECT_LT(4365 - fin, blanc + pas);
+  }
   EXPECT_NE(TexteA(s, "     ", 2800, 1140), nullptr);
   const auto lettres = TextesA(s, "a", 2800, 1140);
   ASSERT_EQ(lettres.size(), 2u);

@@ -425,24 +425,34 @@ TEST_F(Meridienne, EtatLaisse) {
   EXPECT_GT(d.HauteurObservee, culmination + 5.0 / 60);
 }
 
-// The hemisphere letter of the latitude is the estimate's; the cases follow the declination.
+// The cases follow the names of the estimate and the declination, and the latitude is named as
+// the estimate, but for a latitude found across the equator from the estimate: case 1's Dz - D
+// or case 3's D - Dz would then take the larger from the smaller, and the other of the two cases
+// is worked, the latitude named by it. The declination is 23° 26' N (21 June); the true altitude
+// about 12' above the sextant's reading.
 TEST_F(Meridienne, LettreEtCas) {
-  // 3° N in June, the declination 23° N: same name, |L| < |D|.
-  Exercice(2026, 6, 21, 3.0f, 0.0f);
-  d.HauteurInstrumentaleInitiale = 69.5f;
-  ASSERT_TRUE(Resout());
-  EXPECT_EQ(d.CasLatitude, 3);
-  EXPECT_EQ(Cellule(26).substr(Cellule(26).size() - 2), " N");
-  // 30° N in June: same name, |L| > |D|.
-  d.LatitudeEstimee = 30.0f;
-  d.HauteurInstrumentaleInitiale = 83.5f;
-  ASSERT_TRUE(Resout());
-  EXPECT_EQ(d.CasLatitude, 2);
-  // 0° in June: contrary names.
-  d.LatitudeEstimee = 0;
-  ASSERT_TRUE(Resout());
-  EXPECT_EQ(d.CasLatitude, 1);
-  EXPECT_EQ(Cellule(26).substr(Cellule(26).size() - 2), " N");
+  struct Cas {
+    float latitude, hi;
+    int16_t cas;
+    const char* lettre;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {3.0f, 69.5f, 3, " N", "3° N: same name, |L| < |D|, Dz about 20° 18'"},
+      {30.0f, 83.5f, 2, " N", "30° N: same name, |L| > |D|"},
+      {-3.0f, 63.3f, 1, " S", "3° S: contrary names, Dz about 26° 30'"},
+      {0.0f, 83.5f, 3, " N", "0°: contrary names, but Dz about 6° 18' is less than D: case 3"},
+      {0.0f, 66.3f, 1, " S", "0°: Dz about 23° 30', more than D: across from D"},
+      {0.05f, 66.3f, 1, " S", "0° 03' N: same name and |L| < |D|, but Dz more than D: across"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Exercice(2026, 6, 21, c.latitude, 0.0f);
+    d.HauteurInstrumentaleInitiale = c.hi;
+    ASSERT_TRUE(Resout());
+    EXPECT_EQ(d.CasLatitude, c.cas);
+    EXPECT_EQ(Cellule(26).substr(Cellule(26).size() - 2), c.lettre);
+  }
 }
 
 // Sights made at known positions, the random draw fixed to zero error: the latitude found is

@@ -19,6 +19,7 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/lecture_feuille.h"
 #include "tests/commun/traces_page.h"
+#include "tests/orthodromie/routes_au_hasard.h"
 
 using namespace traces_page;
 
@@ -155,8 +156,9 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
 
 // The sign between L1 and L2, at its four places (page 1 rows 16 and 20, page 2 its data row and
 // Table A's): in the statement and on the blank sheet an underlined "+" (±); in the solution the
-// sign of its |L1 - L2|, "+" for latitudes of contrary poles, " -" for one pole, bold. The
-// heading names the difference in that order.
+// sign of its |L1 - L2| where it reads true, "+" for latitudes of contrary letters, " -" for one
+// letter and L1 the larger, bold; the ± for one letter and L2 the larger, where " -" would take
+// the larger from the smaller. The heading names the difference in that order.
 TEST_F(FeuillesRoute, SigneDesLatitudes) {
   const auto signes = [this](int membre) {
     std::vector<Signe> r;
@@ -183,11 +185,19 @@ TEST_F(FeuillesRoute, SigneDesLatitudes) {
   const Cas cas[] = {
       {45, 40, false, RouteExercice, pm, "the statement"},
       {45, 40, true, RouteExercice, moins, "both north: 45° - 40°"},
-      {-10, -30, true, RouteExercice, moins, "both south: |-10° + 30°|"},
+      {-30, -10, true, RouteExercice, moins, "both south: 30° - 10°"},
+      {20.5f, 20.5f, true, RouteExercice, moins, "one latitude twice: 20° 30' - 20° 30'"},
+      {36 + 5 / 60.0f, 68 + 6 / 60.0f, true, RouteExercice, pm, "both north, L2 the larger"},
+      {-(9 + 45 / 60.0f), -(43 + 46 / 60.0f), true, RouteExercice, pm, "both south, L2 the larger"},
+      {40, 40 + 1 / 60.0f, true, RouteExercice, pm, "L2 a minute the larger"},
       {45, -40, true, RouteExercice, plus, "north to south: 45° + 40°"},
-      {-5, 12, true, RouteExercice, plus, "south to north"},
-      {0, 12, true, RouteExercice, moins, "from the equator: either sign, the one of one pole"},
+      {-5, 12, true, RouteExercice, plus, "south to north, L2 the larger"},
+      {0, 12, true, RouteExercice, pm, "from the equator (N) to the north: L2 the larger"},
+      {0, -12, true, RouteExercice, plus, "from the equator (N) to the south: 0° + 12°"},
+      {-12, 0, true, RouteExercice, plus, "to the equator (N) from the south: 12° + 0°"},
+      {12, 0, true, RouteExercice, moins, "to the equator from the north: 12° - 0°"},
       {45, -40, true, RouteVierge, pm, "the blank sheet, whatever the block says"},
+      {36, 68, true, RouteVierge, pm, "the blank sheet, L2 the larger"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -402,29 +412,11 @@ TEST_F(FeuillesRoute, DifferenceDeLongitudeQuiSAdditionne) {
 TEST_F(FeuillesRoute, LesLignesSAdditionnent) {
   using namespace lecture_feuille;
   std::mt19937 hasard(45);
-  auto entre = [&hasard](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
   auto c = [this](int n) -> const std::string& { return d.CellulesTexte[n]; };
   constexpr int Routes = 500;
   int faites = 0, autourDe180 = 0, plusDUnTour = 0;
   for (int essai = 0; essai < 20 * Routes && faites < Routes; ++essai) {
-    d.LatitudeEstimee = static_cast<float>(entre(-75 * 60, 75 * 60)) / 60.0f;
-    d.LatitudeArrivee = static_cast<float>(entre(-75 * 60, 75 * 60)) / 60.0f;
-    // One departure in four beyond 180°, half of those to an arrival beyond 180° on the other
-    // side (G2 - G1 past a whole turn either way); the other departures anywhere.
-    const int cote = entre(0, 1) == 0 ? -1 : 1;
-    const bool au180 = essai % 4 == 3;
-    const int g1 = au180 ? cote * entre(180 * 60 + 1, 180 * 60 + 59) : entre(-180 * 60, 180 * 60);
-    d.LongitudeEstimee = static_cast<float>(g1) / 60.0f;
-    // Half the other arrivals within 60° of the departure, the rest anywhere.
-    int g2 = essai % 2 == 0 ? entre(-181 * 60 + 1, 181 * 60 - 1) : g1 + entre(-60 * 60, 60 * 60);
-    if (au180 && entre(0, 1) == 0) g2 = -cote * entre(180 * 60, 180 * 60 + 59);
-    if (g2 < -181 * 60 + 1 || g2 > 181 * 60 - 1) continue;
-    d.LongitudeArrivee = static_cast<float>(g2) / 60.0f;
-    d.ModeSolution = VRAI;
-    d.CasParticulierDieumegard = FAUX;
-    if (VerifieRouteOrthodromie(d) != RefusRoute::Aucun) continue;
-    PrepareEnonceOrthodromie(d);
-    if (!CalculeSolutionOrthodromie(d, {})) continue;
+    if (!RouteAuHasard(d, hasard, essai)) continue;
     ++faites;
     SCOPED_TRACE(c(3) + c(4) + " to " + c(5) + c(6));
     if (std::fabs(d.LongitudeEstimee) > 180 || std::fabs(d.LongitudeArrivee) > 180) ++autourDe180;

@@ -399,6 +399,49 @@ TEST(Formulaire, TouchesDesBarresDansLeSensOuEllesMontrent) {
 
 // The three frames: the fixed dialog and tool window keep their size; the sizable tool window
 // opens at its design size and can be made larger or smaller, its controls staying in place.
+// A command button's caption keeps the room the style gives it inside the button, whatever the
+// caption: one too long for its button in its font is drawn smaller, the button kept where and
+// as large as its row says; one that fits is drawn as a plain button draws it.
+TEST(Formulaire, LegendeDeBoutonDansSesMarges) {
+  Programme programme;
+  const PoliceT gras{.nom = "MS Sans Serif", .taille = 8.25, .gras = true};
+  Formulaire f{.nom = "Boutons",
+               .titre = "Boutons",
+               .largeur = 6000,
+               .hauteur = 1200,
+               .controles = {
+                   {.genre = G::Bouton, .nom = "Command1", .place = {100, 100, 1575, 255},
+                    .texte = "&Calculs préliminaires"},
+                   {.genre = G::Bouton, .nom = "Command2", .place = {1800, 100, 1575, 375},
+                    .texte = "&Calculs préliminaires", .police = gras},
+                   {.genre = G::Bouton, .nom = "Command3", .place = {2800, 100, 1575, 255},
+                    .texte = "&Imprimer"},
+               }};
+  Dialogue w(f, programme.habillage);
+  w.show();
+  for (QPushButton* b : {w.Bouton("Command1"), w.Bouton("Command2"), w.Bouton("Command3")}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    const QRect encre = EncreDuTexteDessine(b, b->text());
+    ASSERT_FALSE(encre.isNull());
+    EXPECT_TRUE(PlaceDeLaLegende(b).contains(encre));
+  }
+  EXPECT_EQ(w.Bouton("Command2")->geometry(), RectTwips(1800, 100, 1575, 375));
+  // A caption given later fits as well.
+  QPushButton* c3 = w.Bouton("Command3");
+  c3->setText(QStringLiteral("&Tracé de la droite (vue 3)"));
+  EXPECT_TRUE(PlaceDeLaLegende(c3).contains(EncreDuTexteDessine(c3, c3->text())));
+  // A caption that fits: the pixels of a plain button of the same font, place and colours.
+  c3->setText(QStringLiteral("&Imprimer"));
+  QPushButton simple(c3->text(), &w);
+  simple.setGeometry(c3->geometry());
+  simple.setFont(c3->font());
+  simple.setPalette(c3->palette());
+  simple.setAutoDefault(false);
+  simple.setAutoFillBackground(c3->autoFillBackground());
+  simple.show();
+  EXPECT_EQ(c3->grab().toImage(), simple.grab().toImage());
+}
+
 TEST(Formulaire, CadresFixesEtRedimensionnable) {
   Programme p;
   for (const CadreFenetre cadre :

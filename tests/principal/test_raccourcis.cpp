@@ -3,7 +3,8 @@
 // of the registry (documents, blank sheets, exercises, entry windows, the guide), in the dialogs
 // the main window and the entry windows open, and in the menu bar, no two controls share a letter,
 // in any caption they take, and Alt with each letter reaches its own control. Alt+I prints from
-// the great-circle windows and from the guide.
+// the great-circle windows and from the guide. No caption of a push button of these windows
+// reaches its button's edges.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QTest>
 
@@ -43,6 +45,7 @@
 #include "tests/commun/bloc.h"
 #include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/encre_texte.h"
 #include "tests/commun/instant.h"
 #include "tests/commun/papier_a4.h"
 #include "tests/commun/scenario_verifie.h"
@@ -214,7 +217,44 @@ std::vector<std::string> LettresSansEffet(QWidget& fenetre,
   return fautes;
 }
 
-// Both checks on a window, shown and active.
+// The captions of the window's push buttons that reach their button's edges, in any caption
+// they take, as drawn: the button grabbed with the caption and without it, the pixels that
+// differ are the caption's ink. It keeps within the button's contents (inside its frame) by half
+// the style's button margin each way across, the room the style gives a caption when it sizes a
+// button to it (a caption that runs out of its button is cut at its edge, so reaches it too).
+std::vector<std::string> LegendesAuBord(QWidget& fenetre,
+                                        const std::vector<ControleSouligne>& controles) {
+  std::vector<std::string> fautes;
+  for (QPushButton* b : fenetre.findChildren<QPushButton*>()) {
+    if (b->window() != &fenetre) continue;
+    QStringList legendes{b->text()};
+    for (const ControleSouligne& c : controles)
+      if (c.controle == b)
+        for (const QString& l : c.legendes)
+          if (!legendes.contains(l)) legendes << l;
+    const bool visible = b->isVisible();
+    b->setVisible(true);
+    const QRect place = PlaceDeLaLegende(b);
+    for (const QString& legende : legendes) {
+      if (legende.isEmpty()) continue;
+      const QRect encre = EncreDuTexteDessine(b, legende);
+      if (!encre.isNull() && !place.contains(encre))
+        fautes.push_back("« " + legende.toStdString() + " » (" + b->objectName().toStdString() +
+                         ", " + std::to_string(b->width()) + " x " +
+                         std::to_string(b->height()) + " pixels) : encre de " +
+                         std::to_string(encre.left()) + " à " + std::to_string(encre.right()) +
+                         " x " + std::to_string(encre.top()) + " à " +
+                         std::to_string(encre.bottom()) + ", place de " +
+                         std::to_string(place.left()) + " à " + std::to_string(place.right()) +
+                         " x " + std::to_string(place.top()) + " à " +
+                         std::to_string(place.bottom()));
+    }
+    b->setVisible(visible);
+  }
+  return fautes;
+}
+
+// The checks on a window, shown and active: its letters, and its buttons' captions.
 void VerifieLettres(QWidget& fenetre) {
   SCOPED_TRACE(fenetre.objectName().toStdString());
   ASSERT_NO_FATAL_FAILURE(Active(fenetre));
@@ -223,6 +263,7 @@ void VerifieLettres(QWidget& fenetre) {
   if (auto* document = qobject_cast<FenetreDocument*>(&fenetre))
     LegendesCliquees(*document, controles);
   EXPECT_EQ(LettresPartagees(controles), std::vector<std::string>{});
+  EXPECT_EQ(LegendesAuBord(fenetre, controles), std::vector<std::string>{});
 }
 
 class Raccourcis : public BlocNeuf {
