@@ -8,11 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -106,9 +109,10 @@ std::optional<fs::path>& BasesFixees() {
   return dossier;
 }
 
-// The password and group databases as one judgment reads them: each read whole once, when a
-// group is first judged, and each group's verdict kept for the rest of the judgment (a way of
-// folders open to the user's group asks the same question of every folder).
+// The password and group databases as one judgment reads them: read whole when a group is first
+// judged, unless their files have not changed since the last read, and each group's verdict kept
+// for the rest of the judgment (a way of folders open to the user's group asks the same question
+// of every folder).
 class Comptes {
  public:
   explicit Comptes(uid_t moi) : moi_(moi) {}
@@ -154,36 +158,91 @@ class Comptes {
     bool moi, autre;
   };
 
-  // Who a name listed in a group is: the user by one of their accounts' names, root by one of
-  // root's; anyone else is another user.
-  void Membres(const group& g, bool& moi, bool& autre) const {
-    for (char** m = g.gr_mem; m && *m; ++m) {
-      if (std::find(nomsMoi_.begin(), nomsMoi_.end(), *m) != nomsMoi_.end()) moi = true;
-      else if (std::find(nomsRoot_.begin(), nomsRoot_.end(), *m) == nomsRoot_.end()) autre = true;
+  // What the databases' files were when read: size, times and inode of each, which an edit
+  // (useradd, vipw, an editor) changes. Empty when one of them cannot be looked at.
+  using Empreinte = std::vector<std::array<std::int64_t, 7>>;
+  static Empreinte EmpreinteDesBases() {
+    std::vector<fs::path> fichiers;
+    if (const auto& bases = BasesFixees()) fichiers = {*bases / "passwd", *bases / "group"};
+    else fichiers = {"/etc/passwd", "/etc/group", "/etc/nsswitch.conf"};
+    Empreinte empreinte;
+    for (const fs::path& f : fichiers) {
+      struct stat e {};
+      if (::stat(f.c_str(), &e) != 0) return {};
+      empreinte.push_back({static_cast<std::int64_t>(e.st_dev), static_cast<std::int64_t>(e.st_ino),
+                           e.st_size, e.st_mtim.tv_sec, e.st_mtim.tv_nsec, e.st_ctim.tv_sec,
+                           e.st_ctim.tv_nsec});
     }
+    return empreinte;
   }
 
-  // Both databases, whole, keeping of them what a verdict asks: every account's own group, the
-  // names of the user's accounts and of root's, and what each group entry lists. The password
-  // database first, so that each group entry is read as it comes. getpwent_r and getgrent_r (as
-  // fgetpwent_r and fgetgrent_r) keep their place when the buffer is too small.
+  // What a judgment keeps of both databases: every account's own group, the names of the user's
+  // accounts and of root's, and what each group entry lists.
+  struct Bases {
+    uid_t moi;
+    std::optional<fs::path> fixees;
+    Empreinte empreinte;
+    std::vector<std::pair<gid_t, uid_t>> principaux;  // every account, by its own group
+    std::vector<std::string> nomsMoi, nomsRoot;
+    std::vector<Entree> groupes;  // every group entry listed
+
+    // Who a name listed in a group is: the user by one of their accounts' names, root by one of
+    // root's; anyone else is another user.
+    void Membres(const group& g, bool& estMoi, bool& autre) const {
+      for (char** m = g.gr_mem; m && *m; ++m) {
+        if (std::find(nomsMoi.begin(), nomsMoi.end(), *m) != nomsMoi.end()) estMoi = true;
+        else if (std::find(nomsRoot.begin(), nomsRoot.end(), *m) == nomsRoot.end()) autre = true;
+      }
+    }
+  };
+
+ public:
+  // The last databases read, kept from one judgment to the next while their files stay as they
+  // were: accounts and groups are the administrator's to change, not another user's, and a
+  // database of 50,000 accounts takes far longer to read than a save does.
+  static std::mutex& Verrou() {
+    static std::mutex verrou;
+    return verrou;
+  }
+  static std::shared_ptr<const Bases>& Gardees() {
+    static std::shared_ptr<const Bases> bases;
+    return bases;
+  }
+
+ private:
+  // Both databases, whole, unless the last read still holds. The password database first, so
+  // that each group entry is read as it comes. getpwent_r and getgrent_r (as fgetpwent_r and
+  // fgetgrent_r) keep their place when the buffer is too small.
   void Lit() {
-    if (lues_) return;
-    lues_ = true;
+    if (bases_) return;
+    auto lues = std::make_shared<Bases>();
+    lues->moi = moi_;
+    lues->fixees = BasesFixees();
+    lues->empreinte = EmpreinteDesBases();
+    {
+      const std::lock_guard<std::mutex> garde(Verrou());
+      const auto& gardees = Gardees();
+      if (gardees && !lues->empreinte.empty() && gardees->moi == moi_ &&
+          gardees->fixees == lues->fixees && gardees->empreinte == lues->empreinte) {
+        bases_ = gardees;
+        return;
+      }
+    }
+    Bases& b = *lues;
     const auto compte = [&](const passwd& c) {
-      principaux_.emplace_back(c.pw_gid, c.pw_uid);
+      b.principaux.emplace_back(c.pw_gid, c.pw_uid);
       if (!c.pw_name) return;
-      if (c.pw_uid == moi_) nomsMoi_.emplace_back(c.pw_name);
-      else if (c.pw_uid == 0) nomsRoot_.emplace_back(c.pw_name);
+      if (c.pw_uid == moi_) b.nomsMoi.emplace_back(c.pw_name);
+      else if (c.pw_uid == 0) b.nomsRoot.emplace_back(c.pw_name);
     };
     const auto groupe = [&](const group& g) {
       Entree e{g.gr_gid, g.gr_name ? g.gr_name : std::to_string(g.gr_gid), false, false};
-      Membres(g, e.moi, e.autre);
-      groupes_.push_back(std::move(e));
+      b.Membres(g, e.moi, e.autre);
+      b.groupes.push_back(std::move(e));
     };
     struct group g {};
     struct passwd c {};
-    if (const auto& bases = BasesFixees()) {
+    if (const auto& bases = b.fixees) {
       const std::unique_ptr<FILE, int (*)(FILE*)> fp(std::fopen((*bases / "passwd").c_str(), "re"),
                                                      std::fclose);
       while (fp && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
@@ -196,32 +255,39 @@ class Comptes {
                return ::fgetgrent_r(fg.get(), e, t, n, r);
              }))
         groupe(g);
-      return;
+    } else {
+      ::setpwent();
+      while (Cherche(c, tampon_, [](passwd* e, char* t, std::size_t n, passwd** r) {
+        return ::getpwent_r(e, t, n, r);
+      }))
+        compte(c);
+      ::endpwent();
+      // The user's account from a directory that does not list its accounts.
+      if (b.nomsMoi.empty() && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+            return ::getpwuid_r(moi_, e, t, n, r);
+          }) && c.pw_name)
+        b.nomsMoi.emplace_back(c.pw_name);
+      ::setgrent();
+      while (Cherche(g, tampon_, [](group* e, char* t, std::size_t n, group** r) {
+        return ::getgrent_r(e, t, n, r);
+      }))
+        groupe(g);
+      ::endgrent();
     }
-    ::setpwent();
-    while (Cherche(c, tampon_, [](passwd* e, char* t, std::size_t n, passwd** r) {
-      return ::getpwent_r(e, t, n, r);
-    }))
-      compte(c);
-    ::endpwent();
-    // The user's account from a directory that does not list its accounts.
-    if (nomsMoi_.empty() && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-          return ::getpwuid_r(moi_, e, t, n, r);
-        }) && c.pw_name)
-      nomsMoi_.emplace_back(c.pw_name);
-    ::setgrent();
-    while (Cherche(g, tampon_, [](group* e, char* t, std::size_t n, group** r) {
-      return ::getgrent_r(e, t, n, r);
-    }))
-      groupe(g);
-    ::endgrent();
+    bases_ = lues;
+    // Kept only when the files were looked at before the read began: a change during it shows
+    // at the next judgment.
+    if (!lues->empreinte.empty()) {
+      const std::lock_guard<std::mutex> garde(Verrou());
+      Gardees() = std::move(lues);
+    }
   }
 
   std::string Juge(gid_t groupe) {
     Lit();
     std::optional<std::string> nom;  // the name `ls -l` shows: the first entry's
     bool moiDedans = false, autreDedans = false;
-    for (const Entree& e : groupes_) {
+    for (const Entree& e : bases_->groupes) {
       if (e.numero != groupe) continue;
       if (!nom) nom = e.nom;
       moiDedans = moiDedans || e.moi;
@@ -235,11 +301,11 @@ class Comptes {
           return ::getgrgid_r(groupe, e, t, n, r);
         })) {
       nom = g.gr_name ? g.gr_name : std::to_string(groupe);
-      Membres(g, moiDedans, autreDedans);
+      bases_->Membres(g, moiDedans, autreDedans);
     }
     if (!nom) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
     // The accounts whose own group it is.
-    for (const auto& [sien, uid] : principaux_) {
+    for (const auto& [sien, uid] : bases_->principaux) {
       if (sien != groupe) continue;
       if (uid == moi_) moiDedans = true;
       else if (uid != 0) autreDedans = true;
@@ -251,11 +317,8 @@ class Comptes {
   }
 
   uid_t moi_;
-  bool lues_ = false;
+  std::shared_ptr<const Bases> bases_;
   std::vector<char> tampon_ = std::vector<char>(4096);
-  std::vector<std::pair<gid_t, uid_t>> principaux_;  // every account, by its own group
-  std::vector<std::string> nomsMoi_, nomsRoot_;
-  std::vector<Entree> groupes_;                       // every group entry listed
   std::unordered_map<gid_t, std::string> verdicts_;
 };
 
@@ -640,7 +703,12 @@ std::optional<fs::path> DocumentsDe(const fs::path& fichier, const std::optional
 
 void FixeErreurLectureAcl(int numero) { ErreurAclFixee() = numero; }
 
-void FixeBasesDesComptes(std::optional<fs::path> dossier) { BasesFixees() = std::move(dossier); }
+void FixeBasesDesComptes(std::optional<fs::path> dossier) {
+  BasesFixees() = std::move(dossier);
+  // A test rewrites its files faster than their times may show it.
+  const std::lock_guard<std::mutex> garde(Comptes::Verrou());
+  Comptes::Gardees().reset();
+}
 
 namespace {
 

@@ -82,8 +82,10 @@ struct DossierSur {
 // it does not list are not seen. A name listed is the user's when one of their accounts bears
 // it, root's when one of root's does, another user's otherwise. On a file system without POSIX ACLs (NFSv4, CIFS, vfat: reading
 // the list fails with EOPNOTSUPP) the mode bits alone are judged; any other failure to read a
-// list refuses the folder. A judgment reads the password and group databases once, at its first
-// group, and keeps each group's verdict until it ends.
+// list refuses the folder. A judgment reads the password and group databases at its first group,
+// unless their files (/etc/passwd, /etc/group, /etc/nsswitch.conf) are as they were at the last
+// read: accounts and groups are the administrator's, and an edit changes a file's size, times or
+// inode. It keeps each group's verdict until it ends.
 //
 // The rule is held where a file of the user's is written, once a write, so that no writer can
 // forget it: on the way to the folder before the program makes what is missing, then, once those

@@ -1535,8 +1535,9 @@ TEST_F(DossierUtilisateur, UnDossierStickyNEstUnPasQuAuDessusDuDossierDeDonnees)
 }
 
 // A judgment reads each database once, however many folders open to a group it meets and however
-// many groups they name; the next judgment reads them again. A way of five folders open to the
-// user's group, the last also by its ACL to a second group of the user's alone.
+// many groups they name; the next judgments read them again only once their files have changed,
+// and then judge by what they now say. A way of five folders open to the user's group, the last
+// also by its ACL to a second group of the user's alone, until another user is put in it.
 TEST_F(DossierUtilisateur, UnJugementLitLesBasesUneFois) {
   const fs::path maison = utilisateur / "maison";
   const fs::path pack3 = maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3";
@@ -1569,7 +1570,17 @@ TEST_F(DossierUtilisateur, UnJugementLitLesBasesUneFois) {
   EXPECT_EQ(regle->refus, "");
   EXPECT_EQ(lectures(), std::pair(1, 1)) << "passwd, group: one judgment";
   EXPECT_TRUE(DossierDonneesUtilisateur());
-  EXPECT_EQ(lectures(), std::pair(1, 1)) << "passwd, group: the next judgment";
+  EXPECT_EQ(lectures(), std::pair(0, 0)) << "passwd, group: the next judgment, nothing changed";
+  // The administrator adds another user to the second group: the way is refused at once.
+  EcritContenu(bases / "group", (::getegid() == 0 ? "" : "root:x:0:\n") + GroupeAMoiSeul() +
+                                    "second:x:60015:moi,autre\n");
+  lectures();  // the test's own opening of the file
+  const auto apres = CheminDonneesVerifie(pack3 / "Pratique.dat");
+  ASSERT_TRUE(apres);
+  EXPECT_NE(apres->refus.find("au groupe «\u00A0second\u00A0», où sont d'autres utilisateurs"),
+            std::string::npos)
+      << apres->refus;
+  EXPECT_EQ(lectures(), std::pair(1, 1)) << "passwd, group: read again once group changed";
   ::close(veille);
 }
 
