@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -285,11 +286,15 @@ TEST(RemedeDossierPeuSur, ListeParDefautDuDossierPersonnelLeveeParLAide) {
 
       // What was written: the four files of the data folder and the PDF, and none of them, nor
       // the folders they are in, carries the other user's entry.
-      for (const char* f : {"CorrectionsTT.dat", "Temp.dat", "Images et fichiers Pack 1/Paramètres d'impression.dat",
-                            "Images et fichiers Pack 3/Pratique.dat"})
-        if (!fs::is_regular_file(donnees / f)) faute(std::string("non écrit : ") + f);
-      int pdfs = 0;
       std::error_code e;
+      std::set<std::string> fichiers;
+      for (const auto& f : fs::recursive_directory_iterator(donnees, e))
+        if (!f.is_directory()) fichiers.insert(f.path().lexically_relative(donnees).string());
+      if (fichiers != std::set<std::string>{"CorrectionsTT.dat", "Temp.dat",
+                                            "Images et fichiers Pack 1/Paramètres d'impression.dat",
+                                            "Images et fichiers Pack 3/Pratique.dat"})
+        faute("fichiers du dossier de données : " + ::testing::PrintToString(fichiers));
+      int pdfs = 0;
       for (const auto& f : fs::directory_iterator(impressions, e))
         if (f.path().extension() == ".pdf") ++pdfs;
       if (pdfs != 1) faute("PDF écrits : " + std::to_string(pdfs));
