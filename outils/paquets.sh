@@ -7,7 +7,7 @@ PAQUETS=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  liberfa-dev libnova-dev libacl1-dev
+  liberfa-dev libnova-dev libacl1-dev acl
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
   poppler-utils xvfb imagemagick python3-ephem
 )

@@ -563,10 +563,11 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bo
       return v.first == source && v.second;
     });
     const std::string nom = nomme("du dossier", source, sourceDepart);
+    // After a semicolon: the whole cause stands in brackets in the messages that carry it.
     if (e.parSonGroupe && (sien.st_mode & S_ISGID) && sien.st_gid == etat.st_gid)
-      cause += " (le programme vient de le créer, et il a pris le groupe " + nom + ")";
+      cause += "\u00A0; le programme vient de le créer, et il a pris le groupe " + nom;
     else if (AListeParDefaut(source))
-      cause += " (le programme vient de le créer, et il a pris la liste d'accès par défaut " + nom + ")";
+      cause += "\u00A0; le programme vient de le créer, et il a pris la liste d'accès par défaut " + nom;
     return refus(cause);
   };
 

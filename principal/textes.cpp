@@ -16,6 +16,13 @@ constexpr const char* kDemandezALInstallateur =
     "Demandez à la personne qui a installé le programme de remplacer ce fichier par une liste à "
     "jour.";
 
+// A folder others may write in, on the way to the user's data folder: mostly the user's own.
+constexpr const char* kConseilDossierPeuSur =
+    "Retirez aux autres utilisateurs le droit d'écrire dans le dossier nommé (l'aide de ce "
+    "message donne les commandes), ou, s'il n'est pas à vous, donnez-vous un dossier personnel à "
+    "vous seul\u00A0: le programme garderait alors sa propre copie de la liste, que vous pourriez "
+    "mettre à jour.";
+
 // What the user can do about a list the program cannot change, for the cause the text names.
 std::string CeQuePeutFaireLUtilisateur(const ListeEditeurTT& liste) {
   switch (liste.obstacle) {
@@ -33,9 +40,10 @@ std::string CeQuePeutFaireLUtilisateur(const ListeEditeurTT& liste) {
              " Avec un dossier personnel où vous pouvez écrire, le programme y garderait sa "
              "propre copie de la liste, que vous pourriez mettre à jour.";
     case ObstacleListeTT::SansDossierPersonnel:
-    case ObstacleListeTT::DossierPeuSur:
       return "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie "
              "de la liste, que vous pourriez mettre à jour.";
+    case ObstacleListeTT::DossierPeuSur:
+      return kConseilDossierPeuSur;
     case ObstacleListeTT::EcritureRefusee:
       return "Le propriétaire de ce fichier peut le remplacer par une liste à jour, ou permettre "
              "au programme de le modifier.";

@@ -158,7 +158,8 @@ void BM_EnregistrementDansLeDossierDeDonnees(benchmark::State& etat) {
     std::string refus = Prepare(racine, maison);
     if (refus.empty()) refus = Enregistre();  // the first: the folders made and the copy
     // The folders of a home in use: its configuration folder, the printouts' made by a PDF.
-    if (refus.empty()) refus = plateforme::FaitDossiers(racine / "maison" / ".config").cause.value_or("");
+    if (refus.empty())
+      refus = plateforme::FaitDossiers(racine / "maison" / ".config").cause.value_or("");
     if (refus.empty())
       refus = plateforme::FaitDossiers(racine / "maison" / "Documents" / "Veltaris" / "Impressions")
                   .cause.value_or("");

@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 
 #include <string>
 
@@ -21,6 +23,28 @@
 // was opened at, or the page's title at its top.
 inline QString LigneEnHaut(FenetreAide& a) {
   return a.Navigateur()->cursorForPosition(QPoint(8, 8)).block().text();
+}
+
+// Clicks, in the viewer, the first link whose target ends with `fin`, as the user clicks it
+// (scrolled into view first). False when the page has no such link.
+inline bool CliqueLien(QTextBrowser& navigateur, const QString& fin) {
+  const QTextDocument* doc = navigateur.document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.charFormat().isAnchor() || !f.charFormat().anchorHref().endsWith(fin)) continue;
+      QTextCursor c(navigateur.document());
+      c.setPosition(f.position() + f.length() / 2);
+      navigateur.setTextCursor(c);
+      navigateur.ensureCursorVisible();
+      QApplication::processEvents();
+      const QPoint ici = navigateur.cursorRect(c).center();
+      QTest::mouseClick(navigateur.viewport(), Qt::LeftButton, {}, ici);
+      QApplication::processEvents();
+      return true;
+    }
+  }
+  return false;
 }
 
 // While it lives, the program's help is the sources' (donnees/Aide/) and F1 opens the viewer;

@@ -1441,10 +1441,10 @@ TEST_F(DossierUtilisateur, UnDossierQueLeProgrammeVientDeCreerNommeCeluiDontIlTi
                                                 impressions};
   const std::string parLAcl = "est ouvert en écriture par son ACL à l'utilisateur " + NomAutreCompte();
   const std::string avecUnAutre = "au groupe «\u00A0moi\u00A0», où sont d'autres utilisateurs";
-  const std::string liste = " (le programme vient de le créer, et il a pris la liste d'accès par "
-                            "défaut du dossier «\u00A0" + maison.string() + "\u00A0» de HOME)";
-  const std::string groupe = " (le programme vient de le créer, et il a pris le groupe du dossier "
-                             "«\u00A0" + maison.string() + "\u00A0» de HOME)";
+  const std::string liste = "\u00A0; le programme vient de le créer, et il a pris la liste d'accès "
+                            "par défaut du dossier «\u00A0" + maison.string() + "\u00A0» de HOME";
+  const std::string groupe = "\u00A0; le programme vient de le créer, et il a pris le groupe du "
+                             "dossier «\u00A0" + maison.string() + "\u00A0» de HOME";
   const auto parDefaut = [&] {
     PoseAcl(maison, "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":rwx,m::rwx",
             ACL_TYPE_DEFAULT);

@@ -28,7 +28,9 @@
 #include "principal/carte_aide.h"
 #include "commun/fenetres/interface.h"
 #include "plateforme/dialogues.h"
+#include "orthodromie/fenetres/entree_ortho.h"
 #include "saisie/fenetres/dialogue_exercice.h"
+#include "saisie/fenetres/entree_exercice.h"
 #include "tests/commun/aide_f1.h"
 #include "tests/commun/contextes_aide.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -80,6 +82,24 @@ TEST(Aide, VisionneuseALaSection) {
     EXPECT_EQ(a->SujetAffiche().fileName(), QStringLiteral("exercices.html"));
     EXPECT_EQ(a->SujetAffiche().fragment().toStdString(), c.ancre);
     EXPECT_EQ(LigneEnHaut(*a).toStdString(), c.enHaut) << c.contexte;
+  }
+  FermeAide();
+}
+
+// The help F1 opens from every exercise entry window leads, by a link the user clicks, to what to
+// do when no folder is safe: the exercises page, scrolled to that section.
+TEST(Aide, DesFenetresDeSaisieAuDossierPeuSur) {
+  for (const MembreEntree& m : {MembreEntreeSoleil(), MembreEntreeEtoile(), MembreEntreePlanete(),
+                                MembreEntreeLune(), MembreEntreeMeridienne(), MembreEntreePolaire(),
+                                MembreEntreeOrtho()}) {
+    SCOPED_TRACE(m.aide);
+    FenetreAide* a = FenetreAide::Montre(
+        QString::fromStdString((DossierAideSources() / "Veltaris.chm").string()), m.aide);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(CliqueLien(*a->Navigateur(), QStringLiteral("#dossier-sur")));
+    EXPECT_EQ(a->SujetAffiche().fileName(), QStringLiteral("exercices.html"));
+    EXPECT_EQ(a->SujetAffiche().fragment(), QStringLiteral("dossier-sur"));
+    EXPECT_EQ(LigneEnHaut(*a), QStringLiteral("Aucun dossier sûr\u00A0: ce qu'il faut faire"));
   }
   FermeAide();
 }
@@ -169,10 +189,11 @@ TEST(Aide, PagesQuiExpliquent) {
   }
 }
 
-// Every link of the help leads to a page, and the contents lead to every page.
+// Every link of the help leads to a page, and to a section the page has; the contents lead to
+// every page.
 TEST(Aide, LiensVersDesPagesQuiExistent) {
   const auto dossier = DossierAideSources();
-  static const std::regex lien("href=\"([^\"#]+)");
+  static const std::regex lien("href=\"([^\"#]+)(#([^\"]*))?\"");
   std::set<std::string> depuisLeSommaire;
   for (const auto& e : std::filesystem::directory_iterator(dossier)) {
     if (e.path().extension() != ".html") continue;
@@ -181,6 +202,11 @@ TEST(Aide, LiensVersDesPagesQuiExistent) {
          ++it) {
       const std::string cible = (*it)[1];
       EXPECT_TRUE(std::filesystem::exists(dossier / cible)) << e.path().filename() << " → " << cible;
+      if ((*it)[2].matched) {
+        const std::string ancre = (*it)[3];
+        EXPECT_NE(PageAide(dossier / cible).find("<a name=\"" + ancre + "\">"), std::string::npos)
+            << e.path().filename() << " → " << cible << "#" << ancre;
+      }
       if (e.path().filename() == "sommaire.html") depuisLeSommaire.insert(cible);
     }
   }

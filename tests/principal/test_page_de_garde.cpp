@@ -441,8 +441,10 @@ TEST_F(EcranOuvertureFenetre, ListeNonModifiableAucuneBoiteNEnvoieALEditeur) {
         false,
         {nomme, "installé avec le programme", plateforme::kCauseDossierPeuSur,
          "ouvert en écriture aux autres utilisateurs"},
-        "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie de la "
-        "liste, que vous pourriez mettre à jour."},
+        "Retirez aux autres utilisateurs le droit d'écrire dans le dossier nommé (l'aide de ce "
+        "message donne les commandes), ou, s'il n'est pas à vous, donnez-vous un dossier "
+        "personnel à vous seul\u00A0: le programme garderait alors sa propre copie de la liste, "
+        "que vous pourriez mettre à jour."},
        liste,
        Ou::PeuSur},
   };

@@ -173,6 +173,11 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
   const std::string aVousSeul =
       "Avec un dossier personnel à vous seul, le programme y garderait sa propre copie de la "
       "liste, que vous pourriez mettre à jour.";
+  const std::string retirezOuAVousSeul =
+      "Retirez aux autres utilisateurs le droit d'écrire dans le dossier nommé (l'aide de ce "
+      "message donne les commandes), ou, s'il n'est pas à vous, donnez-vous un dossier "
+      "personnel à vous seul\u00A0: le programme garderait alors sa propre copie de la liste, "
+      "que vous pourriez mettre à jour.";
   struct Cas {
     const char* quoi;
     ObstacleListeTT obstacle;
@@ -191,7 +196,8 @@ TEST(Textes, AvertissementMiseAJourAvecEtSansDate) {
        "Demandez à la personne qui a installé le programme de remplacer ce fichier par une "
        "liste à jour."},
       {"no home folder", ObstacleListeTT::SansDossierPersonnel, installe, sansMaison, aVousSeul},
-      {"no safe home folder", ObstacleListeTT::DossierPeuSur, installe, peuSur, aVousSeul},
+      {"no safe home folder", ObstacleListeTT::DossierPeuSur, installe, peuSur,
+       retirezOuAVousSeul},
       {"a read-only installation, a home folder the user cannot write in",
        ObstacleListeTT::DossierPersonnelNonCree, installe, nonCree,
        "Demandez à la personne qui a installé le programme de remplacer ce fichier par une "
