@@ -2,10 +2,12 @@
 // record's head written) when the folder rule must ask who is in a group: a machine of 50 000
 // accounts and 10 000 groups. Three homes of alice's: 700 (no folder open to a group, the rule
 // asks nothing), 775 of her own group (the home alone open to it), and every folder 775 under
-// umask 002 (each folder made open to her group). The rule reads the databases once a judgment:
-// the all-775 save must stay within twice the 700 one. Counters: reads of /etc/passwd and
-// /etc/group in one save (opens of the files), and of /etc/passwd in the two judgments of the
-// printouts' folder that a PDF makes (before and after its folders are made).
+// umask 002 (each folder made open to her group). The rule reads the databases when a judgment
+// first asks of a group, unless their files are as at the last read: the all-775 save must stay
+// within twice the 700 one. Counters: the time of the first save after the password file
+// changed (premiere_ms), reads of /etc/passwd and /etc/group in that save and in the next one
+// (opens of the files), and of /etc/passwd in the two judgments of the printouts' folder that a
+// PDF makes (before and after its folders are made) after the file changed again.
 //
 // Each home runs in a child process of its own, as alice, with the benchmark's own password and
 // group databases bound over /etc/passwd and /etc/group in a mount namespace of its own: the
@@ -170,14 +172,21 @@ void BM_EnregistrementDansLeDossierDeDonnees(benchmark::State& etat) {
     }
     char c;
     while (::read(demande[0], &c, 1) == 1) {
-      if (c == 'c') {
-        double passwd = 0, group = 0, passwdPdf = 0, groupPdf = 0;
+      if (c == 'c') {  // the parent changed the password file's times before asking
+        double passwd = 0, group = 0, passwdSuivante = 0, groupSuivante = 0;
         refus = CompteLectures(racine, Enregistre, passwd, group);
-        if (refus.empty()) refus = CompteLectures(racine, JugeImpressions, passwdPdf, groupPdf);
+        if (refus.empty()) refus = CompteLectures(racine, Enregistre, passwdSuivante, groupSuivante);
         if (!refus.empty()) std::fprintf(stderr, "%s\n", refus.c_str());
         repond(refus.empty() ? passwd : -1);
         repond(group);
-        repond(passwdPdf);
+        repond(passwdSuivante);
+        continue;
+      }
+      if (c == 'p') {  // likewise
+        double passwdPdf = 0, groupPdf = 0;
+        refus = CompteLectures(racine, JugeImpressions, passwdPdf, groupPdf);
+        if (!refus.empty()) std::fprintf(stderr, "%s\n", refus.c_str());
+        repond(refus.empty() ? passwdPdf : -1);
         continue;
       }
       const auto debut = std::chrono::steady_clock::now();
@@ -193,6 +202,20 @@ void BM_EnregistrementDansLeDossierDeDonnees(benchmark::State& etat) {
   const auto demandeUn = [&](char c, double& x) {
     return ::write(demande[1], &c, 1) == 1 && ::read(reponse[0], &x, sizeof x) == sizeof x && x >= 0;
   };
+  // The password file as an administrator's edit leaves it: new times (each change its own).
+  long changements = 0;
+  const auto change = [&] {
+    const struct timespec temps[2] = {{0, UTIME_NOW}, {1000000000 + ++changements, 0}};
+    return ::utimensat(AT_FDCWD, (racine / "passwd").c_str(), temps, 0) == 0;
+  };
+  double premiere = 0;
+  if (!change() || !demandeUn('e', premiere)) {
+    etat.SkipWithError("la première sauvegarde a échoué (voir stderr)");
+    ::close(demande[1]);
+    ::waitpid(fils, nullptr, 0);
+    return;
+  }
+  etat.counters["premiere_ms"] = premiere * 1000;
   for (auto _ : etat) {
     double secondes = 0;
     if (!demandeUn('e', secondes)) {
@@ -201,11 +224,13 @@ void BM_EnregistrementDansLeDossierDeDonnees(benchmark::State& etat) {
     }
     etat.SetIterationTime(secondes);
   }
-  double passwd = 0, group = 0, passwdPdf = 0;
-  if (demandeUn('c', passwd) && ::read(reponse[0], &group, sizeof group) == sizeof group &&
-      ::read(reponse[0], &passwdPdf, sizeof passwdPdf) == sizeof passwdPdf) {
+  double passwd = 0, group = 0, passwdSuivante = 0, passwdPdf = 0;
+  if (change() && demandeUn('c', passwd) && ::read(reponse[0], &group, sizeof group) == sizeof group &&
+      ::read(reponse[0], &passwdSuivante, sizeof passwdSuivante) == sizeof passwdSuivante &&
+      change() && demandeUn('p', passwdPdf)) {
     etat.counters["lectures_passwd"] = passwd;
     etat.counters["lectures_group"] = group;
+    etat.counters["lectures_passwd_suivante"] = passwdSuivante;
     etat.counters["lectures_passwd_pdf"] = passwdPdf;
   }
   ::close(demande[1]);
