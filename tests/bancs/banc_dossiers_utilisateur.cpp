@@ -170,6 +170,7 @@ void BM_EnregistrementDansLeDossierDeDonnees(benchmark::State& etat) {
       repond(-1);
       std::_Exit(1);
     }
+    repond(0);  // ready: the databases read once, their times now the parent's to change
     char c;
     while (::read(demande[0], &c, 1) == 1) {
       if (c == 'c') {  // the parent changed the password file's times before asking
@@ -208,8 +209,9 @@ void BM_EnregistrementDansLeDossierDeDonnees(benchmark::State& etat) {
     const struct timespec temps[2] = {{0, UTIME_NOW}, {1000000000 + ++changements, 0}};
     return ::utimensat(AT_FDCWD, (racine / "passwd").c_str(), temps, 0) == 0;
   };
-  double premiere = 0;
-  if (!change() || !demandeUn('e', premiere)) {
+  double pret = -1, premiere = 0;
+  if (::read(reponse[0], &pret, sizeof pret) != sizeof pret || pret < 0 || !change() ||
+      !demandeUn('e', premiere)) {
     etat.SkipWithError("la première sauvegarde a échoué (voir stderr)");
     ::close(demande[1]);
     ::waitpid(fils, nullptr, 0);
