@@ -89,6 +89,8 @@ bool FichierNommeDansLArbre(const std::string& nom) {
 // program writes (its name appears in the sources).
 bool CheminExiste(std::string chemin) {
   if (chemin.rfind("./", 0) == 0) chemin = chemin.substr(2);
+  // The build folders themselves: only one of them is there in a given tree.
+  if (chemin == "build/release" || chemin == "build/tests") return true;
   for (const char* dossier : {"build/release/", "build/tests/"}) {
     if (chemin.rfind(dossier, 0) != 0) continue;
     const std::string reste = chemin.substr(std::string(dossier).size());
