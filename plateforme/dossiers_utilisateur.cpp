@@ -109,6 +109,11 @@ std::optional<fs::path>& BasesFixees() {
   return dossier;
 }
 
+using FichierLu = std::unique_ptr<FILE, int (*)(FILE*)>;
+FichierLu OuvreEnLecture(const fs::path& chemin) {
+  return {std::fopen(chemin.c_str(), "re"), std::fclose};
+}
+
 // The password and group databases as one judgment reads them: read whole when a group is first
 // judged, unless their files have not changed since the last read, and each group's verdict kept
 // for the rest of the judgment (a way of folders open to the user's group asks the same question
@@ -134,12 +139,11 @@ class Comptes {
     struct passwd compte {};
     bool trouve = false;
     if (const auto& bases = BasesFixees()) {
-      const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen((*bases / "passwd").c_str(), "re"),
-                                                    std::fclose);
-      while (!trouve && f && Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-               return ::fgetpwent_r(f.get(), e, t, n, r);
-             }))
-        trouve = compte.pw_uid == uid;
+      ComptesFixes(*bases, [&](const passwd& c) {
+        trouve = c.pw_uid == uid;
+        if (trouve) compte = c;
+        return !trouve;
+      });
     } else {
       trouve = Cherche(compte, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
         return ::getpwuid_r(uid, e, t, n, r);
@@ -150,6 +154,17 @@ class Comptes {
   }
 
  private:
+  // The accounts of the test's password file, one by one, while `chaque` asks for the next.
+  template <typename Chaque>
+  void ComptesFixes(const fs::path& bases, Chaque chaque) {
+    const FichierLu f = OuvreEnLecture(bases / "passwd");
+    struct passwd c {};
+    while (f && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
+             return ::fgetpwent_r(f.get(), e, t, n, r);
+           }))
+      if (!chaque(c)) return;
+  }
+
   // What a verdict asks of a group entry: its name, and whether it lists the user, or another
   // user than the user and root (a name without an account counting as another's).
   struct Entree {
@@ -243,14 +258,11 @@ class Comptes {
     struct group g {};
     struct passwd c {};
     if (const auto& bases = b.fixees) {
-      const std::unique_ptr<FILE, int (*)(FILE*)> fp(std::fopen((*bases / "passwd").c_str(), "re"),
-                                                     std::fclose);
-      while (fp && Cherche(c, tampon_, [&](passwd* e, char* t, std::size_t n, passwd** r) {
-               return ::fgetpwent_r(fp.get(), e, t, n, r);
-             }))
-        compte(c);
-      const std::unique_ptr<FILE, int (*)(FILE*)> fg(std::fopen((*bases / "group").c_str(), "re"),
-                                                     std::fclose);
+      ComptesFixes(*bases, [&](const passwd& lu) {
+        compte(lu);
+        return true;
+      });
+      const FichierLu fg = OuvreEnLecture(*bases / "group");
       while (fg && Cherche(g, tampon_, [&](group* e, char* t, std::size_t n, group** r) {
                return ::fgetgrent_r(fg.get(), e, t, n, r);
              }))
@@ -325,7 +337,7 @@ class Comptes {
 // The user's file-creation mask, read without changing it (umask() sets it for every thread of
 // the program): /proc/self/status. Unknown, it is taken as leaving everything open.
 mode_t UmaskCourant() {
-  const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen("/proc/self/status", "re"), std::fclose);
+  const FichierLu f = OuvreEnLecture("/proc/self/status");
   constexpr std::string_view kCle = "Umask:";
   char ligne[256];
   while (f && std::fgets(ligne, sizeof ligne, f.get()))

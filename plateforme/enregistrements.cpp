@@ -700,9 +700,12 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
   if (const int* numero = std::get_if<int>(&neuf)) return echec(*numero);
   Descripteur f{std::get<FichierNeuf>(neuf).descripteur};
   const fs::path temporaire = std::get<FichierNeuf>(neuf).chemin;
-  const auto abandonne = [&](int numero) {
+  const auto jette = [&] {
     ::close(f.Libere());
     ::unlink(temporaire.c_str());
+  };
+  const auto abandonne = [&](int numero) {
+    jette();
     return echec(numero);
   };
 
@@ -710,8 +713,7 @@ std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
   // to the folder keeps those the system gave it, as to any file the user makes.
   if (ancienFichier)
     if (const auto refus = PrendLesDroitsDe(f.fd, cible, ancien)) {
-      ::close(f.Libere());
-      ::unlink(temporaire.c_str());
+      jette();
       return EchecEcriture(chemin, *refus, true);
     }
 
