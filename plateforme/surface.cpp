@@ -209,6 +209,7 @@ void Surface::Envoie(Trace& t) {
         t.encre = t.encre.isNull() ? e : t.encre.united(e);
       }
       for (QRectF& e : t.glyphes) e.translate(t.x1, t.y1);
+      t.espace = Mesure(QStringLiteral(" "), t.police).width();
     }
     temoin->Dessin(*this, t);
   }

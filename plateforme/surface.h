@@ -100,6 +100,9 @@ struct Trace {
   // if any.
   QRectF encre, boite;
   std::vector<QRectF> encres, glyphes;
+  // Texte: the advance of a word space in its font on that device, measured with the ink: the
+  // white a reader needs to see two words.
+  double espace = 0;
 
   // Extent on the surface, in the surface's twips.
   QRectF Etendue() const;
