@@ -273,6 +273,10 @@ ElementPage ElementPage::ApresTextePrecedent() && {
   apresTextePrecedent = true;
   return std::move(*this);
 }
+ElementPage ElementPage::ApresLibelles(std::vector<std::string> l) && {
+  libelles = std::move(l);
+  return std::move(*this);
+}
 ElementPage ElementPage::PointeSiIllisible() && {
   pointeSiIllisible = true;
   return std::move(*this);

@@ -399,6 +399,12 @@ struct ElementPage {
   // A text that follows the one drawn just before it on its line: at its own x, or right after
   // that text when it ends further right (a font wider than the one the page was laid out for).
   bool apresTextePrecedent = false;
+  // The entry of a label on its line (the planets' "Saturne : Poissons"): at its own x, or
+  // further right by what leaves a word space after the widest of `libelles` and of the text
+  // drawn just before it (the label), each measured as that text was drawn (from its x, in its
+  // font, the ink or the cell whichever ends further) with the font in use on the surface. The
+  // entries of a column keep one x, whatever the label and the font.
+  std::vector<std::string> libelles;
   // Screen and paper: a picture that cannot be read is drawn as a filled arrowhead pointing to
   // the right over its rectangle (its left edge whole, its tip at the middle of the right
   // edge), in the line colour, in place of the printer's error (the worksheets' arrows).
@@ -445,6 +451,7 @@ struct ElementPage {
   ElementPage CadreSiIllisible() &&;
   ElementPage CentreSurPapier() &&;
   ElementPage ApresTextePrecedent() &&;
+  ElementPage ApresLibelles(std::vector<std::string> libelles) &&;
   ElementPage PointeSiIllisible() &&;
   ElementPage Releve() &&;
   ElementPage Boite(NombrePage largeur, NombrePage hauteur = Abs(0), NombrePage gauche = Abs(0),

@@ -1,6 +1,8 @@
 #include "annuelle/fenetres/page_planetes_visibles.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "commun/fenetres/dessin_page.h"
 #include "annuelle/planetes_visibles.h"
@@ -42,6 +44,8 @@ PageDessin FaitPage() {
   const CouleurDessin gris = CouleurRole(CouleurNonVisible);
   // The first planet one pitch under its month's label, each next one pitch lower.
   const NombrePage yPlanete = Somme("yMois", 1, "p", 1);
+  // The entries a word space past the widest label, as the surface draws it.
+  const std::vector<std::string> libelles(std::begin(Libelles), std::end(Libelles));
   RepetitionPage planetes;
   planetes.debut = Borne(1);
   planetes.fin = Borne(4);
@@ -49,8 +53,13 @@ PageDessin FaitPage() {
   std::vector<ElementPage> planete = {
       Texte(Fonction(Libelle), Col("colonnes"), yPlanete).Souligne().Si(Non(nonVisible)),
       Texte(Fonction(Libelle), Col("colonnes"), yPlanete).Souligne().Couleur(gris).Si(nonVisible),
-      Texte(CelIndexee(Planete), Col("colonnes", 700), yPlanete).Si(Non(nonVisible)),
-      Texte(CelIndexee(Planete), Col("colonnes", 700), yPlanete).Couleur(gris).Si(nonVisible),
+      Texte(CelIndexee(Planete), Col("colonnes", 700), yPlanete)
+          .ApresLibelles(libelles)
+          .Si(Non(nonVisible)),
+      Texte(CelIndexee(Planete), Col("colonnes", 700), yPlanete)
+          .ApresLibelles(libelles)
+          .Couleur(gris)
+          .Si(nonVisible),
   };
   RepetitionPage instants;
   instants.debut = Borne(0);

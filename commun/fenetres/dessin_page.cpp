@@ -190,6 +190,7 @@ class Dessin {
     else
       x = X(e.x, c, dx);
     if (e.apresTextePrecedent) x = std::max(x, FinPrecedent());
+    if (!e.libelles.empty()) x = std::max(x, ApresLibelles(e.libelles));
     if (e.conduite) {
       q = Conduite(*e.conduite, q.front(), c, dx, x);
       if (q.isEmpty()) return;
@@ -233,10 +234,9 @@ class Dessin {
     return QString(n, point);
   }
 
-  // Where the text drawn just before ends: its cell, or its ink when that runs further (the
-  // round bracket before a π).
-  double FinPrecedent() {
-    if (precedent_.texte.isEmpty()) return precedent_.fin;
+  // `mesure` run with the font of the text drawn just before, the surface's font then restored.
+  template <class Mesure>
+  double DansLaPoliceDuPrecedent(Mesure mesure) {
     const QString nom = s_.FontName;
     const double taille = s_.FontSize;
     const bool gras = s_.FontBold, italique = s_.FontItalic, crenage = s_.Crenage;
@@ -245,13 +245,39 @@ class Dessin {
     s_.FontBold = precedent_.gras;
     s_.FontItalic = precedent_.italique;
     s_.Crenage = precedent_.crenage;
-    const QRectF encre = s_.EncreTexte(precedent_.texte);
+    const double r = mesure();
     s_.FontName = nom;
     s_.FontSize = taille;
     s_.FontBold = gras;
     s_.FontItalic = italique;
     s_.Crenage = crenage;
-    return encre.isNull() ? precedent_.fin : std::max(precedent_.fin, precedent_.x + encre.right());
+    return r;
+  }
+
+  // Where the text drawn just before ends: its cell, or its ink when that runs further (the
+  // round bracket before a π).
+  double FinPrecedent() {
+    if (precedent_.texte.isEmpty()) return precedent_.fin;
+    return DansLaPoliceDuPrecedent([&] {
+      const QRectF encre = s_.EncreTexte(precedent_.texte);
+      return encre.isNull() ? precedent_.fin
+                            : std::max(precedent_.fin, precedent_.x + encre.right());
+    });
+  }
+
+  // A word space past the widest of the labels and of the text drawn just before, each set
+  // where and as that one was (its cell, or its ink when that runs further).
+  double ApresLibelles(const std::vector<std::string>& libelles) {
+    if (precedent_.texte.isEmpty()) return precedent_.fin;
+    return DansLaPoliceDuPrecedent([&] {
+      const auto fin = [&](const QString& t) {
+        const QRectF encre = s_.EncreTexte(t);
+        return std::max(s_.TextWidth(t), encre.isNull() ? 0.0 : encre.right());
+      };
+      double large = fin(precedent_.texte);
+      for (const std::string& l : libelles) large = std::max(large, fin(QString::fromStdString(l)));
+      return precedent_.x + large + s_.TextWidth(QStringLiteral(" "));
+    });
   }
 
   // The least move of [debut, fin] into [min, max]; one too long starts at min.

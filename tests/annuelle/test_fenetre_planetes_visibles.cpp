@@ -4,6 +4,11 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
 #include "tests/principal/outils_fenetres.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -11,6 +16,7 @@
 #include "plateforme/imprimantes.h"
 #include "annuelle/fenetres/page_planetes_visibles.h"
 #include "tests/commun/papier_a4.h"
+#include "tests/commun/releve_pages.h"
 #include "annuelle/fenetres/planetes_visibles_fenetre.h"
 
 namespace {
@@ -328,4 +334,51 @@ TEST_F(FenetrePlanetesVisibles, FichierDeReperesAbsentSignale) {
   EXPECT_TRUE(m.texte.contains("sans leur constellation"));
   EXPECT_EQ(m.contexteAide, 16);
   EXPECT_EQ(m.icone, Icone::Exclamation);
+}
+
+// Each label and its entry as the window shows both half-years and prints the year: a word space
+// of the label's font at least between their inks (« Saturne : », the widest, included), and the
+// entries of a column at one x, the layout's own (its labels' x + 700) or further right.
+TEST_F(FenetrePlanetesVisibles, UneEspaceEntreChaqueLibelleEtSonEntree) {
+  d.ImprimanteConfiguree = VRAI;
+  RelevePages releve;
+  Scenario scenario;
+  auto fenetre = Ouvre(scenario, [&](PlanètesVisibles& f) {
+    f.Command4->click();
+    scenario.LaisseFaire();  // the title page
+    f.Command2->click();
+    f.Command1->click();
+  });
+  OuvreModal(fenetre, nullptr);
+  EXPECT_TRUE(scenario.Manque().empty()) << scenario.Manque();
+  const QStringList Libelles = {"Vénus\u00A0:", "Mars\u00A0:", "Jupiter\u00A0:", "Saturne\u00A0:"};
+  int pagesEcran = 0, pagesPapier = 0;
+  for (const PageRelevee& page : releve.Prend()) {
+    std::vector<const Trace*> textes;
+    for (const Trace& t : page.traces)
+      if (t.genre == Trace::Genre::Texte) textes.push_back(&t);
+    // The entries' x by their labels' x (a column).
+    std::map<double, std::set<double>> colonnes;
+    int paires = 0;
+    for (size_t k = 0; k + 1 < textes.size(); ++k) {
+      const Trace& libelle = *textes[k];
+      const Trace& entree = *textes[k + 1];
+      if (!Libelles.contains(libelle.texte)) continue;
+      ++paires;
+      SCOPED_TRACE(releve::Decrit(libelle).toStdString() + " " +
+                   releve::Decrit(entree).toStdString());
+      const std::optional<releve::Blanc> blanc = releve::BlancApresLibelle(libelle, entree);
+      ASSERT_TRUE(blanc);
+      EXPECT_GE(blanc->blanc + releve::Jeu, blanc->espace);
+      EXPECT_GE(entree.x1, libelle.x1 + 700);
+      colonnes[libelle.x1].insert(entree.x1);
+    }
+    if (paires == 0) continue;  // the title page
+    ++(page.imprimee ? pagesPapier : pagesEcran);
+    EXPECT_EQ(paires, 16 * (page.imprimee ? 12 : 6));
+    EXPECT_EQ(colonnes.size(), 4u);
+    for (const auto& [x, entrees] : colonnes) EXPECT_EQ(entrees.size(), 1u) << x;
+  }
+  EXPECT_EQ(pagesEcran, 2);
+  EXPECT_EQ(pagesPapier, 1);
 }

@@ -203,6 +203,33 @@ inline bool GlyphesSeCroisent(const plateforme::Trace& a, const plateforme::Trac
   });
 }
 
+// A label and the text after it on its line: the white across between their inks and the word
+// space of the label's font, in twips.
+struct Blanc {
+  double blanc, espace;
+};
+// The text on the left ends with a sign that French typography follows with a word space (« : »,
+// « ; », « ! », « ? »: a label, "Saturne :"), the other one follows it on its line (their inks
+// share half the height of the shorter one at least, and the second starts past the first).
+// With less white than that space they read as one word ("Saturne :Poissons"), though their inks
+// keep a white pixel between them. The white is a sum of measured widths: short of the space by
+// less than Jeu, it is the space.
+inline std::optional<Blanc> BlancApresLibelle(const plateforme::Trace& a,
+                                              const plateforme::Trace& b) {
+  const plateforme::Trace& gauche = a.encre.left() <= b.encre.left() ? a : b;
+  const plateforme::Trace& droite = &gauche == &a ? b : a;
+  const QString& t = gauche.texte;
+  qsizetype fin = t.size();
+  while (fin > 0 && t[fin - 1].isSpace()) --fin;
+  if (fin == 0 || !QStringLiteral(":;!?").contains(t[fin - 1])) return std::nullopt;
+  const double commun = std::min(a.encre.bottom(), b.encre.bottom()) -
+                        std::max(a.encre.top(), b.encre.top());
+  if (commun < 0.5 * std::min(a.encre.height(), b.encre.height())) return std::nullopt;
+  const double blanc = droite.encre.left() - gauche.encre.right();
+  if (blanc < 0) return std::nullopt;
+  return Blanc{blanc, gauche.espace};
+}
+
 // A leader: dots that run up to a text whose opaque cell hides the rest of them.
 inline bool EstPointille(const QString& t) {
   return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'.'; });

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/commun/bloc.h"
 #include "tests/commun/papier_a4.h"
@@ -16,6 +19,7 @@
 #include "commun/cadre_impression.h"
 #include "commun/fenetres/dessin_page.h"
 #include "commun/page.h"
+#include "plateforme/boite_image.h"
 #include "plateforme/dialogues.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/imprimantes.h"
@@ -236,6 +240,82 @@ TEST_F(MoteurPages, TexteApresLePrecedent) {
   EXPECT_EQ(pi->x1, texte->x1 + texte->x2);
   EXPECT_EQ(pi->y1, 80);
   EXPECT_EQ(parenthese->x1, std::max(3165.0, pi->x1 + pi->x2));
+}
+
+// The entries of a column of labels ("Saturne : Poissons"), on the screen: all at one x, a word
+// space of the labels' font at least past the ink of every label, at their own x when the
+// labels leave that room; whatever the font of the labels (the one the screen is laid out for,
+// a wider one a screen may draw instead) and whatever the label (a wider one the page does not
+// list still keeps its entry a word space off).
+TEST_F(MoteurPages, EntreesUneEspaceApresLeLibelleLePlusLarge) {
+  struct Cas {
+    const char* police;
+    double pas;            // from a label's x to its entry's own x
+    const char* libelle3;  // the third row's label
+    bool aSaPlace;         // the entries at their own x
+  };
+  const Cas cas[] = {
+      {"MS Sans Serif", 700, "Mars\u00A0:", false},
+      {"DejaVu Sans", 700, "Mars\u00A0:", false},
+      {"MS Sans Serif", 1200, "Mars\u00A0:", true},
+      {"MS Sans Serif", 700, "Neptune lointain\u00A0:", false},
+  };
+  const std::vector<std::string> libelles = {"Vénus\u00A0:", "Saturne\u00A0:", "Mars\u00A0:"};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.police << ", pas " << c.pas << ", " << c.libelle3);
+    RepetitionPage lignes;
+    lignes.debut = Borne(1);
+    lignes.fin = Borne(3);
+    lignes.pasY = Abs(200);
+    lignes.pasCellule = 1;
+    PageDessin p;
+    p.elements = {Bloc(lignes, {Texte(Cel(100), Abs(1000), Abs(300)).Police(c.police, 8).Souligne(),
+                                Texte(Cel(200), Abs(1000 + c.pas), Abs(300)).ApresLibelles(libelles)})};
+    d.CellulesTexte[101] = libelles[0];
+    d.CellulesTexte[102] = libelles[1];
+    d.CellulesTexte[103] = c.libelle3;
+    d.CellulesTexte[201] = "Poissons";
+    d.CellulesTexte[202] = "Ophiuchus";
+    d.CellulesTexte[203] = "non visible";
+    RelevePages releve;
+    {
+      plateforme::BoiteImage ecran;
+      ecran.FixeTaille(6000, 1500);
+      DessinePage(ecran, d, p, GeometriePage{});
+    }
+    const std::vector<PageRelevee> pages = releve.Prend();
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<const Trace*> t;
+    for (const Trace& trace : pages[0].traces)
+      if (trace.genre == Trace::Genre::Texte) t.push_back(&trace);
+    ASSERT_EQ(t.size(), 6u);
+    double blancMinimal = 1e9;
+    for (size_t k = 0; k < 6; k += 2) {
+      const Trace& libelle = *t[k];
+      const Trace& entree = *t[k + 1];
+      const std::optional<releve::Blanc> blanc = releve::BlancApresLibelle(libelle, entree);
+      ASSERT_TRUE(blanc) << entree.texte.toStdString();
+      EXPECT_GE(blanc->blanc + releve::Jeu, blanc->espace) << entree.texte.toStdString();
+      blancMinimal = std::min(blancMinimal, blanc->blanc - blanc->espace);
+      if (c.aSaPlace) {
+        EXPECT_EQ(entree.x1, 1000 + c.pas);
+      } else {
+        EXPECT_GT(entree.x1, 1000 + c.pas);
+      }
+      // One x down the column; a wider label the page does not list moves its own entry only.
+      if (libelle.texte == QString::fromStdString(libelles[k / 2])) {
+        EXPECT_EQ(entree.x1, t[1]->x1) << entree.texte.toStdString();
+      } else {
+        EXPECT_GT(entree.x1, t[1]->x1) << entree.texte.toStdString();
+      }
+    }
+    // Pushed no further than the widest label asks: its cell ends at its ink (the underline),
+    // and the entry's first letter stands off its cell by less than a pixel.
+    if (!c.aSaPlace) {
+      EXPECT_LT(blancMinimal, plateforme::TwipsParPixel);
+    }
+    EXPECT_TRUE(releve::Defauts(pages[0]).empty());
+  }
 }
 
 TEST_F(MoteurPages, CouleursPlumesEtMembres) {
