@@ -1,8 +1,9 @@
 // Every page drawn while a RelevePages is alive, on any surface (the windows' picture boxes, the
 // printer pages behind the print frame), with each text's ink measured with the font in use on
-// that surface; and the faults of a page's texts: two texts whose inks overlap or touch, a text
-// that leaves the page or the box it was given, a rule or a box edge drawn across a text or
-// touching its ink.
+// that surface; and the faults of a page's texts: two texts whose inks overlap or touch, a label
+// and the text after it on its line with less than a word space between them, a text that
+// leaves the page or the box it was given, a rule or a box edge drawn across a text or touching
+// its ink.
 #pragma once
 
 #include <QImage>
@@ -286,7 +287,8 @@ struct Trait {
 };
 
 // The faults of the page's texts, one line each: a text over another ("sur"), or touching it
-// ("touche": on screen no white pixel between, on paper less white than Degagement); out of the
+// ("touche": on screen no white pixel between, on paper less white than Degagement); a label
+// and the text after it on its line less than a word space apart ("contre"); out of the
 // page or of its box; a rule across a text ("trait ... sur"), or whose stroke comes nearer to its
 // ink than Degagement, or on screen leaves no white pixel between them ("trait ... touche"). On
 // screen the pixels are those of the page moved down by each of `decalages` (twips: where its
@@ -409,6 +411,14 @@ inline std::vector<QString> Defauts(const PageRelevee& page,
       if (a.texte == b.texte && a.x1 == b.x1 && a.y1 == b.y1) continue;
       // The mark of seconds of arc: two primes side by side, touching.
       if (a.texte == u"'" && b.texte == u"'" && a.y1 == b.y1) continue;
+      if (const std::optional<Blanc> blanc = BlancApresLibelle(a, b);
+          blanc && blanc->blanc + Jeu < blanc->espace) {
+        r.push_back(Decrit(a) + QStringLiteral(" contre ") + Decrit(b) +
+                    QStringLiteral(" (blanc %1, moins qu'une espace : %2)")
+                        .arg(blanc->blanc, 0, 'f', 0)
+                        .arg(blanc->espace, 0, 'f', 0));
+        continue;
+      }
       // Two screen pixels apart at least, the texts are neither over nor against each other.
       if (!Croisent(a.encre.adjusted(-loin, -loin, loin, loin), b.encre)) continue;
       // Glyph by glyph: the white inside a word's box (between a line's figures and the next

@@ -103,6 +103,12 @@ std::vector<Faute> Fautes(double pixel) {
   return {
       {"page propre", [](Surface&) {}, nullptr},
       {"deux textes l'un sur l'autre", [](Surface& s) { TexteApres(s, -60); }, "« Hauteur vraie : »"},
+      // A label and its value two screen pixels apart: a white pixel between their inks, but
+      // less than the word space French puts after the colon, they read as one word.
+      {"une valeur sans espace après son libellé",
+       [](Surface& s) { TexteApres(s, 2 * TwipsParPixel); }, "« Hauteur vraie : »"},
+      {"une valeur une espace après son libellé",
+       [](Surface& s) { TexteApres(s, s.TextWidth(" ")); }, nullptr},
       // A table's next line set so close that its figures reach into the word's box of the
       // line above, between the figures of that line and under its comma: no ink over ink.
       {"deux lignes de chiffres serrées",

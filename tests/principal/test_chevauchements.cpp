@@ -1,7 +1,8 @@
 // Every screen page and every printed page of the documents, as the user meets them: each
 // document window opened from the registry, every page of each of its views shown, then the
-// document printed; no two texts of a page may overlap, and no text may leave its page or its
-// box, or lie under a rule, measured with the fonts each surface draws with.
+// document printed; no two texts of a page may overlap, a label keeps a word space before the
+// text after it on its line, and no text may leave its page or its box, or lie under a rule,
+// measured with the fonts each surface draws with.
 //
 // Overlaps meant by the pages (not counted): a leader of dots under the texts whose opaque cells
 // hide it, and a text drawn again over itself (the second, transparent pass of the star lists).
