@@ -1,5 +1,6 @@
 #include "plateforme/dialogues.h"
 
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/formulaire.h"
 #include "plateforme/typographie.h"
@@ -297,7 +298,20 @@ std::set<int>& Contextes() {
 const std::set<int>& ContextesAideRemis() { return Contextes(); }
 void NoteContexteAide(int contexte) { Contextes().insert(contexte); }
 
-Reponse BoiteMessage(const Message& message, QWidget* proprietaire) {
+namespace {
+// The box as ContexteAideDossierPeuSur says: the refusal's cause is the rule's own text, the same
+// for every writer, so no writer can show it without its remedy.
+Message AvecSonRemede(Message m) {
+  if (!m.texte.contains(QString::fromUtf8(kCauseDossierPeuSur))) return m;
+  if (m.fichierAide.isEmpty()) m.fichierAide = FichierAideProgramme();
+  m.contexteAide = ContexteAideDossierPeuSur;
+  m.boutonAide = true;
+  return m;
+}
+}  // namespace
+
+Reponse BoiteMessage(const Message& donne, QWidget* proprietaire) {
+  const Message message = AvecSonRemede(donne);
   if (message.boutonAide) NoteContexteAide(message.contexteAide);
   Demande d;
   d.genre = Demande::Genre::Message;
