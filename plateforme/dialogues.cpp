@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -340,11 +341,34 @@ Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const Q
 // ---------------------------------------------------------------------------------------------
 // Modal windows
 
+namespace {
+// Where Qt centres a dialog that was not placed: on its owner's window, inside the screen.
+void CentreSurSonProprietaire(QWidget* fenetre, const QWidget* proprietaire) {
+  if (!proprietaire || fenetre->testAttribute(Qt::WA_Moved)) return;
+  const QWidget* w = proprietaire->window();
+  QRect r(QPoint(0, 0), fenetre->size());
+  r.moveCenter(w->mapToGlobal(w->rect().center()));
+  if (const QScreen* ecran = w->screen()) {
+    const QRect disponible = ecran->availableGeometry();
+    r.moveRight(std::min(r.right(), disponible.right()));
+    r.moveBottom(std::min(r.bottom(), disponible.bottom()));
+    r.moveLeft(std::max(r.left(), disponible.left()));
+    r.moveTop(std::max(r.top(), disponible.top()));
+  }
+  fenetre->move(r.topLeft());
+}
+}  // namespace
+
 int OuvreModal(QWidget* fenetre, QWidget* proprietaire) {
   QPointer<QWidget> f(fenetre);
   QPointer<QWidget> p(proprietaire);
-  const Qt::WindowFlags genre = qobject_cast<QDialog*>(fenetre) ? Qt::Dialog : Qt::Window;
+  const bool dialogue = qobject_cast<QDialog*>(fenetre) != nullptr;
+  const Qt::WindowFlags genre = dialogue ? Qt::Dialog : Qt::Window;
   fenetre->setParent(proprietaire, (fenetre->windowFlags() & ~Qt::WindowType_Mask) | genre);
+  // A window that is not a dialog (the wait windows of the title page) is placed as a dialog is:
+  // otherwise it opens in the screen's corner, and so does every box it shows (a print's refusal)
+  // and the help opened from that box.
+  if (!dialogue) CentreSurSonProprietaire(fenetre, proprietaire);
   fenetre->setAttribute(Qt::WA_DeleteOnClose);
   fenetre->setWindowModality(Qt::ApplicationModal);
 

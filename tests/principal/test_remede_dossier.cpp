@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "commun/fenetres/fenetres_reglages.h"
 #include "commun/fenetres/impression.h"
 #include "commun/fenetres/interface.h"
+#include "commun/fenetres/pages_de_garde.h"
 #include "commun/parametres_impression.h"
 #include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
@@ -519,4 +522,57 @@ TEST(RemedeDossierPeuSur, ChaqueRefusMeneALaSection) {
     return fautes;
   };
   EXPECT_EQ(DansUnProcessusFils(travail), "");
+}
+
+// A PDF refused as a document's title page prints, as the print command opens its wait window
+// over the document's window: the refusal box, and the help its Help button opens, are centred on
+// that window, as every box is, not in the screen's corner. The window stands off the screen's
+// centre, where the viewer (640 × 560) fits around it.
+TEST(RemedeDossierPeuSur, RefusDuPDFCentreSurSaFenetre) {
+  auto bloc = std::make_unique<Définitions>();
+  Définitions& d = *bloc;
+  InitialiseCouleurs(d);
+  plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>(plateforme::DossierSur{
+      "/srv/Impressions",
+      std::string(plateforme::kCauseDossierPeuSur) +
+          "le dossier «\u00A0/srv\u00A0» est ouvert en écriture aux autres utilisateurs",
+      plateforme::FauteDossier::CheminPeuSur})});
+  struct Retablit {
+    ~Retablit() { plateforme::RetablitImprimantes(); }
+  } retablit;
+  const AideDesSources aide;
+  QWidget fenetre;
+  fenetre.setGeometry(130, 140, 400, 300);
+  fenetre.show();
+  const QPoint centre = fenetre.frameGeometry().center();
+  ASSERT_NE(centre, fenetre.screen()->availableGeometry().center());
+
+  QPoint attente, boite, visionneuse;
+  plateforme::Scenario s;
+  s.LaisseFaire();
+  s.RepondAvec([&](const plateforme::Message& m) {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w) attente = w->frameGeometry().center();
+    plateforme::FenetreMessage refus(m, w);
+    refus.show();
+    QApplication::processEvents();
+    boite = refus.frameGeometry().center();
+    if (QPushButton* b = refus.Bouton(QStringLiteral("Aide"))) b->click();
+    if (FenetreAide* a = FenetreAide::Ouverte()) {
+      visionneuse = a->frameGeometry().center();
+      a->close();
+      QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return plateforme::Reponse::OK;
+  });
+  plateforme::OuvreModal(new ImpressionPageDeGarde(d), &fenetre);
+  ASSERT_EQ(Boites(s).size(), 1u);
+  // A pixel either way: a centre of an even width is a half pixel.
+  for (const auto& [quoi, ou] : {std::pair{"fenêtre d'attente", attente}, std::pair{"boîte", boite},
+                                 std::pair{"aide", visionneuse}}) {
+    EXPECT_LE((ou - centre).manhattanLength(), 2)
+        << quoi << " centrée en " << ou.x() << "," << ou.y() << " au lieu de " << centre.x() << ","
+        << centre.y();
+  }
 }
