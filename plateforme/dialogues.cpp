@@ -304,7 +304,7 @@ namespace {
 // for every writer, so no writer can show it without its remedy.
 Message AvecSonRemede(Message m) {
   if (!m.texte.contains(QString::fromUtf8(kCauseDossierPeuSur))) return m;
-  if (m.fichierAide.isEmpty()) m.fichierAide = FichierAideProgramme();
+  m.fichierAide = FichierAideProgramme();
   m.contexteAide = ContexteAideDossierPeuSur;
   m.boutonAide = true;
   return m;
@@ -355,7 +355,8 @@ void CentreSurSonProprietaire(QWidget* fenetre, const QWidget* proprietaire) {
     r.moveLeft(std::max(r.left(), disponible.left()));
     r.moveTop(std::max(r.top(), disponible.top()));
   }
-  fenetre->move(r.topLeft());
+  // The window itself, not its frame, which is not known before it is shown.
+  fenetre->setGeometry(r);
 }
 }  // namespace
 

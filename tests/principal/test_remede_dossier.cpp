@@ -53,6 +53,7 @@
 #include "tests/commun/aide_f1.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/papier_a4.h"
 #include "tests/commun/processus_fils.h"
 #include "tests/principal/outils_fenetres.h"
 
@@ -132,11 +133,14 @@ struct Installation {
     EcritContenu(installee, Texte(CodeEnregistrementExercice(d)));
     EcritContenu(programme / "CorrectionsTT.dat",
                  Texte(CodeCorrectionsTT(CorrectionsTTInstallees())));
+    // The help, installed beside the program, which the start takes.
+    fs::copy(DossierAideSources(), programme / "Aide", fs::copy_options::recursive);
     for (const auto& e : fs::recursive_directory_iterator(programme.Chemin()))
       fs::permissions(e.path(), fs::perms::group_read | fs::perms::others_read,
                       fs::perm_options::add);
     fs::permissions(programme.Chemin(), kLectureSeule);
     fs::permissions(installee.parent_path(), kLectureSeule);
+    fs::permissions(programme / "Aide", kLectureSeule);
   }
   ~Installation() {
     plateforme::FixeDossierProgrammeInscriptible(true);
@@ -475,6 +479,7 @@ TEST(RemedeDossierPeuSur, ChaqueRefusMeneALaSection) {
          }},
         {"impression PDF",
          [&](plateforme::Scenario& s) {
+           PapierA4MargesDixMillimetres(d);
            s.RepondOK();
            QWidget fenetre;
            CadreImpression(d, &fenetre, PageImprimee{}, [](plateforme::SurfaceImprimante&) {});
