@@ -152,9 +152,12 @@ bool AngleHoraireAuDelaDe180(const ContextePage& c) {
 }  // namespace
 
 ConditionPage SoustractionAngleAuPole(const ConditionPage& remplie) {
+  return SoustractionAngleAuPole(remplie, SiFonction(AngleHoraireAuDelaDe180));
+}
+
+ConditionPage SoustractionAngleAuPole(const ConditionPage& remplie, ConditionPage auDelaDe180) {
   // A solution whose P is the hour angle itself would otherwise print 359° 60' - AHag = AHag.
-  return Non(Et({remplie, SiVariable(VarModeSolution, {VRAI}),
-                 Non(SiFonction(AngleHoraireAuDelaDe180))}));
+  return Non(Et({remplie, SiVariable(VarModeSolution, {VRAI}), Non(std::move(auDelaDe180))}));
 }
 
 std::vector<ElementPage> AngleAuPoleDroite(const char* angle, const ConditionPage& remplie) {

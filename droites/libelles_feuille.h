@@ -91,9 +91,11 @@ std::vector<ElementPage> LibellesAngleAuPoleGauche(double ligneGauche, const cha
 std::vector<ElementPage> LibellesAngleAuPoleDroite(const char* angle);
 // Where the subtraction from 360° is written: on the blank sheets and in the statement, where
 // it is the form to fill; in the solution on the filled sheet (`remplie`) only when the hour
-// angle (AngleHoraireLocalExercice, as printed) is above 180°. Below, P is the hour angle and
-// the rows of 360° and of the hour angle stay empty in their boxes.
+// angle is above 180° as printed (`auDelaDe180`; by default AngleHoraireLocalExercice to the
+// tenth). Below, P is the hour angle and the rows of 360° and of the hour angle stay empty in
+// their boxes.
 ConditionPage SoustractionAngleAuPole(const ConditionPage& remplie);
+ConditionPage SoustractionAngleAuPole(const ConditionPage& remplie, ConditionPage auDelaDe180);
 // The same with its values: 360° read "359° 60'" and the hour angle (cell 106) where
 // SoustractionAngleAuPole(remplie) holds, P (cell 108).
 std::vector<ElementPage> AngleAuPoleDroite(const char* angle, const ConditionPage& remplie);

@@ -41,6 +41,13 @@ int64_t HeureRondeVisee::Increment(double degresParHeure) const {
   return DixiemesVisee(static_cast<float>(degresParHeure * FractionHeure()));
 }
 
+int64_t HeureRondeVisee::Correction(int64_t dixiemesParHeure) const {
+  // Tenths times seconds over 3600: a half is exact in a double, and no other quotient comes
+  // near one, so the rounding is that of the exact product.
+  const double secondes = 60.0 * minute + seconde;
+  return rt::EnEntier(std::fabs(static_cast<double>(dixiemesParHeure)) * secondes / 3600.0);
+}
+
 void InstantDeLaVisee(Définitions& d) {
   d.JourJulien = d.DateHeureExercice;
   CalculeDateCalendrier(d);

@@ -60,6 +60,11 @@ struct HeureRondeVisee {
   // What an angle turning `degresParHeure` gains in that fraction, in tenths of a minute as the
   // sheet prints it (rounded from the single-precision degrees).
   int64_t Increment(double degresParHeure) const;
+  // The correction for the minutes and seconds of an hourly change (d, v) as the sheet prints
+  // it: |`dixiemesParHeure`| (the change as printed, in tenths an hour) times these minutes and
+  // seconds, rounded to the tenth (halves to even), so that it is the product of the two
+  // printed numbers a student checks.
+  int64_t Correction(int64_t dixiemesParHeure) const;
 };
 
 // Hourly increments of the hour angles: the Sun's (and the planets', whose v adds the rest) and

@@ -172,9 +172,7 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
 
   // Correction for v, from the rounded v, always added.
   InstantDeLaVisee(d);
-  const float correctionV =
-      static_cast<float>(static_cast<double>(dixiemesV) / 10.0 * heure.FractionHeure());
-  const int64_t correction = Arrondi(10.0f * correctionV);
+  const int64_t correction = heure.Correction(dixiemesV);
   cellules[502] = TexteMinutesHauteur(correction, 8);
 
   // AHao, the sum of the three lines (not reduced: it may pass 360°), then AHag within 0 to 360.
@@ -194,8 +192,7 @@ void CalculeSolutionLune(Définitions& d, const AfficheMessageDroite& affiche) {
   LuneALHeure(d);
   const double dec1 = d.Declinaison;
 
-  // Correction for d, from the change truncated to the tenth; |D| grows or falls as taken at
-  // the whole hour.
+  // Correction for d, from d as printed; |D| grows or falls as taken at the whole hour.
   InstantDeLaVisee(d);
   const VariationDeclinaison var = VariationDeclinaisonHoraire(
       d.DeclinaisonMemorisee, dec1, 600.0, heure.minute, heure.seconde, declinaisonHeure);

@@ -119,10 +119,10 @@ AnglesHorairesPlanete CalculeAnglesHorairesPlanete(double angleHoraireHeure, dou
   AnglesHorairesPlanete a;
   a.angleHoraireHeure = DixiemesVisee(angleHoraireHeure);
   const HeureRondeVisee heure{minute, seconde};
-  const double heures = heure.FractionHeure();
   a.increment = heure.Increment(IncrementHoraireSoleil);
   a.v = ExcesHoraire(angleHoraire0h, angleHoraire24h);
-  a.correctionV = rt::EnEntier(10.0 * std::fabs(static_cast<double>(a.v)) * heures);
+  // From v as printed, not its unrounded value: the printed v times the printed time.
+  a.correctionV = heure.Correction(DixiemesExcesHoraire(a.v));
   a.ahao = a.angleHoraireHeure + a.increment + (a.v < 0 ? -a.correctionV : a.correctionV);
   a.ahag = AngleHoraireLocalDixiemes(a.ahao, DixiemesPosition(longitude));
   return a;

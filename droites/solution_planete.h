@@ -46,7 +46,7 @@ struct AnglesHorairesPlanete {
   int64_t angleHoraireHeure = 0;  // at the whole hour (103)
   int64_t increment = 0;          // 15 x (min/60 + s/3600), single (104)
   float v = 0;                    // ExcesHoraire (500, its sign 501)
-  int64_t correctionV = 0;        // |v| x the hours past the whole hour, tenths (502)
+  int64_t correctionV = 0;        // printed |v| x the time past the whole hour, tenths (502)
   int64_t ahao = 0;               // whole hour + increment ± correction for v, not reduced (105)
   int64_t ahag = 0;               // AHag, 0 to 360 (106)
 };

@@ -24,11 +24,10 @@ VariationDeclinaison VariationDeclinaisonSoleil(double d0, double d24, int minut
 VariationDeclinaison VariationDeclinaisonHoraire(double debut, double fin, double dixiemesParDegre,
                                                  int minute, int seconde, int64_t aLHeure) {
   VariationDeclinaison v;
-  // The sheet shows d rounded; the correction works with it truncated.
-  const double parHeure = dixiemesParDegre * (fin - debut);
-  v.d = std::llabs(rt::EnEntier(parHeure));
-  const double heures = (minute + seconde / 60.0) / 60.0;
-  v.correction = rt::EnEntier(std::fabs(heures * rt::Fix(parHeure)));
+  // The sheet shows d rounded, and the correction is worked from that printed d (not from the
+  // change truncated to the tenth), so that it is the printed d times the printed time.
+  v.d = std::llabs(rt::EnEntier(dixiemesParDegre * (fin - debut)));
+  v.correction = HeureRondeVisee{minute, seconde}.Correction(v.d);
   v.sens = fin > debut ? 1 : (fin < debut ? -1 : 0);
   // |D| grows when D moves away from 0: a declination of 0 (or no change) grows.
   v.croissante = v.sens == 0 || aLHeure == 0 || (aLHeure > 0) == (v.sens > 0);

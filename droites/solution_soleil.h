@@ -14,7 +14,7 @@
 struct VariationDeclinaison {
   int64_t d = 0;           // |rounded(25 (D24 - D0))|, tenths of a minute an hour (cell 16)
   bool croissante = true;  // |D| grows from the whole hour on: the sign text of cells 16 and 18
-  int64_t correction = 0;  // rounded(|(min + s/60)/60 x truncated(25 (D24 - D0))|), tenths
+  int64_t correction = 0;  // rounded(d x (min + s/60)/60), tenths: the printed d x the time
   int sens = 0;            // Sgn(D24 - D0): how the correction moves the signed declination
   int64_t aLHeure = 0;     // D at the whole hour as printed (cell 15), signed tenths
   int64_t aLaVisee = 0;    // D at the sight (cell 19): aLHeure + sens x correction

@@ -215,9 +215,12 @@ std::string TexteAzimutVrai(int64_t dixiemes) {
   return texte;
 }
 
+int64_t DixiemesExcesHoraire(float v) {
+  return rt::EnEntier(rt::Arrondi(10.0f * std::fabs(v)));
+}
+
 std::string TexteExcesHoraire(float v) {
-  const float dixiemes = 10.0f * std::fabs(v);
-  const int64_t n = rt::EnEntier(rt::Arrondi(dixiemes));
+  const int64_t n = DixiemesExcesHoraire(v);
   return SigneImprime(v, n, "+", " -", "+") + TexteDeuxChiffres(n) + "'";
 }
 

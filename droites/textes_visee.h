@@ -133,6 +133,8 @@ std::string TexteAzimutVrai(int64_t dixiemes);
 // (cell 500): "+" (rounding to zero too) or " -", then the tenths of |v| (single) with a comma before the
 // last digit: "+2,3'", " -0,8'", "+0,0'".
 std::string TexteExcesHoraire(float v);
+// The tenths of |v| that text prints: rounded from 10 |v| in single precision.
+int64_t DixiemesExcesHoraire(float v);
 
 // The correction for v, from its tenths (cell 502): ten blanks, then "0,9'", "1,3'".
 std::string TexteCorrectionExcesHoraire(int64_t dixiemes);

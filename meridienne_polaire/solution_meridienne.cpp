@@ -8,6 +8,7 @@
 #include "astronomie/soleil.h"
 #include "commun/textes_nombres.h"
 #include "droites/arithmetique_visee.h"
+#include "droites/preliminaires_visee.h"
 #include "droites/solution_soleil.h"
 #include "droites/textes_visee.h"
 #include "plateforme/runtime.h"
@@ -226,8 +227,8 @@ void CalculeSolutionMeridienne(Définitions& d) {
 
   // Interpolated for the minutes and seconds past that hour: the declination at the passage is
   // the declination at the whole hour plus (or minus, by the sign of d) the correction printed.
-  const float q = static_cast<float>(static_cast<double>(apres) / 3600.0 * variation);
-  const int64_t correction = rt::EnEntier(rt::Arrondi(std::fabs(q)));
+  const HeureRondeVisee minutesSecondes{static_cast<int>(apres / 60), static_cast<int>(apres % 60)};
+  const int64_t correction = minutesSecondes.Correction(rt::EnEntier(variation));
   const int64_t declinaisonHeure = DixiemesVisee(d.DeclinaisonMemorisee);
   d.Declinaison = DegresVisee(declinaisonHeure + (positive ? correction : -correction));
   const double declinaison = d.Declinaison;

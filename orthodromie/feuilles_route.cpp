@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "droites/libelles_feuille.h"
 #include "droites/textes_visee.h"
 #include "orthodromie/route.h"
 
@@ -21,7 +22,11 @@ double VarLongitudeArrivee(const Définitions& d) { return d.LongitudeArrivee; }
 double VarDifferenceLongitudes(const Définitions& d) {
   return static_cast<float>(d.LongitudeArrivee - d.LongitudeEstimee);
 }
-bool ArriveeAPlusDe180(const ContextePage& c) { return c.d.AngleHoraireLocal > 180; }
+// G2 - G1 of row 28 above 180°, in whole minutes from the longitudes: AngleHoraireLocal holds
+// radians until the solution.
+bool ArriveeAPlusDe180(const ContextePage& c) {
+  return DifferenceLongitudesRouteMinutes(c.d) > 180 * 60;
+}
 // L1 and L2 of contrary letters as the sheet prints them (0° is N): the solution's |L1 - L2| is
 // then their sum.
 bool PolesContraires(const ContextePage& c) {
@@ -176,10 +181,12 @@ PageDessin FaitPage1() {
   e.push_back(TexteFeuille(Cel(13), "XRV", 16).Si(DuCanevas()));
   e.push_back(TexteFeuille(Cel(13), "XRV", 20));
 
-  // The angle at the pole: 360° - (G2 - G1) worked only for an arrival to the east.
+  // The angle at the pole: 360° - (G2 - G1) offered on the blank sheet and in the statement,
+  // worked in the solution only for an arrival to the east.
   e.push_back(Reinitialise());
   Ajoute(e, LibellesAngleAuPole);
-  const ConditionPage versLEst = Ou({DuCanevas(), SiFonction(ArriveeAPlusDe180)});
+  const ConditionPage versLEst =
+      SoustractionAngleAuPole(DeLExercice(), SiFonction(ArriveeAPlusDe180));
   e.push_back(TexteFeuille(Lit("359° 60'"), "XRV", 32).Si(versLEst));
   e.push_back(TexteFeuille(Cel(10), "XRV", 36).Si(versLEst));
   e.push_back(TexteFeuille(Cel(108), "XRV", 40));

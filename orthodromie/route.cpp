@@ -120,6 +120,10 @@ int ToursAjoutesRoute(const Définitions& d) {
   return 0;
 }
 
+int64_t DifferenceLongitudesRouteMinutes(const Définitions& d) {
+  return DifferenceLongitudeMinutes(d) + ToursAjoutesRoute(d) * MinutesParTour;
+}
+
 RefusRoute VerifieRouteOrthodromie(Définitions& d) {
   const double g = std::fabs(static_cast<double>(d.LongitudeArrivee) - d.LongitudeEstimee);
   d.AngleHoraireLocal = g * Pi / 180.0;
@@ -191,7 +195,7 @@ bool CalculeSolutionOrthodromie(Définitions& d, const AfficheMessageDroite& aff
 
   // G2 - G1 within one turn, the turns the sheet adds or takes off on its own line: west of the
   // departure below 180°.
-  const int64_t ahl = difference + ToursAjoutesRoute(d) * MinutesParTour;
+  const int64_t ahl = DifferenceLongitudesRouteMinutes(d);
   d.AngleHoraireLocal = static_cast<double>(ahl) / 60.0;
   cellules[10] = TexteAngleRoute(d.AngleHoraireLocal);
 

@@ -83,6 +83,9 @@ void RemplitCanevasViergeOrthodromie(Définitions& d);
 // difference above 360° (180° 30' E to 180° 30' W is 361° 0'), 0 otherwise.
 // Reads:  LongitudeEstimee (G1), LongitudeArrivee (G2).
 int ToursAjoutesRoute(const Définitions& d);
+// G2 - G1 to the whole minute with those turns, 0° to 360° in minutes of arc: page 1's row 28,
+// from the two longitudes alone, whatever the mode left in AngleHoraireLocal.
+int64_t DifferenceLongitudesRouteMinutes(const Définitions& d);
 
 // The solution (solution mode; the window sets ModeSolution True first). With G2 - G1 (to the
 // whole minute, one turn taken off a difference of 360° or more: 180° 30' E to 180° 30' W is

@@ -1,5 +1,6 @@
 #include "plateforme/dialogues.h"
 
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/enregistrements.h"
 #include "plateforme/formulaire.h"
 #include "plateforme/typographie.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -297,7 +299,20 @@ std::set<int>& Contextes() {
 const std::set<int>& ContextesAideRemis() { return Contextes(); }
 void NoteContexteAide(int contexte) { Contextes().insert(contexte); }
 
-Reponse BoiteMessage(const Message& message, QWidget* proprietaire) {
+namespace {
+// The box as ContexteAideDossierPeuSur says: the refusal's cause is the rule's own text, the same
+// for every writer, so no writer can show it without its remedy.
+Message AvecSonRemede(Message m) {
+  if (!m.texte.contains(QString::fromUtf8(kCauseDossierPeuSur))) return m;
+  m.fichierAide = FichierAideProgramme();
+  m.contexteAide = ContexteAideDossierPeuSur;
+  m.boutonAide = true;
+  return m;
+}
+}  // namespace
+
+Reponse BoiteMessage(const Message& donne, QWidget* proprietaire) {
+  const Message message = AvecSonRemede(donne);
   if (message.boutonAide) NoteContexteAide(message.contexteAide);
   Demande d;
   d.genre = Demande::Genre::Message;
@@ -326,11 +341,35 @@ Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const Q
 // ---------------------------------------------------------------------------------------------
 // Modal windows
 
+namespace {
+// Where Qt centres a dialog that was not placed: on its owner's window, inside the screen.
+void CentreSurSonProprietaire(QWidget* fenetre, const QWidget* proprietaire) {
+  if (!proprietaire || fenetre->testAttribute(Qt::WA_Moved)) return;
+  const QWidget* w = proprietaire->window();
+  QRect r(QPoint(0, 0), fenetre->size());
+  r.moveCenter(w->mapToGlobal(w->rect().center()));
+  if (const QScreen* ecran = w->screen()) {
+    const QRect disponible = ecran->availableGeometry();
+    r.moveRight(std::min(r.right(), disponible.right()));
+    r.moveBottom(std::min(r.bottom(), disponible.bottom()));
+    r.moveLeft(std::max(r.left(), disponible.left()));
+    r.moveTop(std::max(r.top(), disponible.top()));
+  }
+  // The window itself, not its frame, which is not known before it is shown.
+  fenetre->setGeometry(r);
+}
+}  // namespace
+
 int OuvreModal(QWidget* fenetre, QWidget* proprietaire) {
   QPointer<QWidget> f(fenetre);
   QPointer<QWidget> p(proprietaire);
-  const Qt::WindowFlags genre = qobject_cast<QDialog*>(fenetre) ? Qt::Dialog : Qt::Window;
+  const bool dialogue = qobject_cast<QDialog*>(fenetre) != nullptr;
+  const Qt::WindowFlags genre = dialogue ? Qt::Dialog : Qt::Window;
   fenetre->setParent(proprietaire, (fenetre->windowFlags() & ~Qt::WindowType_Mask) | genre);
+  // A window that is not a dialog (the wait windows of the title page) is placed as a dialog is:
+  // otherwise it opens in the screen's corner, and so does every box it shows (a print's refusal)
+  // and the help opened from that box.
+  if (!dialogue) CentreSurSonProprietaire(fenetre, proprietaire);
   fenetre->setAttribute(Qt::WA_DeleteOnClose);
   fenetre->setWindowModality(Qt::ApplicationModal);
 

@@ -48,6 +48,11 @@ Reponse BoiteMessage(const QString& texte, Boutons boutons, Icone icone, const Q
 QString FichierAideProgramme();
 void FixeFichierAideProgramme(const QString& fichier);
 
+// The help's section on what to do when no folder is safe for the user's files. A box that quotes
+// that refusal (kCauseDossierPeuSur), whichever file it speaks of, leads there: F1 and its Help
+// button, which it then has, open that section.
+inline constexpr int ContexteAideDossierPeuSur = 3005;
+
 // Every help context the program has handed over in this run: a window's, a control's or a
 // menu item's (FixeContexteAide), and a message box's with a Help button. The tests check that
 // each one opens a page of the help.

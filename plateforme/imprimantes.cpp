@@ -253,6 +253,10 @@ ImprimantePDF::~ImprimantePDF() {
 // nor one Qt finds in a user-dirs.dirs read from there.
 DossierSur ImprimantePDF::DossierParDefaut() { return DossierImpressionsUtilisateur(); }
 
+void ImprimantePDF::JugeDossier() {
+  if (dossierUtilisateur_ && pile_.empty()) dossier_ = DossierParDefaut();
+}
+
 QString ImprimantePDF::NomPeripherique() const {
   const QString debut = QStringLiteral("PDF\u00A0: ");
   if (!dossier_) {
@@ -315,10 +319,11 @@ void ImprimantePDF::Imprime(const std::vector<Feuille>& feuilles) {
     // to the rule for each file, and its folders made, as for any file of the user's.
     const DossierPret pret = PrepareDossier(
         [&](std::span<const std::filesystem::path> faits) -> std::optional<DossierSur> {
-          if (dossierUtilisateur_) dossier_ = DossierImpressionsUtilisateur(faits);
-          return dossier_;
+          return dossierUtilisateur_ ? DossierImpressionsUtilisateur(faits) : dossier_;
         },
-        [&](const std::optional<DossierSur>&) { return FaitDossiers(dossier_.chemin); });
+        [](const std::optional<DossierSur>& regle) { return FaitDossiers(regle->chemin); });
+    // The printer names the folder as this judgment found it.
+    dossier_ = *pret.regle;
     if (!dossier_) Echec(doc, "Le fichier PDF ne peut pas être créé (" + dossier_.refus + ").");
     if (pret.nonCree)
       Echec(doc, "Le fichier PDF ne peut pas être créé dans le dossier " + dossier() + " (" +
@@ -584,6 +589,11 @@ ListeImprimantes& Liste() {
 }
 
 }  // namespace
+
+void RejugeImprimantePDF() {
+  for (const std::shared_ptr<Imprimante>& imprimante : Liste().imprimantes)
+    if (auto* pdf = dynamic_cast<ImprimantePDF*>(imprimante.get())) pdf->JugeDossier();
+}
 
 int NombreImprimantes() { return static_cast<int>(Liste().imprimantes.size()); }
 

@@ -131,6 +131,9 @@ class ImprimantePDF : public Imprimante {
   explicit ImprimantePDF(std::filesystem::path dossier);
   ~ImprimantePDF() override;
   static DossierSur DossierParDefaut();
+  // The user's printouts' folder judged again, between documents: a way mended, or opened to
+  // another user, since the last judgment shows in its name.
+  void JugeDossier();
   // "PDF : <folder>", the folder it writes to (the home folder written "~"); without one, why in
   // short ("PDF : aucun dossier personnel").
   QString NomPeripherique() const override;
@@ -228,6 +231,9 @@ QString NomImprimante(int position);
 // twips, for their paper as it is set and either orientation: the least margin that keeps a page
 // inside what each of them prints.
 double BordsNonImprimablesMaximaux();
+// The PDF printer of the list judges its folder again: the print configuration, as it opens,
+// names the folder as it stands, not as the session's first judgment or last print found it.
+void RejugeImprimantePDF();
 // Makes the printer at `position` (from 0) the current one; throws ErreurImprimante when there
 // is none there ("Imprimante inconnue").
 void ChoisitImprimante(int position);

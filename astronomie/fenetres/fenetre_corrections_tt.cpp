@@ -60,7 +60,7 @@ void FenetreCorrectionsTT::Signale(const CompteRenduEditionTT& compteRendu) {
   m.titre = QString::fromStdString(compteRendu.titre);
   m.boutons = plateforme::Boutons::OK;
   m.icone = plateforme::Icone::Exclamation;
-  m.fichierAide = QString::fromStdString(plateforme::CheminInstalle("\\Aide\\Veltaris.chm").string());
+  m.fichierAide = plateforme::FichierAideProgramme();
   m.contexteAide = 2000;
   m.boutonAide = true;
   plateforme::BoiteMessage(m, this);

@@ -198,6 +198,7 @@ void ChoixReglage::Charge() {
   liste_->clear();
   switch (genre_) {
     case Genre::Imprimante: {
+      plateforme::RejugeImprimantePDF();
       const int n = plateforme::NombreImprimantes();
       for (int i = 0; i < n; ++i) liste_->addItem(plateforme::NomImprimante(i));
       choisi_ = d_.NumeroImprimante;

@@ -105,6 +105,7 @@ plateforme::Formulaire Modele() {
 
 TestImprimante::TestImprimante(Définitions& d)
     : plateforme::Dialogue(Modele(), HabillageProgramme(d)), d_(d) {
+  plateforme::RejugeImprimantePDF();
   imprimante_ = Texte(QStringLiteral("ControleNumeroImprimante"));
   format_ = Texte(QStringLiteral("FormatPage"));
   qualite_ = Texte(QStringLiteral("Qualite"));

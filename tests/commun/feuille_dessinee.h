@@ -120,6 +120,79 @@ struct FeuilleDessinee {
   }
 };
 
+// A place of a worksheet's grid: a column and a line.
+struct Place {
+  const char* colonne;
+  double ligne;
+};
+
+// What the blank form prints for the student to work from, that a statement of the same sheet
+// does not print in the same place: each number standing in one of the blank form's boxes
+// ("359° 60'", "89° 60'") and each sign ("+", "-", the underlined "+" read as ±), missing from
+// the statement at its place, or there with its underline or its boldness changed (the blanks
+// within a text aside: the filled star sheet closes up the blank's "359°     60'"). A place is
+// its column of the worksheet grid (the nearest on its left) and its line, so that a blank form
+// whose columns stand elsewhere on paper is read box for box. `libres`: the places where the
+// statement writes otherwise by its own rule (a sign it gives). Each is named "[text] at x, y".
+inline std::vector<std::string> FixesAbsentsDeLEnonce(const FeuilleDessinee& vierge,
+                                                      const FeuilleDessinee& enonce,
+                                                      const std::vector<Place>& libres = {}) {
+  auto serre = [](const QString& t) {
+    QString s = t;
+    s.remove(QLatin1Char(' '));
+    return s;
+  };
+  auto dansUneBoite = [&](const Trace& t) {
+    return std::any_of(vierge.traces.begin(), vierge.traces.end(), [&](const Trace& b) {
+      return b.genre == Trace::Genre::Boite && b.x1 <= t.x1 && t.x1 <= b.x2 && b.y1 <= t.y1 &&
+             t.y1 <= b.y2;
+    });
+  };
+  auto fixe = [&](const Trace& t) {
+    const QString s = serre(t.texte);
+    if (s == "+" || s == "-") return true;
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }) && dansUneBoite(t);
+  };
+  auto libre = [&](const Trace& t) {
+    return std::any_of(libres.begin(), libres.end(), [&](const Place& p) {
+      return std::fabs(t.x1 - vierge.X(p.colonne)) <= vierge.tolerance &&
+             std::fabs(t.y1 - vierge.Y(p.ligne)) <= vierge.tolerance;
+    });
+  };
+  // The statement's x of a blank form's x: the same shift from the same column.
+  auto x = [&](double xVierge) {
+    static const char* const colonnes[] = {"XL", "XM", "XH", "XV", "XS", "XC", "XR", "XRV", "XRS"};
+    const char* colonne = nullptr;
+    double decale = 0;
+    for (const char* c : colonnes) {
+      const double dx = xVierge - vierge.X(c);
+      if (dx > -vierge.tolerance && (colonne == nullptr || dx < decale)) {
+        colonne = c;
+        decale = dx;
+      }
+    }
+    return colonne == nullptr ? xVierge : enonce.X(colonne) + decale;
+  };
+  auto y = [&](double yVierge) {
+    const double zero = vierge.Y(0), pas = vierge.Y(1) - zero;
+    return enonce.Y(0) + (yVierge - zero) / pas * (enonce.Y(1) - enonce.Y(0));
+  };
+  std::vector<std::string> absents;
+  for (const Trace& v : vierge.traces) {
+    if (v.genre != Trace::Genre::Texte || !fixe(v) || libre(v)) continue;
+    const double ex = x(v.x1), ey = y(v.y1);
+    const bool present = std::any_of(enonce.traces.begin(), enonce.traces.end(), [&](const Trace& e) {
+      return e.genre == Trace::Genre::Texte && std::fabs(e.x1 - ex) <= enonce.tolerance &&
+             std::fabs(e.y1 - ey) <= enonce.tolerance && serre(e.texte) == serre(v.texte) &&
+             e.police.souligne == v.police.souligne && e.police.gras == v.police.gras;
+    });
+    if (!present)
+      absents.push_back("[" + v.texte.toStdString() + "] at " + std::to_string(v.x1) + ", " +
+                        std::to_string(v.y1));
+  }
+  return absents;
+}
+
 // The page drawn on the screen's recording surface, unscrolled: the screen's design twips.
 inline FeuilleDessinee SurEcran(const Définitions& d, const PageDessin& page,
                                 const GeometriePage& ecran, int membre) {

@@ -109,6 +109,17 @@ inline int64_t LitSecondes(const std::string& texte) {
   return total;
 }
 
+// A correction for the minutes and seconds past the whole hour, in tenths, is the hourly change
+// printed (tenths an hour) times the time printed (seconds) rounded to the tenth: the product
+// r s / 3600 lies within half a tenth of it, |3600 c - r s| <= 1800 (a half-way product rounds
+// either way). Signs aside.
+inline bool ProduitAuDixieme(int64_t correction, int64_t parHeure, int64_t secondes) {
+  const int64_t c = correction < 0 ? -correction : correction;
+  const int64_t r = parHeure < 0 ? -parHeure : parHeure;
+  const int64_t ecart = 3600 * c - r * secondes;
+  return ecart <= 1800 && ecart >= -1800;
+}
+
 // A table value with its decimals: "0,8730" 8730, " -0,61" -61, "+0,26" 26, "2,0003" 20003.
 inline int64_t LitDecimales(const std::string& texte) {
   int64_t n = 0;

@@ -1,5 +1,6 @@
 // The lines of the solved Sun, star, planet and Moon sheets add up: each total the sheet prints
-// is the sum of the terms printed above it, read back from the cells as a student reads them.
+// is the sum of the terms printed above it, and each correction for the minutes and seconds the
+// printed d or v times the printed time, read back from the cells as a student reads them.
 // Sights are made by the program itself (the random instrumental altitude of an observer at the
 // estimated position), for random dates, positions, heights of eye, collimations and limbs, so
 // that the checks hold whatever the positions of the bodies are (tests/droites/visees_resolues.h).
@@ -33,11 +34,19 @@ void VerifieLignesG(const Cellules& c, int greenwich, int local) {
       << c(greenwich) << " - G " << c(4) << " gives " << c(local);
 }
 
+// A correction for the minutes and seconds of the sight (cell 17): the hourly change printed in
+// cell `taux` times that time, to the tenth.
+void VerifieCorrectionDuTaux(const Cellules& c, int taux, int correction) {
+  EXPECT_TRUE(ProduitAuDixieme(Dixiemes(c(correction)), Dixiemes(c(taux)), LitSecondes(c(17))))
+      << c(taux) << " for " << c(17) << ": " << c(correction);
+}
+
 // The declination at the sight: |D| at the whole hour, plus its correction when "+" (|D| grows),
-// minus it when "-"; a result below 0 changes the name.
+// minus it when "-"; a result below 0 changes the name. The correction is d times the time.
 void VerifieDeclinaison(const Cellules& c) {
   const AngleLu heure = LitAngle(c(15)), correction = LitAngle(c(18)), visee = LitAngle(c(19));
   const AngleLu d = LitAngle(c(16));
+  VerifieCorrectionDuTaux(c, 16, 18);
   // (A correction that prints as zero reads "+0,0'", never a lone "-0,0'".)
   if (correction.dixiemes != 0) {
     EXPECT_EQ(d.moins, correction.moins)
@@ -130,7 +139,8 @@ TEST_F(Feuilles, LuneLesLignesSAdditionnent) {
     if (!ResoutAuHasard(AstreExercice::Lune)) continue;
     ++resolues;
     SCOPED_TRACE(VueResolue());
-    // The correction for v is always added.
+    // The correction for v is always added; it is the printed v times the time.
+    VerifieCorrectionDuTaux(c, 500, 502);
     EXPECT_EQ(Dixiemes(c(105)), Dixiemes(c(103)) + Dixiemes(c(104)) + Dixiemes(c(502)))
         << c(103) << " + " << c(104) << " + " << c(502) << " = " << c(105);
     VerifieLignesG(c, 105, 106);
@@ -152,6 +162,7 @@ TEST_F(Feuilles, PlaneteLesLignesSAdditionnent) {
     if (!ResoutAuHasard(AstreExercice::Planete)) continue;
     ++resolues;
     SCOPED_TRACE(VueResolue());
+    VerifieCorrectionDuTaux(c, 500, 502);
     const int64_t v = (c(501) == "-" ? -1 : 1) * Dixiemes(c(502));
     EXPECT_EQ(Dixiemes(c(105)), Dixiemes(c(103)) + Dixiemes(c(104)) + v)
         << c(103) << " + " << c(104) << " " << c(501) << c(502) << " = " << c(105);

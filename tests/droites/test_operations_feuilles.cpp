@@ -3,19 +3,23 @@
 // sheets, drawn on the screen's recording surface and printed through the frame, each read at
 // its rows' places. Every operation a sheet prints must give the result it prints: a sum with
 // the signs written before its lines, the hour angle less or plus G within one turn (the turn
-// added or taken off without a line), the 360° of the star's AHao, the declination's correction
+// added or taken off without a line), the 360° of the star's AHao, each correction for the
+// minutes and seconds the printed d or v times the printed time, the declination's correction
 // signed by the size of D, L ± D by the names of L and D, P from the hour angle, the intercept
 // and its check box, m + n, and Ze by the rule of its row; nothing is taken off from a row
 // that shows nothing. The sweep counts the branches of those rules it met and fails on one it
-// never met.
+// never met. Each statement keeps what its blank form prints for the student to work from.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "droites/cellules_visee.h"
+#include "droites/fenetres/canevas_azimut_intercept.h"
 #include "droites/fenetres/canevas_etoile.h"
 #include "droites/fenetres/canevas_lune.h"
 #include "droites/fenetres/canevas_planete.h"
@@ -36,6 +40,8 @@ using lecture_feuille::AngleLu;
 using lecture_feuille::LitAngle;
 using lecture_feuille::LitDecimales;
 using lecture_feuille::LitDixiemesDeDegre;
+using lecture_feuille::LitSecondes;
+using lecture_feuille::ProduitAuDixieme;
 
 namespace {
 
@@ -111,6 +117,8 @@ struct Reduction {
 class OperationsFeuilles : public VuesResolues {
  protected:
   std::array<int, Branches> rencontres{};
+  // The sheets read and the corrections for the minutes and seconds checked, screen and paper.
+  int feuillesLues = 0, correctionsD = 0, correctionsV = 0;
   // Counted on each drawing, screen and paper.
   void Note(Branche b) { ++rencontres[b]; }
 
@@ -144,6 +152,16 @@ class OperationsFeuilles : public VuesResolues {
       if (lune) {
         EXPECT_EQ(Signe(f, "XS", l.v), 1);
       }
+      // The correction for v: the v its label prints ("Corr. pour   v = +2,0' :") times the
+      // minutes and seconds printed above it.
+      const std::string libelle = f.Texte("XL", l.v);
+      const size_t egal = libelle.find("v = "), minute = libelle.rfind('\'');
+      if (egal == std::string::npos || minute == std::string::npos || minute < egal)
+        throw std::runtime_error("no v in [" + libelle + "]");
+      const int64_t v = LitAngle(libelle.substr(egal + 4, minute - egal - 3)).dixiemes;
+      EXPECT_TRUE(ProduitAuDixieme(f.Dixiemes("XV", l.v), v, LitSecondes(f.Texte("XM", l.increment))))
+          << libelle << " for " << f.Texte("XM", l.increment) << ": " << f.Texte("XV", l.v);
+      ++correctionsV;
     }
     EXPECT_EQ(f.Dixiemes("XV", l.somme), somme) << termes << " = " << f.Texte("XV", l.somme);
     double greenwich = l.somme;
@@ -206,6 +224,11 @@ class OperationsFeuilles : public VuesResolues {
       const std::string texte = f.Texte("XV", h) + " " + f.Texte("XV", h + 6) + " = " +
                                 f.Texte("XV", h + 9) + " (d " + f.Texte("XV", h + 3) + ")";
       EXPECT_TRUE(correction.signe) << texte;
+      // The correction for d: the printed d times the minutes and seconds printed before it.
+      EXPECT_TRUE(ProduitAuDixieme(correction.dixiemes, dd.dixiemes, LitSecondes(f.Texte("XM", h + 6))))
+          << "d " << f.Texte("XV", h + 3) << " for " << f.Texte("XM", h + 6) << ": "
+          << f.Texte("XV", h + 6);
+      ++correctionsD;
       if (correction.dixiemes != 0) {
         EXPECT_EQ(dd.moins, correction.moins) << texte;
         Note(correction.moins ? CorrectionMoins : CorrectionPlus);
@@ -374,6 +397,7 @@ class OperationsFeuilles : public VuesResolues {
         try {
           const Reduction r = Preliminaires(Dessinee(d, preliminaires, support), lignes, lune);
           InterceptAzimut(Dessinee(d, intercept, support), r);
+          feuillesLues += 2;
         } catch (const std::exception& e) {
           ADD_FAILURE() << e.what();
         }
@@ -401,50 +425,11 @@ const std::vector<Branche> Communes = {
 // Sights per body: enough that each branch above is met with this seed (the count says it).
 constexpr int Visees = 60;
 
-}  // namespace
-
-TEST_F(OperationsFeuilles, SoleilTelQueDessine) {
-  Balaye(AstreExercice::Soleil,
-         PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,
-                         GeometrieFeuilleSoleil, LargeurFeuilleSoleil, HauteurFeuilleSoleil),
-         InterceptAzimutSoleil, LignesSoleil, Visees);
-  AttendBranches(Communes);
-  AttendBranches({CorrectionPlus, CorrectionMoins});
-}
-
-TEST_F(OperationsFeuilles, PlaneteTelleQueDessinee) {
-  Balaye(AstreExercice::Planete,
-         PageFeuille::De(FeuilleCalculsPreliminairesPlanete(), FeuillePlaneteRemplie,
-                         GeometrieFeuillePlanete, LargeurFeuillePlanete, HauteurFeuillePlanete),
-         InterceptAzimutPlanete, LignesPlanete, Visees);
-  AttendBranches(Communes);
-  AttendBranches({CorrectionPlus, CorrectionMoins});
-}
-
-TEST_F(OperationsFeuilles, LuneTelleQueDessinee) {
-  Balaye(AstreExercice::Lune,
-         PageFeuille::De(FeuilleCalculsPreliminairesLune(), FeuilleLuneRemplie,
-                         GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune),
-         InterceptAzimutLune, LignesLune, Visees);
-  AttendBranches(Communes);
-  AttendBranches({CorrectionPlus, CorrectionMoins, BordInferieur, BordSuperieur});
-}
-
-TEST_F(OperationsFeuilles, EtoileTelleQueDessinee) {
-  PrepareEtoiles();
-  Balaye(AstreExercice::Etoile,
-         PageFeuille::De(FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileRemplie,
-                         GeometrieFeuilleEtoile, LargeurFeuilleEtoile, HauteurFeuilleEtoile),
-         InterceptAzimutEtoile, LignesEtoile, Visees);
-  AttendBranches(Communes);
-  AttendBranches({TroisCentSoixante});
-}
-
-namespace {
-
-// One preliminary sheet: its exercise's page, its blank sheet's, its cell map.
+// One body's preliminary sheet: its exercise's page, its blank sheet's, its cell map, where it
+// prints its lines, its intercept-and-azimuth member and the branches of its own rules.
 struct FeuillePreliminaire {
   const char* nom;
+  AstreExercice astre;
   PageFeuille exercice;
   PageFeuille canevas;
   int (*cellule)(int);
@@ -454,34 +439,133 @@ struct FeuillePreliminaire {
   const char* papier;
   const char* vierge;
   const char* viergeImprimee;
+  LignesPreliminaires lignes;
+  int membreIntercept;
+  std::vector<Branche> branches;
+  // Where the statement writes otherwise than the blank form, by its own rule.
+  std::vector<feuille_dessinee::Place> libres;
 };
 
-std::vector<FeuillePreliminaire> FeuillesPreliminaires() {
-  return {
-      {"Sun",
+const std::vector<FeuillePreliminaire>& FeuillesPreliminaires() {
+  static const std::vector<FeuillePreliminaire> feuilles = {
+      {"Soleil", AstreExercice::Soleil,
        PageFeuille::De(FeuilleCalculsPreliminairesSoleil(), FeuilleSoleilRemplie,
                        GeometrieFeuilleSoleil, LargeurFeuilleSoleil, HauteurFeuilleSoleil),
        MembreCanevasSoleil().pages.at(0).feuille, CelluleSimple, "359° 60'", "359° 60'",
-       "359° 60'", "359° 60'"},
-      {"star",
+       "359° 60'", "359° 60'", LignesSoleil, InterceptAzimutSoleil,
+       {CorrectionPlus, CorrectionMoins}, {}},
+      {"Etoile", AstreExercice::Etoile,
        PageFeuille::De(FeuilleCalculsPreliminairesEtoile(), FeuilleEtoileRemplie,
                        GeometrieFeuilleEtoile, LargeurFeuilleEtoile, HauteurFeuilleEtoile),
        MembreCanevasEtoile().pages.at(0).feuille, CelluleEtoile, "359° 60'", "359°    60'",
-       "359°     60'", "359°    60'"},
-      {"planet",
+       "359°     60'", "359°    60'", LignesEtoile, InterceptAzimutEtoile, {TroisCentSoixante},
+       // The line "Si AHao > 360°" leaves the student to say whether 360° is taken off: the
+       // statement's placeholder, where the blank form prints "360°".
+       {{"XV", 30}}},
+      {"Planete", AstreExercice::Planete,
        PageFeuille::De(FeuilleCalculsPreliminairesPlanete(), FeuillePlaneteRemplie,
                        GeometrieFeuillePlanete, LargeurFeuillePlanete, HauteurFeuillePlanete),
        MembreCanevasPlanete().pages.at(0).feuille, CelluleSimple, "359° 60'", "359° 60'",
-       "359° 60'", "359° 60'"},
-      {"Moon",
+       "359° 60'", "359° 60'", LignesPlanete, InterceptAzimutPlanete,
+       {CorrectionPlus, CorrectionMoins}, {}},
+      {"Lune", AstreExercice::Lune,
        PageFeuille::De(FeuilleCalculsPreliminairesLune(), FeuilleLuneRemplie,
                        GeometrieFeuilleLune, LargeurFeuilleLune, HauteurFeuilleLune),
        MembreCanevasLune().pages.at(0).feuille, CelluleSimple, "359° 60'", "359° 60'",
-       "359° 60'", "359° 60'"},
+       "359° 60'", "359° 60'", LignesLune, InterceptAzimutLune,
+       {CorrectionPlus, CorrectionMoins, BordInferieur, BordSuperieur},
+       // The Moon's correction for v is always added: the statement's plain "+" for the ±.
+       {{"XS", 21}}},
   };
+  return feuilles;
+}
+
+const FeuillePreliminaire& FeuilleDe(AstreExercice astre) {
+  for (const FeuillePreliminaire& f : FeuillesPreliminaires())
+    if (f.astre == astre) return f;
+  throw std::invalid_argument("no preliminary sheet for this body");
+}
+
+// Each body's sweep, one sheet of the table above.
+class OperationsAstre : public OperationsFeuilles,
+                        public testing::WithParamInterface<AstreExercice> {};
+
+std::string NomAstre(const testing::TestParamInfo<AstreExercice>& i) {
+  return FeuilleDe(i.param).nom;
 }
 
 }  // namespace
+
+TEST_P(OperationsAstre, TelleQueDessinee) {
+  const FeuillePreliminaire& f = FeuilleDe(GetParam());
+  if (f.astre == AstreExercice::Etoile) PrepareEtoiles();
+  Balaye(f.astre, f.exercice, f.membreIntercept, f.lignes, Visees);
+  AttendBranches(Communes);
+  AttendBranches(f.branches);
+  // Each sheet read on screen and on paper; a correction for d, or for v, on each
+  // preliminary sheet that has one.
+  EXPECT_EQ(feuillesLues, 2 * 2 * Visees);
+  EXPECT_EQ(correctionsD, f.lignes.declinaison >= 0 ? 2 * Visees : 0);
+  EXPECT_EQ(correctionsV, f.lignes.v >= 0 ? 2 * Visees : 0);
+  RecordProperty("feuilles", feuillesLues);
+  RecordProperty("corrections_d", correctionsD);
+  RecordProperty("corrections_v", correctionsV);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatreAstres, OperationsAstre,
+                         testing::Values(AstreExercice::Soleil, AstreExercice::Planete,
+                                         AstreExercice::Lune, AstreExercice::Etoile),
+                         NomAstre);
+
+// Each statement read against its blank form, the preliminary sheet and the intercept-and-azimut
+// sheet, on screen and on paper: every number and sign the blank form prints for the student
+// ("359° 60'", the ±) stands in the statement's same place. Statements of random sights, after
+// their statement-mode computation.
+TEST_F(OperationsFeuilles, EnoncesCommeLesFormulaires) {
+  PrepareEtoiles();
+  const MembreCanevas canevasIntercept = MembreAzimutIntercept();
+  int lues = 0;
+  for (const FeuillePreliminaire& f : FeuillesPreliminaires()) {
+    const PageFeuille intercept =
+        PageFeuille::De(FeuilleInterceptAzimut(), f.membreIntercept, GeometrieInterceptAzimut,
+                        LargeurInterceptAzimut, HauteurInterceptAzimut);
+    // The blank forms, drawn first: their filler empties the cells.
+    std::vector<std::pair<FeuilleDessinee, FeuilleDessinee>> vierges;
+    const MembreCanevas canevas = f.astre == AstreExercice::Soleil    ? MembreCanevasSoleil()
+                                  : f.astre == AstreExercice::Etoile  ? MembreCanevasEtoile()
+                                  : f.astre == AstreExercice::Planete ? MembreCanevasPlanete()
+                                                                      : MembreCanevasLune();
+    for (SupportPage support : {SupportPage::Ecran, SupportPage::Papier}) {
+      canevas.remplit(d);
+      FeuilleDessinee preliminaires = Dessinee(d, f.canevas, support);
+      canevasIntercept.remplit(d);
+      vierges.emplace_back(std::move(preliminaires),
+                           Dessinee(d, canevasIntercept.pages.at(0).feuille, support));
+    }
+    int enonces = 0;
+    for (int essai = 0; essai < 400 && enonces < 6; ++essai) {
+      ResoutAuHasard(f.astre, [&] {
+        ++enonces;
+        for (int s = 0; s < 2; ++s) {
+          const SupportPage support = s == 0 ? SupportPage::Ecran : SupportPage::Papier;
+          SCOPED_TRACE(testing::Message() << f.nom << " " << Visee()
+                                          << (s == 0 ? " screen" : " paper"));
+          EXPECT_EQ(feuille_dessinee::FixesAbsentsDeLEnonce(
+                        vierges[s].first, Dessinee(d, f.exercice, support), f.libres),
+                    std::vector<std::string>{})
+              << "preliminary sheet";
+          EXPECT_EQ(feuille_dessinee::FixesAbsentsDeLEnonce(vierges[s].second,
+                                                            Dessinee(d, intercept, support)),
+                    std::vector<std::string>{})
+              << "intercept and azimuth";
+          lues += 2;
+        }
+      });
+    }
+    EXPECT_EQ(enonces, 6) << f.nom;
+  }
+  RecordProperty("enonces_lus", lues);
+}
 
 // The polar block of the four solved sheets, on screen and on paper: an hour angle up to 180°
 // is P itself, and the rows of 360° and of the hour angle stay empty in their boxes (the
@@ -498,6 +582,7 @@ TEST_F(OperationsFeuilles, AngleAuPoleDesQuatreFeuilles) {
       {45 + 26.3 / 60, " 45° 26,3'", " 45° 26,3'", false},   // the example of a false sheet
       {0, "  0° 00,0'", "  0° 00,0'", false},                  // on the meridian
       {180, "180° 00,0'", "180° 00,0'", false},                // 180°: P = AHag
+      {180 + 0.04 / 60, "180° 00,0'", "180° 00,0'", false},    // above 180°, printed 180°
       {180 + 0.1 / 60, "180° 00,1'", "179° 59,9'", true},      // a tenth above
       {314 + 33.7 / 60, "314° 33,7'", " 45° 26,3'", true},
       {360, "360° 00,0'", "  0° 00,0'", true},                 // a whole turn stays 360°

@@ -293,7 +293,9 @@ TEST_F(LuneVisee, InterpolationDesValeursHoraires) {
     const int64_t dd = std::llabs(std::llround(600 * (dec1 - dec0)));
     const bool croissante = std::fabs(dec1) >= std::fabs(dec0);
     EXPECT_EQ(Cellule(16), TexteVariationHoraire(dd, croissante));
-    const int64_t correctionD = std::llround(std::fabs(f * std::trunc(600 * (dec1 - dec0))));
+    // The printed d times the minutes and seconds, to the tenth (halves to even).
+    const int64_t correctionD =
+        static_cast<int64_t>(std::nearbyint(static_cast<double>(dd) * (60.0 * c.m + c.s) / 3600.0));
     EXPECT_EQ(Cellule(18), TexteVariationHoraire(correctionD, croissante));
     // D at the whole hour as printed, plus or minus the correction.
     EXPECT_NEAR(d.DeclinaisonExercice, dec0 + (dec1 > dec0 ? 1 : -1) * correctionD / 600.0,

@@ -188,6 +188,15 @@ TEST_F(PlaneteVisee, AnglesHoraires) {
        0.0f,
        {"␣␣␣␣7°␣30,0'", "␣-0,8'", "-", Blancs(10) + "0,4'", "207°␣29,6'", "207°␣29,6'"},
        "v negative: its correction is taken off"},
+      {100.0,
+       100.0,
+       100.784,
+       16,
+       34,
+       0.0f,
+       {"␣␣␣␣4°␣␣␣8,5'", "+2,0'", "+", Blancs(10) + "0,6'", "104°␣09,1'", "104°␣09,1'"},
+       "v of 1,96' printed +2,0': 16 min 34 s take 2,0' x 994 s / 3600 s = 0,55', printed 0,6' "
+       "(1,96' would give 0,5')"},
       {123.25,
        100.0,
        100.8,
@@ -224,8 +233,8 @@ TEST_F(PlaneteVisee, AnglesHoraires) {
     for (int k = 0; k <= 6510; ++k) ecrites += Cellule(k) != "x";
     EXPECT_EQ(ecrites, 6) << c.quoi;
   }
-  // The v correction carries the sign of v: 30 minutes at -0.8333' an hour take 0,4', and AHao
-  // is the sum of the printed lines, 200° + 7° 30,0' - 0,4'.
+  // The v correction carries the sign of v: 30 minutes at -0.8333' an hour, printed -0,8', take
+  // 0,4', and AHao is the sum of the printed lines, 200° + 7° 30,0' - 0,4'.
   const AnglesHorairesPlanete a =
       CalculeAnglesHorairesPlanete(200.0, 10 / 60.0, 359 + 50 / 60.0, 30, 0, 0.0f);
   EXPECT_EQ(a.correctionV, 4);
@@ -296,7 +305,7 @@ TEST(PlaneteTextes, VariationDeLaDeclinaison) {
   EXPECT_FALSE(v.croissante);
   EXPECT_EQ(v.sens, -1);
   EXPECT_EQ(TexteVariationHoraire(v.d, v.croissante), B("␣␣␣␣␣␣␣␣-0,8'"));
-  EXPECT_EQ(v.correction, 4);  // 0.5 h x truncated(-8.33) = 4 tenths
+  EXPECT_EQ(v.correction, 4);  // 0.5 h x the printed 8 tenths
 }
 
 TEST_F(PlaneteVisee, Enonce) {

@@ -198,13 +198,15 @@ TEST_F(SoleilVisee, CanevasVierge) {
 }
 
 TEST(SoleilPreliminaire, VariationDeLaDeclinaison) {
-  // 25 (D24 - D0) = 8.7: d shows 0,9' while the correction works with 8 tenths.
+  // 25 (D24 - D0) = 8.7: d shows 0,9', and the correction is that printed d times the time, as
+  // a student checks it: 0.75 h x 9 = 6.75, 7 tenths (the change truncated to 8 tenths would
+  // give 6, and 0,9' x 45 min printed beside 0,6' reads false).
   VariationDeclinaison v = VariationDeclinaisonSoleil(10.0, 10.0 + 8.7 / 25, 45, 0, 6003);
   EXPECT_EQ(v.d, 9);
-  EXPECT_EQ(v.correction, 6);  // 0.75 h x 8, not 0.75 x 8.7 = 6.5 nor 0.75 x 9 = 6.75
+  EXPECT_EQ(v.correction, 7);
   EXPECT_TRUE(v.croissante);
   EXPECT_EQ(v.sens, 1);
-  EXPECT_EQ(v.aLaVisee, 6009);  // the declination at the whole hour plus the correction
+  EXPECT_EQ(v.aLaVisee, 6010);  // the declination at the whole hour plus the correction
   EXPECT_EQ(TexteVariationHoraire(v.d, v.croissante), "       +0,9'");
 
   // A southern declination growing southwards: the absolute value grows, the signed one falls.
@@ -217,7 +219,7 @@ TEST(SoleilPreliminaire, VariationDeLaDeclinaison) {
 
   // The day the declination changes name (0° 12' S at 0 h, 0° 06' N at 24 h): |D| falls until
   // the change and grows after it, whatever |D24| - |D0| says. The sign is taken at the whole
-  // hour worked; 0.5 h x truncated(7.5) = 3.5 tenths, rounded to the even 4.
+  // hour worked; d 7.5 tenths prints 0,8', and 0.5 h x 8 = 4 tenths.
   struct Cas {
     int64_t aLHeure;
     bool croissante;

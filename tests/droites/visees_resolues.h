@@ -1,10 +1,12 @@
-// Random sights of the Sun, a star, a planet or the Moon solved by the program, in solution mode,
-// for the tests that read the solved sheets: sights from 1990 to 2039 at latitudes within 65°,
-// the body between 8° and 85°, kept when the solution went through to the azimuth.
+// Random sights of the Sun, a star, a planet or the Moon solved by the program as the exercise
+// window solves them (the statement first), for the tests that read the solved sheets: sights
+// from 1990 to 2039 at latitudes within 65°, the body between 8° and 85°, kept when the solution
+// went through to the azimuth.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +56,11 @@ class VuesResolues : public VuesAuHasard {
     return d.PointAberrant == FAUX && d.PointVraisemblable == VRAI && !Cellule(azimut).empty();
   }
 
-  // One random sight of `astre` (a planet or a star drawn at random), solved; false when the
-  // body stands outside the altitudes kept or the solution stopped before the azimuth.
-  bool ResoutAuHasard(AstreExercice astre) {
+  // One random sight of `astre` (a planet or a star drawn at random), worked as its exercise
+  // window works it: in statement mode, the statement written (`enonce`, when given, reads it
+  // then), then solved; false when the body stands outside the altitudes kept or the solution
+  // stopped before the azimuth.
+  bool ResoutAuHasard(AstreExercice astre, const std::function<void()>& enonce = {}) {
     VueAuHasard();
     nomAstre.clear();
     if (astre == AstreExercice::Planete) {
@@ -69,10 +73,20 @@ class VuesResolues : public VuesAuHasard {
       d.EtoileExercice = static_cast<int16_t>(Entre(1, d.NombreEtoiles));
     }
     if (!Hauteur(astre)) return false;
+    d.ModeSolution = FAUX;
+    if (!Travaille(astre)) return false;
+    EcritEnonce(astre);
+    if (enonce) enonce();
+    d.ModeSolution = VRAI;
+    return Travaille(astre) && Resolue(astre);
+  }
+
+  // The body's computation in the mode ModeSolution holds; false for a star that cannot be read.
+  bool Travaille(AstreExercice astre) {
     switch (astre) {
-      case AstreExercice::Soleil: CalculeSolutionSoleil(d, affiche); break;
-      case AstreExercice::Lune: CalculeSolutionLune(d, affiche); break;
-      case AstreExercice::Planete: CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche); break;
+      case AstreExercice::Soleil: CalculeSolutionSoleil(d, affiche); return true;
+      case AstreExercice::Lune: CalculeSolutionLune(d, affiche); return true;
+      case AstreExercice::Planete: CalculeSolutionPlanete(d, PrendDonneesPlanete(d), affiche); return true;
       case AstreExercice::Etoile: {
         const DonneesEtoileExercice etoile = PrendDonneesEtoile(d);
         EXPECT_TRUE(etoile.lisible);
@@ -80,12 +94,21 @@ class VuesResolues : public VuesAuHasard {
         nomAstre = etoile.designation;
         const bool faite = CalculeSolutionEtoile(d, etoile, affiche);
         EXPECT_TRUE(faite);
-        if (!faite) return false;
-        break;
+        return faite;
       }
       default: ADD_FAILURE() << "not a sight of the altitude sheets"; return false;
     }
-    return Resolue(astre);
+  }
+
+  // The statement as the window writes it after the statement-mode computation.
+  void EcritEnonce(AstreExercice astre) {
+    switch (astre) {
+      case AstreExercice::Soleil: RemplitEnonceSoleil(d); break;
+      case AstreExercice::Lune: RemplitEnonceLune(d); break;
+      case AstreExercice::Planete: RemplitEnoncePlanete(d, PrendDonneesPlanete(d)); break;
+      case AstreExercice::Etoile: RemplitEnonceEtoile(d, PrendDonneesEtoile(d)); break;
+      default: ADD_FAILURE() << "not a sight of the altitude sheets";
+    }
   }
 
   // The sight and its body, for a failure's message.

@@ -13,8 +13,11 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "commun/fenetres/interface.h"
+#include "meridienne_polaire/fenetres/canevas_meridienne.h"
+#include "meridienne_polaire/fenetres/canevas_polaire.h"
 #include "meridienne_polaire/feuille_meridienne.h"
 #include "meridienne_polaire/feuille_polaire.h"
 #include "meridienne_polaire/solution_meridienne.h"
@@ -69,6 +72,7 @@ char Signe(const FeuilleDessinee& f, const char* colonne, double ligne) {
 class OperationsFeuilles : public VuesAuHasard {
  protected:
   std::map<std::string, int> branches;
+  int corrections = 0;  // the corrections for d read, on screen and on paper
   void SetUp() override { InitialiseCouleurs(d); }
   void Compte(const std::string& branche) { ++branches[branche]; }
   void TousRencontres(std::initializer_list<const char*> noms) {
@@ -160,10 +164,10 @@ class OperationsFeuilles : public VuesAuHasard {
       EXPECT_EQ(correction.moins, d.moins) << "the correction takes the sign of d";
     }
     // The interpolation: d for the fraction of the hour, rounded to the tenth.
-    EXPECT_LE(std::fabs(static_cast<double>(std::llabs(d.dixiemes)) * apres / 3600.0 -
-                        static_cast<double>(std::llabs(correction.dixiemes))),
-              0.5)
-        << "d " << f.Texte("XV", 42) << " for " << f.Texte("XL", 45);
+    EXPECT_TRUE(lecture_feuille::ProduitAuDixieme(correction.dixiemes, d.dixiemes, apres))
+        << "d " << f.Texte("XV", 42) << " for " << f.Texte("XL", 45) << ": "
+        << f.Texte("XV", 45);
+    ++corrections;
     const int64_t declinaison = f.Dixiemes("XV", 48);
     EXPECT_EQ(f.Dixiemes("XV", 39) + correction.dixiemes, declinaison)
         << f.Texte("XV", 39) << " + " << f.Texte("XV", 45) << " = " << f.Texte("XV", 48);
@@ -315,6 +319,55 @@ constexpr int Visees = 150;
 
 }  // namespace
 
+// Each statement read against its blank form, on screen and on paper: every number and sign the
+// blank form prints for the student ("89° 60,0'", the ±) stands in the statement's same box,
+// the blank meridian sheet's right half standing elsewhere on paper. Statements of random
+// sights, as the window writes them after the statement-mode computation.
+TEST_F(OperationsFeuilles, EnoncesCommeLesFormulaires) {
+  constexpr int Enonces = 10;
+  int lues = 0;
+  auto compare = [&](const MembreCanevas& canevas, auto dessine, auto enonce) {
+    std::vector<FeuilleDessinee> vierges;
+    for (SupportPage s : {SupportPage::Ecran, SupportPage::Papier}) {
+      canevas.remplit(d);
+      vierges.push_back(feuille_dessinee::Dessinee(d, canevas.pages.at(0).feuille, s));
+    }
+    int faits = 0;
+    for (int essai = 0; essai < 40 * Enonces && faits < Enonces; ++essai) {
+      if (!enonce()) continue;
+      ++faits;
+      for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(testing::Message() << canevas.fenetre.nom << " " << Visee()
+                                        << (s == 0 ? " screen" : " paper"));
+        const SupportPage support = s == 0 ? SupportPage::Ecran : SupportPage::Papier;
+        EXPECT_EQ(feuille_dessinee::FixesAbsentsDeLEnonce(vierges[s], dessine(support)),
+                  std::vector<std::string>{});
+        ++lues;
+      }
+    }
+    EXPECT_EQ(faits, Enonces) << canevas.fenetre.nom;
+  };
+  compare(MembreCanevasLatitudeMeridienne(), [this](SupportPage s) { return Meridienne(s); },
+          [this] {
+            VuesAuHasard::VueAuHasard(1990, 2039, -60, 60);
+            if (!HauteurAuHasard(AstreExercice::Meridienne, 8, 85)) return false;
+            d.ModeSolution = FAUX;
+            if (!CalculeJourPassageMeridienne(d)) return false;
+            CalculeSolutionMeridienne(d);
+            RemplitEnonceMeridienne(d);
+            return true;
+          });
+  compare(MembreCanevasPolaire(), [this](SupportPage s) { return Polaire(s); }, [this] {
+    VuesAuHasard::VueAuHasard(1990, 2039, 10, 70);
+    if (!HauteurAuHasard(AstreExercice::Polaire, 8, 85)) return false;
+    d.ModeSolution = FAUX;
+    if (!CalculeSolutionPolaire(d)) return false;
+    RemplitEnoncePolaire(d);
+    return true;
+  });
+  RecordProperty("enonces_lus", lues);
+}
+
 TEST_F(OperationsFeuilles, MeridienneDessinee) {
   int faites = 0;
   for (int essai = 0; essai < 40 * Visees && faites < Visees; ++essai) {
@@ -337,6 +390,8 @@ TEST_F(OperationsFeuilles, MeridienneDessinee) {
     SurLesDeuxSupports([this](SupportPage s) { VerifieMeridienne(Meridienne(s)); });
   }
   ASSERT_EQ(faites, Visees);
+  EXPECT_EQ(corrections, 2 * Visees);
+  RecordProperty("corrections", corrections);
   TousRencontres({"+ G si Ouest", "- G si Est", "same day", "past midnight", "before midnight",
                   "D N, correction +", "D N, correction -", "D S, correction +",
                   "D S, correction -", "lower limb", "upper limb", "case 1", "case 2", "case 3",

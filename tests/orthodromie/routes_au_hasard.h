@@ -10,9 +10,10 @@
 #include "astronomie/definitions.h"
 #include "orthodromie/route.h"
 
-// Draws route number `essai` and solves it; false for a route out of the dialogs' range or one
-// the window refuses. One latitude in `equateur` (0: none) is the equator's.
-inline bool RouteAuHasard(Définitions& d, std::mt19937& hasard, int essai, int equateur = 0) {
+// Draws route number `essai` and writes its statement, as the window does before the solution
+// is asked for (ModeSolution false); false for a route out of the dialogs' range or one the
+// window refuses. One latitude in `equateur` (0: none) is the equator's.
+inline bool EnonceAuHasard(Définitions& d, std::mt19937& hasard, int essai, int equateur = 0) {
   auto entre = [&hasard](int a, int b) { return std::uniform_int_distribution<int>(a, b)(hasard); };
   auto latitude = [&] {
     return equateur > 0 && entre(1, equateur) == 1 ? 0 : entre(-75 * 60, 75 * 60);
@@ -27,9 +28,16 @@ inline bool RouteAuHasard(Définitions& d, std::mt19937& hasard, int essai, int 
   if (g2 < -181 * 60 + 1 || g2 > 181 * 60 - 1) return false;
   d.LongitudeEstimee = static_cast<float>(g1) / 60.0f;
   d.LongitudeArrivee = static_cast<float>(g2) / 60.0f;
-  d.ModeSolution = VRAI;
+  d.ModeSolution = FAUX;
   d.CasParticulierDieumegard = FAUX;
   if (VerifieRouteOrthodromie(d) != RefusRoute::Aucun) return false;
   PrepareEnonceOrthodromie(d);
+  return true;
+}
+
+// The same route solved, as the window solves it when the solution is asked for.
+inline bool RouteAuHasard(Définitions& d, std::mt19937& hasard, int essai, int equateur = 0) {
+  if (!EnonceAuHasard(d, hasard, essai, equateur)) return false;
+  d.ModeSolution = VRAI;
   return CalculeSolutionOrthodromie(d, {});
 }

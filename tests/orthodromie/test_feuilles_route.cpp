@@ -86,8 +86,9 @@ using Signe = std::pair<QString, bool>;
 }  // namespace
 
 TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
-  // The statement: underlined "+" (±) on the three rows, "359° 60'" offered on row 24, rows 32
-  // and 36 empty (the window's difference in radians is never above 180) with their boxes.
+  // The statement: underlined "+" (±) on the three rows, "359° 60'" offered on row 24, and the
+  // polar rows 32 and 36 as the blank sheet offers them, whatever side of 180° G2 - G1 lies (the
+  // window leaves it in radians until the solution), with their boxes.
   Exercice(false, 10, 60, 50 * 3.14159265358979 / 180);
   auto t = Page1(RouteExercice);
   const Trace* titre = Texte(t, TitreCalculsPreliminaires);
@@ -97,8 +98,8 @@ TEST_F(FeuillesRoute, Page1EnonceEtSolution) {
   EXPECT_EQ(Signes(t, 2800), (std::vector<Signe>{{"+", true}, {"+", true}, {"+", true}}));
   EXPECT_EQ(TextesA(t, 2800, Y1(12)).size(), 2u) << "the sign, then \"   :\"";
   EXPECT_EQ(TextesA(t, 3200, Y1(24)), std::vector<QString>{"359° 60'"});
-  EXPECT_TRUE(TextesA(t, 10000, Y1(32)).empty());
-  EXPECT_TRUE(TextesA(t, 10000, Y1(36)).empty());
+  EXPECT_EQ(TextesA(t, 10000, Y1(32)), std::vector<QString>{"359° 60'"});
+  EXPECT_EQ(TextesA(t, 10000, Y1(36)), std::vector<QString>{"c10"});
   EXPECT_EQ(TextesA(t, 3200, Y1(20)), std::vector<QString>{"c9"});
   EXPECT_EQ(TextesA(t, 10000, Y1(12)), std::vector<QString>{"c11"});
   EXPECT_EQ(TextesA(t, 10000, Y1(16)), std::vector<QString>{"c12"});

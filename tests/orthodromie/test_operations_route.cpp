@@ -14,7 +14,9 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "orthodromie/fenetres/canevas_orthodromie.h"
 #include "orthodromie/feuilles_route.h"
 #include "orthodromie/route.h"
 #include "commun/fenetres/interface.h"
@@ -307,4 +309,49 @@ TEST_F(OperationsRoute, ChaqueOperationImprimeeEstVraie) {
         "n negative", "m + n positive", "m + n negative", "Route = Z", "Route = 360° - Z",
         "Route = 180° + Z", "Route = 180° - Z"})
     EXPECT_GT(branches[branche], 0) << "never met: " << branche;
+}
+
+// Each statement read against the blank form, both pages, on screen and on paper: every number
+// and sign the blank form prints for the student ("359° 60'" on rows 24 and 32, "89° 60'", the
+// ±) stands in the statement's same box, for G2 - G1 either side of 180°.
+TEST_F(OperationsRoute, EnoncesCommeLeCanevas) {
+  InitialiseCouleurs(d);
+  const MembreCanevas canevas = MembreCanevasOrthodromie();
+  // The blank pages, [page][support], drawn first: their filler empties the cells.
+  FeuilleDessinee vierges[2][2];
+  for (int page = 0; page < 2; ++page)
+    for (int s = 0; s < 2; ++s) {
+      canevas.remplit(d);
+      vierges[page][s] = feuille_dessinee::Dessinee(
+          d, canevas.pages.at(page).feuille, s == 0 ? SupportPage::Ecran : SupportPage::Papier);
+    }
+  constexpr int Routes = 40;
+  int faites = 0, lues = 0;
+  std::map<bool, int> cotes;  // G2 - G1 above 180° or not
+  for (int essai = 0; essai < 40 * Routes && faites < Routes; ++essai) {
+    if (!EnonceAuHasard(d, hasard, essai)) continue;
+    ++faites;
+    // G2 - G1 to the whole minute, within one turn, as the solution's row 28 will read.
+    const int64_t difference =
+        std::llround(60.0 * (static_cast<double>(d.LongitudeArrivee) - d.LongitudeEstimee));
+    const bool versLEst = ((difference % 21600) + 21600) % 21600 > 10800;
+    ++cotes[versLEst];
+    const auto& c = d.CellulesTexte;
+    SCOPED_TRACE(c[3] + c[4] + " to " + c[5] + c[6]);
+    for (int page = 0; page < 2; ++page)
+      for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(testing::Message() << "page " << page + 1 << (s == 0 ? " on screen" : " on paper"));
+        const FeuilleDessinee enonce = Page(page + 1, s == 0 ? SupportPage::Ecran : SupportPage::Papier);
+        EXPECT_EQ(feuille_dessinee::FixesAbsentsDeLEnonce(vierges[page][s], enonce),
+                  std::vector<std::string>{});
+        if (page == 0) {
+          EXPECT_EQ(enonce.Texte("XRV", 32), "359° 60'") << "the 360° to subtract from";
+        }
+        ++lues;
+      }
+  }
+  ASSERT_EQ(faites, Routes);
+  EXPECT_GT(cotes[true], 0) << "no statement with G2 - G1 above 180°";
+  EXPECT_GT(cotes[false], 0) << "no statement with G2 - G1 below 180°";
+  RecordProperty("pages_lues", lues);
 }
