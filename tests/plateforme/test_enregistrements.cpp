@@ -647,6 +647,18 @@ class DossierUtilisateur : public ::testing::Test {
     Controle(c);
   }
 
+  // The installed record, and the folders above it and the user's, that another account may
+  // read and walk (drwxr-xr-x, the mode it gives them).
+  fs::perms InstallePourUnAutreCompte() {
+    const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(utilisateur.Chemin(), lisible);
+    fs::permissions(programme.Chemin(), lisible);
+    InstallePratique();
+    fs::permissions(programme / "Images et fichiers Pack 3", lisible);
+    return lisible;
+  }
+
   // The installed exercise record, which the first read copies to the user's folder.
   void InstallePratique() {
     fs::create_directories(programme / "Images et fichiers Pack 3");
@@ -1250,12 +1262,7 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
                "avecroot:x:60014:root,alice\ndouble:x:60003:mallory\ndeuxnoms:x:60015:alice\n"
                "deuxnomsbis:x:60015:root,alice\n");
   // She walks down to her homes, and reads the installed record.
-  const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                       fs::perms::others_read | fs::perms::others_exec;
-  fs::permissions(utilisateur.Chemin(), lisible);
-  fs::permissions(programme.Chemin(), lisible);
-  InstallePratique();
-  fs::permissions(programme / "Images et fichiers Pack 3", lisible);
+  const auto lisible = InstallePourUnAutreCompte();
   const auto groupe = [](const std::string& g) { return "au groupe «\u00A0" + g + "\u00A0»"; };
   const auto autres = [&](const std::string& g) { return groupe(g) + ", où sont d'autres utilisateurs"; };
   const std::string aMallory = "par son ACL à l'utilisateur «\u00A0mallory\u00A0»";
@@ -1862,12 +1869,7 @@ TEST_F(DossierUtilisateur, UnGroupeDeposePendantLeLancementRefuseLaSauvegarde) {
                "mallory:x:60002:60002::/nonexistent:/bin/sh\n");
   EcritContenu(base / "group", "root:x:0:\nalice:x:60001:\nmallory:x:60002:\n");
   EcritContenu(base / "nsswitch.conf", "passwd: files systemd\ngroup: files systemd\n");
-  const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                       fs::perms::others_read | fs::perms::others_exec;
-  fs::permissions(utilisateur.Chemin(), lisible);
-  fs::permissions(programme.Chemin(), lisible);
-  InstallePratique();
-  fs::permissions(programme / "Images et fichiers Pack 3", lisible);
+  InstallePourUnAutreCompte();
   // Her home, open to her own group.
   const fs::path maison = utilisateur / "maison";
   fs::create_directory(maison);
