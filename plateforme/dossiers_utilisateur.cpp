@@ -8,12 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -114,6 +115,79 @@ FichierLu OuvreEnLecture(const fs::path& chemin) {
   return {std::fopen(chemin.c_str(), "re"), std::fclose};
 }
 
+// Where the password and group databases come from: the files that hold them or say which
+// sources serve them (nsswitch.conf), and the folders of systemd's user database, whose drop-ins
+// (NAME.group, GID.group, NAME.user…) its source, "systemd" in nsswitch.conf, reads at every
+// lookup. The test's databases: `passwd` and `group`, and an `nsswitch.conf` and a `userdb`
+// folder when it puts them beside them.
+struct SourcesDesComptes {
+  std::vector<fs::path> fichiers, dossiers;
+  fs::path nsswitch;
+};
+SourcesDesComptes Sources() {
+  if (const auto& d = BasesFixees())
+    return {{*d / "passwd", *d / "group", *d / "nsswitch.conf"}, {*d / "userdb"}, *d / "nsswitch.conf"};
+  return {{"/etc/passwd", "/etc/group", "/etc/nsswitch.conf"},
+          {"/etc/userdb", "/run/userdb", "/run/host/userdb", "/usr/local/lib/userdb", "/usr/lib/userdb"},
+          "/etc/nsswitch.conf"};
+}
+
+// True when nsswitch.conf (`fichier`) lets another source than the files and systemd's user
+// database serve the accounts or the groups (ldap, sss, nis, compat, winbind…): a directory whose
+// changes show in no file here. Without the file, or without a line for either, glibc reads the
+// files alone.
+bool ServiParUnAnnuaire(const fs::path& fichier) {
+  const auto octets = LitFichier(fichier, 64 * 1024);
+  if (!octets) return false;
+  const std::string texte(octets->begin(), octets->end());
+  for (std::size_t debut = 0; debut < texte.size();) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string_view ligne(texte.data() + debut, fin - debut);
+    debut = fin + 1;
+    ligne = ligne.substr(0, ligne.find('#'));
+    const std::size_t deuxPoints = ligne.find(':');
+    if (deuxPoints == std::string_view::npos) continue;
+    std::string_view base = ligne.substr(0, deuxPoints);
+    while (!base.empty() && (base.front() == ' ' || base.front() == '\t')) base.remove_prefix(1);
+    while (!base.empty() && (base.back() == ' ' || base.back() == '\t')) base.remove_suffix(1);
+    if (base != "passwd" && base != "group") continue;
+    std::string_view reste = ligne.substr(deuxPoints + 1);
+    while (!reste.empty()) {
+      const std::size_t mot = reste.find_first_not_of(" \t\r");
+      if (mot == std::string_view::npos) break;
+      reste.remove_prefix(mot);
+      // An action ("[NOTFOUND=return]") is no source.
+      if (reste.front() == '[') {
+        const std::size_t ferme = reste.find(']');
+        reste.remove_prefix(ferme == std::string_view::npos ? reste.size() : ferme + 1);
+        continue;
+      }
+      const std::size_t bout = std::min(reste.find_first_of(" \t\r["), reste.size());
+      const std::string_view source = reste.substr(0, bout);
+      if (source != "files" && source != "systemd") return true;
+      reste.remove_prefix(bout);
+    }
+  }
+  return false;
+}
+
+// How long a read of the databases is kept when a directory serves them (ServiParUnAnnuaire): no
+// file shows its changes there. The system's own caches already answer from copies of it kept
+// 600 s at the least by default (nscd: passwd 600 s, group 3600 s; SSSD's entries 5400 s): kept
+// no longer than the shortest of them, the rule adds to a change's delay no more than a default
+// nscd adds to an account's lookup, and reads the directory at most once in ten minutes.
+constexpr std::chrono::seconds kDureeAnnuaire{600};
+
+// Tests: the clock that ages the kept read, or none for the system's monotonic clock.
+std::function<std::chrono::steady_clock::time_point()>& HorlogeFixee() {
+  static std::function<std::chrono::steady_clock::time_point()> horloge;
+  return horloge;
+}
+std::chrono::steady_clock::time_point Maintenant() {
+  return HorlogeFixee() ? HorlogeFixee()() : std::chrono::steady_clock::now();
+}
+
 // The password and group databases as one judgment reads them: read whole when a group is first
 // judged, unless their files have not changed since the last read, and each group's verdict kept
 // for the rest of the judgment (a way of folders open to the user's group asks the same question
@@ -173,20 +247,45 @@ class Comptes {
     bool moi, autre;
   };
 
-  // What the databases' files were when read: size, times and inode of each, which an edit
-  // (useradd, vipw, an editor) changes. Empty when one of them cannot be looked at.
-  using Empreinte = std::vector<std::array<std::int64_t, 7>>;
-  static Empreinte EmpreinteDesBases() {
-    std::vector<fs::path> fichiers;
-    if (const auto& bases = BasesFixees()) fichiers = {*bases / "passwd", *bases / "group"};
-    else fichiers = {"/etc/passwd", "/etc/group", "/etc/nsswitch.conf"};
+  // What a file or folder of the databases' sources was when looked at: which one (device,
+  // inode), its size and its times, which an edit changes (useradd, vipw, an editor, a drop-in
+  // added, edited or removed); all zero when it is not there.
+  struct Reperes {
+    std::int64_t appareil = 0, inode = 0, taille = 0;
+    std::int64_t modification = 0, modificationNs = 0, changement = 0, changementNs = 0;
+    bool operator==(const Reperes&) const = default;
+  };
+  // Every source looked at, in order, each drop-in of the user database's folders included.
+  // std::nullopt when one of them cannot be looked at: the read is then kept for no one.
+  using Empreinte = std::vector<std::pair<fs::path, Reperes>>;
+  static std::optional<Empreinte> EmpreinteDesBases(const SourcesDesComptes& sources) {
     Empreinte empreinte;
-    for (const fs::path& f : fichiers) {
+    const auto regarde = [&](const fs::path& chemin) {
       struct stat e {};
-      if (::stat(f.c_str(), &e) != 0) return {};
-      empreinte.push_back({static_cast<std::int64_t>(e.st_dev), static_cast<std::int64_t>(e.st_ino),
-                           e.st_size, e.st_mtim.tv_sec, e.st_mtim.tv_nsec, e.st_ctim.tv_sec,
-                           e.st_ctim.tv_nsec});
+      if (::stat(chemin.c_str(), &e) != 0) {
+        if (errno != ENOENT) return false;
+        empreinte.emplace_back(chemin, Reperes{});
+        return true;
+      }
+      empreinte.emplace_back(chemin, Reperes{static_cast<std::int64_t>(e.st_dev),
+                                             static_cast<std::int64_t>(e.st_ino), e.st_size,
+                                             e.st_mtim.tv_sec, e.st_mtim.tv_nsec, e.st_ctim.tv_sec,
+                                             e.st_ctim.tv_nsec});
+      return true;
+    };
+    for (const fs::path& f : sources.fichiers)
+      if (!regarde(f)) return std::nullopt;
+    for (const fs::path& d : sources.dossiers) {
+      if (!regarde(d)) return std::nullopt;
+      if (empreinte.back().second == Reperes{}) continue;
+      std::error_code erreur;
+      std::vector<fs::path> noms;
+      for (fs::directory_iterator i(d, erreur), fin; !erreur && i != fin; i.increment(erreur))
+        noms.push_back(i->path());
+      if (erreur) return std::nullopt;
+      std::sort(noms.begin(), noms.end());
+      for (const fs::path& n : noms)
+        if (!regarde(n)) return std::nullopt;
     }
     return empreinte;
   }
@@ -196,7 +295,9 @@ class Comptes {
   struct Bases {
     uid_t moi;
     std::optional<fs::path> fixees;
-    Empreinte empreinte;
+    std::optional<Empreinte> empreinte;
+    // Kept until then, when a source that no file here shows changes serves the databases.
+    std::optional<std::chrono::steady_clock::time_point> jusqua;
     std::vector<std::pair<gid_t, uid_t>> principaux;  // every account, by its own group
     std::vector<std::string> nomsMoi, nomsRoot;
     std::vector<Entree> groupes;  // every group entry listed
@@ -233,16 +334,19 @@ class Comptes {
     auto lues = std::make_shared<Bases>();
     lues->moi = moi_;
     lues->fixees = BasesFixees();
-    lues->empreinte = EmpreinteDesBases();
+    const SourcesDesComptes sources = Sources();
+    lues->empreinte = EmpreinteDesBases(sources);
+    const auto maintenant = Maintenant();
     {
       const std::lock_guard<std::mutex> garde(Verrou());
       const auto& gardees = Gardees();
-      if (gardees && !lues->empreinte.empty() && gardees->moi == moi_ &&
-          gardees->fixees == lues->fixees && gardees->empreinte == lues->empreinte) {
+      if (gardees && lues->empreinte && gardees->moi == moi_ && gardees->fixees == lues->fixees &&
+          gardees->empreinte == lues->empreinte && (!gardees->jusqua || maintenant < *gardees->jusqua)) {
         bases_ = gardees;
         return;
       }
     }
+    if (ServiParUnAnnuaire(sources.nsswitch)) lues->jusqua = maintenant + kDureeAnnuaire;
     Bases& b = *lues;
     const auto compte = [&](const passwd& c) {
       b.principaux.emplace_back(c.pw_gid, c.pw_uid);
@@ -287,9 +391,9 @@ class Comptes {
       ::endgrent();
     }
     bases_ = lues;
-    // Kept only when the files were looked at before the read began: a change during it shows
+    // Kept only when the sources were looked at before the read began: a change during it shows
     // at the next judgment.
-    if (!lues->empreinte.empty()) {
+    if (lues->empreinte) {
       const std::lock_guard<std::mutex> garde(Verrou());
       Gardees() = std::move(lues);
     }
@@ -316,15 +420,18 @@ class Comptes {
       bases_->Membres(g, moiDedans, autreDedans);
     }
     if (!nom) return "au groupe n° " + std::to_string(groupe) + ", absent de la liste des groupes";
-    // The accounts whose own group it is.
+    // The accounts whose own group it is. Root's own group, holding no one else, is root's as
+    // root is.
+    bool deRoot = false;
     for (const auto& [sien, uid] : bases_->principaux) {
       if (sien != groupe) continue;
       if (uid == moi_) moiDedans = true;
       else if (uid != 0) autreDedans = true;
+      else deRoot = true;
     }
     const std::string texte = "au groupe " + Guillemets(*nom);
     if (autreDedans) return texte + ", où sont d'autres utilisateurs";
-    if (!moiDedans) return texte + ", dont vous n'êtes pas membre";
+    if (!moiDedans && !deRoot) return texte + ", dont vous n'êtes pas membre";
     return "";
   }
 
@@ -409,8 +516,8 @@ struct Ecriture {
   explicit operator bool() const { return !pourquoi.empty(); }
 };
 
-// Why another user may write in the folder `dossier` (a real path: no link on it) that `etat`
-// describes.
+// Why another user may write in the folder or file `dossier` (a real path: no link on it) that
+// `etat` describes.
 Ecriture EcritureAutrui(const fs::path& dossier, const struct stat& etat, uid_t moi,
                         Comptes& comptes) {
   if (etat.st_mode & S_IWOTH) return {"est ouvert en écriture aux autres utilisateurs"};
@@ -587,6 +694,7 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bo
   // The system follows at most 40 links in a path (MAXSYMLINKS); the 41st fails with ELOOP.
   constexpr int kLiensAuPlus = 40;
   int liens = 0;
+  bool donneesJugees = false;
   for (;;) {
     vus.emplace_back(courant, courantDepart);
     // The folder reached: the user's or root's (those below the root were looked at as they
@@ -597,6 +705,13 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bo
     // A sticky folder (/tmp) is a step on the way to the data folder, never one in it: the
     // program makes none there.
     if (autrui && (reste.empty() || !(etat.st_mode & S_ISVTX) || courantDedans)) return refuse(autrui);
+    // The data folder on the way to a file of it, the first folder reached in it: judged as the
+    // folder the program writes in, as DossierDonneesUtilisateur judges it, so that one walk
+    // says both.
+    if (bout == Bout::Fichier && courantDedans && !donneesJugees && !reste.empty()) {
+      donneesJugees = true;
+      if (const Ecriture t = transmis()) return refuse(t);
+    }
     if (reste.empty()) {
       // The folder the program writes in passes nothing to what it makes there that another
       // user may write.
@@ -634,10 +749,15 @@ DossierSur DossierVerifie(const Depart& depart, const fs::path& dossier, Bout bo
                    " appartient à un autre utilisateur");
     if (!lien && !S_ISDIR(sien.st_mode)) {
       // The file itself: its new contents are made beside it, in this folder, which is then no
-      // step but the folder it goes into. Anything else is the user's, which the write names.
+      // step but the folder it goes into; and no one else may write in it either, which would
+      // change what the program reads, and what a save copies its rights from. Anything else is
+      // the user's, which the write names.
       if (bout == Bout::Fichier && reste.empty()) {
         if (autrui) return refuse(autrui);
         if (const Ecriture t = transmis()) return refuse(t);
+        if (S_ISREG(sien.st_mode))
+          if (const Ecriture f = EcritureAutrui(suivant, sien, moi, comptes))
+            return refus(nomme("le fichier", suivant, etape.depart) + " " + f.pourquoi);
       }
       return pris;
     }
@@ -723,6 +843,10 @@ void FixeBasesDesComptes(std::optional<fs::path> dossier) {
   Comptes::Gardees().reset();
 }
 
+void FixeHorlogeDesComptes(std::function<std::chrono::steady_clock::time_point()> horloge) {
+  HorlogeFixee() = std::move(horloge);
+}
+
 namespace {
 
 // Where the user's data folder is, or would be, and where the variable that gives it begins; no
@@ -752,6 +876,8 @@ DossierSur DossierDonneesUtilisateur() {
   const Emplacement donnees = EmplacementDonnees();
   return Verifie(donnees, donnees.chemin, Bout::DossierEcrit, {});
 }
+
+fs::path EmplacementDonneesUtilisateur() { return EmplacementDonnees().chemin; }
 
 std::optional<DossierSur> CheminDonneesVerifie(const fs::path& chemin,
                                                std::span<const fs::path> faits) {

@@ -3,7 +3,9 @@
 // Pure C++ (no Qt).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,8 +73,13 @@ struct DossierSur {
 // - the first folder not there yet, and every one below it, is made later by the program: the
 //   judgment names it (`absent`), and what stands there once made is for a new judgment;
 // - a way that cannot be followed to its end (more than 40 links, a folder that cannot be
-//   looked into) is refused, naming the path given and why.
-// A folder of the user's own group (Debian's per-user groups, umask 002) passes. A file of the
+//   looked into) is refused, naming the path given and why;
+// - the file itself, at the end of a path to a file, is held as a folder on the way is: no other
+//   user than the user and root may write in it, by its others' bit, its group's or its access
+//   list (what the program reads would be theirs, and a save gives the new file the old one's
+//   rights), naming the file ("le fichier « … » est ouvert en écriture …").
+// A folder or file of the user's own group (Debian's per-user groups, umask 002) passes, and so
+// does one of root's own group when it holds no one else, as root's does. Another file of the
 // user's on the way is left for the write to name. Root may change anything and is not guarded
 // against.
 // A group's members are those of every entry of its number (a second name given to the number,
@@ -83,9 +90,13 @@ struct DossierSur {
 // it, root's when one of root's does, another user's otherwise. On a file system without POSIX ACLs (NFSv4, CIFS, vfat: reading
 // the list fails with EOPNOTSUPP) the mode bits alone are judged; any other failure to read a
 // list refuses the folder. A judgment reads the password and group databases at its first group,
-// unless their files (/etc/passwd, /etc/group, /etc/nsswitch.conf) are as they were at the last
-// read: accounts and groups are the administrator's, and an edit changes a file's size, times or
-// inode. It keeps each group's verdict until it ends.
+// unless their sources are as they were at the last read: the files /etc/passwd, /etc/group and
+// /etc/nsswitch.conf, and the drop-ins of systemd's user database (/etc/userdb, /run/userdb,
+// /run/host/userdb, /usr/local/lib/userdb, /usr/lib/userdb), which its "systemd" source reads
+// (accounts and groups are the administrator's, and an edit changes a file's size, times or
+// inode, or a folder's entries); and, when nsswitch.conf lets another source serve them (ldap,
+// sss…), whose changes no file shows, the last read is kept ten minutes at most. It keeps each
+// group's verdict until it ends.
 //
 // The rule is held where a file of the user's is written, once a write, so that no writer can
 // forget it: on the way to the folder before the program makes what is missing, then, once those
@@ -102,9 +113,10 @@ struct DossierSur {
 DossierSur DossierDonneesUtilisateur();
 
 // The rule above held on `chemin`, a file or folder of the user's data folder, as it stands now:
-// its folders, those the program made included, and the links of its last name, the last name
-// itself standing for the file (a file of the user's or root's, or nothing yet: a file not there
-// is not `absent`, its folder having been judged whole). std::nullopt when `chemin` does not lie
+// its folders, those the program made included, the data folder judged as DossierDonneesUtilisateur
+// judges it, the links of its last name, and the file itself (a file of the user's or root's that
+// no one else may write, or nothing yet: a file not there is not `absent`, its folder having been
+// judged whole). std::nullopt when `chemin` does not lie
 // in the data folder, where it is or would be: the rule is not for it. `faits` are the folders the
 // write has just made for the file (as FaitDossiers named them): a refusal of one of them says
 // that it took its access list, or its group, from the folder above that the program did not
@@ -116,9 +128,20 @@ std::optional<DossierSur> CheminDonneesVerifie(const std::filesystem::path& chem
 // ACLs; EIO), or is read again (0).
 void FixeErreurLectureAcl(int numero);
 
+// Where the user's data folder is, or would be, as DossierDonneesUtilisateur names it (from "~"
+// without a home nor XDG_DATA_HOME), the way to it not judged: a path to name and to join the
+// files' names to, which CheminDonneesVerifie then judges.
+std::filesystem::path EmplacementDonneesUtilisateur();
+
 // Tests: the password and group databases read from the files `passwd` and `group` of `dossier`,
-// as /etc writes them, in place of the system's; std::nullopt for the system's again.
+// as /etc writes them, in place of the system's; std::nullopt for the system's again. An
+// `nsswitch.conf` and a `userdb` folder there stand for the system's in deciding whether the last
+// read still holds. Each call forgets the last read.
 void FixeBasesDesComptes(std::optional<std::filesystem::path> dossier);
+
+// Tests: the clock that says how old the last read of the databases is (a steady clock); nullptr
+// for the system's again.
+void FixeHorlogeDesComptes(std::function<std::chrono::steady_clock::time_point()> horloge);
 
 // The user's Documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration folder
 // ($XDG_CONFIG_HOME when it is an absolute path, otherwise ~/.config), read only when the rule

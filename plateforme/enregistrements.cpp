@@ -606,13 +606,15 @@ ErreurFichier DossierNonCree(ErreurFichier e, bool donnees) {
 // The refusal of the user's folders' rule (CheminDonneesVerifie) as the error of the write of
 // `chemin`, which writes nothing; std::nullopt when the rule takes it or is not for it. The old
 // file is said kept only when a regular file stands at the name itself: in a folder another user
-// may write in, a link there may be theirs, leading to a file the user never kept there.
+// may write in, a link there may be theirs, leading to a file the user never kept there. Without
+// a home the path is named from "~", where nothing is looked at.
 std::optional<ErreurFichier> RefusDuDossier(const fs::path& chemin,
                                             const std::optional<DossierSur>& regle) {
   if (!regle || *regle) return std::nullopt;
   struct stat etat {};
   auto e = EchecEcriture(chemin, regle->refus,
-                         ::lstat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode));
+                         chemin.is_absolute() && ::lstat(chemin.c_str(), &etat) == 0 &&
+                             S_ISREG(etat.st_mode));
   e.fauteDossier = regle->faute;
   return e;
 }
@@ -648,24 +650,57 @@ ExamenCible ExamineCible(const fs::path& chemin) {
   return e;
 }
 
+// The rights of the owning group of the access list `acl` cut down to those of the others.
+// False when the list cannot be read or changed.
+bool GroupeCommeLesAutres(acl_t acl) {
+  acl_entry_t entree;
+  acl_permset_t groupe = nullptr, autres = nullptr;
+  for (int r = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entree); r == 1;
+       r = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entree)) {
+    acl_tag_t genre;
+    if (::acl_get_tag_type(entree, &genre) != 0) return false;
+    if (genre == ACL_GROUP_OBJ && ::acl_get_permset(entree, &groupe) != 0) return false;
+    if (genre == ACL_OTHER && ::acl_get_permset(entree, &autres) != 0) return false;
+  }
+  if (!groupe || !autres) return false;
+  for (const acl_perm_t droit : {ACL_READ, ACL_WRITE, ACL_EXECUTE}) {
+    const int permis = ::acl_get_perm(autres, droit);
+    if (permis < 0 || (permis == 0 && ::acl_delete_perm(groupe, droit) != 0)) return false;
+  }
+  return true;
+}
+
 // The new file `fd` made like `ancien`, the file it replaces (`etat`): its group, its access list
 // and its mode, before it takes the name. A folder gives a file made in it its setgid group and
 // its default access list: without this, a save would open the user's file to whoever they name.
-// The cause when that cannot be done (the user is not a member of the file's group).
+// A group the user may not give (one they have left, root's) stays the one the new file was given,
+// as any new file of theirs, with no more rights than the old file gave the others: no one reads
+// it who could not before. The cause when it cannot be done.
 std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, const struct stat& etat) {
   struct stat neuf {};
   if (::fstat(fd, &neuf) != 0) return CauseErreurSysteme(errno);
-  if (neuf.st_gid != etat.st_gid && ::fchown(fd, static_cast<uid_t>(-1), etat.st_gid) != 0)
-    return "le fichier ne peut pas garder son groupe\u00A0: " + CauseErreurSysteme(errno);
+  bool groupeGarde = true;
+  if (neuf.st_gid != etat.st_gid && ::fchown(fd, static_cast<uid_t>(-1), etat.st_gid) != 0) {
+    if (errno != EPERM) return "le fichier ne peut pas garder son groupe\u00A0: " + CauseErreurSysteme(errno);
+    groupeGarde = false;
+  }
   // The whole list, even one that only stands for the mode bits: it takes the place of the
   // entries the folder's default list gave the new file. A file system without access lists
   // has the mode alone.
   const std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(ancien.c_str(), ACL_TYPE_ACCESS),
                                                   ::acl_free);
   if (!acl && errno != EOPNOTSUPP) return CauseErreurSysteme(errno);
+  mode_t mode = etat.st_mode & 07777;
+  if (!groupeGarde) {
+    if (acl && !GroupeCommeLesAutres(static_cast<acl_t>(acl.get()))) return CauseErreurSysteme(errno);
+    // The group's bits are the owning group's own without other entries, the mask of the entries
+    // otherwise, which stays.
+    if (!acl || ::acl_equiv_mode(static_cast<acl_t>(acl.get()), nullptr) == 0)
+      mode &= ~(S_IRWXG & ~((mode & S_IRWXO) << 3));
+  }
   if (acl && ::acl_set_fd(fd, static_cast<acl_t>(acl.get())) != 0 && errno != EOPNOTSUPP)
     return CauseErreurSysteme(errno);
-  if (::fchmod(fd, etat.st_mode & 07777) != 0) return CauseErreurSysteme(errno);
+  if (::fchmod(fd, mode) != 0) return CauseErreurSysteme(errno);
   return std::nullopt;
 }
 
@@ -673,20 +708,32 @@ std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, cons
 // number that stopped it), which is flushed and renamed over the file (over the target of a
 // symbolic link). Only a regular file that the user may write is replaced; anything else at the
 // target is refused and left as it is. Errors name the path as given.
+// What stops the write of `chemin` before its first byte, after the rule's judgment `pret` (the
+// write's, once it made the missing folders; the check's, of the path as it stands): the rule's
+// refusal, a folder not made, or what stands at the target. Otherwise the target examined.
+Resultat<ExamenCible> AvantLePremierOctet(const fs::path& chemin, const DossierPret& pret) {
+  if (auto refus = RefusDuDossier(chemin, pret.regle)) return *refus;
+  if (pret.nonCree)
+    return DossierNonCree(EchecEcriture(chemin, *pret.nonCree, false), pret.regle.has_value());
+  ExamenCible examen = ExamineCible(chemin);
+  if (examen.refus) return *examen.refus;
+  return examen;
+}
+
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
   // A file of the user's data folder: the way to it held to the rule before a folder is made
   // there, and its whole path again once the missing folders are there, before the first byte: a
   // new folder takes the default ACL, or the setgid group, of the one above it, through which
   // another user could write in it.
-  const DossierPret pret = PrepareDossier(
-      [&](std::span<const fs::path> faits) { return CheminDonneesVerifie(chemin, faits); },
-      [&](const std::optional<DossierSur>& regle) { return FaitDossierDe(chemin, regle.has_value()); });
-  if (auto refus = RefusDuDossier(chemin, pret.regle)) return refus;
-  if (pret.nonCree)
-    return DossierNonCree(EchecEcriture(chemin, *pret.nonCree, false), pret.regle.has_value());
-  const ExamenCible examen = ExamineCible(chemin);
-  if (examen.refus) return examen.refus;
+  const auto pret = AvantLePremierOctet(
+      chemin, PrepareDossier(
+                  [&](std::span<const fs::path> faits) { return CheminDonneesVerifie(chemin, faits); },
+                  [&](const std::optional<DossierSur>& regle) {
+                    return FaitDossierDe(chemin, regle.has_value());
+                  }));
+  if (!pret) return pret.Erreur();
+  const ExamenCible& examen = *pret;
   const fs::path& cible = examen.cible;
   // A regular file stands at the target (anything else was refused): the messages say it is
   // kept.
@@ -767,10 +814,11 @@ bool ProtegeParLUtilisateur(const fs::path& chemin) {
 }
 
 std::optional<ErreurFichier> EcritureRefusee(const fs::path& chemin) {
-  const auto regle = CheminDonneesVerifie(chemin);
-  if (auto refus = RefusDuDossier(chemin, regle)) return refus;
-  const ExamenCible examen = ExamineCible(chemin);
-  if (examen.refus) return examen.refus;
+  const DossierPret juge{CheminDonneesVerifie(chemin), std::nullopt};
+  const auto pret = AvantLePremierOctet(chemin, juge);
+  if (!pret) return pret.Erreur();
+  const ExamenCible& examen = *pret;
+  const auto& regle = juge.regle;
   // The new file is made in the target's folder, or in the nearest folder above it that is there
   // when the write must first make the missing ones.
   const fs::path sien = examen.cible.has_parent_path() ? examen.cible.parent_path() : fs::path(".");
@@ -891,17 +939,11 @@ fs::path CheminInstalle(std::string_view cheminAncien) {
 Resultat<fs::path> PrepareCheminModifiable(std::string_view cheminAncien) {
   const fs::path installe = CheminInstalle(cheminAncien);
   if (DossierProgrammeInscriptible()) return installe;
-  const auto dossier = DossierDonneesUtilisateur();
-  // Nowhere to keep a change: the installed file is read in place, as when the folder cannot be
-  // made.
-  if (!dossier) {
-    auto e = EchecEcriture(JointCheminDonnees(*dossier, cheminAncien), dossier.refus, false);
-    e.fauteDossier = dossier.faute;
-    return e;
-  }
-  const fs::path utilisateur = JointCheminDonnees(*dossier, cheminAncien);
+  const fs::path utilisateur = JointCheminDonnees(EmplacementDonneesUtilisateur(), cheminAncien);
   // The user's file is read from there only where no other user could have put it or changed it:
-  // the rule held on its whole path, sub-folders and the links of its name included.
+  // the rule held on its whole path, the data folder, sub-folders, the links of its name and the
+  // file itself included. Refused (no home, no safe way), nowhere keeps a change: the installed
+  // file is read in place, as when the folder cannot be made.
   if (auto refus = RefusDuDossier(utilisateur, CheminDonneesVerifie(utilisateur))) return *refus;
   struct stat etat {};
   if (::lstat(utilisateur.c_str(), &etat) == 0) return utilisateur;
@@ -927,9 +969,8 @@ Resultat<CheminLecture> PrepareCheminALire(std::string_view cheminAncien) {
 Resultat<fs::path> CheminModifiable(std::string_view cheminAncien) {
   auto chemin = PrepareCheminModifiable(cheminAncien);
   if (chemin || chemin.Erreur().nature != ErreurFichier::Nature::Lecture) return chemin;
-  const auto dossier = DossierDonneesUtilisateur();
-  if (!dossier) return chemin;
-  return JointCheminDonnees(*dossier, cheminAncien);
+  // The rule took the user's path before the installed file was read; the write judges it again.
+  return JointCheminDonnees(EmplacementDonneesUtilisateur(), cheminAncien);
 }
 
 }  // namespace plateforme

@@ -199,7 +199,9 @@ bool ProtegeParLUtilisateur(const std::filesystem::path& chemin);
 // - Permissions: a new file and a new folder get what the user's umask leaves of 0666 and 0777
 //   (and what the folder's default access list or setgid group gives them); a replaced file keeps
 //   its group, its access list and its mode, the new file taking them before it takes the name.
-//   A group the user may not give it (not one of theirs) refuses the write.
+//   A group the user may not give it (one they have left, root's) is not kept: the new file has
+//   the group any new file of theirs gets there, with no more rights than the old file gave the
+//   others, so that no one may read it who could not before.
 // - What is replaced: only a regular file that the user may write. A folder, a FIFO, a device or
 //   a socket at the path, or at the end of its links, is refused with its cause and left as it
 //   is, without being opened. A file its owner protected (chmod 444) is not replaced either,
@@ -299,9 +301,9 @@ std::filesystem::path CheminInstalle(std::string_view cheminAncien);
 // path and the cause) or the copy cannot be written (nature Ecriture: the user's path and why,
 // as when the user's data folder cannot be made, or when there is none: the path is then where
 // it would be, the cause DossierDonneesUtilisateur's refusal; or when the rule of the user's
-// folders refuses the user's file's whole path, CheminDonneesVerifie's refusal: a sub-folder, or a
-// link of its name, that another user could change), the error, and nothing is written: the
-// user's file is then never read either.
+// folders refuses the user's file's whole path, CheminDonneesVerifie's refusal: a sub-folder, a
+// link of its name, or the file itself, that another user could change), the error, and nothing
+// is written: the user's file is then never read either. One walk of the path judges it all.
 Resultat<std::filesystem::path> PrepareCheminModifiable(std::string_view cheminAncien);
 // The same for a file that is only ever written whole, whose installed contents do not matter
 // (the scratch file, the print settings): when the installed copy cannot be read, the user's

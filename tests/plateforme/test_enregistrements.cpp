@@ -1,6 +1,7 @@
 // Data files: Windows-1252 texts, little-endian fields, record files, whole-file writes and the
 // folders of the program.
 #include <acl/libacl.h>
+#include <dlfcn.h>
 #include <grp.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -555,11 +557,79 @@ TEST_F(EcritureEntiere, GardeLeGroupeDuFichierRemplace) {
   for (const auto& c : cas) VerifieDroitsGardes(c);
 }
 
+// A replaced file of a group the user may not give (root's, or one they have left): the save goes
+// through, and the new file has the group any new file of theirs gets, with no more rights for it
+// than the old file gave the others, the named entries of its list kept: no one may read it who
+// could not before. Only the super-user can give a file of the user's such a group, so the writes
+// run as another user in a child process.
+TEST_F(EcritureEntiere, UnGroupeQueLUtilisateurNePeutPasDonnerNArretePasLEcriture) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs the super-user, to give a file of another account a group not its own";
+  const uid_t lui = AutreCompte();
+  const gid_t sonGroupe = lui;
+  constexpr gid_t kQuitte = 60099;  // a group she is no longer in
+  const struct {
+    const char* quoi;
+    gid_t groupe;
+    unsigned mode, attendu;  // the old file's, the new file's
+    const char* acl = nullptr;  // the old file's access list, and the new file's, as setfacl writes them
+    const char* aclAttendue = nullptr;
+  } cas[] = {
+      {"groupe root, 644", 0, 0644, 0644},
+      {"groupe root, 640", 0, 0640, 0600},
+      {"groupe quitté, 664", kQuitte, 0664, 0644},
+      {"groupe quitté, 605", kQuitte, 0605, 0605},
+      {"groupe root, 640, une entrée de lecture pour un autre", 0, 0640, 0640,
+       "u::rw-,g::r--,o::---,u:60002:r--,m::r--", "u::rw-,g::---,o::---,u:60002:r--,m::r--"},
+  };
+  for (const auto& c : cas) {
+    for (const auto& e : kEcrivains) {
+      const std::string quoi = std::string(c.quoi) + ", " + e.quoi;
+      const DossierTemporaire d;
+      const fs::path fichier = d / "Pratique.dat";
+      EcritContenu(fichier, "ancien");
+      ASSERT_EQ(::chown(d.Chemin().c_str(), lui, sonGroupe), 0);
+      ASSERT_EQ(::chown(fichier.c_str(), lui, c.groupe), 0);
+      ASSERT_EQ(::chmod(fichier.c_str(), c.mode), 0);
+      if (c.acl) PoseAcl(fichier, c.acl);
+      // The list the new file must have, as the system writes it.
+      std::string listeAttendue;
+      if (c.aclAttendue) {
+        EcritContenu(d / "témoin", "");
+        PoseAcl(d / "témoin", c.aclAttendue);
+        listeAttendue = ListeAcces(d / "témoin");
+        fs::remove(d / "témoin");
+      }
+      const std::string fautes = DansUnProcessusFils([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(sonGroupe) != 0 || ::setuid(lui) != 0)
+          return "changement d'utilisateur impossible";
+        if (const auto erreur = e.ecrit(fichier, OctetsDe("nouveau"))) return "refusé : " + erreur->message;
+        std::string fautes;
+        struct stat apres {};
+        if (::stat(fichier.c_str(), &apres) != 0) return "disparu";
+        if (apres.st_gid != sonGroupe) fautes += "groupe " + std::to_string(apres.st_gid) + "\n";
+        if ((apres.st_mode & 07777) != c.attendu) {
+          std::ostringstream mode;
+          mode << std::oct << (apres.st_mode & 07777);
+          fautes += "mode " + mode.str() + "\n";
+        }
+        if (c.aclAttendue && ListeAcces(fichier) != listeAttendue)
+          fautes += "liste « " + ListeAcces(fichier) + " » au lieu de « " + listeAttendue + " »\n";
+        if (ContenuFichier(fichier) != "nouveau") fautes += "contenu « " + ContenuFichier(fichier) + " »\n";
+        if (NomsDans(d.Chemin()) != std::vector<std::string>{"Pratique.dat"}) fautes += "un fichier laissé à côté\n";
+        return fautes;
+      });
+      EXPECT_EQ(fautes, "") << quoi;
+    }
+  }
+}
+
 class DossierUtilisateur : public ::testing::Test {
  protected:
   void TearDown() override {
     FixeErreurLectureAcl(0);
     FixeBasesDesComptes(std::nullopt);
+    FixeHorlogeDesComptes(nullptr);
   }
 
   // The way to the data folder judged first (`refus`): refused, nothing is made, every change is
@@ -575,6 +645,18 @@ class DossierUtilisateur : public ::testing::Test {
     c.pose();
     InstallePratique();
     Controle(c);
+  }
+
+  // The installed record, and the folders above it and the user's, that another account may
+  // read and walk (drwxr-xr-x, the mode it gives them).
+  fs::perms InstallePourUnAutreCompte() {
+    const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(utilisateur.Chemin(), lisible);
+    fs::permissions(programme.Chemin(), lisible);
+    InstallePratique();
+    fs::permissions(programme / "Images et fichiers Pack 3", lisible);
+    return lisible;
   }
 
   // The installed exercise record, which the first read copies to the user's folder.
@@ -624,9 +706,7 @@ class DossierUtilisateur : public ::testing::Test {
       EXPECT_EQ(erreur->fauteDossier, FauteDossier::CheminPeuSur);
       EXPECT_EQ(erreur->chemin, pratique);
       EXPECT_EQ(ContenuFichier(pratique), ancien) << "the record as it was";
-      if (c.refus.empty()) {
-        EXPECT_EQ(erreur->ancienConserve, fichierLa);
-      }
+      EXPECT_EQ(erreur->ancienConserve, fichierLa);
       // The user's record is not read: the installed file is, in place, and no change can be
       // kept, for that cause.
       const auto lecture = PrepareCheminALire(kPratique);
@@ -755,10 +835,11 @@ std::string NomFichier(const fs::path& p) { return "le fichier «\u00A0" + p.str
 // home, and the cause names that folder (by its real path) and why. The folders the program makes
 // are judged once made, before the first byte: a default access list of the home that gives
 // another user write, or the user's group when it holds another user (umask 002), refuses the
-// write, naming the folder made; a sub-folder open to another user refuses it too. Root's folders
-// are the system's, a folder of the user's own group is the user's, a default list that gives
-// another user read only changes nothing, and a folder not there yet is looked at where it would
-// be made. A file system without access lists (EOPNOTSUPP) is judged by its mode bits; any other
+// write, naming the folder made; a sub-folder open to another user refuses it too, and so does
+// the user's file itself, when another user may write in it (its ACL, mode 666, its group): that
+// file is not read, and not replaced. Root's folders are the system's, a folder or file of the
+// user's own group is the user's, a default list that gives another user read only changes
+// nothing, and a folder not there yet is looked at where it would be made. A file system without access lists (EOPNOTSUPP) is judged by its mode bits; any other
 // failure to read a list refuses the folder. Every case here runs as any account: the group's
 // expectations are worked out from the account's own group; cases that need another owner are in
 // DossierDAutruiNEstPasPris.
@@ -774,6 +855,13 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
   const std::string aDefautLAutre = "par son ACL par défaut, à l'utilisateur " + NomAutreCompte();
   const std::string aclAutre = "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":rwx,m::rwx";
   const std::string aclAutreLit = "u::rwx,g::---,o::---,u:" + std::to_string(AutreCompte()) + ":r-x,m::r-x";
+  // The user's record in the pack folder, of that mode.
+  const fs::path pratique = pack3 / "Pratique.dat";
+  const auto fichierDansLePack = [&](unsigned mode) {
+    fs::create_directories(pack3);
+    EcritContenu(pratique, "à garder");
+    fs::permissions(pratique, static_cast<fs::perms>(mode));
+  };
   // The folders of the data folder and the home, open to the group.
   const auto ouvertsAuGroupe = [&] {
     fs::create_directories(veltaris);
@@ -791,6 +879,11 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
          fs::permissions(maison, fs::perms::all);
        },
        std::nullopt, maison.string(), veltaris, Ouvert(Nom(maison) + " de HOME"), true},
+      {"Veltaris à tous, le fichier de l'utilisateur dedans", [&] {
+         fichierDansLePack(0600);
+         fs::permissions(veltaris, fs::perms::all);
+       },
+       std::nullopt, maison.string(), veltaris, Ouvert(Nom(veltaris)), false},
       {"HOME à l'utilisateur, .local à tous", [&] {
          fs::create_directories(maison / ".local");
          fs::permissions(maison / ".local", fs::perms::all);
@@ -863,6 +956,11 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
       // default list, within its mask, or the group of a setgid folder that the umask opens.
       {"Veltaris, ACL par défaut : écriture à un autre", [&] {
          fs::create_directories(veltaris);
+         PoseAcl(veltaris, aclAutre, ACL_TYPE_DEFAULT);
+       },
+       std::nullopt, maison.string(), veltaris, TransmisSi(Nom(veltaris), aDefautLAutre), false},
+      {"Veltaris, ACL par défaut : écriture à un autre, le sous-dossier déjà là", [&] {
+         fichierDansLePack(0600);
          PoseAcl(veltaris, aclAutre, ACL_TYPE_DEFAULT);
        },
        std::nullopt, maison.string(), veltaris, TransmisSi(Nom(veltaris), aDefautLAutre), false},
@@ -963,6 +1061,36 @@ TEST_F(DossierUtilisateur, DossierOuvertAUnAutreNEstPasPris) {
        },
        std::nullopt, maison.string(), veltaris, "", false, OuvertSi(Nom(maison / ".local"), avecUnAutre),
        OuvertSi(Nom(maison / "Documents"), avecUnAutre), 002, 0, partage},
+      // The file itself, held as a folder on the way: another user who may write in it could
+      // change what the program reads, and a save would give the new file its rights.
+      {"le fichier ouvert par son ACL à un autre", [&] {
+         fichierDansLePack(0600);
+         PoseAcl(pack3 / "Pratique.dat", "u::rw-,g::---,o::---,u:" + std::to_string(AutreCompte()) +
+                                             ":rw-,m::rw-");
+       },
+       std::nullopt, maison.string(), veltaris, "", false, OuvertSi(NomFichier(pratique), aLAutre)},
+      {"le fichier ouvert par son ACL à un autre, hors du masque", [&] {
+         fichierDansLePack(0600);
+         PoseAcl(pack3 / "Pratique.dat", "u::rw-,g::---,o::---,u:" + std::to_string(AutreCompte()) +
+                                             ":rw-,m::r--");
+       },
+       std::nullopt, maison.string(), veltaris, "", false},
+      {"le fichier 666", [&] { fichierDansLePack(0666); }, std::nullopt, maison.string(), veltaris, "",
+       false, Ouvert(NomFichier(pratique))},
+      {"le fichier 664 de son groupe où est un autre", [&] { fichierDansLePack(0664); }, std::nullopt,
+       maison.string(), veltaris, "", false, OuvertSi(NomFichier(pratique), avecUnAutre), "",
+       std::nullopt, 0, partage},
+      {"le fichier 664 de son groupe à lui seul", [&] { fichierDansLePack(0664); }, std::nullopt,
+       maison.string(), veltaris, "", false, "", "", std::nullopt, 0, seul},
+      {"le fichier, lien de l'utilisateur vers un fichier 666 d'un de ses dossiers", [&] {
+         fs::create_directories(pack3);
+         fs::create_directory(utilisateur / "ailleurs");
+         EcritContenu(utilisateur / "ailleurs" / "Pratique.dat", "à garder");
+         fs::permissions(utilisateur / "ailleurs" / "Pratique.dat", static_cast<fs::perms>(0666));
+         fs::create_symlink(utilisateur / "ailleurs" / "Pratique.dat", pratique);
+       },
+       std::nullopt, maison.string(), veltaris, "", false,
+       Ouvert(NomFichier(utilisateur / "ailleurs" / "Pratique.dat"))},
       // The rule reaches the folder the file is written in, below the data folder.
       {"sous-dossier du dossier de données ouvert par son ACL à un autre", [&] {
          fs::create_directories(pack3);
@@ -1134,12 +1262,7 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
                "avecroot:x:60014:root,alice\ndouble:x:60003:mallory\ndeuxnoms:x:60015:alice\n"
                "deuxnomsbis:x:60015:root,alice\n");
   // She walks down to her homes, and reads the installed record.
-  const auto lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                       fs::perms::others_read | fs::perms::others_exec;
-  fs::permissions(utilisateur.Chemin(), lisible);
-  fs::permissions(programme.Chemin(), lisible);
-  InstallePratique();
-  fs::permissions(programme / "Images et fichiers Pack 3", lisible);
+  const auto lisible = InstallePourUnAutreCompte();
   const auto groupe = [](const std::string& g) { return "au groupe «\u00A0" + g + "\u00A0»"; };
   const auto autres = [&](const std::string& g) { return groupe(g) + ", où sont d'autres utilisateurs"; };
   const std::string aMallory = "par son ACL à l'utilisateur «\u00A0mallory\u00A0»";
@@ -1162,6 +1285,11 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
     // The home's refusal for what it passes to the folders made in it, after « ouvre en écriture
     // ce qui y est créé, »: nothing is made.
     std::string transmis = "";
+    // Her record there already, of this group and mode, and its refusal after « est ouvert en
+    // écriture » (empty: read and saved).
+    std::optional<gid_t> groupeFichier = std::nullopt;
+    fs::perms modeFichier = fs::perms::none;
+    std::string pourquoiFichier = "";
   };
   const Cas cas[] = {
       {"groupe de son compte", kAlice, kAlice, k775},
@@ -1175,6 +1303,8 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
       {"groupe sans entrée", kAlice, kSansEntree, k775, nullptr, nullptr,
        "au groupe n° " + std::to_string(kSansEntree) + ", absent de la liste des groupes"},
       {"groupe de deux entrées qui ne nomment qu'elle", kAlice, kDeuxNoms, k775},
+      // Root's own group, holding root alone, is root's.
+      {"groupe root, qui ne compte que root", kAlice, 0, k775},
       {"groupe de son compte, une seconde entrée de son numéro nomme un autre", kCarol, kCarol, k775,
        nullptr, nullptr, autres("carol")},
       {"ACL : écriture à un autre utilisateur", kAlice, kAlice, k775,
@@ -1198,6 +1328,20 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
        "par son ACL par défaut, " + autres("partage")},
       {"HOME 700, ACL par défaut : lecture seule à mallory", kAlice, kAlice, k700, nullptr,
        "u::rwx,g::---,o::---,u:60002:r-x,m::r-x"},
+      {"HOME 700, ACL par défaut : écriture au groupe root", kAlice, kAlice, k700, nullptr,
+       "u::rwx,g::---,o::---,g:0:rwx,m::rwx"},
+      // Her record, of a group she cannot give the new file: read, and saved (the new file then
+      // takes her own group); open by its group to another user: neither.
+      {.quoi = "son enregistrement 644 du groupe root", .compte = kAlice, .groupe = kAlice,
+       .mode = k755, .groupeFichier = 0, .modeFichier = static_cast<fs::perms>(0644)},
+      {.quoi = "son enregistrement 664 du groupe root", .compte = kAlice, .groupe = kAlice,
+       .mode = k755, .groupeFichier = 0, .modeFichier = static_cast<fs::perms>(0664)},
+      {.quoi = "son enregistrement 644 d'un groupe dont elle n'est plus membre", .compte = kAlice,
+       .groupe = kAlice, .mode = k755, .groupeFichier = kVide,
+       .modeFichier = static_cast<fs::perms>(0644)},
+      {.quoi = "son enregistrement 664 d'un groupe partagé", .compte = kAlice, .groupe = kAlice,
+       .mode = k755, .groupeFichier = kPartage, .modeFichier = static_cast<fs::perms>(0664),
+       .pourquoiFichier = autres("partage")},
       {"HOME setgid 2750 d'un groupe partagé, umask 002", kAlice, kPartage, k2750, nullptr, nullptr,
        "", "", 002, false, false, "par son bit setgid et l'umask 002, " + autres("partage")},
       {"HOME setgid 2750 d'un groupe partagé, umask 022", kAlice, kPartage, k2750},
@@ -1225,7 +1369,9 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
         c.transmis.empty() ? OuvertSi(Nom(m) + " de HOME", c.pourquoi)
                            : TransmisSi(Nom(m) + " de HOME", c.transmis),
         !c.pourquoi.empty() || !c.transmis.empty(),
-        c.packOuvert ? OuvertSi(Nom(pack3(i)), aMallory) : OuvertSi(Nom(m / ".local"), c.pourquoiFaits),
+        c.packOuvert               ? OuvertSi(Nom(pack3(i)), aMallory)
+        : c.groupeFichier          ? OuvertSi(NomFichier(pack3(i) / "Pratique.dat"), c.pourquoiFichier)
+                                   : OuvertSi(Nom(m / ".local"), c.pourquoiFaits),
         OuvertSi(Nom(m / "Documents"), c.pourquoiFaits), c.umask};
   };
   // Her homes, made by root in the child's namespace (a ramfs mounted there is seen there only).
@@ -1240,15 +1386,21 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
     for (const auto& [texte, genre] : {std::pair{c.acl, ACL_TYPE_ACCESS}, {c.aclDefaut, ACL_TYPE_DEFAULT}})
       if (texte)
         if (std::string refus = PoseListeAcces(m, texte, genre); !refus.empty()) return refus;
-    if (c.packOuvert) {
+    if (c.packOuvert || c.groupeFichier) {
       fs::create_directories(pack3(i));
       EcritContenu(pack3(i) / "Pratique.dat", "à garder");
       for (fs::path d = pack3(i) / "Pratique.dat"; d != m; d = d.parent_path())
         if (::chown(d.c_str(), c.compte, c.compte) != 0) return std::string("chown : ") + std::strerror(errno);
+    }
+    if (c.groupeFichier) {
+      if (::chown((pack3(i) / "Pratique.dat").c_str(), c.compte, *c.groupeFichier) != 0)
+        return std::string("chown : ") + std::strerror(errno);
+      fs::permissions(pack3(i) / "Pratique.dat", c.modeFichier);
+    }
+    if (c.packOuvert)
       if (std::string refus = PoseListeAcces(pack3(i), "u::rwx,g::r-x,o::---,u:60002:rwx,m::rwx");
           !refus.empty())
         return refus;
-    }
     return "";
   };
   for (const uid_t compte : {kAlice, kCarol}) {
@@ -1331,8 +1483,8 @@ TEST_F(DossierUtilisateur, DeuxEnregistrementsAuPremierLancement) {
 }
 
 // The system follows 40 symbolic links in a path and no more: a home reached through 40 is taken
-// and written in; through 41 the rule itself refuses it, naming the path and the cause, where
-// the write would otherwise have been the one to fail.
+// and written in; through 41 the rule itself refuses it, naming the path it walks (the file's)
+// and the cause, where the write would otherwise have been the one to fail.
 TEST_F(DossierUtilisateur, QuaranteLiensAuPlus) {
   for (const int n : {40, 41}) {
     for (const auto& f : fs::directory_iterator(utilisateur.Chemin())) fs::remove_all(f.path());
@@ -1356,7 +1508,7 @@ TEST_F(DossierUtilisateur, QuaranteLiensAuPlus) {
       ASSERT_FALSE(chemin) << quoi;
       EXPECT_EQ(chemin.Erreur().cause,
                 std::string(kCauseDossierPeuSur) + "le chemin «\u00A0" +
-                    (maison / ".local" / "share" / "Veltaris").string() +
+                    (maison / ".local" / "share" / "Veltaris" / "Temp.dat").string() +
                     "\u00A0» ne peut pas être suivi jusqu'au bout (trop de liens symboliques)")
           << quoi;
       EXPECT_EQ(chemin.Erreur().fauteDossier, FauteDossier::CheminPeuSur) << quoi;
@@ -1534,54 +1686,241 @@ TEST_F(DossierUtilisateur, UnDossierStickyNEstUnPasQuAuDessusDuDossierDeDonnees)
   }
 }
 
-// A judgment reads each database once, however many folders open to a group it meets and however
-// many groups they name; the next judgments read them again only once their files have changed,
-// and then judge by what they now say. A way of five folders open to the user's group, the last
-// also by its ACL to a second group of the user's alone, until another user is put in it.
-TEST_F(DossierUtilisateur, UnJugementLitLesBasesUneFois) {
-  const fs::path maison = utilisateur / "maison";
-  const fs::path pack3 = maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3";
-  fs::create_directories(pack3);
-  EcritContenu(pack3 / "Pratique.dat", "à garder");
-  for (fs::path d = pack3; d != utilisateur.Chemin(); d = d.parent_path())
-    fs::permissions(d, kGroupeEcrit);
-  PoseAcl(pack3, "u::rwx,g::rwx,o::r-x,g:60015:rwx,m::rwx");
-  EcritBasesDesComptes(bases.Chemin(), GroupeAMoiSeul() + "second:x:60015:moi\n");
-  FixeBasesDesComptes(bases.Chemin());
-  home.Pose(maison.string());
-  xdgDonnees.Pose(std::nullopt);
-  const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(veille, 0);
-  const int passwd = ::inotify_add_watch(veille, (bases / "passwd").c_str(), IN_OPEN);
-  const int group = ::inotify_add_watch(veille, (bases / "group").c_str(), IN_OPEN);
-  const auto lectures = [&] {
+namespace {
+
+// Writes `contenu` to `chemin` as vipw or an editor does, through a new file renamed over the old:
+// another file (another inode) of the same name.
+void RemplaceFichier(const fs::path& chemin, const std::string& contenu) {
+  EcritContenu(chemin.string() + ".nouveau", contenu);
+  fs::rename(chemin.string() + ".nouveau", chemin);
+}
+
+// A home where a way of five folders is open to the user's group, the last also by its ACL to a
+// second group (60015) of the user's alone, as the test's databases, which the rule reads, list
+// it; and a watch on the reads of those databases.
+class BasesSurveillees {
+ public:
+  BasesSurveillees(const fs::path& utilisateur, const fs::path& bases)
+      : bases_(bases), home_("HOME", (utilisateur / "maison").string()), xdg_("XDG_DATA_HOME", std::nullopt) {
+    const fs::path maison = utilisateur / "maison";
+    pratique_ = maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
+    fs::create_directories(pratique_.parent_path());
+    EcritContenu(pratique_, "à garder");
+    for (fs::path d = pratique_.parent_path(); d != utilisateur; d = d.parent_path())
+      fs::permissions(d, kGroupeEcrit);
+    PoseAcl(pratique_.parent_path(), "u::rwx,g::rwx,o::r-x,g:60015:rwx,m::rwx");
+    veille_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EcritBasesDesComptes(bases, GroupeAMoiSeul() + "second:x:60015:moi\n");
+    passwd_ = ::inotify_add_watch(veille_, (bases / "passwd").c_str(), IN_OPEN);
+    group_ = ::inotify_add_watch(veille_, (bases / "group").c_str(), IN_OPEN);
+    FixeBasesDesComptes(bases);
+  }
+  ~BasesSurveillees() { ::close(veille_); }
+  bool Surveille() const { return veille_ >= 0 && passwd_ >= 0 && group_ >= 0; }
+
+  // The group line of the second group, the file written as an editor does: another inode.
+  void EcritSecond(const std::string& ligne) {
+    RemplaceFichier(bases_ / "group", (::getegid() == 0 ? "" : "root:x:0:\n") + GroupeAMoiSeul() + ligne);
+    group_ = ::inotify_add_watch(veille_, (bases_ / "group").c_str(), IN_OPEN);  // the new file's
+  }
+  // The refusal of a judgment of the user's record, and how many times it opened passwd and group.
+  std::pair<std::string, std::pair<int, int>> Juge() {
+    Lectures();  // the test's own openings
+    const auto regle = CheminDonneesVerifie(pratique_);
+    return {regle ? regle->refus : "pas dans le dossier de données", Lectures()};
+  }
+
+ private:
+  std::pair<int, int> Lectures() {
     std::map<int, int> n;
     alignas(inotify_event) char tampon[4096];
-    for (ssize_t lus; (lus = ::read(veille, tampon, sizeof tampon)) > 0;)
+    for (ssize_t lus; (lus = ::read(veille_, tampon, sizeof tampon)) > 0;)
       for (char* e = tampon; e < tampon + lus;) {
         const auto* evenement = reinterpret_cast<const inotify_event*>(e);
         ++n[evenement->wd];
         e += sizeof(inotify_event) + evenement->len;
       }
-    return std::pair{n[passwd], n[group]};
-  };
-  const auto regle = CheminDonneesVerifie(pack3 / "Pratique.dat");
-  ASSERT_TRUE(regle);
-  EXPECT_EQ(regle->refus, "");
-  EXPECT_EQ(lectures(), std::pair(1, 1)) << "passwd, group: one judgment";
+    return {n[passwd_], n[group_]};
+  }
+
+  fs::path bases_, pratique_;
+  VariableEssai home_, xdg_;
+  int veille_ = -1, passwd_ = -1, group_ = -1;
+};
+
+}  // namespace
+
+// A judgment reads each database once, however many folders open to a group it meets and however
+// many groups they name; the next judgments read them again only once their files have changed,
+// and then judge by what they now say: an edit that keeps the file's size (a member renamed to a
+// name of the same length, as vipw writes it), and the test's databases set anew under the same
+// path. A way of five folders open to the user's group, the last also by its ACL to a second group
+// of the user's alone, until another user is put in it.
+TEST_F(DossierUtilisateur, UnJugementLitLesBasesUneFois) {
+  BasesSurveillees b(utilisateur.Chemin(), bases.Chemin());
+  ASSERT_TRUE(b.Surveille());
+  const std::string refus = "au groupe «\u00A0second\u00A0», où sont d'autres utilisateurs";
+  const auto refuse = [&](const std::string& r) { return r.find(refus) != std::string::npos; };
+  auto [premier, lectures] = b.Juge();
+  EXPECT_EQ(premier, "");
+  EXPECT_EQ(lectures, std::pair(1, 1)) << "passwd, group: one judgment";
   EXPECT_TRUE(DossierDonneesUtilisateur());
-  EXPECT_EQ(lectures(), std::pair(0, 0)) << "passwd, group: the next judgment, nothing changed";
-  // The administrator adds another user to the second group: the way is refused at once.
-  EcritContenu(bases / "group", (::getegid() == 0 ? "" : "root:x:0:\n") + GroupeAMoiSeul() +
-                                    "second:x:60015:moi,autre\n");
-  lectures();  // the test's own opening of the file
-  const auto apres = CheminDonneesVerifie(pack3 / "Pratique.dat");
-  ASSERT_TRUE(apres);
-  EXPECT_NE(apres->refus.find("au groupe «\u00A0second\u00A0», où sont d'autres utilisateurs"),
-            std::string::npos)
-      << apres->refus;
-  EXPECT_EQ(lectures(), std::pair(1, 1)) << "passwd, group: read again once group changed";
-  ::close(veille);
+  EXPECT_EQ(b.Juge().second, std::pair(0, 0)) << "passwd, group: the next judgment, nothing changed";
+  // The administrator renames the second group's member to another user's name of the same
+  // length: the way is refused at once.
+  const auto taille = fs::file_size(bases / "group");
+  b.EcritSecond("second:x:60015:lui\n");
+  ASSERT_EQ(fs::file_size(bases / "group"), taille) << "the same size";
+  const auto [apres, relues] = b.Juge();
+  EXPECT_TRUE(refuse(apres)) << apres;
+  EXPECT_EQ(relues, std::pair(1, 1)) << "passwd, group: read again once group changed";
+  // The test's databases set anew under the same path, the same size again, written in place:
+  // they are read, whatever their times show.
+  EcritBasesDesComptes(bases.Chemin(), GroupeAMoiSeul() + "second:x:60015:moi\n");
+  ASSERT_EQ(fs::file_size(bases / "group"), taille);
+  FixeBasesDesComptes(bases.Chemin());
+  EXPECT_EQ(b.Juge().first, "") << "the databases set anew";
+  EcritBasesDesComptes(bases.Chemin(), GroupeAMoiSeul() + "second:x:60015:lui\n");
+  FixeBasesDesComptes(bases.Chemin());
+  EXPECT_TRUE(refuse(b.Juge().first)) << "the databases set anew";
+}
+
+// What else makes a judgment read the databases again: a drop-in of systemd's user database
+// added, replaced or removed (its source reads them at every lookup, and no file of /etc shows
+// it); and, when nsswitch.conf lets a directory serve accounts or groups (ldap, sss, nis,
+// compat…), the age of the last read, ten minutes at most. The test's databases stand for the
+// system's: their `userdb` folder for the drop-ins' folders, their nsswitch.conf for the
+// system's; the read is counted by the opens of their passwd and group.
+TEST_F(DossierUtilisateur, CeQuiFaitRelireLesBases) {
+  BasesSurveillees b(utilisateur.Chemin(), bases.Chemin());
+  ASSERT_TRUE(b.Surveille());
+  const auto debut = std::chrono::steady_clock::now();
+  std::chrono::seconds age{0};
+  FixeHorlogeDesComptes([&] { return debut + age; });
+  const std::pair lues(1, 1), gardees(0, 0);
+  EXPECT_EQ(b.Juge().second, lues);
+  EXPECT_EQ(b.Juge().second, gardees);
+
+  const fs::path userdb = bases / "userdb";
+  const struct {
+    const char* quoi;
+    std::function<void()> change;
+  } depots[] = {
+      {"dossier de la base de systemd fait", [&] { fs::create_directory(userdb); }},
+      {"un groupe déposé", [&] { EcritContenu(userdb / "second.group", R"({"groupName":"second"})"); }},
+      {"le groupe déposé remplacé, de même taille", [&] {
+         RemplaceFichier(userdb / "second.group", R"({"groupName":"autre!"})");
+       }},
+      {"le lien par son numéro", [&] { fs::create_symlink("second.group", userdb / "60015.group"); }},
+      {"le groupe déposé retiré", [&] { fs::remove(userdb / "second.group"); }},
+  };
+  for (const auto& d : depots) {
+    d.change();
+    EXPECT_EQ(b.Juge().second, lues) << d.quoi;
+    EXPECT_EQ(b.Juge().second, gardees) << d.quoi << ", the next judgment";
+  }
+
+  // The bound, derived from nscd's shortest default time-to-live (dossiers_utilisateur.cpp).
+  constexpr std::chrono::seconds kDureeAnnuaire{600};
+  const struct {
+    const char* nsswitch;
+    bool annuaire;  // served by a directory
+  } sources[] = {
+      {"passwd: files systemd\ngroup: files systemd\n", false},
+      {"passwd:\tfiles\ngroup:  files [SUCCESS=merge] systemd\n", false},
+      {"passwd: files ldap\ngroup: files ldap\n", true},
+      {"passwd: files\ngroup: sss files\n", true},
+      {"passwd: compat\ngroup: compat\n", true},
+      {"passwd: files [NOTFOUND=return] nis\ngroup: files\n", true},
+      {"# group: ldap\npasswd: files # ldap\nhosts: files dns ldap\nnetgroup: nis\n", false},
+      {"", false},
+  };
+  for (const auto& s : sources) {
+    RemplaceFichier(bases / "nsswitch.conf", s.nsswitch);
+    EXPECT_EQ(b.Juge().second, lues) << s.nsswitch << ": nsswitch.conf changed";
+    age += kDureeAnnuaire - std::chrono::seconds(1);
+    EXPECT_EQ(b.Juge().second, gardees) << s.nsswitch << ": within the bound";
+    age += std::chrono::seconds(1);
+    EXPECT_EQ(b.Juge().second, s.annuaire ? lues : gardees) << s.nsswitch << ": at the bound";
+    age += std::chrono::hours(24);
+    EXPECT_EQ(b.Juge().second, s.annuaire ? lues : gardees) << s.nsswitch << ": a day later";
+  }
+}
+
+// A drop-in of systemd's user database put while the program runs, that adds another user to the
+// user's own group, refuses the next save, as it refuses the first save of a program started
+// after it. The system's own name service reads it (nsswitch.conf "files systemd"), in a child
+// run as alice, with passwd, group and nsswitch.conf of the test's own bound over /etc's, and a
+// /run of its own, where the drop-in goes (/run/userdb), in a mount namespace of its own: the
+// machine's files are not touched.
+TEST_F(DossierUtilisateur, UnGroupeDeposePendantLeLancementRefuseLaSauvegarde) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to bind the test's databases over /etc's";
+  if (!RefusEspaceDeMontage().empty()) {
+    if (DroitDeMonter()) FAIL() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
+    GTEST_SKIP() << "no mount namespace of the test's own: " << RefusEspaceDeMontage();
+  }
+  if (void* nss = ::dlopen("libnss_systemd.so.2", RTLD_LAZY)) ::dlclose(nss);
+  else GTEST_SKIP() << "no systemd source for the name service (libnss-systemd): " << ::dlerror();
+  constexpr uid_t kAlice = 60001;
+  const fs::path base = utilisateur / "base";
+  fs::create_directory(base);
+  EcritContenu(base / "passwd",
+               "root:x:0:0:root:/root:/bin/sh\nalice:x:60001:60001::/nonexistent:/bin/sh\n"
+               "mallory:x:60002:60002::/nonexistent:/bin/sh\n");
+  EcritContenu(base / "group", "root:x:0:\nalice:x:60001:\nmallory:x:60002:\n");
+  EcritContenu(base / "nsswitch.conf", "passwd: files systemd\ngroup: files systemd\n");
+  InstallePourUnAutreCompte();
+  // Her home, open to her own group.
+  const fs::path maison = utilisateur / "maison";
+  fs::create_directory(maison);
+  ASSERT_EQ(::chown(maison.c_str(), kAlice, kAlice), 0);
+  fs::permissions(maison, kGroupeEcrit);
+  const fs::path pratique = maison / ".local" / "share" / "Veltaris" / "Images et fichiers Pack 3" / "Pratique.dat";
+  const std::string refus = OuvertSi(Nom(maison) + " de HOME",
+                                     "au groupe «\u00A0alice\u00A0», où sont d'autres utilisateurs");
+
+  const std::string fautes = DansUnProcessusFils([&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare : ") + std::strerror(errno);
+    for (const char* f : {"passwd", "group", "nsswitch.conf"})
+      if (::mount((base / f).c_str(), (fs::path("/etc") / f).c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return std::string("/etc/") + f + " du test impossible à monter : " + std::strerror(errno);
+    if (::mount("none", "/run", "tmpfs", 0, "mode=755") != 0 || ::mkdir("/run/userdb", 0755) != 0)
+      return std::string("/run du test impossible à monter : ") + std::strerror(errno);
+    // Alice, who may become root again to put the drop-in, as the administrator.
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kAlice, kAlice, 0) != 0 ||
+        ::setresuid(kAlice, kAlice, 0) != 0)
+      return "changement d'utilisateur impossible";
+    ::setenv("HOME", maison.c_str(), 1);
+    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) ::unsetenv(v);
+    FixeDossierProgrammeInscriptible(false);
+    const auto enregistre = [](const std::string& octets) -> std::optional<ErreurFichier> {
+      const auto chemin = PrepareCheminModifiable("\\Images et fichiers Pack 3\\Pratique.dat");
+      if (!chemin) return chemin.Erreur();
+      return EcritFichierEntier(*chemin, OctetsDe(octets));
+    };
+    if (const auto e = enregistre("premier")) return "première sauvegarde refusée : " + e->message;
+    if (::seteuid(0) != 0) return "retour à root impossible";
+    EcritContenu("/run/userdb/autres.group",
+                 R"({"groupName":"autres","gid":60001,"members":["mallory"]})");
+    const bool pose = ::symlink("autres.group", "/run/userdb/60001.group") == 0;
+    if (::seteuid(kAlice) != 0 || !pose) return "groupe impossible à déposer";
+    // The drop-in as the name service lists it; a systemd that does not list it says nothing
+    // of the rule.
+    bool liste = false;
+    ::setgrent();
+    for (const group* g; (g = ::getgrent()) != nullptr;)
+      liste = liste || std::string(g->gr_name) == "autres";
+    ::endgrent();
+    if (!liste) return "sauté : le service de noms ne liste pas les groupes déposés";
+    std::string fautes;
+    const auto second = enregistre("second");
+    if (!second) fautes += "seconde sauvegarde écrite\n";
+    else if (second->cause != refus) fautes += "seconde sauvegarde : « " + second->cause + " »\n";
+    if (ContenuFichier(pratique) != "premier") fautes += "enregistrement « " + ContenuFichier(pratique) + " »\n";
+    return fautes;
+  });
+  if (fautes.starts_with("sauté : ")) GTEST_SKIP() << fautes;
+  EXPECT_EQ(fautes, "");
 }
 
 // The printouts' folder: Veltaris/Impressions in the Documents folder that user-dirs.dirs gives

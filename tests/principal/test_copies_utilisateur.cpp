@@ -52,6 +52,7 @@
 #include "tests/commun/acl_essai.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/disque_plein.h"
+#include "tests/commun/groupe_essai.h"
 #include "tests/commun/pages_pdf.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/noms_dossier.h"
@@ -808,4 +809,126 @@ TEST_F(InstallationLectureSeule, LUmaskDeLUtilisateurPourToutCeQuIlFait) {
     ASSERT_EQ(::lstat(f.path().c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 077, 0u) << f.path() << "\u00A0: " << std::oct << (etat.st_mode & 07777);
   }
+}
+
+// The user's own file in their data folder, that another user may write: by an entry of its
+// access list, its others' bit (666), or its group's (664), another user being in that group.
+// What it holds may be theirs: it is not read (the exercise record and the leap-second list are
+// read from the installed files, in place, with the cause that keeps a change from being saved;
+// the print settings are the defaults), and every save of it is refused, naming the file and
+// why, the file left as it is (its bytes, its mode, its list), nothing written beside it.
+TEST_F(InstallationLectureSeule, UnFichierOuvertAUnAutreNEstNiLuNiRemplace) {
+  const auto installes = Contenus(47.5f, 11.0f, CorrectionsTTInstallees());
+  const auto siens = Contenus(-12.25f, 22.0f, {{2030.0, 99.0}});
+  for (const char* dossier : {"Images et fichiers Pack 1", "Images et fichiers Pack 3"})
+    fs::create_directories(programme / dossier);
+  EcritContenu(Installee(), installes.liste);
+  EcritContenu(Pratique(), installes.exercice);
+  EcritContenu(programme / "Images et fichiers Pack 1" / "Paramètres d'impression.dat",
+               installes.parametres);
+  const uid_t autre = ::geteuid() == 65534 ? 1 : 65534;
+  const passwd* compteAutre = ::getpwuid(autre);
+  const std::string nomAutre = compteAutre ? plateforme::Guillemets(compteAutre->pw_name)
+                                           : "n° " + std::to_string(autre);
+  DossierTemporaire bases;
+  EcritBasesDesComptes(bases.Chemin(), GroupeAvecUnAutre());
+  const struct {
+    const char* quoi;
+    fs::perms mode;
+    std::string acl;  // as setfacl writes it; empty: none
+    bool groupePartage;  // the databases: the user's group holds another user
+    std::string pourquoi;
+  } ouvertures[] = {
+      {"ACL", fs::perms::owner_read | fs::perms::owner_write,
+       "u::rw-,g::---,o::---,u:" + std::to_string(autre) + ":rw-,m::rw-", false,
+       "est ouvert en écriture par son ACL à l'utilisateur " + nomAutre},
+      {"666", static_cast<fs::perms>(0666), "", false, "est ouvert en écriture aux autres utilisateurs"},
+      {"664, son groupe où est un autre", static_cast<fs::perms>(0664), "", true,
+       "est ouvert en écriture au groupe «\u00A0moi\u00A0», où sont d'autres utilisateurs"},
+  };
+  struct Fichier {
+    const char* quoi;
+    std::string_view chemin;  // as the program names it
+    const std::string& contenu;
+    // What the read gives, as faults, given the refusal's cause.
+    std::function<std::string(const std::string&)> lit;
+    std::function<std::optional<plateforme::ErreurFichier>()> ecrit;
+  };
+  const auto causeDe = [](const std::optional<plateforme::ErreurFichier>& e) {
+    return e ? e->cause : std::string("aucune");
+  };
+  const Fichier fichiers[] = {
+      {"enregistrement de l'exercice", CheminFichierExercice, siens.exercice,
+       [&](const std::string& cause) -> std::string {
+         auto b = std::make_unique<Définitions>();
+         const auto e = LitEnregistrementExercice(*b);
+         std::string fautes;
+         if (b->LatitudeEstimee != installes.latitude)
+           fautes += "latitude lue : " + std::to_string(b->LatitudeEstimee) + "\n";
+         if (causeDe(e) != cause) fautes += "lecture : " + causeDe(e) + "\n";
+         return fautes;
+       },
+       [&] { return EcritEnregistrementExercice(d); }},
+      {"secondes intercalaires", kFichierCorrectionsTT, siens.liste,
+       [&](const std::string& cause) -> std::string {
+         const auto liste = LectureCorrectionsTTCourante();
+         if (!liste) return "liste illisible : " + liste.Erreur().message + "\n";
+         std::string fautes;
+         if (Texte(CodeCorrectionsTT(liste->lecture->observations)) != installes.liste)
+           fautes += "liste lue : " + std::to_string(liste->lecture->observations.size()) + " observations\n";
+         if (liste->chemin != Installee()) fautes += "liste lue dans " + liste->chemin.string() + "\n";
+         if (causeDe(liste->nonModifiable) != cause) fautes += "lecture : " + causeDe(liste->nonModifiable) + "\n";
+         return fautes;
+       },
+       [] { return EcritCorrectionsTT({{2027.5, 38}}); }},
+      {"paramètres d'impression", FichierParametresImpression, siens.parametres,
+       [&](const std::string&) -> std::string {
+         auto b = std::make_unique<Définitions>();
+         b->MargeGauche = 99.0f;
+         if (LitParametresImpression(*b) || b->MargeGauche != 0.0f)
+           return "paramètres lus, marge gauche " + std::to_string(b->MargeGauche) + "\n";
+         return "";
+       },
+       [&] { return EnregistreParametresImpression(d); }},
+      {"fichier de travail", demarrage::kFichierTemp, siens.exercice,
+       [](const std::string&) { return std::string(); }, [] { return demarrage::VideFichierTemp(); }},
+  };
+  for (const auto& o : ouvertures) {
+    for (const Fichier& f : fichiers) {
+      SCOPED_TRACE(std::string(f.quoi) + ", " + o.quoi);
+      DossierUtilisateurEssai utilisateur;
+      const fs::path chemin = plateforme::JointCheminDonnees(utilisateur / "Veltaris", f.chemin);
+      fs::create_directories(chemin.parent_path());
+      EcritContenu(chemin, f.contenu);
+      fs::permissions(chemin, o.mode);
+      if (!o.acl.empty()) {
+        ASSERT_EQ(PoseListeAcces(chemin, o.acl), "");
+      }
+      if (o.groupePartage) plateforme::FixeBasesDesComptes(bases.Chemin());
+      struct stat avant {};
+      ASSERT_EQ(::stat(chemin.c_str(), &avant), 0);
+      const std::string liste = ListeAcces(chemin);
+      const auto arbre = NomsDans(utilisateur.Chemin(), Parcours::Arbre);
+      const std::string cause = std::string(plateforme::kCauseDossierPeuSur) + "le fichier " +
+                                plateforme::Guillemets(chemin.string()) + " " + o.pourquoi;
+      OublieCorrectionsTT();
+
+      EXPECT_EQ(f.lit(cause), "");
+      const auto refus = f.ecrit();
+      plateforme::FixeBasesDesComptes(std::nullopt);
+      ASSERT_TRUE(refus) << "saved";
+      EXPECT_EQ(refus->cause, cause);
+      EXPECT_EQ(refus->fauteDossier, plateforme::FauteDossier::CheminPeuSur);
+      EXPECT_NE(refus->message.find("(" + cause + ")."), std::string::npos) << refus->message;
+      EXPECT_NE(refus->message.find("L'ancien fichier est conservé."), std::string::npos) << refus->message;
+      struct stat apres {};
+      ASSERT_EQ(::stat(chemin.c_str(), &apres), 0);
+      EXPECT_EQ(apres.st_ino, avant.st_ino) << "replaced";
+      EXPECT_EQ(apres.st_mode, avant.st_mode);
+      EXPECT_EQ(ListeAcces(chemin), liste);
+      EXPECT_TRUE(ContenuFichier(chemin) == f.contenu) << "its bytes changed";
+      EXPECT_EQ(NomsDans(utilisateur.Chemin(), Parcours::Arbre), arbre) << "something written";
+    }
+  }
+  OublieCorrectionsTT();
 }
