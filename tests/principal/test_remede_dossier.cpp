@@ -152,6 +152,8 @@ TEST(RemedeDossierPeuSur, ListeParDefautDuDossierPersonnelLeveeParLAide) {
   const passwd* compte = ::getpwuid(autre);
   const std::string nomAutre = compte ? compte->pw_name : std::to_string(autre);
   const std::string entreeAutre[] = {"u:" + nomAutre + ":", "u:" + std::to_string(autre) + ":"};
+  // The help the user's F1 opens: the checkout's own may lie where the user cannot go.
+  const CopieLisibleParTous aideCopiee(DossierAideSources());
 
   for (const bool habite : {false, true}) {
     SCOPED_TRACE(habite ? "dossier personnel habité" : "dossier personnel nu");
@@ -200,7 +202,7 @@ TEST(RemedeDossierPeuSur, ListeParDefautDuDossierPersonnelLeveeParLAide) {
             ListeAcces(maison / ".local").find(entreeAutre[1]) == std::string::npos)
           return "le dossier .local n'a pas pris la liste par défaut : " + ListeAcces(maison / ".local");
       }
-      const AideDesSources aide;
+      const AideDesSources aide(aideCopiee.Chemin());
 
       // The entry window says, as it opens, that nothing typed can be kept, and why.
       plateforme::Scenario s;
