@@ -40,6 +40,7 @@
 #include "saisie/fenetres/entree_exercice.h"
 #include "tests/commun/acl_essai.h"
 #include "tests/commun/aide_f1.h"
+#include "tests/commun/autre_compte.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/processus_fils.h"
@@ -177,8 +178,7 @@ TEST(RemedeDossierPeuSur, ListeParDefautDuDossierPersonnelLeveeParLAide) {
     sien->LongitudeEstimee = 150.0f;
 
     const auto travail = [&]() -> std::string {
-      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(lui) != 0))
-        return "changement d'utilisateur impossible";
+      if (const std::string f = DevientLeCompte(lui, 65534); !f.empty()) return f;
       ::unsetenv("XDG_DATA_HOME");
       ::unsetenv("XDG_CONFIG_HOME");
       ::setenv("HOME", maison.Chemin().c_str(), 1);
