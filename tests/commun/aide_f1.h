@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <filesystem>
 #include <string>
 
 #include "plateforme/dialogues.h"
@@ -47,13 +48,13 @@ inline bool CliqueLien(QTextBrowser& navigateur, const QString& fin) {
   return false;
 }
 
-// While it lives, the program's help is the sources' (donnees/Aide/) and F1 opens the viewer;
-// made before the boxes are built, since a box names the help file of that moment.
+// While it lives, the program's help is the sources' (donnees/Aide/, or a copy of it for a child
+// run as another account, CopieLisibleParTous) and F1 opens the viewer; made before the boxes are
+// built, since a box names the help file of that moment.
 class AideDesSources {
  public:
-  AideDesSources() {
-    plateforme::FixeFichierAideProgramme(
-        QString::fromStdString((DossierAideSources() / "Veltaris.chm").string()));
+  explicit AideDesSources(const std::filesystem::path& dossier = DossierAideSources()) {
+    plateforme::FixeFichierAideProgramme(QString::fromStdString((dossier / "Veltaris.chm").string()));
     InstalleAideProgramme();
   }
   ~AideDesSources() {

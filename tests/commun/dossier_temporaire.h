@@ -37,6 +37,27 @@ class DossierTemporaire {
   std::filesystem::path chemin_;
 };
 
+// A copy of the folder `source` in a fresh folder that every account may read and cross: what
+// a test gives to read to its child run as another account, since the checkout may lie where that
+// account cannot go (a home in 700, a folder of mktemp -d).
+class CopieLisibleParTous {
+ public:
+  explicit CopieLisibleParTous(const std::filesystem::path& source) {
+    namespace fs = std::filesystem;
+    fs::copy(source, dossier_.Chemin(), fs::copy_options::recursive);
+    const auto lisible =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    const auto traversable = lisible | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(dossier_.Chemin(), traversable);
+    for (const auto& e : fs::recursive_directory_iterator(dossier_.Chemin()))
+      fs::permissions(e.path(), e.is_directory() ? traversable : lisible);
+  }
+  const std::filesystem::path& Chemin() const { return dossier_.Chemin(); }
+
+ private:
+  DossierTemporaire dossier_;
+};
+
 // The program folder is a fresh folder (writable) for the life of this object.
 class DossierProgrammeEssai {
  public:

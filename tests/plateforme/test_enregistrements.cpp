@@ -28,6 +28,7 @@
 #include <string>
 
 #include "tests/commun/acl_essai.h"
+#include "tests/commun/autre_compte.h"
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/groupe_essai.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -1412,8 +1413,7 @@ TEST_F(DossierUtilisateur, GroupesEtListesDAccesDUnDossierPersonnel) {
       for (std::size_t i = 0; i < std::size(cas); ++i)
         if (cas[i].compte == compte)
           if (const std::string refus = pose(i); !refus.empty()) return cas[i].quoi + (" : " + refus);
-      if (::setgroups(0, nullptr) != 0 || ::setgid(compte) != 0 || ::setuid(compte) != 0)
-        return "changement d'utilisateur impossible";
+      if (const std::string f = DevientLeCompte(compte, compte); !f.empty()) return f;
       ::unsetenv("XDG_CONFIG_HOME");
       // The tables' checks, their failures gathered here and handed to the test.
       ::testing::TestPartResultArray resultats;

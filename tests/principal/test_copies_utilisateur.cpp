@@ -6,7 +6,6 @@
 // would change them say that nothing can be kept, and why. A user without a home folder has no
 // data folder: nothing is taken from /tmp nor from wherever the program was started. What the
 // program makes for the user follows the user's umask.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sched.h>
@@ -50,6 +49,7 @@
 #include "saisie/fenetres/entree_exercice.h"
 #include "tests/annuelle/commun_feuille.h"
 #include "tests/commun/acl_essai.h"
+#include "tests/commun/autre_compte.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/groupe_essai.h"
@@ -139,8 +139,7 @@ TEST_F(InstallationLectureSeule, ListeInstalleeIllisible) {
   for (const fs::path& d : {utilisateur.Chemin(), utilisateur / "Veltaris"})
     ASSERT_EQ(::chown(d.c_str(), autre, autre), 0);
   const auto travail = [&]() -> std::string {
-    if (::geteuid() == 0 && (::setgid(autre) != 0 || ::setuid(autre) != 0))
-      return "changement d'utilisateur impossible";
+    if (const std::string f = DevientLeCompte(autre, autre); !f.empty()) return f;
     if (!plateforme::DossierDonneesUtilisateur()) return "pas de dossier de données";
     std::string fautes;
     const auto faute = [&](const std::string& f) { fautes += f + "\n"; };
@@ -240,8 +239,7 @@ TEST_F(InstallationLectureSeule, SansDossierUtilisateurLesFichiersInstallesSontL
     };
 
     const auto travail = [&]() -> std::string {
-      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(lui) != 0))
-        return "changement d'utilisateur impossible";
+      if (const std::string f = DevientLeCompte(lui, 65534); !f.empty()) return f;
       ::unsetenv("XDG_DATA_HOME");
       ::setenv("HOME", maison.Chemin().c_str(), 1);
       std::string fautes;
@@ -690,8 +688,7 @@ TEST_F(InstallationLectureSeule, DossierDAutruiJamaisPris) {
       if (::unshare(CLONE_NEWNS) != 0 ||
           ::mount(tmp.Chemin().c_str(), "/tmp", nullptr, MS_BIND, nullptr) != 0)
         return std::string("/tmp du test impossible à monter\u00A0: ") + std::strerror(errno);
-      if (::setgroups(0, nullptr) != 0 || ::setgid(c.uid) != 0 || ::setuid(c.uid) != 0)
-        return "changement d'utilisateur impossible";
+      if (const std::string f = DevientLeCompte(c.uid, c.uid); !f.empty()) return f;
       if (::chdir("/tmp") != 0) return "chdir impossible";
       for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) ::unsetenv(variable);
       if (c.home) ::setenv("HOME", c.home->c_str(), 1);

@@ -3,7 +3,6 @@
 // the link stays a link to it. What is not a regular file, there or at the end of the links, is
 // never replaced nor written through: the write is refused with its cause; nor is a file that its
 // owner protected.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 #include "plateforme/enregistrements.h"
 #include "principal/demarrage.h"
 #include "saisie/enregistrement_exercice.h"
+#include "tests/commun/autre_compte.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/noms_dossier.h"
 #include "tests/commun/place_occupee.h"
@@ -237,9 +237,7 @@ TEST(LiensSymboliques, UnFichierProtegeEstGarde) {
         const auto noms = NomsDans(fichier.parent_path());
 
         const auto travail = [&]() -> std::string {
-          if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(utilisateur) != 0 ||
-                                   ::setuid(utilisateur) != 0))
-            return "changement d'utilisateur impossible";
+          if (const std::string f = DevientLeCompte(utilisateur, utilisateur); !f.empty()) return f;
           std::string fautes;
           const auto refus = e.ecrit();
           if (!refus) return "écrit\n";

@@ -13,6 +13,7 @@
 
 #include "astronomie/corrections_tt.h"
 #include "astronomie/editeur_corrections_tt.h"
+#include "tests/commun/autre_compte.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/processus_fils.h"
 #include "tests/commun/scenario_verifie.h"
@@ -344,7 +345,7 @@ uid_t UtilisateurSansEntree() {
 // writes any file: only another user meets a refusal); its faults, "" when none.
 std::string CommeUtilisateurSansDossier(uid_t uid, const std::function<std::string()>& travail) {
   return DansUnProcessusFils([&]() -> std::string {
-    if (::setgid(uid) != 0 || ::setuid(uid) != 0) return "changement d'utilisateur impossible";
+    if (const std::string f = DevientLeCompte(uid, uid); !f.empty()) return f;
     ::unsetenv("HOME");
     ::unsetenv("XDG_DATA_HOME");
     return travail();

@@ -1,5 +1,6 @@
 // The tests' child processes (tests/commun/processus_fils.h): forked from whatever the tests
-// before them left, they end, or fail their test within the time limit.
+// before them left, they end, or fail their test within the time limit; run as another account
+// (tests/commun/autre_compte.h), they see only what the test gave that account.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "tests/commun/autre_compte.h"
+#include "tests/commun/chemins_essai.h"
+#include "tests/commun/contextes_aide.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/processus_fils.h"
 
 namespace {
@@ -69,4 +74,30 @@ TEST(ProcessusFils, PasDeFilsDUnProgrammeAPlusieursFilsDExecution) {
   EXPECT_EQ(compte,
             "le programme de test a 2 fils d'exécution : un processus fils n'y aurait que celui "
             "qui le crée");
+}
+
+// A child run as another account reads the help the test copied for it, and nothing of the
+// checkout, however open the checkout's folders are here: as from a clone in a home in 700.
+TEST(ProcessusFils, UnAutreCompteNeLitQueCeQuOnLuiACopie) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the super-user, to run the child as another account";
+  if (!DroitDeMonter()) GTEST_SKIP() << "needs the right to mount (CAP_SYS_ADMIN), to hide the checkout";
+  namespace fs = std::filesystem;
+  const std::string carte = ContenuFichier(DossierAideSources() / "contextes.txt");
+  ASSERT_FALSE(carte.empty());
+  const CopieLisibleParTous aide(DossierAideSources());
+  const fs::path caches[] = {fs::path(VELTARIS_SOURCES) / "README.md",
+                             DossierAideSources() / "contextes.txt",
+                             fs::path(VELTARIS_DONNEES_TEST) / "sources.txt"};
+  for (const fs::path& p : caches) ASSERT_TRUE(fs::exists(p)) << p;
+  EXPECT_EQ(DansUnProcessusFils([&]() -> std::string {
+              if (const std::string f = DevientLeCompte(65534, 65534); !f.empty()) return f;
+              std::string fautes;
+              if (::getuid() != 65534 || ::getgid() != 65534 || ::getgroups(0, nullptr) != 0)
+                fautes += "pas le compte 65534 seul\n";
+              for (const fs::path& p : caches)
+                if (::access(p.c_str(), F_OK) == 0 || errno != EACCES) fautes += "vu : " + p.string() + "\n";
+              if (ContenuFichier(aide.Chemin() / "contextes.txt") != carte) fautes += "copie illisible\n";
+              return fautes;
+            }),
+            "");
 }

@@ -51,6 +51,7 @@
 #include "saisie/fenetres/entree_exercice.h"
 #include "tests/commun/acl_essai.h"
 #include "tests/commun/aide_f1.h"
+#include "tests/commun/autre_compte.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/papier_a4.h"
@@ -169,8 +170,7 @@ struct Comptes {
 
 // In the child: the user's account, their home `maison`, no XDG folders of their own.
 std::string DevientLUtilisateur(const Comptes& c, const fs::path& maison) {
-  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(c.lui) != 0))
-    return "changement d'utilisateur impossible";
+  if (const std::string f = DevientLeCompte(c.lui, 65534); !f.empty()) return f;
   ::unsetenv("XDG_DATA_HOME");
   ::unsetenv("XDG_CONFIG_HOME");
   ::setenv("HOME", maison.c_str(), 1);
@@ -299,7 +299,7 @@ TEST(RemedeDossierPeuSur, ListeParDefautDuDossierPersonnelLeveeParLAide) {
             ListeAcces(maison / ".local").find(entreeAutre[1]) == std::string::npos)
           return "le dossier .local n'a pas pris la liste par défaut : " + ListeAcces(maison / ".local");
       }
-      const AideDesSources aide;
+      const AideDesSources aide(installation.programme / "Aide");
 
       // The entry window says, as it opens, that nothing typed can be kept, and why.
       plateforme::Scenario s;
@@ -447,7 +447,7 @@ TEST(RemedeDossierPeuSur, ChaqueRefusMeneALaSection) {
             ACL_TYPE_DEFAULT);
         !f.empty())
       return f;
-    const AideDesSources aide;
+    const AideDesSources aide(installation.programme / "Aide");
     plateforme::InstalleImprimantes({std::make_shared<plateforme::ImprimantePDF>()});
 
     struct Ecrivain {

@@ -1,6 +1,5 @@
 // The exercise record "Pratique.dat": byte layout, short and damaged files, whole writes, the
 // folder of an installed copy, and the installed default record.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/commun/autre_compte.h"
 #include "tests/commun/bloc.h"
 #include "tests/commun/chemins_essai.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -198,8 +198,7 @@ TEST_F(EnregistrementExercice, IllisibleLaisseTelQuelEtSignale) {
     const uid_t autre = ::geteuid() == 0 ? 65534 : ::geteuid();
     ASSERT_EQ(::chown(utilisateur.Chemin().c_str(), autre, autre), 0);
     const auto sansDroit = [&]() -> std::string {
-      if (::geteuid() == 0 && (::setgid(autre) != 0 || ::setuid(autre) != 0))
-        return "changement d'utilisateur impossible";
+      if (const std::string f = DevientLeCompte(autre, autre); !f.empty()) return f;
       return Verifie(installation + "sans droit de lecture", "accès refusé", [] { return true; });
     };
     EXPECT_EQ(DansUnProcessusFils(sansDroit), "");
@@ -357,9 +356,7 @@ TEST_F(EnregistrementExercice, FichierProtegeGardeEtSignale) {
   ASSERT_EQ(::stat(Fichier().c_str(), &avant), 0);
 
   const auto enregistre = [&]() -> std::string {
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(autre) != 0 || ::setuid(autre) != 0))
-      return "changement d'utilisateur impossible";
+    if (const std::string f = DevientLeCompte(autre, autre); !f.empty()) return f;
     d.Collimation = 7;
     const auto erreur = EcritEnregistrementExercice(d);
     if (!erreur) return "enregistré";
