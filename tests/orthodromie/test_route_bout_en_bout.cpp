@@ -63,7 +63,7 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
   ASSERT_TRUE(item->isEnabled());
 
   std::vector<QImage> vues;
-  std::vector<QString> etiquettes;
+  std::vector<QString> etiquettes, enonce;
   {
     ScenarioVerifie scenario;
     scenario
@@ -86,6 +86,14 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
           EXPECT_EQ(w.windowTitle(), " Calcul de route orthodromique");
           // Page 1 at 0, -4510 and -7380, page 2 at 0, -4510, -9020 and -13530; both modes.
           vues = essai_exercice::CaptureVues(w, "orthodromie");
+          // The statement printed: its polar-angle block offers 359° 60' as the blank form does.
+          w.Imprimer->click();
+          EXPECT_EQ(d.ImpressionAbandonnee, FAUX);
+          essai_exercice::GardePdf(impressions.Chemin());
+          enonce = essai_exercice::PagesDuSeulPdf(impressions.Chemin(),
+                                                  "Calcul de route orthodromique", {false, false});
+          // Out of the way of the solution's file, read the same way below.
+          for (const auto& f : FichiersPdf(impressions.Chemin())) std::filesystem::remove(f);
           w.BoutonMode->click();
           EXPECT_EQ(d.CellulesTexte[207], "53° 23'");
           w.Imprimer->click();
@@ -101,6 +109,11 @@ TEST_F(RouteBoutEnBout, DuMenuAuPapier) {
   }
   EXPECT_EQ(etiquettes, (std::vector<QString>{"    45°   0' N", "    40°   0' N",
                                               "    10°   0' W", "    60°   0' W"}));
+  ASSERT_EQ(enonce.size(), 2u);
+  for (const char* t : {"Calcul de l'angle au pôle (P)\u00A0:", "359° 60'", "45° 00' N", "60° 00' W",
+                        "– Si G2 - G1 > 180°, P = 360° - (G2 - G1)."})
+    EXPECT_TRUE(ContientSansBlancs(enonce[0], QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(ContientSansBlancs(enonce[0], QStringLiteral("Angle au Pôle : 50° 00'")));
   ASSERT_EQ(vues.size(), 14u);
   for (size_t i = 0; i < vues.size(); ++i) EXPECT_GT(essai_exercice::Encre(vues[i]), 0.005) << i;
   // The statement and the solution differ at every place of both pages.
