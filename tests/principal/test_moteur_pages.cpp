@@ -38,6 +38,14 @@ std::vector<const Trace*> DeGenre(const SurfaceEnregistreuse& s, Trace::Genre ge
   return r;
 }
 
+// The texts of a page as it was drawn.
+std::vector<const Trace*> Textes(const PageRelevee& page) {
+  std::vector<const Trace*> r;
+  for (const Trace& t : page.traces)
+    if (t.genre == Trace::Genre::Texte) r.push_back(&t);
+  return r;
+}
+
 const Trace* TexteA(const SurfaceEnregistreuse& s, const QString& texte, double x, double y) {
   for (const Trace* t : s.Textes())
     if (t->texte == texte && t->x1 == x && t->y1 == y) return t;
@@ -285,9 +293,7 @@ TEST_F(MoteurPages, EntreesUneEspaceApresLeLibelleLePlusLarge) {
     }
     const std::vector<PageRelevee> pages = releve.Prend();
     ASSERT_EQ(pages.size(), 1u);
-    std::vector<const Trace*> t;
-    for (const Trace& trace : pages[0].traces)
-      if (trace.genre == Trace::Genre::Texte) t.push_back(&trace);
+    const std::vector<const Trace*> t = Textes(pages[0]);
     ASSERT_EQ(t.size(), 6u);
     double blancMinimal = 1e9;
     for (size_t k = 0; k < 6; k += 2) {
@@ -856,9 +862,7 @@ TEST_F(MoteurPages, TexteAjusteASaBoite) {
   DessinePage(s, d, p, g);
   const std::vector<PageRelevee> pages = releve.Prend();
   ASSERT_EQ(pages.size(), 1u);
-  std::vector<const Trace*> t;
-  for (const Trace& trace : pages[0].traces)
-    if (trace.genre == Trace::Genre::Texte) t.push_back(&trace);
+  const std::vector<const Trace*> t = Textes(pages[0]);
   ASSERT_EQ(t.size(), 6u);
 
   EXPECT_EQ(t[0]->police.taille, 8);
