@@ -704,10 +704,6 @@ std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, cons
   return std::nullopt;
 }
 
-// The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
-// number that stopped it), which is flushed and renamed over the file (over the target of a
-// symbolic link). Only a regular file that the user may write is replaced; anything else at the
-// target is refused and left as it is. Errors name the path as given.
 // What stops the write of `chemin` before its first byte, after the rule's judgment `pret` (the
 // write's, once it made the missing folders; the check's, of the path as it stands): the rule's
 // refusal, a folder not made, or what stands at the target. Otherwise the target examined.
@@ -720,6 +716,10 @@ Resultat<ExamenCible> AvantLePremierOctet(const fs::path& chemin, const DossierP
   return examen;
 }
 
+// The whole-file write: `contenu` fills the temporary file (returning 0, or the system error
+// number that stopped it), which is flushed and renamed over the file (over the target of a
+// symbolic link). Only a regular file that the user may write is replaced; anything else at the
+// target is refused and left as it is. Errors name the path as given.
 std::optional<ErreurFichier> EcritParTemporaire(const fs::path& chemin,
                                                 const std::function<int(int)>& contenu) {
   // A file of the user's data folder: the way to it held to the rule before a folder is made
