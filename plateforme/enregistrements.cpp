@@ -8,12 +8,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/typographie.h"
@@ -650,32 +654,97 @@ ExamenCible ExamineCible(const fs::path& chemin) {
   return e;
 }
 
-// The rights of the owning group of the access list `acl` cut down to those of the others.
-// False when the list cannot be read or changed.
-bool GroupeCommeLesAutres(acl_t acl) {
-  acl_entry_t entree;
+// An access list entry's rights and the mode's bits for them.
+constexpr std::pair<acl_perm_t, int> kBitsDesDroits[] = {{ACL_READ, 4}, {ACL_WRITE, 2}, {ACL_EXECUTE, 1}};
+
+// An entry's rights as mode bits, or -1 when they cannot be read.
+int BitsDe(acl_permset_t droits) {
+  int bits = 0;
+  for (const auto& [droit, bit] : kBitsDesDroits) {
+    const int permis = ::acl_get_perm(droits, droit);
+    if (permis < 0) return -1;
+    if (permis) bits |= bit;
+  }
+  return bits;
+}
+
+// The error number of the list's function that just failed: never 0, which would say it did not.
+int ErreurListe() { return errno != 0 ? errno : EINVAL; }
+
+// An entry's rights set to the mode bits `bits`: 0, or the error number.
+int PoseBits(acl_permset_t droits, int bits) {
+  if (::acl_clear_perms(droits) != 0) return ErreurListe();
+  for (const auto& [droit, bit] : kBitsDesDroits)
+    if ((bits & bit) && ::acl_add_perm(droits, droit) != 0) return ErreurListe();
+  return 0;
+}
+
+// The access list `acl` of a file that changes owning group, cut so that no account gains a
+// right: the new group's members may have been among the others, the old group's members or a
+// named group's, so the new owning group gets no more than the least of these (within the mask);
+// the old group's members are now among the others, who get no more than that group had. Named
+// entries and the mask stay. Also the mode's bits, made an access list (acl_from_mode): this is
+// the one place where the rights are cut. 0, or the error number when the list is not whole.
+int CoupeDroitsDuGroupeChange(acl_t acl) {
   acl_permset_t groupe = nullptr, autres = nullptr;
+  int masque = 07, groupesNommes = 07;
+  std::vector<acl_permset_t> nommes;
+  acl_entry_t entree;
+  int r = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entree);
+  for (; r == 1; r = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entree)) {
+    acl_tag_t genre;
+    acl_permset_t droits;
+    if (::acl_get_tag_type(entree, &genre) != 0 || ::acl_get_permset(entree, &droits) != 0)
+      return ErreurListe();
+    if (genre == ACL_GROUP_OBJ) groupe = droits;
+    if (genre == ACL_OTHER) autres = droits;
+    if (genre == ACL_GROUP) nommes.push_back(droits);
+    if (genre == ACL_MASK && (masque = BitsDe(droits)) < 0) return ErreurListe();
+  }
+  if (r < 0) return ErreurListe();
+  if (!groupe || !autres) return EINVAL;  // no access list lacks them
+  for (const acl_permset_t droits : nommes) {
+    const int bits = BitsDe(droits);
+    if (bits < 0) return ErreurListe();
+    groupesNommes &= bits;
+  }
+  const int bitsGroupe = BitsDe(groupe), bitsAutres = BitsDe(autres);
+  if (bitsGroupe < 0 || bitsAutres < 0) return ErreurListe();
+  const int ancienGroupe = bitsGroupe & masque;
+  if (const int numero = PoseBits(groupe, bitsAutres & ancienGroupe & (groupesNommes & masque)))
+    return numero;
+  return PoseBits(autres, bitsAutres & ancienGroupe);
+}
+
+// The permission bits of the mode that stand for the access list `acl`: the owner's, the mask's
+// (the owning group's when there is none) and the others'.
+mode_t ModeDeLaListe(acl_t acl) {
+  mode_t mode = 0;
+  std::optional<int> masque;
+  acl_entry_t entree;
   for (int r = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entree); r == 1;
        r = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entree)) {
     acl_tag_t genre;
-    if (::acl_get_tag_type(entree, &genre) != 0) return false;
-    if (genre == ACL_GROUP_OBJ && ::acl_get_permset(entree, &groupe) != 0) return false;
-    if (genre == ACL_OTHER && ::acl_get_permset(entree, &autres) != 0) return false;
+    acl_permset_t droits;
+    if (::acl_get_tag_type(entree, &genre) != 0 || ::acl_get_permset(entree, &droits) != 0) continue;
+    const int bits = std::max(BitsDe(droits), 0);
+    if (genre == ACL_USER_OBJ) mode |= static_cast<mode_t>(bits << 6);
+    if (genre == ACL_GROUP_OBJ && !masque) mode |= static_cast<mode_t>(bits << 3);
+    if (genre == ACL_MASK) {
+      mode = (mode & ~S_IRWXG) | static_cast<mode_t>(bits << 3);
+      masque = bits;
+    }
+    if (genre == ACL_OTHER) mode |= static_cast<mode_t>(bits);
   }
-  if (!groupe || !autres) return false;
-  for (const acl_perm_t droit : {ACL_READ, ACL_WRITE, ACL_EXECUTE}) {
-    const int permis = ::acl_get_perm(autres, droit);
-    if (permis < 0 || (permis == 0 && ::acl_delete_perm(groupe, droit) != 0)) return false;
-  }
-  return true;
+  return mode;
 }
 
 // The new file `fd` made like `ancien`, the file it replaces (`etat`): its group, its access list
 // and its mode, before it takes the name. A folder gives a file made in it its setgid group and
 // its default access list: without this, a save would open the user's file to whoever they name.
 // A group the user may not give (one they have left, root's) stays the one the new file was given,
-// as any new file of theirs, with no more rights than the old file gave the others: no one reads
-// it who could not before. The cause when it cannot be done.
+// as any new file of theirs, and the rights are cut (CoupeDroitsDuGroupeChange): no account may do
+// on the new file what it could not do on the old one. The cause when it cannot be done.
 std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, const struct stat& etat) {
   struct stat neuf {};
   if (::fstat(fd, &neuf) != 0) return CauseErreurSysteme(errno);
@@ -687,18 +756,19 @@ std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, cons
   // The whole list, even one that only stands for the mode bits: it takes the place of the
   // entries the folder's default list gave the new file. A file system without access lists
   // has the mode alone.
-  const std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(ancien.c_str(), ACL_TYPE_ACCESS),
-                                                  ::acl_free);
+  std::unique_ptr<void, int (*)(void*)> acl(::acl_get_file(ancien.c_str(), ACL_TYPE_ACCESS),
+                                            ::acl_free);
   if (!acl && errno != EOPNOTSUPP) return CauseErreurSysteme(errno);
+  const bool listes = acl != nullptr;
   mode_t mode = etat.st_mode & 07777;
   if (!groupeGarde) {
-    if (acl && !GroupeCommeLesAutres(static_cast<acl_t>(acl.get()))) return CauseErreurSysteme(errno);
-    // The group's bits are the owning group's own without other entries, the mask of the entries
-    // otherwise, which stays.
-    if (!acl || ::acl_equiv_mode(static_cast<acl_t>(acl.get()), nullptr) == 0)
-      mode &= ~(S_IRWXG & ~((mode & S_IRWXO) << 3));
+    if (!acl) acl.reset(::acl_from_mode(mode));
+    if (!acl) return CauseErreurSysteme(errno);
+    if (const int numero = CoupeDroitsDuGroupeChange(static_cast<acl_t>(acl.get())))
+      return CauseErreurSysteme(numero);
+    mode = (mode & 07000) | ModeDeLaListe(static_cast<acl_t>(acl.get()));
   }
-  if (acl && ::acl_set_fd(fd, static_cast<acl_t>(acl.get())) != 0 && errno != EOPNOTSUPP)
+  if (listes && ::acl_set_fd(fd, static_cast<acl_t>(acl.get())) != 0 && errno != EOPNOTSUPP)
     return CauseErreurSysteme(errno);
   if (::fchmod(fd, mode) != 0) return CauseErreurSysteme(errno);
   return std::nullopt;

@@ -20,12 +20,14 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/commun/acl_essai.h"
 #include "tests/commun/autre_compte.h"
@@ -558,11 +560,45 @@ TEST_F(EcritureEntiere, GardeLeGroupeDuFichierRemplace) {
   for (const auto& c : cas) VerifieDroitsGardes(c);
 }
 
+namespace {
+
+// The old file of the tests below: "ancien" in `d`, of the account `uid` and the group `groupe`,
+// with `mode` and, when given, the access list `acl` (as setfacl writes it). What went wrong, or "".
+std::string PoseAncienFichier(const DossierTemporaire& d, uid_t uid, gid_t groupe, mode_t mode,
+                              const char* acl = nullptr) {
+  const fs::path fichier = d / "Pratique.dat";
+  EcritContenu(fichier, "ancien");
+  if (::chown(fichier.c_str(), uid, groupe) != 0 || ::chmod(fichier.c_str(), mode) != 0)
+    return "ancien fichier : " + std::string(std::strerror(errno));
+  return acl ? PoseListeAcces(fichier, acl) : "";
+}
+
+// The user `uid` of the one group `gid` saves "nouveau" over `fichier` with `ecrit`, in a child
+// process (as the one running the tests when it is not the super-user); then `verifie` looks at
+// the file, as she does. What went wrong, "" when nothing did.
+std::string EnregistreCommeElle(uid_t uid, gid_t gid,
+                                std::optional<ErreurFichier> (*ecrit)(const fs::path&,
+                                                                      std::span<const std::uint8_t>),
+                                const fs::path& fichier, const std::function<std::string()>& verifie) {
+  return DansUnProcessusFils([&]() -> std::string {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+      return "changement d'utilisateur impossible";
+    if (const auto erreur = ecrit(fichier, OctetsDe("nouveau"))) return "refusé : " + erreur->message;
+    std::string fautes;
+    if (ContenuFichier(fichier) != "nouveau") fautes += "contenu « " + ContenuFichier(fichier) + " »\n";
+    if (NomsDans(fichier.parent_path()) != std::vector<std::string>{fichier.filename().string()})
+      fautes += "un fichier laissé à côté\n";
+    return fautes + verifie();
+  });
+}
+
+}  // namespace
+
 // A replaced file of a group the user may not give (root's, or one they have left): the save goes
-// through, and the new file has the group any new file of theirs gets, with no more rights for it
-// than the old file gave the others, the named entries of its list kept: no one may read it who
-// could not before. Only the super-user can give a file of the user's such a group, so the writes
-// run as another user in a child process.
+// through, and the new file has the group any new file of theirs gets, its rights cut so that no
+// one may do on it what they could not on the old one (below, as the system answers each
+// account), the named entries of its list kept. Only the super-user can give a file of the user's
+// such a group, so the writes run as another user in a child process.
 TEST_F(EcritureEntiere, UnGroupeQueLUtilisateurNePeutPasDonnerNArretePasLEcriture) {
   if (::geteuid() != 0)
     GTEST_SKIP() << "needs the super-user, to give a file of another account a group not its own";
@@ -579,7 +615,8 @@ TEST_F(EcritureEntiere, UnGroupeQueLUtilisateurNePeutPasDonnerNArretePasLEcritur
       {"groupe root, 644", 0, 0644, 0644},
       {"groupe root, 640", 0, 0640, 0600},
       {"groupe quitté, 664", kQuitte, 0664, 0644},
-      {"groupe quitté, 605", kQuitte, 0605, 0605},
+      // Its members could do nothing: now among the others, they may do no more.
+      {"groupe quitté, 605", kQuitte, 0605, 0600},
       {"groupe root, 640, une entrée de lecture pour un autre", 0, 0640, 0640,
        "u::rw-,g::r--,o::---,u:60002:r--,m::r--", "u::rw-,g::---,o::---,u:60002:r--,m::r--"},
   };
@@ -588,11 +625,8 @@ TEST_F(EcritureEntiere, UnGroupeQueLUtilisateurNePeutPasDonnerNArretePasLEcritur
       const std::string quoi = std::string(c.quoi) + ", " + e.quoi;
       const DossierTemporaire d;
       const fs::path fichier = d / "Pratique.dat";
-      EcritContenu(fichier, "ancien");
       ASSERT_EQ(::chown(d.Chemin().c_str(), lui, sonGroupe), 0);
-      ASSERT_EQ(::chown(fichier.c_str(), lui, c.groupe), 0);
-      ASSERT_EQ(::chmod(fichier.c_str(), c.mode), 0);
-      if (c.acl) PoseAcl(fichier, c.acl);
+      ASSERT_EQ(PoseAncienFichier(d, lui, c.groupe, c.mode, c.acl), "") << quoi;
       // The list the new file must have, as the system writes it.
       std::string listeAttendue;
       if (c.aclAttendue) {
@@ -601,13 +635,10 @@ TEST_F(EcritureEntiere, UnGroupeQueLUtilisateurNePeutPasDonnerNArretePasLEcritur
         listeAttendue = ListeAcces(d / "témoin");
         fs::remove(d / "témoin");
       }
-      const std::string fautes = DansUnProcessusFils([&]() -> std::string {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(sonGroupe) != 0 || ::setuid(lui) != 0)
-          return "changement d'utilisateur impossible";
-        if (const auto erreur = e.ecrit(fichier, OctetsDe("nouveau"))) return "refusé : " + erreur->message;
+      const std::string fautes = EnregistreCommeElle(lui, sonGroupe, e.ecrit, fichier, [&] {
         std::string fautes;
         struct stat apres {};
-        if (::stat(fichier.c_str(), &apres) != 0) return "disparu";
+        if (::stat(fichier.c_str(), &apres) != 0) return std::string("disparu");
         if (apres.st_gid != sonGroupe) fautes += "groupe " + std::to_string(apres.st_gid) + "\n";
         if ((apres.st_mode & 07777) != c.attendu) {
           std::ostringstream mode;
@@ -616,13 +647,148 @@ TEST_F(EcritureEntiere, UnGroupeQueLUtilisateurNePeutPasDonnerNArretePasLEcritur
         }
         if (c.aclAttendue && ListeAcces(fichier) != listeAttendue)
           fautes += "liste « " + ListeAcces(fichier) + " » au lieu de « " + listeAttendue + " »\n";
-        if (ContenuFichier(fichier) != "nouveau") fautes += "contenu « " + ContenuFichier(fichier) + " »\n";
-        if (NomsDans(d.Chemin()) != std::vector<std::string>{"Pratique.dat"}) fautes += "un fichier laissé à côté\n";
         return fautes;
       });
       EXPECT_EQ(fautes, "") << quoi;
     }
   }
+}
+
+namespace {
+
+// An account as the system judges its access to a file: its number and its groups, its own first.
+struct CompteEssai {
+  const char* quoi;
+  uid_t uid;
+  std::vector<gid_t> groupes;
+};
+
+// What the system lets `compte` do with `fichier`, asked as that account (access, in a child
+// process; only the super-user may become another): "rw", "r-", "-w" or "--"; or what went wrong.
+std::string DroitsDuCompte(const fs::path& fichier, const CompteEssai& compte) {
+  const std::string droits = DansUnProcessusFils([&]() -> std::string {
+    if (compte.uid != ::geteuid() &&
+        (::setgroups(compte.groupes.size(), compte.groupes.data()) != 0 ||
+         ::setgid(compte.groupes.front()) != 0 || ::setuid(compte.uid) != 0))
+      return "changement d'utilisateur impossible";
+    return std::string(::access(fichier.c_str(), R_OK) == 0 ? "r" : "-") +
+           (::access(fichier.c_str(), W_OK) == 0 ? "w" : "-");
+  });
+  return droits.size() == 2 ? droits : compte.quoi + std::string(" : ") + droits;
+}
+
+// Each right of `apres` held in `avant` ("r-" within "rw", not "rw" within "r-").
+bool DroitsInclus(const std::string& apres, const std::string& avant) {
+  for (std::size_t i = 0; i < apres.size(); ++i)
+    if (apres[i] != '-' && (i >= avant.size() || avant[i] != apres[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+// The rights of every account on a replaced file whose group the user may not give, before and
+// after her save, as the system answers each one: none gains a right, whatever class of the old
+// list it fell in (the owning group, the others, a named user or group, within the mask). Where
+// that takes a right from someone (the others of a 604 file, whom the group's members have now
+// joined), the rights are the least ones. The user's own rights stay; a group she may give is
+// kept, and every right with it.
+TEST_F(EcritureEntiere, PersonneNeGagneUnDroitQuandLeGroupeChange) {
+  const bool root = ::geteuid() == 0;
+  // The user, her own group (the group of a file she makes), and the groups of the table.
+  const uid_t elle = root ? AutreCompte() : ::geteuid();
+  const gid_t sonGroupe = root ? AutreCompte() : ::getegid();
+  constexpr gid_t kQuitte = 60099, kNomme = 60098, kSetgid = 60097;
+  constexpr uid_t kUtilisateurNomme = 60002;
+  const char* const kComptes[] = {"elle", "membre de l'ancien groupe", "membre du nouveau groupe",
+                                  "membre des deux groupes", "utilisateur nommé",
+                                  "membre du groupe nommé et du nouveau", "un autre"};
+  const struct {
+    const char* quoi;
+    gid_t groupe;          // the old file's
+    mode_t mode;
+    const char* acl;       // the old file's access list, as setfacl writes it
+    bool setgid;           // in a setgid folder of the group kSetgid
+    // Each account's rights, in the order of kComptes, before and after.
+    const char* avant;
+    const char* apres;
+  } cas[] = {
+      {"640, groupe quitté", kQuitte, 0640, nullptr, false,
+       "rw r- -- r- -- -- --", "rw -- -- -- -- -- --"},
+      {"644, groupe root", 0, 0644, nullptr, false,
+       "rw r- r- r- r- r- r-", "rw r- r- r- r- r- r-"},
+      {"660 et un utilisateur nommé, groupe quitté", kQuitte, 0660,
+       "u::rw-,g::rw-,o::---,u:60002:rw-,m::rw-", false,
+       "rw rw -- rw rw -- --", "rw -- -- -- rw -- --"},
+      // The old group's members read nothing, the others read.
+      {"604, groupe quitté", kQuitte, 0604, nullptr, false,
+       "rw -- r- -- r- r- r-", "rw -- -- -- -- -- --"},
+      // A mask without rights leaves the list unread (the mode's group bits are empty): the named
+      // user has the others' rights, the owning group's members none.
+      {"masque sous les droits du groupe et des autres, groupe quitté", kQuitte, 0644,
+       "u::rw-,g::r--,o::r--,u:60002:r--,m::---", false,
+       "rw -- r- -- r- r- r-", "rw -- -- -- -- -- --"},
+      {"un groupe nommé sans droit, groupe quitté", kQuitte, 0644,
+       "u::rw-,g::r--,o::r--,g:60098:---,m::r--", false,
+       "rw r- r- r- r- -- r-", "rw r- -- -- r- -- r-"},
+      {"640 dans un dossier setgid, groupe quitté", kQuitte, 0640, nullptr, true,
+       "rw r- -- r- -- -- --", "rw -- -- -- -- -- --"},
+      // Kept: the same rights.
+      {"640 de son propre groupe", sonGroupe, 0640, nullptr, false,
+       "rw r- r- r- -- r- --", "rw r- r- r- -- r- --"},
+  };
+  int lignes = 0;
+  for (const auto& c : cas) {
+    if (!root && c.groupe != sonGroupe) {
+      std::cout << "ligne sautée : « " << c.quoi << " » : il faut le super-utilisateur pour donner "
+                << "à un fichier de l'utilisatrice un groupe qui n'est pas le sien\n";
+      continue;
+    }
+    ++lignes;
+    const gid_t nouveauGroupe = c.setgid ? kSetgid : sonGroupe;
+    // Only the super-user may answer as another account: the user's own rights otherwise.
+    std::vector<CompteEssai> comptes{{kComptes[0], elle, {sonGroupe}}};
+    if (root)
+      comptes.insert(comptes.end(), {{kComptes[1], 60010, {60010, c.groupe}},
+                                     {kComptes[2], 60011, {60011, nouveauGroupe}},
+                                     {kComptes[3], 60013, {60013, c.groupe, nouveauGroupe}},
+                                     {kComptes[4], kUtilisateurNomme, {kUtilisateurNomme}},
+                                     {kComptes[5], 60014, {60014, kNomme, nouveauGroupe}},
+                                     {kComptes[6], 60012, {60012}}});
+    const auto droits = [&](const fs::path& fichier) {
+      std::string tous;
+      for (const CompteEssai& compte : comptes) tous += (tous.empty() ? "" : " ") + DroitsDuCompte(fichier, compte);
+      return tous;
+    };
+    const auto attendus = [&](const std::string& tous) { return tous.substr(0, comptes.size() * 3 - 1); };
+    for (const auto& e : kEcrivains) {
+      SCOPED_TRACE(std::string(c.quoi) + ", " + e.quoi);
+      const DossierTemporaire d;
+      const fs::path fichier = d / "Pratique.dat";
+      // Every account may cross the folder; she may write in it.
+      if (root) {
+        ASSERT_EQ(::chown(d.Chemin().c_str(), elle, c.setgid ? kSetgid : sonGroupe), 0);
+        ASSERT_EQ(::chmod(d.Chemin().c_str(), c.setgid ? 02711 : 0711), 0);
+      }
+      ASSERT_EQ(PoseAncienFichier(d, elle, c.groupe, c.mode, c.acl), "");
+      const std::string avant = droits(fichier);
+      ASSERT_EQ(avant, attendus(c.avant)) << "the old file as set up";
+      ASSERT_EQ(EnregistreCommeElle(elle, sonGroupe, e.ecrit, fichier, [&] {
+                  struct stat apres {};
+                  if (::stat(fichier.c_str(), &apres) != 0) return std::string("disparu\n");
+                  return apres.st_gid == nouveauGroupe
+                             ? std::string()
+                             : "groupe " + std::to_string(apres.st_gid) + " au lieu de " +
+                                   std::to_string(nouveauGroupe) + "\n";
+                }),
+                "");
+      const std::string apres = droits(fichier);
+      EXPECT_EQ(apres, attendus(c.apres));
+      for (std::size_t i = 0; i < comptes.size(); ++i)
+        EXPECT_TRUE(DroitsInclus(apres.substr(i * 3, 2), avant.substr(i * 3, 2)))
+            << comptes[i].quoi << " : " << avant.substr(i * 3, 2) << " puis " << apres.substr(i * 3, 2);
+    }
+  }
+  if (lignes == 0) GTEST_SKIP() << "every row needs the super-user";
 }
 
 class DossierUtilisateur : public ::testing::Test {
