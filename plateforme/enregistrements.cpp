@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -687,8 +687,7 @@ int PoseBits(acl_permset_t droits, int bits) {
 // the one place where the rights are cut. 0, or the error number when the list is not whole.
 int CoupeDroitsDuGroupeChange(acl_t acl) {
   acl_permset_t groupe = nullptr, autres = nullptr;
-  int masque = 07, groupesNommes = 07;
-  std::vector<acl_permset_t> nommes;
+  int bitsGroupe = 0, bitsAutres = 0, masque = 07, groupesNommes = 07;
   acl_entry_t entree;
   int r = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entree);
   for (; r == 1; r = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entree)) {
@@ -696,47 +695,19 @@ int CoupeDroitsDuGroupeChange(acl_t acl) {
     acl_permset_t droits;
     if (::acl_get_tag_type(entree, &genre) != 0 || ::acl_get_permset(entree, &droits) != 0)
       return ErreurListe();
-    if (genre == ACL_GROUP_OBJ) groupe = droits;
-    if (genre == ACL_OTHER) autres = droits;
-    if (genre == ACL_GROUP) nommes.push_back(droits);
-    if (genre == ACL_MASK && (masque = BitsDe(droits)) < 0) return ErreurListe();
+    const int bits = BitsDe(droits);
+    if (bits < 0) return ErreurListe();
+    if (genre == ACL_GROUP_OBJ) std::tie(groupe, bitsGroupe) = std::pair{droits, bits};
+    if (genre == ACL_OTHER) std::tie(autres, bitsAutres) = std::pair{droits, bits};
+    if (genre == ACL_GROUP) groupesNommes &= bits;
+    if (genre == ACL_MASK) masque = bits;
   }
   if (r < 0) return ErreurListe();
   if (!groupe || !autres) return EINVAL;  // no access list lacks them
-  for (const acl_permset_t droits : nommes) {
-    const int bits = BitsDe(droits);
-    if (bits < 0) return ErreurListe();
-    groupesNommes &= bits;
-  }
-  const int bitsGroupe = BitsDe(groupe), bitsAutres = BitsDe(autres);
-  if (bitsGroupe < 0 || bitsAutres < 0) return ErreurListe();
   const int ancienGroupe = bitsGroupe & masque;
   if (const int numero = PoseBits(groupe, bitsAutres & ancienGroupe & (groupesNommes & masque)))
     return numero;
   return PoseBits(autres, bitsAutres & ancienGroupe);
-}
-
-// The permission bits of the mode that stand for the access list `acl`: the owner's, the mask's
-// (the owning group's when there is none) and the others'.
-mode_t ModeDeLaListe(acl_t acl) {
-  mode_t mode = 0;
-  std::optional<int> masque;
-  acl_entry_t entree;
-  for (int r = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entree); r == 1;
-       r = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entree)) {
-    acl_tag_t genre;
-    acl_permset_t droits;
-    if (::acl_get_tag_type(entree, &genre) != 0 || ::acl_get_permset(entree, &droits) != 0) continue;
-    const int bits = std::max(BitsDe(droits), 0);
-    if (genre == ACL_USER_OBJ) mode |= static_cast<mode_t>(bits << 6);
-    if (genre == ACL_GROUP_OBJ && !masque) mode |= static_cast<mode_t>(bits << 3);
-    if (genre == ACL_MASK) {
-      mode = (mode & ~S_IRWXG) | static_cast<mode_t>(bits << 3);
-      masque = bits;
-    }
-    if (genre == ACL_OTHER) mode |= static_cast<mode_t>(bits);
-  }
-  return mode;
 }
 
 // The new file `fd` made like `ancien`, the file it replaces (`etat`): its group, its access list
@@ -766,7 +737,10 @@ std::optional<std::string> PrendLesDroitsDe(int fd, const fs::path& ancien, cons
     if (!acl) return CauseErreurSysteme(errno);
     if (const int numero = CoupeDroitsDuGroupeChange(static_cast<acl_t>(acl.get())))
       return CauseErreurSysteme(numero);
-    mode = (mode & 07000) | ModeDeLaListe(static_cast<acl_t>(acl.get()));
+    // The list's own bits (the mask as the group's when there is one), as the mode shows them.
+    mode_t bits = 0;
+    ::acl_equiv_mode(static_cast<acl_t>(acl.get()), &bits);
+    mode = (mode & 07000) | (bits & 0777);
   }
   if (listes && ::acl_set_fd(fd, static_cast<acl_t>(acl.get())) != 0 && errno != EOPNOTSUPP)
     return CauseErreurSysteme(errno);
